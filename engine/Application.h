@@ -1,0 +1,30 @@
+#pragma once
+
+namespace nivaro {
+
+/// The bits of each buffer of the surface that is drawn on.
+struct SurfaceFormat {
+    int red = 8;
+    int green = 8;
+    int blue = 8;
+    int alpha = 8;
+    int depth = 24;
+    int stencil = 8;
+};
+
+/// A game, as the engine sees it. It is made when the engine's services exist, and ends before they do.
+class Application {
+public:
+    virtual ~Application() = default;
+
+    /// Asked before there is a surface.
+    virtual SurfaceFormat surfaceFormat() const { return {}; }
+
+    /// Once, before the first frame: chooses the design size and runs the first scene.
+    virtual bool onLaunch() = 0;
+    /// No frame runs from here until the return to the foreground.
+    virtual void onEnterBackground() = 0;
+    virtual void onEnterForeground() = 0;
+};
+
+} // namespace nivaro

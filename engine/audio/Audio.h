@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace nivaro {
+
+class AudioDevice;
+
+/// Names one playing of an effect; 0 is none.
+using SoundId = unsigned;
+
+/// Sound effects and background music, by resource name. An empty name is silent, and so is a missing file, which is
+/// reported. Safe from any thread.
+class Audio {
+public:
+    /// Without a device everything works, silently.
+    Audio();
+    explicit Audio(std::unique_ptr<AudioDevice> device);
+    ~Audio();
+
+    /// Loads the file if need be. When all voices are busy the oldest gives way. Answers 0 when nothing plays.
+    SoundId playEffect(std::string_view file, bool loop = false);
+    /// Harmless for 0 and for an effect that has finished.
+    void stopEffect(SoundId id);
+    void stopAllEffects();
+    void pauseAllEffects();
+    void resumeAllEffects();
+    void preloadEffect(std::string_view file);
+    /// Also stops it. Harmless for a file that is not loaded or does not exist.
+    void unloadEffect(std::string_view file);
+
+    void playBackgroundMusic(std::string_view file, bool loop = false);
+    void stopBackgroundMusic();
+    void pauseBackgroundMusic();
+    void resumeBackgroundMusic();
+
+    /// Stops and unloads everything. The next sound plays as usual.
+    void end();
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+Audio& audio();
+
+} // namespace nivaro

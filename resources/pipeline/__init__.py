@@ -1,0 +1,1 @@
+"""Turns the sources under resources/ into the package that the game reads."""

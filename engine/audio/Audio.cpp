@@ -1,0 +1,141 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Services.h"
+#include "engine/io/Files.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace nivaro {
+namespace {
+
+std::optional<SoundFile> locate(std::string_view name) {
+    if (name.empty())
+        return std::nullopt;
+    SoundFile file{std::string(name), files().fullPath(name)};
+    if (file.fullPath.empty()) {
+        files().reportMissing(name);
+        return std::nullopt;
+    }
+    return file;
+}
+
+} // namespace
+
+struct Audio::State {
+    std::mutex mutex;
+    std::unique_ptr<AudioDevice> device;
+    /// What each voice played last. Ids only grow, so the lowest is the oldest.
+    std::array<SoundId, AudioDevice::voiceCount> voices{};
+    SoundId lastId = 0;
+
+    bool load(const SoundFile& file) {
+        const bool loaded = device->load(file);
+        if (!loaded)
+            files().reportMissing(file.name);
+        return loaded;
+    }
+
+    int chooseVoice() const {
+        for (int voice = 0; voice < AudioDevice::voiceCount; ++voice)
+            if (!device->isPlaying(voice))
+                return voice;
+        return static_cast<int>(std::ranges::min_element(voices) - voices.begin());
+    }
+
+    void stopEffects() {
+        for (int voice = 0; voice < AudioDevice::voiceCount; ++voice)
+            device->stop(voice);
+    }
+};
+
+Audio::Audio() : Audio(nullptr) {}
+
+Audio::Audio(std::unique_ptr<AudioDevice> device) : state(std::make_unique<State>()) {
+    state->device = device ? std::move(device) : std::make_unique<AudioDevice>();
+}
+
+Audio::~Audio() = default;
+
+SoundId Audio::playEffect(std::string_view name, bool loop) {
+    const auto file = locate(name);
+    const std::lock_guard lock(state->mutex);
+    if (!file || !state->load(*file))
+        return 0;
+    const int voice = state->chooseVoice();
+    state->device->play(voice, *file, loop);
+    return state->voices[voice] = ++state->lastId;
+}
+
+void Audio::stopEffect(SoundId id) {
+    const std::lock_guard lock(state->mutex);
+    const auto voice = std::ranges::find(state->voices, id);
+    if (id != 0 && voice != state->voices.end())
+        state->device->stop(static_cast<int>(voice - state->voices.begin()));
+}
+
+void Audio::stopAllEffects() {
+    const std::lock_guard lock(state->mutex);
+    state->stopEffects();
+}
+
+void Audio::pauseAllEffects() {
+    const std::lock_guard lock(state->mutex);
+    state->device->setEffectsPaused(true);
+}
+
+void Audio::resumeAllEffects() {
+    const std::lock_guard lock(state->mutex);
+    state->device->setEffectsPaused(false);
+}
+
+void Audio::preloadEffect(std::string_view name) {
+    const auto file = locate(name);
+    const std::lock_guard lock(state->mutex);
+    if (file)
+        state->load(*file);
+}
+
+void Audio::unloadEffect(std::string_view name) {
+    const SoundFile file{std::string(name), files().fullPath(name)};
+    const std::lock_guard lock(state->mutex);
+    state->device->unload(file);
+}
+
+void Audio::playBackgroundMusic(std::string_view name, bool loop) {
+    const auto file = locate(name);
+    const std::lock_guard lock(state->mutex);
+    state->device->stopMusic();
+    if (file && !state->device->playMusic(*file, loop))
+        files().reportMissing(name);
+}
+
+void Audio::stopBackgroundMusic() {
+    const std::lock_guard lock(state->mutex);
+    state->device->stopMusic();
+}
+
+void Audio::pauseBackgroundMusic() {
+    const std::lock_guard lock(state->mutex);
+    state->device->setMusicPaused(true);
+}
+
+void Audio::resumeBackgroundMusic() {
+    const std::lock_guard lock(state->mutex);
+    state->device->setMusicPaused(false);
+}
+
+void Audio::end() {
+    const std::lock_guard lock(state->mutex);
+    state->device->stopMusic();
+    state->stopEffects();
+    state->device->unloadAll();
+}
+
+Audio& audio() {
+    return service<Audio>();
+}
+
+} // namespace nivaro

@@ -1,0 +1,120 @@
+#include "engine/audio/MixerDevice.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <span>
+#include <unordered_map>
+
+namespace nivaro {
+namespace {
+
+constexpr int sampleRate = 44100;
+constexpr int channels = 2;
+/// Under 6 ms, so that a note is heard with its tap.
+constexpr int bufferSamples = 256;
+
+using Chunk = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); })>;
+using Music = std::unique_ptr<Mix_Music, decltype([](Mix_Music* music) { Mix_FreeMusic(music); })>;
+
+/// The mixer is given a stream and no name, so it goes by content and not by ending.
+SDL_RWops* openStream(const std::string& path) {
+    return SDL_RWFromFile(path.c_str(), "rb");
+}
+
+Chunk loadChunk(const std::string& path) {
+    return Chunk(Mix_LoadWAV_RW(openStream(path), SDL_TRUE));
+}
+
+/// SDL's sound output, open for as long as this object lives.
+class Output {
+public:
+    Output() : started(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        open = started && Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, channels, bufferSamples, nullptr, 0) == 0;
+    }
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+    ~Output() {
+        if (open)
+            Mix_CloseAudio();
+        Mix_Quit();
+        if (started)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    bool isOpen() const { return open; }
+
+private:
+    bool started;
+    bool open;
+};
+
+class MixerDevice final : public AudioDevice {
+public:
+    MixerDevice() {
+        if (isOpen())
+            Mix_AllocateChannels(voiceCount);
+    }
+
+    bool isOpen() const { return output.isOpen(); }
+
+    bool load(const SoundFile& file) override {
+        const auto [entry, isNew] = chunks.try_emplace(file.fullPath);
+        if (isNew)
+            entry->second = loadChunk(file.fullPath);
+        return entry->second != nullptr;
+    }
+    void unload(const SoundFile& file) override { chunks.erase(file.fullPath); }
+    void unloadAll() override { chunks.clear(); }
+
+    void play(int voice, const SoundFile& file, bool loop) override {
+        Mix_PlayChannel(voice, chunks.at(file.fullPath).get(), loop ? -1 : 0);
+    }
+    void stop(int voice) override { Mix_HaltChannel(voice); }
+    bool isPlaying(int voice) const override { return Mix_Playing(voice) != 0; }
+    void setEffectsPaused(bool paused) override { paused ? Mix_Pause(-1) : Mix_Resume(-1); }
+
+    bool playMusic(const SoundFile& file, bool loop) override {
+        music.reset(Mix_LoadMUS_RW(openStream(file.fullPath), SDL_TRUE));
+        return music && Mix_PlayMusic(music.get(), loop ? -1 : 0) == 0;
+    }
+    void stopMusic() override { music.reset(); }
+    void setMusicPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
+
+private:
+    Output output;
+    /// Null for a file that would not decode, so that it is tried only once.
+    std::unordered_map<std::string, Chunk> chunks;
+    Music music;
+};
+
+} // namespace
+
+std::unique_ptr<AudioDevice> openMixerDevice() {
+    auto device = std::make_unique<MixerDevice>();
+    if (device->isOpen())
+        return device;
+    logWarning("no sound device ({}): the game will be silent", SDL_GetError());
+    return nullptr;
+}
+
+std::optional<DecodedSound> decodeSound(const std::string& file) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const Output output;
+    const Chunk chunk = output.isOpen() ? loadChunk(files().fullPath(file)) : nullptr;
+    if (!chunk)
+        return std::nullopt;
+
+    const std::span pcm(reinterpret_cast<const Sint16*>(chunk->abuf), chunk->alen / sizeof(Sint16));
+    DecodedSound sound{sampleRate};
+    sound.samples.reserve(pcm.size() / channels);
+    for (std::size_t left = 0; left + 1 < pcm.size(); left += channels)
+        sound.samples.push_back(static_cast<float>(pcm[left] + pcm[left + 1]) / (channels * 32768.0f));
+    return sound;
+}
+
+} // namespace nivaro

@@ -1,0 +1,144 @@
+#include "engine/io/Settings.h"
+
+#include "engine/io/Files.h"
+#include "engine/io/FolderLock.h"
+#include "engine/io/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <thread>
+
+namespace nivaro {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SettingsTest : public testing::Test {
+protected:
+    Settings open() {
+        return Settings(file, [this](const std::string& problem) { problems.push_back(problem); });
+    }
+
+    TemporaryFolder folder;
+    Files disk{folder.path(), folder.path()};
+    std::string file = folder.path() + "settings.db";
+    std::vector<std::string> problems;
+};
+
+TEST_F(SettingsTest, EachReadHasItsOwnFallbackAndNumbersReadAsOneAnother) {
+    Settings store;
+    EXPECT_EQ(store.getInt("absent", 5), 5);
+    EXPECT_EQ(store.getInt("absent", 6), 6);
+    store.setInt("int", 2);
+    store.setBool("bool", true);
+    store.setFloat("huge", 1e20f);
+    store.setString("text", "12");
+    EXPECT_TRUE(store.getBool("int"));
+    EXPECT_EQ(store.getFloat("int"), 2);
+    EXPECT_EQ(store.getInt("bool"), 1);
+    EXPECT_EQ(store.getInt("huge"), INT_MAX);
+    EXPECT_EQ(store.getInt("text", -1), -1);
+    EXPECT_EQ(store.getString("int", "none"), "none");
+}
+
+TEST_F(SettingsTest, ValuesOfEveryKindAndRemovalsSurviveARestart) {
+    const std::pair<std::string, SettingValue> saved[] = {{"最高分 '; DROP TABLE settings; --", INT_MIN},
+                                                          {"", false},
+                                                          {"time", 0.1f},
+                                                          {"empty", std::string()},
+                                                          {"digits", std::string("007")},
+                                                          {"bytes", std::string("a\0b", 3)}};
+    {
+        Settings store = open();
+        store.setInt("gone", 1);
+        store.commit();
+        store.remove("gone");
+        for (const auto& [key, value] : saved)
+            store.set(key, value);
+    }
+    const Settings store = open();
+    for (const auto& [key, value] : saved)
+        EXPECT_EQ(store.find(key), value) << key;
+    EXPECT_FALSE(store.contains("gone"));
+    EXPECT_THAT(problems, ElementsAre());
+}
+
+TEST_F(SettingsTest, AKillKeepsWhatWasCommittedAndNothingOfTheRest) {
+    const auto buyAndDie = [&] {
+        Settings store = open();
+        store.setInt("coins", 100);
+        store.commit();
+        store.setInt("coins", 0);
+        store.setBool("bought", true);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(buyAndDie(), testing::KilledBySignal(SIGKILL), "");
+    const Settings store = open();
+    EXPECT_EQ(store.getInt("coins"), 100);
+    EXPECT_FALSE(store.contains("bought"));
+}
+
+TEST_F(SettingsTest, ADamagedStoreIsSetAsideAndReported) {
+    open().setInt("coins", 3);
+    std::string torn = *disk.read(file);
+    torn.replace(torn.size() / 2, 64, 64, '\x7f');
+    const std::string foreign(500, 'x');
+    for (const std::string& damaged : {torn, foreign}) {
+        disk.write(file, damaged);
+        open().setInt("fresh", 1);
+    }
+    EXPECT_EQ(disk.read(file + ".damaged-1"), torn);
+    EXPECT_EQ(disk.read(file + ".damaged-2"), foreign);
+    EXPECT_EQ(open().getInt("fresh"), 1);
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("damaged-1"), HasSubstr("damaged-2")));
+}
+
+TEST_F(SettingsTest, AFailedWriteIsReportedOnceAndMadeUpForLater) {
+    Settings store = open();
+    store.setInt("coins", 7);
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit diskFull{0, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &diskFull);
+    const bool saved = store.commit() || store.commit();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("cannot be saved")));
+    EXPECT_TRUE(store.commit());
+    EXPECT_EQ(open().getInt("coins"), 7);
+}
+
+TEST_F(SettingsTest, NoWriteFromAnotherThreadIsLostToACommit) {
+    Settings store = open();
+    std::thread writer([&] {
+        for (int key = 0; key < 2000; ++key)
+            store.setInt(std::to_string(key), key);
+    });
+    while (!store.contains("1999"))
+        store.commit();
+    writer.join();
+    store.commit();
+
+    const Settings reopened = open();
+    for (int key = 0; key < 2000; ++key)
+        ASSERT_EQ(reopened.getInt(std::to_string(key), -1), key);
+}
+
+TEST_F(SettingsTest, AFolderServesOnePlayerAtATime) {
+    {
+        const FolderLock first(folder.path());
+        EXPECT_THAT([&] { FolderLock{folder.path()}; },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    }
+    EXPECT_NO_THROW(FolderLock{folder.path()});
+}
+
+} // namespace
+} // namespace nivaro

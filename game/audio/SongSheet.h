@@ -1,0 +1,85 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nivaro {
+
+/// The grouping codes of a sheet's chapters. A chapter with any other code waits for one that closes it.
+namespace tileMode {
+constexpr int cut = 1;         ///< Ends one tile inside a long or big group.
+constexpr int longEnd = 2;     ///< Closes a group: a long tile, or a plain one when nothing was cut.
+constexpr int single = 100;    ///< A tile of this note alone.
+constexpr int doubleRow = 101; ///< One tile of all waiting notes, tapped with two fingers in the song game.
+constexpr int bigEnd = 102;    ///< Closes a group that is drummed on as one big tile.
+constexpr int hidden = 127;    ///< An unseen tile of this note alone.
+} // namespace tileMode
+
+constexpr int ticksPerTile = 240;
+
+/// One "chapter" element of a song sheet: a note and how it is grouped.
+struct structMusicOpern {
+    int Duration = 0;
+    int MusicNum = 0;
+    int TileMode = 0;
+    int Space = 0;
+};
+using structMusicFourOpern = structMusicOpern;
+
+/// One note.
+struct structMusicSingle {
+    std::string path; ///< The sample; empty for a note number that has none.
+    int time = 0;     ///< Ticks from the start of its tile.
+
+    bool isSilent() const;
+    bool operator==(const structMusicSingle&) const = default;
+};
+
+/// The notes that one step of a song plays.
+struct structStandardTile {
+    bool tileMode101 = false;
+    bool groupEnd = false;
+    bool tileMode102 = false;
+    bool tileMode127 = false;
+    int space = 0;
+    std::vector<structMusicSingle> notes;
+
+    bool sounds() const;
+};
+
+/// The tiles that make one row of the song game.
+using TileGroup = std::vector<structStandardTile>;
+
+/// Reads a song sheet into tiles whose notes name the samples of the player's instrument.
+class SongSheet {
+public:
+    /// True when the sheet file is there and not empty.
+    static bool exists(std::string_view name);
+
+    /// Takes up the stored instrument. Tiles that were read before keep their samples.
+    void infoMusicMap();
+    /// The sample of a note number; empty when it has none.
+    std::string getMusicName(int noteNumber) const;
+
+    /// Replaces the tiles with those of a sheet; a missing or damaged sheet gives none.
+    void analyticalDataByFileName(std::string_view name);
+    /// The same for a sheet's text.
+    void analyticalText(std::string_view xml);
+    /// Cuts the tiles into `tileGroups`.
+    void loadTileData();
+    void clearData();
+
+    const std::vector<structStandardTile>& tiles() const { return tiles_; }
+    const std::vector<TileGroup>& tileGroups() const { return tileGroups_; }
+
+private:
+    void closeTiles(std::span<const structMusicOpern> pending);
+
+    std::string musicPath;
+    std::vector<structStandardTile> tiles_;
+    std::vector<TileGroup> tileGroups_;
+};
+
+} // namespace nivaro

@@ -1,0 +1,213 @@
+#include "engine/input/Input.h"
+
+#include "engine/core/Services.h"
+#include "engine/scene/Director.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace nivaro {
+
+/// A listener as it was found in the scene. Any handler may end it or take its node away before its turn comes.
+struct Hearer {
+    Handle<Node> node;
+    std::weak_ptr<Listener> listener;
+
+    std::shared_ptr<Listener> lock() const {
+        auto locked = listener.lock();
+        const bool listening =
+            node && node->isRunning() &&
+            std::find(node->listeners.begin(), node->listeners.end(), locked) != node->listeners.end();
+        return listening ? locked : nullptr;
+    }
+
+    /// The listeners in the tree that have the given handler, topmost first.
+    template <class Handler>
+    static std::vector<Hearer> allIn(Node* root, Handler Listener::*handler) {
+        std::vector<Hearer> found;
+        if (root)
+            collect(*root, handler, found);
+        return found;
+    }
+
+private:
+    template <class Handler>
+    static void collect(Node& node, Handler Listener::*handler, std::vector<Hearer>& found) {
+        auto child = node.children_.rbegin();
+        for (; child != node.children_.rend() && (*child)->z() >= 0; ++child)
+            collect(**child, handler, found);
+        for (const auto& listener : node.listeners)
+            if ((*listener).*handler)
+                found.push_back({node, listener});
+        for (; child != node.children_.rend(); ++child)
+            collect(**child, handler, found);
+    }
+};
+
+namespace {
+
+template <class Handler, class... Arguments>
+void tellAll(Node* scene, Handler Listener::*handler, const Arguments&... arguments) {
+    for (const Hearer& hearer : Hearer::allIn(scene, handler))
+        if (const auto listener = hearer.lock())
+            ((*listener).*handler)(arguments...);
+}
+
+auto allAtOnceHandler(TouchPhase phase) {
+    return phase == TouchPhase::Began   ? &Listener::touchesBegan
+           : phase == TouchPhase::Moved ? &Listener::touchesMoved
+                                        : &Listener::touchesEnded;
+}
+
+bool isEnd(TouchPhase phase) {
+    return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+}
+
+} // namespace
+
+struct Input::Finger {
+    Touch touch;
+    std::vector<Hearer> claims;
+    bool swallowed = false;
+};
+
+Input::Contact* Input::Event::find(int id) {
+    const auto found = std::find_if(contacts.begin(), contacts.end(), [id](Contact each) { return each.id == id; });
+    return found == contacts.end() ? nullptr : &*found;
+}
+
+void Input::queueTouch(TouchPhase phase, int id, Vec2 point) {
+    // It joins the latest event of its kind, unless that would put it before something that this finger did earlier.
+    for (auto event = events.rbegin(); event != events.rend(); ++event) {
+        Contact* earlier = event->find(id);
+        if (earlier && event->phase == phase && phase == TouchPhase::Moved) {
+            earlier->point = point;
+            return;
+        }
+        if (earlier)
+            break;
+        if (event->phase == phase) {
+            event->contacts.push_back({id, point});
+            return;
+        }
+    }
+    events.push_back({phase, {{id, point}}});
+}
+
+void Input::cancelTouches() {
+    std::map<int, Vec2> latest;
+    for (const auto& [id, finger] : fingers)
+        latest[id] = finger->touch.location;
+    for (const Event& event : events)
+        for (const Contact& contact : event.contacts)
+            latest[contact.id] = contact.point;
+    for (const auto& [id, point] : latest)
+        queueTouch(TouchPhase::Cancelled, id, point);
+}
+
+void Input::queueBackKey() {
+    ++backPresses;
+}
+
+void Input::focusText(Node& owner, TextReceiver receiver) {
+    textOwner = owner;
+    textReceiver = std::move(receiver);
+}
+
+void Input::unfocusText(const Node& owner) {
+    if (textOwner == &owner)
+        textOwner = nullptr;
+}
+
+Node* Input::textFocus() const {
+    return textOwner && textOwner->isRunning() ? textOwner.get() : nullptr;
+}
+
+void Input::queueText(std::string text) {
+    keys.emplace_back([text = std::move(text)](const TextReceiver& receiver) { receiver.insert(text); });
+}
+
+void Input::queueDeleteBackward() {
+    keys.emplace_back([](const TextReceiver& receiver) { receiver.deleteBackward(); });
+}
+
+void Input::queueSubmit() {
+    keys.emplace_back([](const TextReceiver& receiver) { receiver.submit(); });
+}
+
+void Input::dispatch(Node* scene) {
+    for (const Event& event : std::exchange(events, {}))
+        dispatch(event, scene);
+    for (const auto& press : std::exchange(keys, {}))
+        if (textFocus())
+            press(TextReceiver(textReceiver)); // a copy, as the handler may move the focus
+    for (int presses = std::exchange(backPresses, 0); presses > 0; --presses)
+        tellAll(scene, &Listener::backKey);
+    tellAll(scene, &Listener::acceleration, acceleration);
+}
+
+void Input::dispatch(const Event& event, Node* scene) {
+    Touches unswallowed;
+    for (const Contact& contact : event.contacts) {
+        if (event.phase == TouchPhase::Began)
+            begin(contact, scene);
+        const auto found = fingers.find(contact.id);
+        if (found == fingers.end())
+            continue;
+        Finger& finger = *found->second;
+        if (event.phase != TouchPhase::Began) {
+            finger.touch.previous = std::exchange(finger.touch.location, contact.point);
+            if (scene)
+                follow(finger, event.phase);
+        }
+        if (!finger.swallowed)
+            unswallowed.push_back(finger.touch);
+        if (isEnd(event.phase))
+            fingers.erase(found);
+    }
+    if (!unswallowed.empty())
+        tellAll(scene, allAtOnceHandler(event.phase), unswallowed);
+}
+
+void Input::begin(const Contact& contact, Node* scene) {
+    if (const auto stale = fingers.extract(contact.id); stale && scene)
+        follow(*stale.mapped(), TouchPhase::Cancelled);
+    if (!scene)
+        return;
+    const Touch touch{contact.id, contact.point, contact.point, contact.point};
+    Finger& finger = *(fingers[contact.id] = std::make_shared<Finger>(Finger{touch}));
+    for (const Hearer& hearer : Hearer::allIn(scene, &Listener::touchBegan)) {
+        const auto listener = hearer.lock();
+        if (!listener || !listener->touchBegan(touch))
+            continue;
+        finger.claims.push_back(hearer);
+        finger.swallowed = listener->swallows;
+        if (finger.swallowed)
+            return;
+    }
+}
+
+void Input::follow(Finger& finger, TouchPhase phase) {
+    for (const Hearer& claim : finger.claims) {
+        const auto listener = claim.lock();
+        if (!listener)
+            continue;
+        const auto& handler = phase == TouchPhase::Moved                                   ? listener->touchMoved
+                              : phase == TouchPhase::Cancelled && listener->touchCancelled ? listener->touchCancelled
+                                                                                           : listener->touchEnded;
+        if (handler)
+            handler(finger.touch);
+    }
+}
+
+Input& input() {
+    return service<Input>();
+}
+
+void postEvent(std::string_view name, int value) {
+    for (const Hearer& hearer : Hearer::allIn(director().runningScene(), &Listener::event))
+        if (const auto listener = hearer.lock(); listener && listener->eventName == name)
+            listener->event(value);
+}
+
+} // namespace nivaro

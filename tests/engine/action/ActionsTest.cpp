@@ -1,0 +1,122 @@
+#include "engine/action/Actions.h"
+#include "tests/support/Stage.h"
+
+namespace nivaro {
+namespace {
+
+struct ActionsTest : Stage {
+    Node& node = scene().add<Node>();
+};
+
+TEST_F(ActionsTest, StackedAndEasedMovesEndExactlyOnTheirSum) {
+    constexpr int rows = 200;
+    node.setPosition({0.1f, rows * 284});
+    for (int row = 0; row < rows; ++row) {
+        node.run(act::sineOut(act::moveBy(0.15f, {0, -284})));
+        step(1 + row % 7);
+    }
+    step(10);
+    EXPECT_EQ(node.position(), Vec2(0.1f, 0));
+}
+
+TEST_F(ActionsTest, AMoveKeepsWhatCodeAndOtherMovesAdd) {
+    node.run(act::moveTo(0.5f, {100, 0}));
+    node.run(act::jumpBy(0.3f, {10, 0}, 50, 2));
+    step(5);
+    EXPECT_GT(node.y(), 45);
+    step(15);
+    node.setY(7);
+    step(15);
+    EXPECT_EQ(node.position(), Vec2(110, 7));
+}
+
+TEST_F(ActionsTest, AMoveAfterOneThatWasStoppedStartsFromWhereTheNodeIs) {
+    node.setY(1000);
+    node.run(act::moveBy(0.7f, {0, -333}));
+    step(12);
+    node.stopAllActions();
+    node.run(act::moveBy(0.15f, {0, -node.y()}));
+    step(10);
+    EXPECT_EQ(node.y(), 0);
+}
+
+TEST_F(ActionsTest, ProgressRunsFromZeroToExactlyOneOnTheFrame) {
+    std::vector<float> seen;
+    node.run(act::tween(0.05f, [&](Node&, float t) { seen.push_back(t); }));
+    EXPECT_TRUE(seen.empty());
+    step(10);
+    ASSERT_EQ(seen.size(), 4);
+    EXPECT_EQ(seen.front(), 0);
+    EXPECT_EQ(seen.back(), 1);
+}
+
+TEST_F(ActionsTest, CompositesRunEachCallOnceAndOnTime) {
+    const auto start = director().frame() + 1;
+    std::vector<std::int64_t> frames;
+    const auto mark = [&] { frames.push_back(director().frame() - start); };
+    node.run(act::sequence(act::delay(-1), mark, act::moveBy(0, {1, 0}), act::repeat(act::after(0.05f, mark), 3),
+                           act::backOut(act::spawn(act::delay(0.5f), mark)), act::forever(act::after(1, mark))));
+    step(200);
+    EXPECT_EQ(frames, (std::vector<std::int64_t>{0, 3, 6, 9, 9, 99, 159}));
+    EXPECT_EQ(node.x(), 1);
+}
+
+TEST_F(ActionsTest, AnEndlessActionOfNoDurationRunsOnceAFrame) {
+    int calls = 0;
+    node.run(act::forever([&] { ++calls; }));
+    step(5);
+    EXPECT_EQ(calls, 5);
+}
+
+TEST_F(ActionsTest, ACallbackMayStopRestartOrRemove) {
+    Node& child = node.add<Node>();
+    const auto never = [] { ADD_FAILURE() << "ran after it was stopped"; };
+    const auto removeParent = [&] {
+        EXPECT_EQ(child.actionCount(), 1);
+        node.remove();
+    };
+    const auto restart = [&] {
+        child.stopAllActions();
+        child.run(act::spawn(removeParent, never));
+    };
+    child.run(act::sequence(restart, never));
+    child.run(never);
+    const Handle<Node> handle = child;
+    step();
+    EXPECT_TRUE(handle);
+    step();
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(ActionsTest, PropertiesStartFromWhereTheyAre) {
+    node.setOpacity(100);
+    node.setRotation(710);
+    node.setVisible(false);
+    node.run(act::spawn(act::fadeOut(1), act::rotateTo(1, 10), act::blink(1, 3), act::easeIn(act::scaleTo(1, 5), 2)));
+    step(16);
+    EXPECT_TRUE(node.isVisible());
+    step(15);
+    EXPECT_EQ(node.opacity(), 50);
+    EXPECT_FLOAT_EQ(node.scale(), 2);
+    step(30);
+    EXPECT_EQ(node.rotation(), 730);
+    EXPECT_FALSE(node.isVisible());
+    EXPECT_EQ(node.actionCount(), 0);
+}
+
+TEST_F(ActionsTest, AReverseRetracesTheWay) {
+    node.run(act::thereAndBack(
+        act::sequence(act::bounceOut(act::moveBy(0.5f, {80, 0})),
+                      act::spawn(act::bezierBy(0.5f, {0, 90}, {40, -20}, {5, 5}), act::moveBy(0.2f, {0, 30})))));
+    std::vector<Vec2> way;
+    for (int frame = 0; frame <= 120; ++frame) {
+        step();
+        way.push_back(node.position());
+    }
+    EXPECT_EQ(way[60], Vec2(85, 35));
+    for (int frame = 0; frame < 60; ++frame)
+        EXPECT_LT(way[frame].distanceTo(way[120 - frame]), 0.01f) << frame;
+}
+
+} // namespace
+} // namespace nivaro

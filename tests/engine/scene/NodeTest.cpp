@@ -1,0 +1,101 @@
+#include "engine/action/Actions.h"
+#include "engine/scene/Layer.h"
+#include "tests/support/Stage.h"
+
+#include <climits>
+
+namespace nivaro {
+namespace {
+
+using NodeTest = Stage;
+
+std::string namesOfChildren(const Node& node) {
+    std::string names;
+    for (const Node* child : node.children())
+        names += child->name();
+    return names;
+}
+
+TEST_F(NodeTest, ChildrenAreOrderedByZThenByArrival) {
+    Node& a = scene().add<Node>({.z = 5, .tag = 1, .name = "a"});
+    scene().add<Node>({.z = INT_MAX, .name = "b"});
+    scene().add<Node>({.tag = 1, .name = "c"}).add<Node>({.tag = 9});
+    scene().add<Node>({.z = -1, .name = "d"});
+    EXPECT_EQ(namesOfChildren(scene()), "dcab");
+    a.setZ(0);
+    EXPECT_EQ(namesOfChildren(scene()), "dacb");
+    EXPECT_EQ(scene().child(1), &a);
+    scene().removeChild(9);
+    scene().removeChild(1);
+    EXPECT_EQ(namesOfChildren(scene()), "dcb");
+}
+
+TEST_F(NodeTest, ARemovedNodeStopsAtOnceAndGoesWithTheFrameButAnAdoptedOneRunsOn) {
+    const int before = Node::liveCount();
+    Node& parent = scene().add<Node>();
+    Node& mover = parent.add<Node>();
+    const Handle<Node> stayer = parent.add<Node>();
+    mover.run(act::moveBy(0, {5, 0}));
+    stayer->schedule("tick", 0, [] { ADD_FAILURE(); });
+    scene().adopt(mover);
+    parent.remove();
+    ASSERT_TRUE(stayer);
+    EXPECT_FALSE(stayer->isScheduled("tick"));
+    step();
+    EXPECT_FALSE(stayer);
+    EXPECT_EQ(mover.x(), 5);
+
+    mover.remove();
+    scene().adopt(mover);
+    step();
+    EXPECT_EQ(Node::liveCount(), before + 1);
+}
+
+TEST_F(NodeTest, ALayerIsPlacedByItsCornerAndTurnsExactlyAboutItsCentre) {
+    Layer& layer = scene().add<Layer>({.at = {10, 0}, .rotation = 540, .visible = false});
+    EXPECT_EQ(layer.toWorld({0, 284}), Vec2(650, 852));
+    EXPECT_EQ(layer.toLocal({650, 852}), Vec2(0, 284));
+
+    Node& box = scene().add<Node>({.at = {100, 100}, .scale = 2, .rotation = 90});
+    box.setSize({30, -10});
+    EXPECT_EQ(box.boundingBox(), Rect(80, 40, 20, 60));
+}
+
+TEST_F(NodeTest, OpacityAndTintPassDownOnlyWhenSwitchedOn) {
+    Node& parent = scene().add<Node>({.color = colors::red, .opacity = 51});
+    const Node& child = parent.add<Node>({.opacity = 100});
+    EXPECT_EQ(child.shownColor(), Color(255, 255, 255, 100));
+    parent.setCascadeOpacity(true);
+    EXPECT_EQ(child.shownColor(), Color(255, 255, 255, 20));
+    parent.setCascadeColor(true);
+    EXPECT_EQ(child.shownColor(), Color(255, 0, 0, 20));
+}
+
+TEST_F(NodeTest, ScenesChangeAtTheNextFrameAndAPushedOverSceneWaits) {
+    const Handle<Scene> first = scene();
+    int ticks = 0;
+    first->schedule("tick", 0, [&] { ++ticks; });
+    director().pushScene(std::make_unique<Scene>());
+    EXPECT_EQ(&scene(), first.get());
+    step(5);
+    EXPECT_EQ(ticks, 0);
+    director().popScene();
+    step();
+    EXPECT_EQ(ticks, 1);
+
+    director().replaceScene(std::make_unique<Scene>(), {Transition::Kind::MoveInFromLeft, 0.3f});
+    step(18);
+    EXPECT_TRUE(first);
+    step();
+    EXPECT_FALSE(first);
+
+    director().replaceScene(std::make_unique<Scene>());
+    director().replaceScene(std::make_unique<Scene>(), {Transition::Kind::Fade, 0});
+    const Scene* last = director().pendingScene();
+    step();
+    EXPECT_EQ(&scene(), last);
+    EXPECT_EQ(Node::liveCount(), 1);
+}
+
+} // namespace
+} // namespace nivaro

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace nivaro {
+
+class ColorManage;
+class DiamondCounter;
+class MusicManager;
+
+/// What every menu screen and dialog starts from: the window's measures, the fonts, the sound, the diamond counter,
+/// badges and page indicators.
+class BaseLayer : public Layer {
+public:
+    BaseLayer();
+
+    // The diamond counter.
+
+    /// Builds a counter for the caller to add; the layer's other counter operations then act on it.
+    std::unique_ptr<DiamondCounter> createCoinUI(bool compact = false);
+    /// Hangs a new counter in the top right corner, or a compact one in the top left.
+    void coinUIShow(bool compact = false);
+    void coinUIHide();
+    /// Adds `amount`, which may be negative, to the stored balance and shows it if there is a counter.
+    void showAddCoinAnimation(int amount, bool animate);
+    /// Opens the diamond screen, as a tap on the counter does.
+    void onBuyButton();
+
+    // Badges: a bouncing red disc on a button.
+
+    /// A count of 0 or less leaves the disc blank.
+    static std::unique_ptr<Node> createTipCircle(int count);
+    static void showTipCircle(Node& button);
+    static void HideTipCircle(Node& button);
+    static void setTipText(Node& button, const std::string& text);
+    static void TipAction(Node& node);
+
+    // Page indicators.
+
+    std::unique_ptr<Node> createCirclePagesShow(int count, float radius, float gap, Color color);
+    std::unique_ptr<Node> createsShuffling(int count, Size segment, float gap, Color color, Color highlight);
+    void setPageViewPos(int index);
+    /// For a page view to call when it has turned to `page`.
+    virtual void onPageViewEvent(int page);
+    /// Turns `pageView` to its third page, at once or after a delay.
+    void onCallBackPage();
+    void autoPlayPageView(float delay);
+
+    /// Blocks every touch for as long as the running scene lasts.
+    static void addTouchShadow();
+    void CameraShockBig(float strength);
+    /// Clears `canTouch` for a moment.
+    void updateTouch();
+
+    // Pictures that the screen unloads itself.
+
+    void addPictureAllName(const std::string& name);
+    void addPictureHalfName(const std::string& name, bool isPlist);
+    void removeAlLPictures();
+
+protected:
+    const Size winSize;
+    float topBarHeight;
+    const bool isChinese;
+    const std::string textFontName;
+    const std::string titleFontName;
+    MusicManager& musicManager;
+    ColorManage* colorManage = nullptr;
+    Handle<DiamondCounter> coinWidget;
+    Handle<Node> pageView;
+    int curPageIndex = 0;
+    bool canTouch = true;
+
+private:
+    struct PicORPlistFile {
+        bool isPlist = false;
+        std::string pngName;
+        std::string plistName;
+    };
+
+    std::vector<Vec2> pageDotPositions;
+    Handle<Node> pageHighlight;
+    std::map<std::string, PicORPlistFile> pictures;
+};
+
+} // namespace nivaro

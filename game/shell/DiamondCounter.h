@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace nivaro {
+
+class Label;
+
+/// The player's diamonds in a corner of a screen: an icon, the balance and a plus sign.
+class DiamondCounter final : public Node {
+public:
+    static constexpr int plusTag = 100;
+    static constexpr int iconTag = 101;
+
+    /// The compact one is a small plate anchored at its top left corner; the other is anchored at its top right.
+    DiamondCounter(bool compact, std::function<void()> onTap);
+
+    void setTouchEnabled(bool enabled);
+    /// The diamond, for rewards to fly to.
+    Node& icon() const { return *icon_; }
+    /// Shows that the stored balance has just changed by `amount`, at once or by counting.
+    void showChange(int amount, bool animate);
+
+private:
+    void makeCompact();
+    void showBalance(int diamonds);
+    void UpdateCoinPosition();
+    void updateCoinLabel();
+    void coinAddNum();
+
+    const bool coinCompact;
+    Node* touchArea = nullptr;
+    Node* plus = nullptr;
+    Node* icon_ = nullptr;
+    Label* coinLabel = nullptr;
+    Label* coinAddLabel = nullptr;
+    int coinShowNum = 0;
+    int coinStep = 0;
+    int coinAddValue = 0;
+};
+
+} // namespace nivaro

@@ -192,7 +192,9 @@ def text(x, y, words, size, fill=PAPER, font=ROUNDED, anchor="middle", bold=True
 
 def halo(x, y, radius, colour=PAPER):
     """A soft light that fades to nothing at `radius`."""
-    return circle(x, y, radius, radial(colour, (0.45, alpha(colour, 0.4)), (0.75, alpha(colour, 0.1)), alpha(colour, 0)))
+    return circle(
+        x, y, radius, radial(colour, (0.45, alpha(colour, 0.4)), (0.75, alpha(colour, 0.1)), alpha(colour, 0))
+    )
 
 
 def slab(x, y, width, height, colour, r=16, depth=6):

@@ -52,7 +52,9 @@ class Job:
             return ("job", value.key)
         if dataclasses.is_dataclass(value):
             return (type(value).__name__, self._describe(vars(value)))
-        raise ResourceError(f"cannot tell when a {type(value).__name__} changes: pass plain values, Paths or dataclasses")
+        raise ResourceError(
+            f"cannot tell when a {type(value).__name__} changes: pass plain values, Paths or dataclasses"
+        )
 
 
 def run_tool(*command, stdin=b"", env=None):

@@ -1,0 +1,119 @@
+"""Runs the real pipeline over small source folders."""
+
+import json
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+from PIL import Image
+
+PROJECT = Path(__file__).resolve().parents[2]
+DISC = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 2"><circle cx="1" cy="1" r="1" fill="$body"/></svg>'
+
+
+class PipelineTest(unittest.TestCase):
+    def setUp(self):
+        self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.package = self.root / "build/package"
+
+    def write(self, name, text):
+        file = self.root / "art" / name
+        file.parent.mkdir(parents=True, exist_ok=True)
+        file.write_text(f"from resources.kit import *\n{text}" if name.endswith(".py") else text)
+
+    def run_pipeline(self, build="build", cache="cache"):
+        command = [sys.executable, "-B", "-m", "resources.pipeline", self.root / build, "--sources", self.root / "art"]
+        environment = {**os.environ, "NIVARO_RESOURCE_CACHE": str(self.root / cache)}
+        return subprocess.run(command, cwd=PROJECT, env=environment, capture_output=True, text=True)
+
+    def build(self, **folders):
+        """Returns the package files that the build wrote."""
+        before = self.times()
+        result = self.run_pipeline(**folders)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return {path for path, time in self.times().items() if before.get(path) != time}
+
+    def times(self):
+        files = (file for file in self.package.rglob("*") if file.is_file())
+        return {str(file.relative_to(self.package)): file.stat().st_mtime_ns for file in files}
+
+    def test_a_change_rebuilds_only_what_it_feeds(self):
+        self.write("a/disc.svg", DISC)
+        self.write("a/make.py", 'picture("disc.png", 8, 8, svg_file("disc.svg", body=SUN))\npicture("x/y.jpg", 4, 4)')
+        self.write("b/words.txt", "one")
+        self.write("b/marks.py", 'END = "!"')
+        self.write("b/shout.py", "from .marks import END\ndef shout(file): return file.read_text() + END")
+        self.write("b/make.py", 'from .shout import shout\ngenerate("said.txt", shout, source("words.txt"))')
+        self.assertEqual(self.build(), {"disc.png", "x/y.jpg", "said.txt"})
+        self.assertEqual(Image.open(self.package / "disc.png").convert("RGB").getpixel((4, 4)), (0xFF, 0xCF, 0x33))
+        self.assertEqual(Image.open(self.package / "x/y.jpg").format, "JPEG")
+        self.assertEqual(self.build(), set())
+
+        for name, text, fed in (
+            ("a/disc.svg", DISC.replace('r="1"', 'r="0.5"'), "disc.png"),
+            ("b/words.txt", "two", "said.txt"),
+            ("b/marks.py", 'END = "?"', "said.txt"),
+        ):
+            self.write(name, text)
+            self.assertEqual(self.build(), {fed}, name)
+        self.assertEqual((self.package / "said.txt").read_text(), "two?")
+
+        (self.package / "said.txt").write_text("damaged")
+        self.write("a/make.py", "")
+        self.assertEqual(self.build(), {"said.txt"})
+        self.assertEqual([file.name for file in self.package.iterdir()], ["said.txt"])
+
+    def test_folders_share_a_sheet_whose_frames_have_extruded_edges(self):
+        self.write("a/make.py", 'sheet("ui/s.plist")("red", 50, 20, rect(0, 0, 50, 20, "#F00"))')
+        self.write(
+            "b/make.py", 'for i in range(9): sheet("ui/s.plist")(f"{i}", 30, 9 + i, rect(0, 0, 99, 99, rgb(0, i, 9)))'
+        )
+        self.build()
+        index = json.loads((self.package / "ui/s.plist").read_text())
+        texture = Image.open(self.package / "ui" / index["texture"])
+        expected = {"red": (50, 20, (255, 0, 0, 255))} | {f"{i}": (30, 9 + i, (0, i, 9, 255)) for i in range(9)}
+        self.assertEqual(index["frames"].keys(), expected.keys())
+        for name, (x, y, width, height) in index["frames"].items():
+            colours = set(texture.crop((x - 1, y - 1, x + width + 1, y + height + 1)).getdata())
+            self.assertEqual((width, height, *colours), expected[name])
+
+    def test_builds_repeat_exactly_and_share_a_cache(self):
+        self.write(
+            "a/make.py",
+            'from resources.kit.sound import *\nsound("s.mp3", blast(), notes(HARP, "C4 E4"))\n'
+            'sheet("s.plist")("f", 60, 30, text(30, 15, "Go 开", 20))',
+        )
+        self.build()
+        self.build(build="afresh", cache="other-cache")
+        for name in ("s.mp3", "s.plist", "s.png"):
+            self.assertEqual((self.package / name).read_bytes(), (self.root / "afresh/package" / name).read_bytes())
+        self.assertIn("3 files updated, 0 removed, 0 jobs run", self.run_pipeline(build="cached").stdout)
+
+    def test_a_bad_source_fails_with_its_file_and_the_reason(self):
+        self.write("a/make.py", 'picture("taken.png", 1, 1)\nsheet("s.plist")("taken", 1, 1)')
+        self.write("b/disc.svg", DISC)
+        self.write("b/broken.json", '{"a": }')
+        for script, *complaints in (
+            ('picture("taken.png", 2, 2)', "made twice", "a/make.py:2"),
+            ('sheet("s.plist")("taken", 2, 2)', "also made by", "a/make.py:3"),
+            ('picture("../out.png", 2, 2)', "not a plain path"),
+            ('picture("p.png", 2, 2, svg_file("disc.svg"))', "disc.svg", "$body"),
+            ('picture("p.png", 2, 2, "<g>")', "rsvg-convert", "p.png"),
+            ('picture("p.png", 2, 2, cirlce(1, 1, 1))', "NameError"),
+            ('copy_file("t.plist", "broken.json")', "broken.json", "line 1"),
+            ('copy_file("t.plist", "absent.json")', "absent.json does not exist"),
+            ('generate("t.txt", lambda: "")', "top-level function"),
+        ):
+            with self.subTest(script):
+                self.write("b/make.py", script)
+                result = self.run_pipeline()
+                self.assertEqual(result.returncode, 1)
+                for complaint in ("b/make.py:2", *complaints):
+                    self.assertIn(complaint, result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()

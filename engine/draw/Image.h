@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace nivaro {
+
+/// Pixels in memory, row by row from the top left, with premultiplied alpha.
+class Image {
+public:
+    /// Pictures that would be larger than this on a side are shrunk as they are decoded.
+    static constexpr int maxSide = 2048;
+
+    Image() = default;
+    Image(int width, int height, Color fill = colors::clear);
+
+    /// The upright size of a PNG or JPEG from its header; nothing for anything else, or one too large to decode.
+    static std::optional<Size> measure(std::string_view bytes);
+    /// Empty when the bytes are damaged. A photo comes out upright.
+    static Image decode(std::string_view bytes);
+    /// Empty when the file is absent or damaged.
+    static Image load(std::string_view file);
+
+    /// Writes a PNG when the name ends in ".png", else a JPEG. A relative path is taken from the writable folder.
+    [[nodiscard]] bool save(std::string_view path) const;
+
+    bool empty() const { return pixels.empty(); }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    Size size() const { return {width_, height_}; }
+    Color& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width_ + x]; }
+    const Color& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width_ + x]; }
+    bool isOpaque() const;
+    /// Smaller by a whole factor, each pixel the mean of those that it replaces.
+    Image shrunk(int factor) const;
+
+    bool operator==(const Image&) const = default;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Color> pixels;
+};
+
+} // namespace nivaro

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/draw/Image.h"
+
+#include <cstddef>
+#include <memory>
+
+namespace nivaro {
+
+class Node;
+
+struct RenderStats {
+    /// Of the frame drawn last.
+    int drawCalls = 0;
+    /// What GL holds.
+    int textures = 0;
+    std::size_t textureBytes = 0;
+};
+
+/// Where the design size lies in a frame, in whole pixels from its bottom left: as large as fits, and centred.
+Rect viewportFor(Size framePixels, Size designSize);
+
+/// Turns the director's scenes into pixels with OpenGL ES 2.0. Unless it is given a window's context, its first
+/// drawing brings up an off-screen one; where there is none to be had, that is logged and images come out empty.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// From now on it uses the calling thread's current context, which needs 8 stencil bits and must outlive it.
+    void useCurrentContext();
+    /// Draws the present frame into that context's window, which is this large now. The caller swaps the buffers.
+    void drawToWindow(Size pixels);
+    /// Draws the present frame off screen at the director's frame size, and waits until GL has finished.
+    bool drawOffscreen();
+    /// The present frame at the director's frame size.
+    Image screenshot();
+    /// What a node and its children show of `area`, a rectangle in its parent's space, at one pixel a point.
+    Image capture(Node& node, const Rect& area, Color background = colors::clear);
+
+    RenderStats stats() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+Renderer& renderer();
+
+} // namespace nivaro

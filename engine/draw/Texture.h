@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace nivaro {
+
+class Image;
+
+/// A picture that can be drawn. It knows its size at once, but makes its pixels only when the renderer asks for them.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    Texture(std::string name, Size size, std::function<Image()> makePixels);
+    static std::shared_ptr<Texture> fromImage(Image image);
+
+    const std::string& name() const { return name_; }
+    /// In design points.
+    Size size() const { return size_; }
+    /// Decodes anew on every call; empty when the picture turns out to be damaged.
+    Image pixels() const;
+
+private:
+    std::string name_;
+    Size size_;
+    std::function<Image()> makePixels;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// A rectangle of a texture: a frame of a sheet or a whole picture. Without a texture it is empty and draws nothing.
+struct SpriteFrame {
+    TexturePtr texture;
+    /// Points from the texture's top left corner, y growing downwards.
+    Rect area;
+    std::string name;
+
+    SpriteFrame() = default;
+    SpriteFrame(TexturePtr whole);
+    SpriteFrame(TexturePtr texture, Rect area, std::string name = {});
+    /// The picture file of that name, or else the frame of a loaded sheet. A name that is neither is reported, unless
+    /// it is empty.
+    static SpriteFrame named(std::string_view name);
+
+    explicit operator bool() const { return texture != nullptr; }
+    Size size() const { return area.size(); }
+    /// A rectangle of it, measured from its own top left corner.
+    SpriteFrame part(const Rect& within) const;
+};
+
+} // namespace nivaro

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/draw/Texture.h"
+
+#include <unordered_map>
+
+namespace nivaro {
+
+/// The textures of picture files. A file may be named as it was given or by its full path. Dropping a texture never
+/// harms a node that shows it, and dropping an absent one does nothing.
+class TextureCache {
+public:
+    /// Null, and reported, when the file is missing or is no picture.
+    TexturePtr load(std::string_view file);
+    /// Null unless it is loaded.
+    TexturePtr find(std::string_view file) const;
+    void remove(std::string_view file);
+    /// Drops those that no node or sheet uses.
+    void removeUnused();
+    void clear() { textures.clear(); }
+    int count() const { return static_cast<int>(textures.size()); }
+
+private:
+    std::unordered_map<std::string, TexturePtr> textures;
+};
+
+TextureCache& textureCache();
+
+} // namespace nivaro

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/modes/framework/ModeBase.h"
+
+namespace nivaro {
+
+template <class Mode>
+std::unique_ptr<ModeBase> makeMode() {
+    return std::make_unique<Mode>();
+}
+
+/// The classes that play a game, in the order of its sub-modes. The last one takes every other sub-mode; a null in
+/// that place leaves the others without a game.
+struct GameEntry {
+    int gameID = 0;
+    std::vector<ModeBase::Maker> classes;
+
+    ModeBase::Maker classFor(int modeID) const;
+};
+
+using GameTable = std::vector<GameEntry>;
+
+// One table for each folder of modes, defined in that folder.
+GameTable tileLaneGames();
+
+struct GameListing {
+    int gameID = 0;
+    int subModes = 1;
+};
+
+/// Every game that `ModeBase::create` builds, by id.
+std::vector<GameListing> listGames();
+
+} // namespace nivaro

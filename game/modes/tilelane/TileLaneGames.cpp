@@ -1,0 +1,9 @@
+#include "game/modes/framework/ModeFactory.h"
+
+namespace nivaro {
+
+GameTable tileLaneGames() {
+    return {};
+}
+
+} // namespace nivaro

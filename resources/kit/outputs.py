@@ -1,6 +1,8 @@
 """The calls that put pictures, sprite sheets and plain files into the package."""
 
-from ..pipeline import copies, raster, sheets
+import json
+
+from ..pipeline import copies, formats, raster, sheets
 from ..pipeline.jobs import RESOURCES, Job, ResourceError
 from ..pipeline.plan import Plan, caller, generate, source
 from .shapes import group
@@ -8,6 +10,7 @@ from .shapes import group
 __all__ = ["picture", "sheet", "copy_file", "json_file"]
 
 _FONT_CONFIG = RESOURCES / "pipeline" / "fonts.conf"
+_CHECKS = {".plist": formats.check_particles, ".ExportJson": formats.check_keyframes, ".csb": formats.check_keyframes}
 
 
 def picture(path, width, height, *shapes):
@@ -30,11 +33,25 @@ def sheet(path, texture=None):
 
 def copy_file(path, name):
     """Copies the file `name`, which lies beside the script unless its path is absolute."""
-    generate(path, copies.copy_checked, source(name))
+    file = source(name)
+    generate(path, copies.copy_checked, file)
+    if path.endswith(tuple(_CHECKS)):
+        try:
+            _check_format(path, json.loads(file.read_bytes()))
+        except (ValueError, ResourceError) as error:
+            raise ResourceError(f"{file}: {error}") from None
 
 
 def json_file(path, value):
+    _check_format(path, value)
     generate(path, copies.write_json, value)
+
+
+def _check_format(path, value):
+    for ending, check in _CHECKS.items():
+        if path.endswith(ending):
+            pictures = check(value)
+            Plan.current.expect(pictures + ([value["sheet"]] if "sheet" in value else []))
 
 
 def _document(width, height, shapes):

@@ -46,7 +46,7 @@ def normalised(signal):
 
 
 def from_onset(signal, threshold):
-    """Drops what comes before the signal first reaches `threshold` of its peak, but for a short lead without a click."""
+    """Starts the signal, without a click, just before it first reaches `threshold` of its peak."""
     lead = samples(0.001)
     signal = signal[max(0, numpy.argmax(numpy.abs(normalised(signal)) >= threshold) - lead) :].copy()
     signal[:lead] *= numpy.linspace(0, 1, lead)

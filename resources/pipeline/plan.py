@@ -19,6 +19,7 @@ class Plan:
         self.settings = settings
         self.outputs = {}  # package path -> Job
         self.sheets = {}  # package path -> Sheet
+        self.expected = {}  # name of a file or frame -> the statement that relies on it
 
     @classmethod
     def gather(cls, sources, settings):
@@ -32,6 +33,7 @@ class Plan:
         for sheet in plan.sheets.values():
             for path, job in sheet.outputs():
                 plan.add(path, job)
+        plan._check_expected()
         return plan
 
     def add(self, path, job):
@@ -45,6 +47,18 @@ class Plan:
         if path not in self.sheets:
             self.sheets[path] = sheets.Sheet(path, caller())
         return self.sheets[path]
+
+    def expect(self, names):
+        self.expected.update(dict.fromkeys(names, caller()))
+
+    def _check_expected(self):
+        """A name may be a frame, or a path with any of its leading folders left out."""
+        known = {name for sheet in self.sheets.values() for name in sheet.frames}
+        known |= {path.split("/", depth)[-1] for path in self.outputs for depth in range(path.count("/") + 1)}
+        if unknown := [
+            f'{origin}: nothing makes "{name}"' for name, origin in self.expected.items() if name not in known
+        ]:
+            raise ResourceError("\n".join(unknown))
 
 
 def generate(path, function, *arguments):

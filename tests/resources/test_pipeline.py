@@ -49,7 +49,7 @@ class PipelineTest(unittest.TestCase):
         self.write("b/make.py", 'from .shout import shout\ngenerate("said.txt", shout, source("words.txt"))')
         self.assertEqual(self.build(), {"disc.png", "x/y.jpg", "said.txt"})
         self.assertEqual(Image.open(self.package / "disc.png").convert("RGB").getpixel((4, 4)), (0xFF, 0xCF, 0x33))
-        self.assertEqual(Image.open(self.package / "x/y.jpg").format, "JPEG")
+        self.assertIn(b"JFIF", (self.package / "x/y.jpg").read_bytes())
         self.assertEqual(self.build(), set())
 
         for name, text, fed in (
@@ -80,6 +80,18 @@ class PipelineTest(unittest.TestCase):
             colours = set(texture.crop((x - 1, y - 1, x + width + 1, y + height + 1)).getdata())
             self.assertEqual((width, height, *colours), expected[name])
 
+    def test_keyframes_are_written_flat_with_their_keys_in_order(self):
+        self.write(
+            "a/make.py",
+            'picture("x/p.png", 1, 1)\n'
+            'keyframes("x/k.csb", node("a", None, node("b", "p.png", node("c"))),\n'
+            '          animation("go", 9, {"b": {"at": {9: ((3, 4), "out"), 0: (1, 2)}}}))',
+        )
+        self.build()
+        file = json.loads((self.package / "x/k.csb").read_text())
+        self.assertEqual([node.get("parent") for node in file["nodes"]], [None, "a", "b"])
+        self.assertEqual(file["animations"][0]["tracks"], {"b": {"at": [[0, [1, 2]], [9, [3, 4], "out"]]}})
+
     def test_builds_repeat_exactly_and_share_a_cache(self):
         self.write(
             "a/make.py",
@@ -105,6 +117,11 @@ class PipelineTest(unittest.TestCase):
             ('picture("p.png", 2, 2, cirlce(1, 1, 1))', "NameError"),
             ('copy_file("t.plist", "broken.json")', "broken.json", "line 1"),
             ('copy_file("t.plist", "absent.json")', "absent.json does not exist"),
+            ('particles("p.plist", "taken", colours=[SUN])', "'colours'"),
+            ('particles("p.plist", "taken.png", life=(1, 2, 3))', "life", "a number or two"),
+            ('particles("p.plist", "spark.png")', 'nothing makes "spark.png"'),
+            ('keyframes("k.csb", node("a"), animation("go", 9, {"b": {"x": {0: 1}}}))', "'b', which is no node"),
+            ('keyframes("k.csb", node("a"), animation("go", 9, {"a": {"x": {0: (1, "soft")}}}))', "'soft'"),
             ('generate("t.txt", lambda: "")', "top-level function"),
         ):
             with self.subTest(script):

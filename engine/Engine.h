@@ -16,7 +16,7 @@ namespace nivaro {
 
 class FolderLock;
 
-/// Everything that comes from outside. The defaults are silent and offline, and save to a temporary folder.
+/// Everything that comes from outside. The defaults are silent and offline, and keep nothing.
 struct EngineConfig {
     /// In pixels.
     Size frameSize{640, 1136};

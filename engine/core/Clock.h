@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/FrameTime.h"
+
 #include <atomic>
 #include <cstdint>
 
@@ -44,7 +46,6 @@ public:
     CalendarTime localTime(std::int64_t unixSeconds) const override;
 
 private:
-    static constexpr int framesPerSecond = 60;
     std::atomic<std::int64_t> frames;
 };
 

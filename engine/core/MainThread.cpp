@@ -3,6 +3,7 @@
 #include "engine/core/Services.h"
 
 #include <future>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,11 @@ public:
 
     void startWorker(std::function<void()> work) {
         const std::lock_guard lock(mutex);
+        if (holding) {
+            workers.push_back(
+                std::async(std::launch::deferred, [work = std::move(work)] { std::thread(work).join(); }));
+            return;
+        }
         std::erase_if(workers, [](const std::future<void>& worker) {
             return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         });
@@ -37,6 +43,8 @@ public:
             for (auto& worker : running)
                 worker.get();
     }
+
+    std::atomic<bool> holding = false;
 
 private:
     template <class T>
@@ -66,6 +74,10 @@ void runOnWorker(std::function<void()> work) {
 
 void waitForWorkers() {
     service<Threads>().waitForWorkers();
+}
+
+void holdWorkers() {
+    service<Threads>().holding = true;
 }
 
 } // namespace nivaro

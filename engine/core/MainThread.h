@@ -16,4 +16,7 @@ void runOnWorker(std::function<void()> work);
 /// Returns when no worker is running any more.
 void waitForWorkers();
 
+/// From now on workers start only inside `waitForWorkers`, one after the other, so that a run can be repeated exactly.
+void holdWorkers();
+
 } // namespace nivaro

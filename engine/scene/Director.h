@@ -61,6 +61,7 @@ public:
 
     /// Asks whoever runs the frames to stop.
     void quit() { quitting = true; }
+    void cancelQuit() { quitting = false; }
     bool hasQuit() const { return quitting; }
     /// Ends every scene. It comes before the services end, since nodes use them as they go.
     void shutDown();

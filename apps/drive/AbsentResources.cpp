@@ -1,0 +1,18 @@
+#include "apps/drive/AbsentResources.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace nivaro {
+namespace {
+
+/// The endings of their names, each with its reason.
+const std::vector<std::string_view> absentEndings{};
+
+} // namespace
+
+bool isMeantToBeAbsent(std::string_view file) {
+    return std::ranges::any_of(absentEndings, [&](std::string_view ending) { return file.ends_with(ending); });
+}
+
+} // namespace nivaro

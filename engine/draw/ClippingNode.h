@@ -11,8 +11,6 @@ namespace nivaro {
 ///     hole.setInverted(true);
 class ClippingNode : public Node {
 public:
-    ClippingNode();
-
     /// Whatever is added to it makes up the stencil. It is a hidden child, so its actions and timers run.
     Node& stencil();
     void setInverted(bool value) { inverted = value; }

@@ -29,7 +29,7 @@ struct Paint {
 };
 
 /// Everything that one frame shows, back to front, as nodes add it in `draw`. It needs no GL. Places are in the
-/// node's own space. The textures and shaders that it is given must live until it has been rendered.
+/// node's own space. The shaders that it is given must live until it has been rendered.
 class DrawList {
 public:
     /// `shown` is the part of the world that will be seen; what lies outside it is left out.
@@ -81,7 +81,7 @@ public:
         Color color;
     };
     struct Shape {
-        const Texture* texture = nullptr;
+        TexturePtr texture;
         const Shader* shader = nullptr;
         Blend blend = Blend::Normal;
         /// Its triangles are these of `points()`.
@@ -119,9 +119,10 @@ private:
 
     void quad(const Matrix& toWorld, const Rect& rect, const SpriteFrame& frame, const Color (&corners)[4],
               const Paint& paint);
+    static Point pointAt(const Matrix& toWorld, const Vertex& vertex, const SpriteFrame& frame, Blend blend);
     void addFan(std::span<const Point> outline);
     void addFringe(std::span<const Point> outline);
-    Shape* finishShape(std::size_t first, const Texture* texture, const Paint& paint);
+    Shape* finishShape(std::size_t first, const TexturePtr& texture, const Paint& paint);
     void addCommand(Command command);
     const Rect& visibleBox() const { return clips.empty() ? shown_ : clips.back().box; }
 

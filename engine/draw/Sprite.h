@@ -39,6 +39,8 @@ public:
 protected:
     /// The picture is stretched over the node's size.
     void draw(DrawList& list, const Matrix& toWorld) override;
+    /// Its box, with a negative width or height where it is flipped.
+    Rect pictureRect() const;
 
 private:
     SpriteFrame frame_;

@@ -11,7 +11,7 @@ namespace nivaro {
 class Image;
 
 /// A picture that can be drawn. It knows its size at once, but makes its pixels only when the renderer asks for them.
-class Texture : public std::enable_shared_from_this<Texture> {
+class Texture {
 public:
     Texture(std::string name, Size size, std::function<Image()> makePixels);
     static std::shared_ptr<Texture> fromImage(Image image);

@@ -1,0 +1,255 @@
+#include "engine/draw/DrawList.h"
+
+#include "engine/draw/ColorMath.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace nivaro {
+namespace {
+
+bool isUpright(const Matrix& transform) {
+    const float* m = transform.m;
+    return (m[1] == 0 && m[4] == 0) || (m[0] == 0 && m[5] == 0);
+}
+
+Rect overlap(const Rect& one, const Rect& other) {
+    const float left = std::max(one.x, other.x), bottom = std::max(one.y, other.y);
+    return {left, bottom, std::max(std::min(one.right(), other.right()) - left, 0.0f),
+            std::max(std::min(one.top(), other.top()) - bottom, 0.0f)};
+}
+
+Vec2 placeOf(const DrawList::Point& point) {
+    return {point.x, point.y};
+}
+
+/// The four edges of three bands across a length; the outer bands shrink when there is no room for them.
+std::array<float, 4> bandEdges(float length, float first, float last) {
+    const float squeeze = first + last > std::abs(length) ? length / (first + last) : std::copysign(1.0f, length);
+    return {0, first * squeeze, length - last * squeeze, length};
+}
+
+} // namespace
+
+DrawList::DrawList(const Rect& shown, float pixelsPerPoint) : shown_(shown), pixelsPerPoint_(pixelsPerPoint) {}
+
+void DrawList::reset(const Rect& shown, float pixelsPerPoint) {
+    shown_ = shown;
+    pixelsPerPoint_ = pixelsPerPoint;
+    points_.clear();
+    shapes_.clear();
+    commands_.clear();
+    clips.clear();
+    masksOpen = 0;
+    flatCamera = true;
+}
+
+bool DrawList::canSee(const Rect& worldBox) const {
+    const Rect seen = overlap(worldBox, visibleBox());
+    return !flatCamera || (seen.width > 0 && seen.height > 0);
+}
+
+DrawList::Point DrawList::pointAt(const Matrix& toWorld, const Vertex& vertex, const SpriteFrame& frame,
+                                  Blend blend) {
+    const Vec2 at = toWorld.apply(vertex.at);
+    const float depth = toWorld.m[2] * vertex.at.x + toWorld.m[6] * vertex.at.y + toWorld.m[14];
+    Vec2 uv;
+    if (frame) {
+        const Vec2 inTexture = frame.area.origin() + frame.size().at(vertex.uv);
+        uv = {inTexture.x / frame.texture->size().width, inTexture.y / frame.texture->size().height};
+    }
+    // A premultiplied colour without alpha adds, so adding needs no batch of its own.
+    const Color color = premultiplied(vertex.color);
+    return {at.x, at.y, depth, uv, blend == Blend::Add ? color.withAlpha(0) : color};
+}
+
+DrawList::Shape* DrawList::finishShape(std::size_t first, const TexturePtr& texture, const Paint& paint) {
+    Vec2 low{INFINITY, INFINITY}, high = -low;
+    bool finite = true, opaque = true, anyColor = masksOpen > 0 || paint.shader;
+    for (const Point& point : std::span(points_).subspan(first)) {
+        low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+        high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+        finite = finite && std::isfinite(point.x + point.y + point.z);
+        opaque = opaque && point.color.a == 255;
+        anyColor = anyColor || point.color != colors::clear;
+    }
+    const Rect box{low.x, low.y, high.x - low.x, high.y - low.y};
+    if (points_.size() == first || !finite || !anyColor || !canSee(box)) {
+        points_.resize(first);
+        return nullptr;
+    }
+    const Rect& visible = visibleBox();
+    const bool reachesOut = visible != shown_ && !(flatCamera && visible.contains(low) && visible.contains(high));
+    return &shapes_.emplace_back(Shape{.texture = texture,
+                                       .shader = paint.shader,
+                                       .blend = paint.blend == Blend::Add ? Blend::Normal : paint.blend,
+                                       .first = static_cast<std::uint32_t>(first),
+                                       .count = static_cast<std::uint32_t>(points_.size() - first),
+                                       .box = flatCamera ? overlap(box, visible) : visible,
+                                       .clip = reachesOut ? std::optional(visible) : std::nullopt,
+                                       .opaqueColors = opaque});
+}
+
+void DrawList::addFan(std::span<const Point> outline) {
+    for (std::size_t i = 2; i < outline.size(); ++i)
+        points_.insert(points_.end(), {outline[0], outline[i - 1], outline[i]});
+}
+
+/// A rim one pixel wide that fades to nothing. It lies wholly outside, so shapes that abut show no seam.
+void DrawList::addFringe(std::span<const Point> outline) {
+    if (masksOpen > 0 || !flatCamera)
+        return;
+    const std::size_t count = outline.size();
+    const auto corner = [&](std::size_t index) { return placeOf(outline[index % count]); };
+    float area = 0;
+    for (std::size_t i = 1; i + 1 < count; ++i)
+        area += (corner(i) - corner(0)).cross(corner(i + 1) - corner(0));
+    if (area == 0)
+        return;
+    const auto outward = [&](std::size_t edge) {
+        const Vec2 along = (corner(edge + 1) - corner(edge)).normalized();
+        return area > 0 ? Vec2{along.y, -along.x} : Vec2{-along.y, along.x};
+    };
+    const auto rim = [&](std::size_t index) {
+        constexpr float sharpestCorner = 0.5f;
+        const Vec2 before = outward(index + count - 1), after = outward(index);
+        const Vec2 shift = (before + after) / (std::max(1 + before.dot(after), sharpestCorner) * pixelsPerPoint_);
+        const Point& inner = outline[index % count];
+        return Point{inner.x + shift.x, inner.y + shift.y, inner.z, inner.uv, colors::clear};
+    };
+    Point previous = rim(0);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Point next = rim(i + 1);
+        points_.insert(points_.end(), {outline[i], previous, next, outline[i], next, outline[(i + 1) % count]});
+        previous = next;
+    }
+}
+
+void DrawList::quad(const Matrix& toWorld, const Rect& rect, const SpriteFrame& frame, const Color (&corners)[4],
+                    const Paint& paint) {
+    if (rect.width == 0 || rect.height == 0)
+        return;
+    const Point outline[] = {pointAt(toWorld, {rect.origin(), {0, 1}, corners[0]}, frame, paint.blend),
+                             pointAt(toWorld, {{rect.right(), rect.y}, {1, 1}, corners[1]}, frame, paint.blend),
+                             pointAt(toWorld, {{rect.right(), rect.top()}, {1, 0}, corners[2]}, frame, paint.blend),
+                             pointAt(toWorld, {{rect.x, rect.top()}, {0, 0}, corners[3]}, frame, paint.blend)};
+    const bool upright = isUpright(toWorld);
+    const std::size_t first = points_.size();
+    addFan(outline);
+    if (!upright && paint.smoothEdges)
+        addFringe(outline);
+    Shape* shape = finishShape(first, frame.texture, paint);
+    if (!shape || !flatCamera)
+        return;
+    shape->fillsBox = upright;
+    if (frame && frame.size() == frame.texture->size())
+        shape->magnification =
+            pixelsPerPoint_ * std::max(placeOf(outline[0]).distanceTo(placeOf(outline[1])) / frame.area.width,
+                                       placeOf(outline[0]).distanceTo(placeOf(outline[3])) / frame.area.height);
+}
+
+void DrawList::fill(const Matrix& toWorld, const Rect& rect, Color color, const Paint& paint) {
+    quad(toWorld, rect, {}, {color, color, color, color}, paint);
+}
+
+void DrawList::gradient(const Matrix& toWorld, const Rect& rect, const Color (&corners)[4]) {
+    quad(toWorld, rect, {}, corners, {});
+}
+
+void DrawList::picture(const Matrix& toWorld, const Rect& rect, const SpriteFrame& frame, Color tint,
+                       const Paint& paint) {
+    if (frame)
+        quad(toWorld, rect, frame, {tint, tint, tint, tint}, paint);
+}
+
+void DrawList::nineSlice(const Matrix& toWorld, const Rect& rect, const SpriteFrame& frame, Rect centre, Color tint) {
+    if (!frame)
+        return;
+    const auto [width, height] = frame.size();
+    if (centre == Rect{})
+        centre = {width / 3, height / 3, width / 3, height / 3};
+    centre = overlap(centre, {0, 0, width, height});
+    const auto xs = bandEdges(rect.width, centre.x, width - centre.right());
+    const auto downs = bandEdges(rect.height, centre.y, height - centre.top());
+    const float us[] = {0, centre.x / width, centre.right() / width, 1};
+    const float vs[] = {0, centre.y / height, centre.top() / height, 1};
+    const auto point = [&](int column, int row) {
+        return pointAt(toWorld, {{rect.x + xs[column], rect.top() - downs[row]}, {us[column], vs[row]}, tint}, frame,
+                       Blend::Normal);
+    };
+    const std::size_t first = points_.size();
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            addFan({{point(column, row), point(column + 1, row), point(column + 1, row + 1), point(column, row + 1)}});
+    finishShape(first, frame.texture, {});
+}
+
+void DrawList::polygon(const Matrix& toWorld, std::span<const Vec2> corners, Color color, const Paint& paint) {
+    if (corners.size() < 3)
+        return;
+    std::vector<Point> outline;
+    outline.reserve(corners.size());
+    for (const Vec2 corner : corners)
+        outline.push_back(pointAt(toWorld, {corner, {}, color}, {}, paint.blend));
+    const std::size_t first = points_.size();
+    addFan(outline);
+    if (paint.smoothEdges)
+        addFringe(outline);
+    finishShape(first, nullptr, paint);
+}
+
+void DrawList::triangles(const Matrix& toWorld, std::span<const Vertex> vertices, const SpriteFrame& frame,
+                         const Paint& paint) {
+    const std::size_t first = points_.size();
+    for (const Vertex& vertex : vertices.first(vertices.size() / 3 * 3))
+        points_.push_back(pointAt(toWorld, vertex, frame, paint.blend));
+    finishShape(first, frame.texture, paint);
+}
+
+void DrawList::triangleStrip(const Matrix& toWorld, std::span<const Vertex> vertices, const SpriteFrame& frame,
+                             const Paint& paint) {
+    const std::size_t first = points_.size();
+    for (std::size_t end = 3; end <= vertices.size(); ++end)
+        for (const Vertex& vertex : vertices.subspan(end - 3, 3))
+            points_.push_back(pointAt(toWorld, vertex, frame, paint.blend));
+    finishShape(first, frame.texture, paint);
+}
+
+void DrawList::pushClip(const Matrix& toWorld, const Rect& rect) {
+    if (isUpright(toWorld) && flatCamera)
+        clips.push_back({overlap(toWorld.apply(rect), visibleBox())});
+    else
+        pushMask([&] { fill(toWorld, rect, colors::white); });
+}
+
+void DrawList::pushMask(const std::function<void()>& drawMask, bool inverted, float alphaThreshold) {
+    addCommand({.kind = Command::Kind::BeginMask, .inverted = inverted, .alphaThreshold = alphaThreshold});
+    ++masksOpen;
+    drawMask();
+    --masksOpen;
+    addCommand({.kind = Command::Kind::EndMask});
+    clips.push_back({visibleBox(), true});
+}
+
+void DrawList::popClip() {
+    if (clips.back().isMask)
+        addCommand({.kind = Command::Kind::PopMask});
+    clips.pop_back();
+}
+
+void DrawList::setCamera(const std::optional<Camera>& camera) {
+    flatCamera = !camera;
+    addCommand({.kind = Command::Kind::SetCamera, .camera = camera});
+}
+
+void DrawList::custom(std::function<void(const Matrix&)> command) {
+    addCommand({.kind = Command::Kind::Custom, .run = std::move(command)});
+}
+
+void DrawList::addCommand(Command command) {
+    command.position = shapes_.size();
+    commands_.push_back(std::move(command));
+}
+
+} // namespace nivaro

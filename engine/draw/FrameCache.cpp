@@ -1,0 +1,93 @@
+#include "engine/draw/FrameCache.h"
+
+#include "engine/core/Services.h"
+#include "engine/draw/TextureCache.h"
+#include "engine/io/Files.h"
+#include "engine/io/JsonReader.h"
+
+#include <fmt/core.h>
+
+namespace nivaro {
+
+std::optional<SheetData> parseSheet(std::string_view bytes) {
+    SheetData sheet;
+    const std::string fault = JsonReader::parse(bytes, [&](const JsonReader& root) {
+        root.allowOnly({"texture", "frames"});
+        sheet.texture = root["texture"].text();
+        for (const JsonReader& frame : root["frames"].members()) {
+            const auto box = frame.items();
+            const auto side = [&](int index) { return box[index].number(0, 0, 65536); };
+            if (frame.require(box.size() == 4, "four numbers"))
+                sheet.frames.emplace_back(frame.key(), Rect{side(0), side(1), side(2), side(3)});
+        }
+    });
+    if (!fault.empty() || sheet.texture.empty())
+        return std::nullopt;
+    return sheet;
+}
+
+FrameCache& frameCache() {
+    return service<FrameCache>();
+}
+
+bool FrameCache::addSheet(std::string_view file) {
+    const std::string path = files().fullPath(file);
+    auto known = sheets.find(path);
+    if (known == sheets.end()) {
+        const auto sheet = parseSheet(files().read(file).value_or(""));
+        const std::string folder = path.substr(0, path.rfind('/') + 1);
+        const TexturePtr texture = sheet ? textureCache().load(folder + sheet->texture) : nullptr;
+        if (!texture) {
+            files().reportMissing(file);
+            return false;
+        }
+        known = sheets.try_emplace(path).first;
+        for (const auto& [name, area] : sheet->frames)
+            frames.insert_or_assign(name, known->second.emplace_back(texture, area, name));
+    }
+    return true;
+}
+
+void FrameCache::removeSheet(std::string_view file) {
+    const auto removed = sheets.extract(files().fullPath(file));
+    if (!removed)
+        return;
+    for (const SpriteFrame& frame : removed.mapped())
+        if (const SpriteFrame* present = find(frame.name); present && present->texture == frame.texture)
+            frames.erase(frame.name);
+    // It may have been hiding another sheet's frames of the same names.
+    for (const auto& [path, others] : sheets)
+        for (const SpriteFrame& frame : others)
+            frames.try_emplace(frame.name, frame);
+}
+
+bool FrameCache::hasSheet(std::string_view file) const {
+    return sheets.contains(files().fullPath(file));
+}
+
+void FrameCache::clear() {
+    sheets.clear();
+    frames.clear();
+}
+
+const SpriteFrame* FrameCache::find(std::string_view name) const {
+    const auto found = frames.find(std::string(name));
+    return found == frames.end() ? nullptr : &found->second;
+}
+
+SpriteFrame FrameCache::frame(std::string_view name) const {
+    if (const SpriteFrame* found = find(name))
+        return *found;
+    files().reportMissing(name);
+    return {};
+}
+
+std::vector<SpriteFrame> FrameCache::numbered(std::string_view prefix, int first, int last) const {
+    std::vector<SpriteFrame> list;
+    for (int number = first; number <= last; ++number)
+        if (const SpriteFrame* found = find(fmt::format("{}{}.png", prefix, number)))
+            list.push_back(*found);
+    return list;
+}
+
+} // namespace nivaro

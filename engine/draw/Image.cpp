@@ -1,0 +1,141 @@
+#include "engine/draw/Image.h"
+
+#include "engine/draw/ColorMath.h"
+#include "engine/draw/PictureHeader.h"
+#include "engine/io/Files.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace nivaro {
+namespace {
+
+constexpr int jpegQuality = 92;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+
+template <class PixelAt>
+Image averaged(int width, int height, int factor, PixelAt pixelAt) {
+    Image result((width + factor - 1) / factor, (height + factor - 1) / factor);
+    for (int y = 0; y < result.height(); ++y)
+        for (int x = 0; x < result.width(); ++x) {
+            if (factor == 1) {
+                result.at(x, y) = pixelAt(x, y);
+                continue;
+            }
+            int r = 0, g = 0, b = 0, a = 0, count = 0;
+            for (int row = y * factor; row < std::min((y + 1) * factor, height); ++row)
+                for (int column = x * factor; column < std::min((x + 1) * factor, width); ++column, ++count) {
+                    const Color pixel = pixelAt(column, row);
+                    r += pixel.r, g += pixel.g, b += pixel.b, a += pixel.a;
+                }
+            result.at(x, y) = {r / count, g / count, b / count, a / count};
+        }
+    return result;
+}
+
+Image fromSurface(Surface surface) {
+    // A photo is read as it is, since a converted copy would double the memory that it takes.
+    const bool plainRgb = surface->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(surface.get());
+    if (!plainRgb && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface)
+        return {};
+    const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
+    const std::size_t pitch = surface->pitch;
+    const int factor = (std::max(surface->w, surface->h) + Image::maxSide - 1) / Image::maxSide;
+    return averaged(surface->w, surface->h, factor, [=](int x, int y) {
+        const std::uint8_t* pixel = bytes + y * pitch + x * (plainRgb ? 3 : 4);
+        const Color color{pixel[0], pixel[1], pixel[2]};
+        return plainRgb || pixel[3] == 255 ? color : premultiplied(color.withAlpha(pixel[3]));
+    });
+}
+
+Image upright(Image stored, const PictureHeader& header) {
+    const int orientation = header.orientation;
+    if (orientation == 1)
+        return stored;
+    const bool mirrorsX = orientation == 2 || orientation == 3 || orientation == 7 || orientation == 8;
+    const bool mirrorsY = orientation == 3 || orientation == 4 || orientation == 6 || orientation == 7;
+    const int width = stored.width(), height = stored.height();
+    Image result = header.isOnItsSide() ? Image(height, width) : Image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            (header.isOnItsSide() ? result.at(y, x) : result.at(x, y)) =
+                stored.at(mirrorsX ? width - 1 - x : x, mirrorsY ? height - 1 - y : y);
+    return result;
+}
+
+Color unpremultiplied(Color pixel) {
+    if (pixel.a == 0 || pixel.a == 255)
+        return pixel;
+    const auto channel = [&](int value) { return std::min((value * 255 + pixel.a / 2) / pixel.a, 255); };
+    return {channel(pixel.r), channel(pixel.g), channel(pixel.b), pixel.a};
+}
+
+/// Empty when it fails.
+std::string encode(std::vector<Color> pixels, int width, int height, bool asPng) {
+    if (asPng)
+        std::transform(pixels.begin(), pixels.end(), pixels.begin(), unpremultiplied);
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32));
+    std::string bytes;
+    SDL_RWops stream{};
+    stream.hidden.unknown.data1 = &bytes;
+    stream.write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    const bool encoded = surface && (asPng ? IMG_SavePNG_RW(surface.get(), &stream, 0)
+                                           : IMG_SaveJPG_RW(surface.get(), &stream, 0, jpegQuality)) == 0;
+    return encoded ? bytes : std::string();
+}
+
+} // namespace
+
+Image::Image(int width, int height, Color fill) {
+    if (width <= 0 || height <= 0)
+        return;
+    width_ = width;
+    height_ = height;
+    pixels.assign(static_cast<std::size_t>(width) * height, fill);
+}
+
+std::optional<Size> Image::measure(std::string_view bytes) {
+    const auto header = readPictureHeader(bytes);
+    if (!header)
+        return std::nullopt;
+    return header->isOnItsSide() ? Size{header->height, header->width} : Size{header->width, header->height};
+}
+
+Image Image::decode(std::string_view bytes) {
+    const auto header = readPictureHeader(bytes);
+    if (!header || bytes.size() > INT_MAX)
+        return {};
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    return surface ? upright(fromSurface(std::move(surface)), *header) : Image();
+}
+
+Image Image::load(std::string_view file) {
+    return decode(files().read(file).value_or(""));
+}
+
+bool Image::save(std::string_view path) const {
+    if (empty())
+        return false;
+    const std::string bytes = encode(pixels, width_, height_, path.ends_with(".png"));
+    return !bytes.empty() && files().write(path, bytes);
+}
+
+bool Image::isOpaque() const {
+    return std::all_of(pixels.begin(), pixels.end(), [](Color pixel) { return pixel.a == 255; });
+}
+
+Image Image::shrunk(int factor) const {
+    return averaged(width_, height_, std::max(factor, 1), [this](int x, int y) { return at(x, y); });
+}
+
+} // namespace nivaro

@@ -1,0 +1,79 @@
+#include "engine/draw/PictureHeader.h"
+
+#include <cstdint>
+
+namespace nivaro {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr std::int64_t maxSide = 32768;
+constexpr std::int64_t maxPixels = 72'000'000;
+
+/// Zero where the bytes run out.
+std::uint32_t number(std::string_view bytes, std::size_t at, std::size_t length, bool bigEndian = true) {
+    if (at + length > bytes.size())
+        return 0;
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < length; ++i)
+        value = value << 8 | static_cast<std::uint8_t>(bytes[at + (bigEndian ? i : length - 1 - i)]);
+    return value;
+}
+
+std::optional<PictureHeader> checked(std::int64_t width, std::int64_t height, int orientation) {
+    if (width < 1 || height < 1 || width > maxSide || height > maxSide || width * height > maxPixels)
+        return std::nullopt;
+    return PictureHeader{static_cast<int>(width), static_cast<int>(height), orientation};
+}
+
+int exifOrientation(std::string_view tiff) {
+    constexpr std::uint32_t orientationTag = 0x112;
+    constexpr std::size_t entrySize = 12;
+    const bool bigEndian = tiff.starts_with("MM");
+    const std::size_t directory = number(tiff, 4, 4, bigEndian);
+    for (std::size_t i = 0; i < number(tiff, directory, 2, bigEndian); ++i) {
+        const std::size_t entry = directory + 2 + i * entrySize;
+        const std::uint32_t value = number(tiff, entry + 8, 2, bigEndian);
+        if (number(tiff, entry, 2, bigEndian) == orientationTag && value >= 1 && value <= 8)
+            return static_cast<int>(value);
+    }
+    return 1;
+}
+
+std::optional<PictureHeader> readJpeg(std::string_view bytes) {
+    constexpr std::uint32_t padding = 0xff, exifMarker = 0xe1, firstFrameMarker = 0xc0, lastFrameMarker = 0xc2;
+    constexpr auto exif = "Exif\0\0"sv;
+    int orientation = 1;
+    std::size_t at = 2;
+    while (at + 4 <= bytes.size() && number(bytes, at, 1) == padding) {
+        const std::uint32_t marker = number(bytes, at + 1, 1);
+        if (marker == padding) {
+            ++at;
+            continue;
+        }
+        const std::size_t length = number(bytes, at + 2, 2);
+        // The decoder reads markers without a length, and other kinds of frame, its own way: it could find another size.
+        const bool plainSegment = marker == 0xc4 || marker == 0xdb || marker == 0xdd || marker >= 0xe0;
+        if (marker >= firstFrameMarker && marker <= lastFrameMarker)
+            return checked(number(bytes, at + 7, 2), number(bytes, at + 5, 2), orientation);
+        if (!plainSegment || length < 2)
+            break;
+        const std::string_view content = bytes.substr(at + 4, length - 2);
+        if (marker == exifMarker && content.starts_with(exif))
+            orientation = exifOrientation(content.substr(exif.size()));
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<PictureHeader> readPictureHeader(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv))
+        return checked(number(bytes, 16, 4), number(bytes, 20, 4), 1);
+    if (bytes.starts_with("\xff\xd8"))
+        return readJpeg(bytes);
+    return std::nullopt;
+}
+
+} // namespace nivaro

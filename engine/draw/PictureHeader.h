@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace nivaro {
+
+/// What the first bytes of a PNG or JPEG file say.
+struct PictureHeader {
+    /// As stored, before any turning.
+    int width = 0;
+    int height = 0;
+    /// How a photo is to be turned and mirrored, as Exif numbers it from 1 to 8.
+    int orientation = 1;
+
+    bool isOnItsSide() const { return orientation > 4; }
+};
+
+/// Nothing for other kinds of file, and for pictures too large to decode safely.
+std::optional<PictureHeader> readPictureHeader(std::string_view bytes);
+
+} // namespace nivaro

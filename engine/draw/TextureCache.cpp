@@ -1,0 +1,78 @@
+#include "engine/draw/TextureCache.h"
+
+#include "engine/core/Services.h"
+#include "engine/draw/Image.h"
+#include "engine/io/Files.h"
+
+#include <fstream>
+
+namespace nivaro {
+namespace {
+
+/// Enough for the header of any picture that the package holds.
+constexpr std::size_t headerBytes = 2048;
+
+std::string keyOf(std::string_view file) {
+    // A file that has been deleted can still be dropped by its path.
+    return file.starts_with('/') ? std::string(file) : files().fullPath(file);
+}
+
+std::string readStart(const std::string& path) {
+    std::string bytes(headerBytes, '\0');
+    std::ifstream file(path, std::ios::binary);
+    file.read(bytes.data(), headerBytes);
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    return bytes;
+}
+
+Image reportedIfEmpty(Image image, const std::string& name) {
+    if (image.empty())
+        files().reportMissing(name);
+    return image;
+}
+
+TexturePtr open(const std::string& name, const std::string& path) {
+    if (path.starts_with(files().packagePath()))
+        if (const auto size = Image::measure(readStart(path)))
+            return std::make_shared<Texture>(name, *size, [=] { return reportedIfEmpty(Image::load(path), name); });
+    // Any other file may be changed or deleted while a node still shows it, so its bytes are kept.
+    std::string bytes = files().read(path).value_or("");
+    const auto size = Image::measure(bytes);
+    if (!size)
+        return nullptr;
+    return std::make_shared<Texture>(
+        name, *size, [name, bytes = std::move(bytes)] { return reportedIfEmpty(Image::decode(bytes), name); });
+}
+
+} // namespace
+
+TextureCache& textureCache() {
+    return service<TextureCache>();
+}
+
+TexturePtr TextureCache::load(std::string_view file) {
+    if (TexturePtr loaded = find(file))
+        return loaded;
+    const std::string path = keyOf(file);
+    TexturePtr texture = path.empty() ? nullptr : open(std::string(file), path);
+    if (texture)
+        textures.emplace(path, texture);
+    else
+        files().reportMissing(file);
+    return texture;
+}
+
+TexturePtr TextureCache::find(std::string_view file) const {
+    const auto found = textures.find(keyOf(file));
+    return found == textures.end() ? nullptr : found->second;
+}
+
+void TextureCache::remove(std::string_view file) {
+    textures.erase(keyOf(file));
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+} // namespace nivaro

@@ -50,8 +50,7 @@ bool DrawList::canSee(const Rect& worldBox) const {
     return !flatCamera || (seen.width > 0 && seen.height > 0);
 }
 
-DrawList::Point DrawList::pointAt(const Matrix& toWorld, const Vertex& vertex, const SpriteFrame& frame,
-                                  Blend blend) {
+DrawList::Point DrawList::pointAt(const Matrix& toWorld, const Vertex& vertex, const SpriteFrame& frame, Blend blend) {
     const Vec2 at = toWorld.apply(vertex.at);
     const float depth = toWorld.m[2] * vertex.at.x + toWorld.m[6] * vertex.at.y + toWorld.m[14];
     Vec2 uv;

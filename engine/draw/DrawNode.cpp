@@ -47,7 +47,8 @@ void DrawNode::drawLine(Vec2 from, Vec2 to, Color color, float width) {
 }
 
 void DrawNode::drawRect(const Rect& rect, Color color) {
-    shapes.push_back({{rect.origin(), {rect.right(), rect.y}, {rect.right(), rect.top()}, {rect.x, rect.top()}}, color});
+    shapes.push_back(
+        {{rect.origin(), {rect.right(), rect.y}, {rect.right(), rect.top()}, {rect.x, rect.top()}}, color});
 }
 
 void DrawNode::drawRoundedRect(const Rect& rect, float radius, Color color) {

@@ -52,7 +52,8 @@ std::optional<PictureHeader> readJpeg(std::string_view bytes) {
             continue;
         }
         const std::size_t length = number(bytes, at + 2, 2);
-        // The decoder reads markers without a length, and other kinds of frame, its own way: it could find another size.
+        // The decoder reads markers without a length, and other kinds of frame, its own way: it could find another
+        // size.
         const bool plainSegment = marker == 0xc4 || marker == 0xdb || marker == 0xdd || marker >= 0xe0;
         if (marker >= firstFrameMarker && marker <= lastFrameMarker)
             return checked(number(bytes, at + 7, 2), number(bytes, at + 5, 2), orientation);

@@ -22,14 +22,16 @@ public:
         const float scale = std::max(std::hypot(m[0], m[1]), std::hypot(m[4], m[5]));
         const float wanted = fontSize * scale * list.pixelsPerPoint();
         const bool exact = wanted <= largestScaledExactSize || scale == 1;
-        const float size = exact ? wanted : std::exp2(std::ceil(std::log2(wanted) * sizesPerDoubling) / sizesPerDoubling);
+        const float size =
+            exact ? wanted : std::exp2(std::ceil(std::log2(wanted) * sizesPerDoubling) / sizesPerDoubling);
         pixelSize = static_cast<int>(std::clamp(std::round(size), 1.0f, largestPixelSize));
         pointsPerPixel = fontSize / pixelSize;
         onPixels = exact && wanted <= largestPixelSize && m[1] == 0 && m[4] == 0 && m[0] == m[5] && m[0] > 0;
     }
 
     void put(const TextLayout::Letter& letter, Vec2 pen, Color color, float outline) const {
-        const int rim = outline > 0 ? static_cast<int>(std::clamp(std::round(outline / pointsPerPixel), 1.0f, 64.0f)) : 0;
+        const int rim =
+            outline > 0 ? static_cast<int>(std::clamp(std::round(outline / pointsPerPixel), 1.0f, 64.0f)) : 0;
         const auto [frame, corner] = letter.font->picture(letter.index, pixelSize, rim);
         constexpr Paint paint{.smoothEdges = false};
         if (!onPixels) {

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "game/data/GameOverParam.h"
+#include "game/data/LoadedPictures.h"
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 
 namespace nivaro {
 
 class Node;
-struct tagDataCollect;
+struct tagDataitem;
 
 /// The game and sub-mode of one play.
 struct gameOverData {
@@ -29,13 +29,6 @@ struct maxGameTimes {
 
 /// What lies behind a game.
 enum class BackgroundKind { theme = 0, scenePicture = 1, plain = 2 };
-
-/// A picture or a sprite sheet that the running game has loaded.
-struct PicInModeData {
-    bool isPlist = false;
-    std::string pngName;
-    std::string plistName;
-};
 
 /// The player's progress. Nearly all of it lives in the settings and is read and written there at every call.
 class ModeBaseData {
@@ -161,11 +154,11 @@ public:
     std::unique_ptr<Node> getCurTileBg() const;
 
     // The pictures of the running game, named without their ending.
-    void addPicInModesToVector(const std::string& name, bool isPlist);
+    void addPicInModesToVector(const std::string& name, bool isPlist) { picInModes.add(name, isPlist); }
     /// Forgets them.
-    void resetPicInModes();
+    void resetPicInModes() { picInModes.forget(); }
     /// Drops them from the caches and forgets them.
-    void clearPicInModes();
+    void clearPicInModes() { picInModes.unload(); }
     /// Drops the help pictures that games share from the caches.
     void removeRes();
 
@@ -198,13 +191,14 @@ public:
     int getRandomVipMode() const;
 
 private:
-    /// The chosen theme when it shows in the current game and its picture exists, else null.
-    const tagDataCollect* themeInGame() const;
+    /// Null for the plain theme, and for one that no longer exists or has lost its photo.
+    const tagDataitem* chosenBackground() const;
+    bool showsTheme() const;
     eTipType chooseTip();
 
     bool isVideoFinished = false;
     int curGameID = 0;
-    std::map<std::string, PicInModeData> picInModes;
+    LoadedPictures picInModes;
 };
 
 } // namespace nivaro

@@ -46,6 +46,7 @@ private:
     bool writeConfigData(const Lines& list) const;
 
     std::string listPath;
+    bool isListRead = false;
     std::deque<tagDataCollect> records;
     std::map<int, const tagDataCollect*> themes_;
     Lines lines;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/LoadedPictures.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -42,14 +44,14 @@ public:
     void setCanUseTheme(bool on);
     int getPerFectPartPieceAllNum() const;
     void setPerfectPartPieceAllNum(int count);
-    void setGetOldShopPic(int scene);
+    void setGetOldShopPic(int id);
 
     /// Notes a loaded picture or sheet, named without its ending, for `removeCollectPics`.
-    void addCollectPics(const std::string& name, bool sheet);
-    void addCollectPicByAllName(const std::string& file);
+    void addCollectPics(const std::string& name, bool sheet) { themePictures.add(name, sheet); }
+    void addCollectPicByAllName(const std::string& file) { themePictures.addFile(file); }
     void addThemeFiles(const std::string& file) { addCollectPicByAllName(file); }
     /// Drops the noted pictures from the caches.
-    void removeCollectPics();
+    void removeCollectPics() { themePictures.unload(); }
     void removeAllCollectPNG();
 
     /// A poster of the theme, as large as the window.
@@ -67,8 +69,7 @@ private:
     void initOldShopPic();
     std::vector<int> tableThemes(bool owned) const;
 
-    /// From picture file to its sheet file, which is empty for a plain picture.
-    std::map<std::string, std::string> themePictures;
+    LoadedPictures themePictures;
 };
 
 } // namespace nivaro

@@ -1,0 +1,149 @@
+"""What the game takes for granted about its tables."""
+
+import functools
+
+from . import fans
+
+REGULAR_GAMES, VIP_GAMES = range(10001, 10117), range(20001, 20008)
+SUB_MODE_COUNTS = (1, 2, 3, 4, 5, 9)
+PLAIN_THEME, FIRST_SKINLESS_THEME, FIRST_CUSTOM_THEME = 100, 2001, 10000
+INSTRUMENT_LINE, INSTRUMENTS = 4, 6
+
+TILE_TEXT_WIDTH, HELP_TEXT_WIDTH = 138, 620
+NAME_SIZE_BY_LENGTH = {2: 36, 3: 35, 4: 35, 5: 34, 6: 34, 7: 32, 8: 31, 9: 30, 10: 28}
+# The largest at which a game shows each line.
+HELP_SIZES = {"title": 50, "line1": 32, "line2": 34}
+
+
+def check(sources):
+    check_games(sources["games"], sources["sub_modes"])
+    check_rewards(sources["rewards"], sources["sub_modes"])
+    check_themes(sources["themes"])
+    check_songs(sources["songs"])
+    check_small_tables(sources)
+
+
+def check_games(games, sub_modes):
+    require_ids(games, [*REGULAR_GAMES, *VIP_GAMES], "10001 to 10116, then 20001 to 20007")
+    require_distinct(games, "name_en")
+    require_distinct(games, "name_zh")
+    for row in sub_modes:
+        row.require(row.int("game") in (*REGULAR_GAMES, *VIP_GAMES), "no such game")
+        require_texts(row, "name")
+
+    for place, row in enumerate(games):
+        chinese, english = require_texts(row, "name")
+        is_vip = row.int("id") in VIP_GAMES
+        row.require((row.int("vip_price") > 0) == is_vip, "VIP games, and only they, have a vip_price")
+        row.require(row.int("continue_price") > 0, "a continue needs a price")
+        if not is_vip:
+            require_fit(row, chinese, 40, TILE_TEXT_WIDTH)
+            require_fit(row, english, NAME_SIZE_BY_LENGTH.get(len(english), 25), TILE_TEXT_WIDTH, "Bold")
+
+        numbers = [sub.int("mode") for sub in sub_modes.where("game", row.int("id"))] or [1]
+        count = len(numbers)
+        row.require(numbers == list(range(1, count + 1)), "its sub-modes must count up from 1")
+        row.require(count in SUB_MODE_COUNTS, f"the browser has no fan for {count} sub-modes")
+        row.require(len(row.ints("continue_from")) in (0, count), f"continue_from needs {count} numbers, or none")
+        if count > 1 and not is_vip:
+            fitting = fans.fitting_directions(place, count)
+            row.require(row.text("fan") in fitting, f"its fan stays on the screen only as: {', '.join(fitting)}")
+
+
+def check_rewards(rewards, sub_modes):
+    require_distinct(rewards, "id")
+    require_distinct(rewards, "game", "mode")
+    listed = {(row.int("game"), row.int("mode")) for row in sub_modes}
+    for row in rewards:
+        game, mode = row.int("game"), row.int("mode")
+        row.require(0 < row.int("id") < 9000, "the id must lie between 0 and 9000")
+        row.require(mode == 1 or (game, mode) in listed, "sub_modes.csv does not list this sub-mode")
+        row.require(row.float("p3") != 0, "p3 divides, so it cannot be 0")
+        row.require(row.int("help_limit") > 1, "a play is counted before its help shows, so help_limit must be above 1")
+        require_texts(row, "title")
+        require_texts(row, "line1")
+        if any(row.texts("line2")):
+            require_texts(row, "line2")
+        for stem, size in HELP_SIZES.items():
+            for text in row.texts(stem):
+                require_fit(row, text, size, HELP_TEXT_WIDTH)
+    rewarded = {(row.int("game"), row.int("mode")) for row in rewards}
+    for game, mode in listed - rewarded:
+        rewards.require(all(game != other for other, _ in rewarded), f"game {game} lacks a row for sub-mode {mode}")
+
+
+def check_themes(themes):
+    require_distinct(themes, "id")
+    require_distinct(themes, "background")
+    themes.require(PLAIN_THEME in themes.column("id"), f"the plain theme, {PLAIN_THEME}, is missing")
+    for row in themes:
+        id = row.int("id")
+        require_texts(row, "name")
+        row.require(PLAIN_THEME <= id < FIRST_CUSTOM_THEME, f"the id must be from {PLAIN_THEME} to below 10000")
+        has_pictures = bool(row.text("background") and row.text("thumbnail"))
+        row.require(has_pictures == (id != PLAIN_THEME), "all but the plain theme have a background and a thumbnail")
+        has_skin = PLAIN_THEME < id < FIRST_SKINLESS_THEME
+        row.require(bool(row.text("tile_skin")) == has_skin, "themes from 101 to 2000, and only they, have a tile skin")
+
+
+def check_songs(songs):
+    require_ids(songs, range(1, 56), "1 to 55")
+    require_distinct(songs, "name_en")
+    songs[0].require(songs[0].int("price") == 0, "the first song must be free")
+    for row in songs:
+        require_texts(row, "name")
+        stars = row.ints("stars")
+        row.require(len(stars) == 6 and stars == sorted(set(stars)), "stars needs six rising numbers")
+        row.require(row.int("note_cap") >= 2, "note_cap must be at least 2")
+        row.require(row.int("tempo") > 0 and row.int("speed") > 0, "tempo and speed must be above 0")
+
+
+def check_small_tables(sources):
+    require_ids(sources["mixes"], range(1, 11), "1 to 10")
+    for row in sources["mixes"]:
+        games = row.ints("games")
+        row.require(len(games) in (2, 3) and all(id in REGULAR_GAMES for id in games), "a mix has two or three games")
+
+    require_ids(sources["popular"], range(1, 7), "1 to 6")
+    for row in sources["popular"]:
+        row.require(row.int("reward") in sources["rewards"].column("id"), "rewards.csv has no such id")
+
+    require_ids(sources["presents"], range(1, 7), "1 to 6")
+    require_ids(sources["sign_in"], range(1, 7), "1 to 6", "day")
+    require_ids(sources["reminders"], range(101, 106), "101 to 105")
+    require_ids(sources["prompts"], (301, 302), "301 and 302")
+    for row in (*sources["reminders"], *sources["prompts"]):
+        require_texts(row, "text")
+
+    require_ids(sources["settings"], range(1, 15), "1 to 14")
+    for row in sources["settings"].where("id", INSTRUMENT_LINE):
+        row.require(all(len(names.split("|")) == INSTRUMENTS for names in row.texts("choices")), "name six instruments")
+
+
+def require_ids(rows, ids, in_words, column="id"):
+    rows.require(rows.column(column) == list(ids), f"the {column}s must be {in_words}, in order")
+
+
+def require_distinct(rows, *columns):
+    seen = {}
+    for row in rows:
+        first = seen.setdefault(tuple(row.text(column) for column in columns), row)
+        row.require(first is row, f"the same {' and '.join(columns)} as {first.place}")
+
+
+def require_texts(row, stem):
+    row.require(all(row.texts(stem)), f"{stem} is needed in both languages")
+    return row.texts(stem)
+
+
+def require_fit(row, text, size, room, weight="Regular"):
+    latin = "".join(character for character in text if character.isascii())
+    width = size * (_font(weight).getlength(latin) / _font(weight).size + len(text) - len(latin))
+    row.require(width <= room, f'"{text}" is {width:.0f} points wide where {room} fit')
+
+
+@functools.cache
+def _font(weight):
+    from PIL import ImageFont
+
+    return ImageFont.truetype(f"/usr/share/fonts/truetype/liberation/LiberationSans-{weight}.ttf", 100)

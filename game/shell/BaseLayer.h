@@ -10,7 +10,10 @@ namespace nivaro {
 
 class ColorManage;
 class DiamondCounter;
+class DrawNode;
+class Layout;
 class MusicManager;
+class PageView;
 
 /// What every menu screen and dialog starts from: the window's measures, the fonts, the sound, the diamond counter,
 /// badges and page indicators.
@@ -50,6 +53,10 @@ public:
     void onCallBackPage();
     void autoPlayPageView(float delay);
 
+    /// A black, window-sized sheet that is clear and untouchable at first.
+    static std::unique_ptr<Layout> createTouchShadow();
+    /// A touchable rectangle of one colour.
+    static std::unique_ptr<Layout> createButton(Color color, Size size);
     /// Blocks every touch for as long as the running scene lasts.
     static void addTouchShadow();
     void CameraShockBig(float strength);
@@ -71,7 +78,7 @@ protected:
     MusicManager& musicManager;
     ColorManage* colorManage = nullptr;
     Handle<DiamondCounter> coinWidget;
-    Handle<Node> pageView;
+    Handle<PageView> pageView;
     int curPageIndex = 0;
     bool canTouch = true;
 
@@ -82,8 +89,11 @@ private:
         std::string plistName;
     };
 
+    /// Lays out the marks and the highlight, and leaves their drawing to the caller.
+    std::unique_ptr<DrawNode> createPageRow(int count, Size mark, float gap, Vec2 first);
+
     std::vector<Vec2> pageDotPositions;
-    Handle<Node> pageHighlight;
+    Handle<DrawNode> pageHighlight;
     std::map<std::string, PicORPlistFile> pictures;
 };
 

@@ -26,9 +26,11 @@ public:
     explicit DialogueTip(Question question);
 
 private:
+    void addSide(Node& panel, float share, const std::string& caption, std::function<void()> onTap);
     void event_OK();
     void event_Cancel();
-    void removedialogue();
+    void answer(const std::function<void()>& callback);
+    void removedialogue() { remove(); }
 
     Question question;
     bool answered = false;

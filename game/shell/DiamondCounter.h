@@ -1,21 +1,20 @@
 #pragma once
 
-#include "engine/scene/Node.h"
+#include "engine/ui/Layout.h"
 
 namespace nivaro {
 
 class Label;
 
 /// The player's diamonds in a corner of a screen: an icon, the balance and a plus sign.
-class DiamondCounter final : public Node {
+class DiamondCounter final : public Layout {
 public:
     static constexpr int plusTag = 100;
     static constexpr int iconTag = 101;
 
     /// The compact one is a small plate anchored at its top left corner; the other is anchored at its top right.
-    DiamondCounter(bool compact, std::function<void()> onTap);
+    explicit DiamondCounter(bool compact);
 
-    void setTouchEnabled(bool enabled);
     /// The diamond, for rewards to fly to.
     Node& icon() const { return *icon_; }
     /// Shows that the stored balance has just changed by `amount`, at once or by counting.
@@ -29,7 +28,6 @@ private:
     void coinAddNum();
 
     const bool coinCompact;
-    Node* touchArea = nullptr;
     Node* plus = nullptr;
     Node* icon_ = nullptr;
     Label* coinLabel = nullptr;

@@ -1,0 +1,88 @@
+#include "game/shell/CLoading.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/draw/FrameCache.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/TextureCache.h"
+#include "engine/scene/Scene.h"
+#include "game/bridge/BridgeAd.h"
+#include "game/data/CollectJson.h"
+#include "game/data/DataConfig.h"
+#include "game/data/Date.h"
+#include "game/data/GlobalData.h"
+#include "game/data/KeyToneJson.h"
+#include "game/data/MixerJson.h"
+#include "game/data/Mode103Json.h"
+#include "game/data/ModeConfig.h"
+#include "game/data/PopularJson.h"
+#include "game/shell/ChangeSceneLoad.h"
+#include "game/themes/ThemeDataManager.h"
+
+namespace nivaro {
+
+namespace {
+
+constexpr int tableSteps = 23;
+constexpr const char* sheetFiles[] = {"StartLayerResNew.plist", "action/gundanji/gundanji.plist"};
+constexpr const char* textureFile = "BG_Default.fw.png";
+
+void loadMixesAndLevels() {
+    MixerJson::getInstance().loadJson();
+    Mode103Json::getInstance().loadJson();
+}
+
+struct TableStep {
+    /// From 1.
+    int step;
+    void (*load)();
+};
+
+constexpr TableStep tableLoads[] = {
+    {2, [] { CollectJson::getInstance(); }},
+    {6, [] { ModeConfig::GetInstance(); }},
+    {11, [] { Date::GetInstance(); }},
+    {17, [] { PopularJson::getInstance().loadJson(); }},
+    {19, [] { KeyToneJson::getInstance().loadJson(); }},
+    {22, loadMixesAndLevels},
+    {23, [] { ThemeDataManager::getInstance(); }},
+};
+
+} // namespace
+
+std::unique_ptr<Scene> CLoading::scene() {
+    return Scene::with(std::make_unique<CLoading>());
+}
+
+const char* CLoading::picture() {
+    return windowSize().height == 1024 ? "ui/loading/loadingIpad.png" : "ui/loading/loadingIp5.png";
+}
+
+CLoading::CLoading() : steps(tableSteps) {
+    DataConfig::getInstance();
+    add<Sprite>({.at = size().centre()}, picture());
+
+    for (const auto& [step, load] : tableLoads)
+        steps[step - 1] = load;
+    const GlobalData& global = GlobalData::getInstance();
+    if (const std::string folder = GlobalData::getMusicPath(); !folder.empty()) {
+        for (const std::string& sample : global.noteSamples)
+            steps.emplace_back([file = folder + sample] { audio().preloadEffect(file); });
+    }
+    for (const char* sheet : sheetFiles)
+        steps.emplace_back([sheet] { frameCache().addSheet(sheet); });
+    steps.emplace_back([] { textureCache().load(textureFile); });
+
+    BridgeAd::hideAds();
+    scheduleUpdate();
+}
+
+void CLoading::update(float) {
+    if (loadStep == steps.size()) {
+        goTo(Screen::mainMenu, Slide::none);
+        unscheduleUpdate();
+    } else if (const auto& step = steps[loadStep++]) {
+        step();
+    }
+}
+
+} // namespace nivaro

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace nivaro {
+
+class Scene;
+
+/// The loading picture, under which the tables, notes and sheets come in, one a frame. It leads to the main menu.
+class CLoading final : public Layer {
+public:
+    static std::unique_ptr<Scene> scene();
+    /// The one that fills the window.
+    static const char* picture();
+
+    CLoading();
+
+private:
+    void update(float seconds) override;
+
+    /// An empty one only takes its frame.
+    std::vector<std::function<void()>> steps;
+    std::size_t loadStep = 0;
+};
+
+} // namespace nivaro

@@ -1,0 +1,109 @@
+#include "game/shell/ChangeSceneLoad.h"
+
+#include "engine/core/Services.h"
+#include "engine/draw/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "game/data/ModeBaseData.h"
+#include "game/modes/framework/GameOverSence.h"
+#include "game/modes/framework/ModeBase.h"
+
+namespace nivaro {
+
+namespace {
+
+constexpr int sceneZ = 100;
+constexpr float slideSeconds = 0.3f;
+
+bool isListed(Screen screen) {
+    return screen >= Screen::themeGallery && screen <= Screen::photoEditor;
+}
+
+/// A game of the mode factory, which the mixes are not.
+bool isSingleGame(Screen screen) {
+    return screen == Screen::game || screen == Screen::halloweenGame || screen == Screen::christmasGame ||
+           screen == Screen::newYearGame;
+}
+
+Transition transitionOf(Slide slide) {
+    switch (slide) {
+    case Slide::fromRight:
+        return {Transition::Kind::MoveInFromRight, slideSeconds};
+    case Slide::fromLeft:
+        return {Transition::Kind::MoveInFromLeft, slideSeconds};
+    case Slide::fromTop:
+        return {Transition::Kind::MoveInFromTop, slideSeconds};
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+ChangeSceneLoad& ChangeSceneLoad::GetInstance() {
+    return service<ChangeSceneLoad>();
+}
+
+void ChangeSceneLoad::changeSceneBySecneData(const ChangeSceneData& request) {
+    if (!isListed(request.type)) {
+        overParam = nullptr;
+        changeSceneBySecneData({.type = Screen::gameOver, .transition = Slide::fromRight});
+        curSceneType = request.type;
+        curScene = nullptr;
+        return;
+    }
+
+    // While it is being built, a screen finds the one that it replaces under both types.
+    preSceneType = curSceneType;
+    std::unique_ptr<Scene> scene = buildScene(request);
+    if (request.type == Screen::themeGallery || isSingleGame(request.type))
+        lastLaunchType = request.type;
+    curSceneType = request.type;
+    curScene = scene.get();
+
+    textureCache().removeUnused();
+    if (scene) {
+        scene->setZ(sceneZ);
+        director().replaceScene(std::move(scene), transitionOf(request.transition));
+    }
+}
+
+bool ChangeSceneLoad::isGameRunning() const {
+    return curSceneType == Screen::mixGame || isSingleGame(curSceneType);
+}
+
+std::unique_ptr<Scene> ChangeSceneLoad::buildScene(const ChangeSceneData& request) const {
+    if (isSingleGame(request.type))
+        return ModeBase::create(request.gameID, request.modeID);
+    switch (request.type) {
+    // PENDING(CollectMain): themeGallery: scene(request.text == "true" ? request.value : request.themeID)
+    // PENDING(VipModeMain): vipModes: scene()
+    // PENDING(StartSet): settings: scene()
+    // PENDING(StartMain): mainMenu: scene(false)
+    // PENDING(ChooseSong): songChooser: scene(request.value)
+    // PENDING(GetCollcetPic): capsuleLottery: scene()
+    // PENDING(ColorSelect): colorChooser: scene()
+    // PENDING(ModeInformation): statistics: scene()
+    // PENDING(ModeSelection): modeBrowser: request.pageIndex != 0 ? sceneToPageIndex(request.pageIndex) : scene()
+    // PENDING(MixBase): mixGame: Mixcreate(request.gameID, request.modeID)
+    // PENDING(WSJLayer): halloweenMenu: scene()
+    // PENDING(EditorPhoto): photoEditor: createEditorScene(request.text)
+    case Screen::gameOver:
+        return GameOverSence::createGameOverScene(overParam ? *overParam : ModeBaseData::GetInstance().lastGameOver);
+    default:
+        return nullptr;
+    }
+}
+
+void goTo(const ChangeSceneLoad::ChangeSceneData& request) {
+    ChangeSceneLoad::GetInstance().changeSceneBySecneData(request);
+}
+
+void goTo(Screen screen, Slide transition) {
+    goTo({.type = screen, .transition = transition});
+}
+
+void goToGame(int gameID, int modeID, Slide transition) {
+    goTo({.type = Screen::game, .transition = transition, .gameID = gameID, .modeID = modeID});
+}
+
+} // namespace nivaro

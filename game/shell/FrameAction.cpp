@@ -1,0 +1,58 @@
+#include "game/shell/FrameAction.h"
+
+#include "engine/action/Actions.h"
+#include "engine/draw/FrameCache.h"
+
+namespace nivaro {
+
+namespace {
+
+constexpr int playingTag = 5;
+
+} // namespace
+
+void FrameAction::addFrameActor(const std::string& prefix, int count) {
+    animations[prefix] = {frameCache().numbered(prefix, 1, count)};
+}
+
+void FrameAction::play(const std::string& key, float delay, bool loop, std::function<void()> onEnd) {
+    if (const auto found = animations.find(key); found != animations.end())
+        found->second.delay = delay;
+    playAnimate(key, loop, std::move(onEnd));
+}
+
+void FrameAction::playAnimate(const std::string& key, bool loop, std::function<void()> onEnd) {
+    Action frames = getAnimateForKey(key);
+    if (!frames)
+        return;
+    stopAction(playingTag);
+    if (loop)
+        run(act::forever(std::move(frames)), playingTag);
+    else if (onEnd)
+        run(act::sequence(std::move(frames), std::move(onEnd)), playingTag);
+    else
+        run(std::move(frames), playingTag);
+}
+
+void FrameAction::setDefaultAnimate(const std::string& prefix, int index) {
+    idle = frameCache().frame(prefix + std::to_string(index) + ".png");
+}
+
+void FrameAction::playDefaultAnimate() {
+    if (!idle)
+        return;
+    stopAction(playingTag);
+    setFrame(idle);
+}
+
+const FrameAction::Animation* FrameAction::getAnimationForKey(const std::string& key) const {
+    const auto found = animations.find(key);
+    return found == animations.end() ? nullptr : &found->second;
+}
+
+Action FrameAction::getAnimateForKey(const std::string& key) const {
+    const Animation* animation = getAnimationForKey(key);
+    return animation ? act::animate(animation->frames, animation->delay) : Action();
+}
+
+} // namespace nivaro

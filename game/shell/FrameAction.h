@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/draw/Sprite.h"
+
+#include <map>
+
+namespace nivaro {
+
+/// A sprite that plays runs of numbered sheet frames, each stored under the prefix of its frames' names.
+class FrameAction final : public Sprite {
+public:
+    struct Animation {
+        std::vector<SpriteFrame> frames;
+        /// Seconds for each frame.
+        float delay = 0.05f;
+    };
+
+    /// Takes prefix + "1.png" to prefix + count + ".png", without those that are not loaded.
+    void addFrameActor(const std::string& prefix, int count);
+    /// The key keeps the delay for later plays. An unknown key changes nothing.
+    void play(const std::string& key, float delay, bool loop, std::function<void()> onEnd = {});
+    void playAnimate(const std::string& key, bool loop, std::function<void()> onEnd = {});
+
+    /// Chooses the idle picture, which `playDefaultAnimate` stops on.
+    void setDefaultAnimate(const std::string& prefix, int index);
+    void playDefaultAnimate();
+
+    /// Null, or empty, for an unknown key.
+    const Animation* getAnimationForKey(const std::string& key) const;
+    Action getAnimateForKey(const std::string& key) const;
+
+private:
+    std::map<std::string, Animation> animations;
+    SpriteFrame idle;
+};
+
+} // namespace nivaro

@@ -151,8 +151,9 @@ TEST_F(DataFileTest, OnlyAFileWithTheHeaderIsUnscrambled) {
     DataConfig::XOR(scrambled, buildSettings::jsonKey);
     const std::string nearMiss = std::string(10, '\0') + "xy";
     const std::pair<std::string, std::string> cases[] = {
-        {header + scrambled, text}, {header + scrambled[0], "{"}, {header, header},
-        {text, text},               {nearMiss, nearMiss},         {"[]", "[]"},
+        {header + scrambled, text}, {header + scrambled[0], "{"},
+        {header, header},           {text, text},
+        {nearMiss, nearMiss},       {"[]", "[]"},
     };
     for (const auto& [stored, expected] : cases)
         EXPECT_EQ(AESFile::getFileData(writeFile("table.json", stored)), expected);

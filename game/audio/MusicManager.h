@@ -1,11 +1,13 @@
 #pragma once
 
+#include "game/data/Instrument.h"
+
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace nivaro {
 
-struct KeyToneData;
 struct tagDataMusic;
 
 /// Everything the player hears: named effects, the button note and the current song, one tile a hit.
@@ -15,18 +17,18 @@ public:
     static MusicManager& getInstance();
     MusicManager();
 
-    // The instrument, as a number of `Instrument` (game/data/Instrument.h).
+    // The instrument.
 
     /// The stored choice, which `melodyId` follows at the next reset or change of song.
-    int getCurMelodyID() const;
-    bool IsCanPlayMusic() const;
-    bool IsShowMusicName() const;
+    Instrument getCurMelodyID() const;
+    bool IsCanPlayMusic() const { return melodyId != Instrument::off; }
+    bool IsShowMusicName() const { return IsCanPlayMusic() && melodyId != Instrument::classic; }
     bool isStopMusic() const { return !IsCanPlayMusic(); }
-    void setBeforeMelodyId(int instrument);
-    int getBeforeMelodyId() const;
-    void changeMusicTypeByTypeID(int from, int to);
+    void setBeforeMelodyId(Instrument instrument);
+    Instrument getBeforeMelodyId() const;
+    void changeMusicTypeByTypeID(Instrument from, Instrument to);
     /// Swaps a whole folder of samples. May run on a worker while the main thread leaves this object alone.
-    void changeMelody(int instrument);
+    void changeMelody(Instrument instrument);
     /// Steps to the next instrument, from sound off back to the piano.
     void changeMelody();
 
@@ -127,15 +129,18 @@ public:
 
 private:
     void initMusicData();
-    void useInstrument(int from, int to);
+    void useInstrument(Instrument from, Instrument to);
+    void useSong(int songId);
     void readCurrentSheet();
+    /// The first tile that sounds from `start` on, going round the end; -1 when none does.
+    static int findSoundingTile(int start);
     /// Plays a file of the shared effects folder.
     void effect(std::string_view file);
     unsigned loopEffect(std::string_view path);
 
-    const KeyToneData* keyTones = nullptr;
+    const std::vector<std::string>* keyTones = nullptr;
     const tagDataMusic* curSong_ = nullptr;
-    int melodyId = 0;
+    Instrument melodyId = Instrument::piano;
     int curPlayingIdx = 0;
 };
 

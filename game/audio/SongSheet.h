@@ -7,6 +7,11 @@
 
 namespace nivaro {
 
+struct tagDataMusic;
+
+/// Always owned, and played in place of a song that cannot be.
+constexpr int firstSongId = 1;
+
 /// The grouping codes of a sheet's chapters. A chapter with any other code waits for one that closes it.
 namespace tileMode {
 constexpr int cut = 1;         ///< Ends one tile inside a long or big group.
@@ -55,8 +60,8 @@ using TileGroup = std::vector<structStandardTile>;
 /// Reads a song sheet into tiles whose notes name the samples of the player's instrument.
 class SongSheet {
 public:
-    /// True when the sheet file is there and not empty.
-    static bool exists(std::string_view name);
+    /// The record of a song if it has a sheet, else that of the first song; null when the table lacks that too.
+    static const tagDataMusic* playableSong(int songId);
 
     /// Takes up the stored instrument. Tiles that were read before keep their samples.
     void infoMusicMap();
@@ -75,6 +80,7 @@ public:
     const std::vector<TileGroup>& tileGroups() const { return tileGroups_; }
 
 private:
+    static std::vector<structMusicOpern> xmlToVector(std::string_view xml);
     void closeTiles(std::span<const structMusicOpern> pending);
 
     std::string musicPath;

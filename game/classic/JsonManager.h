@@ -78,6 +78,7 @@ class JsonManager {
 public:
     static const JsonManager& getInstance();
     JsonManager();
+    explicit JsonManager(std::string tableFolder);
 
     std::string folder;
     bool isChinese = false;

@@ -1,0 +1,63 @@
+#include "game/classic/ModeMax.h"
+
+#include "engine/animation/Armature.h"
+#include "engine/io/Settings.h"
+#include "game/audio/MusicOpern.h"
+#include "game/classic/DataManager.h"
+#include "game/classic/MainGame.h"
+#include "game/classic/SongChoice.h"
+#include "game/data/GameIds.h"
+#include "game/data/GameOverParam.h"
+#include "game/data/Records.h"
+#include "game/modes/framework/ModeFactory.h"
+
+#include <algorithm>
+
+namespace nivaro {
+
+GameTable classicGames() {
+    return {{games::classicSong, {makeMode<ModeMax>}}};
+}
+
+void ModeMax::initBaseModeStruct() {
+    scoreBoardId = "com.quillmere.NV4_ModeMax_" + std::to_string(std::min(modeID, 3));
+}
+
+void ModeMax::Wbody() {
+    hideScore();
+    const tagDataMusic* song = prepareChosenSong();
+    if (!song) {
+        // The result screen is the way out.
+        scheduleOnce(&ModeMax::GameOver, 0);
+        return;
+    }
+    songName = song->name.in(DataManager::getInstance().isChinese);
+    bestKey = songBestKey(song->id);
+    best = settings().getInt(bestKey);
+    board_ = &add<MainGame>({}, *song, MusicOpern::getInstance().tileGroups(), best, [this] {
+        score = board_->score();
+        starCount = board_->starCount();
+        GameOver();
+    });
+}
+
+void ModeMax::GameOver() {
+    armatureCache().remove(MainGame::gradeAnimationFile);
+    shieldTouches(true);
+    GameOverShow(earnedDiamonds(), true, false);
+}
+
+int ModeMax::earnedDiamonds() const {
+    constexpr int pointsPerDiamond = 10;
+    constexpr int mostDiamonds = 100;
+    return std::clamp(score / pointsPerDiamond, 1, mostDiamonds);
+}
+
+gameOverParam ModeMax::makeResult(int diamonds, bool isSuccess, bool lowerIsBetter) const {
+    gameOverParam result = ModeBase::makeResult(diamonds, isSuccess, lowerIsBetter);
+    result.songName = songName;
+    result.stars = starCount;
+    return result;
+}
+
+} // namespace nivaro

@@ -66,12 +66,16 @@ Label& PopupCard::addBalanceRow(float y, int bandOpacity, int diamonds) {
 void PopupCard::dropIn(Action then, float delay) {
     stopAllActions();
     setScale(1);
-    setPosition(aboveWindow(*this));
+    dropIn(*this, 0.05f, std::move(then), delay);
+}
+
+void PopupCard::dropIn(Node& panel, float fallSeconds, Action then, float delay) {
+    panel.setPosition(aboveWindow(panel));
     const auto swing = [](float seconds, float rise) {
         return act::moveTo(seconds, windowSize().centre() + Vec2{0, rise});
     };
-    run(act::sequence(act::delay(delay), swing(0.05f, -40), swing(0.1f, 20), swing(0.1f, -10), swing(0.1f, 5),
-                      swing(0.1f, 0), std::move(then)));
+    panel.run(act::sequence(act::delay(delay), swing(fallSeconds, -40), swing(0.1f, 20), swing(0.1f, -10),
+                            swing(0.1f, 5), swing(0.1f, 0), std::move(then)));
 }
 
 void PopupCard::flyOff(Node& panel, Action then) {

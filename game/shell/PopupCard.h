@@ -59,6 +59,8 @@ public:
     /// Falls in from above the window and settles, in 0.45 s after `delay`.
     void dropIn(Action then = {}, float delay = 0);
     void flyOff(Action then) { flyOff(*this, std::move(then)); }
+    /// The same entry for any panel that is anchored at its middle, with a fall of its own length.
+    static void dropIn(Node& panel, float fallSeconds, Action then, float delay = 0);
     /// Any panel that is anchored at its middle dips and leaves by the top of the window, in 0.25 s.
     static void flyOff(Node& panel, Action then);
 };

@@ -4,6 +4,11 @@
 
 namespace nivaro {
 
+class AnimatedLayout;
+class Button;
+class Label;
+class RadialProgress;
+
 /// The offer to go on after a loss, for diamonds or a video, which runs out after five seconds.
 class Relive final : public BaseLayer {
 public:
@@ -24,6 +29,34 @@ public:
     static Relive& create(DataReLive data);
 
     explicit Relive(DataReLive data);
+
+private:
+    enum class State { offering, waitingForVideo, leaving };
+
+    static constexpr int countdownSeconds = 5;
+
+    Button& addContinueButton(float y, Color color, float captionSize);
+    void addPayButton();
+    void addVideoButton();
+    void addEncouragement();
+    void addCountdown();
+    void csbAct(AnimatedLayout& icon);
+    void actOutOver();
+    void update(float seconds) override;
+
+    void event_OK(bool pay);
+    void event_Video();
+    void event_Cancel();
+    void gameContinue();
+
+    DataReLive offer;
+    State state = State::offering;
+    int secondsLeft = countdownSeconds;
+    double secondFraction = 0;
+    Node* overlay = nullptr;
+    Node* panel = nullptr;
+    Label* countdownLabel = nullptr;
+    RadialProgress* progressRing = nullptr;
 };
 
 } // namespace nivaro

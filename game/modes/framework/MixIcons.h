@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace nivaro {
+
+/// The tiles of the two or three games that a mix combines, in a row around its origin.
+class MixIcons final : public Node {
+public:
+    explicit MixIcons(int mixID);
+
+private:
+    void addGameIcon(float x, int gameID);
+};
+
+} // namespace nivaro

@@ -1,0 +1,108 @@
+#include "game/modes/framework/result/ResultTips.h"
+
+#include "game/audio/MusicManager.h"
+#include "game/bridge/BridgeAd.h"
+#include "game/data/ModeBaseData.h"
+#include "game/shell/BaseLayer.h"
+#include "game/shell/RewardedVideo.h"
+#include "game/shell/TimeTool.h"
+
+namespace nivaro {
+namespace {
+
+/// From the top of the video bar to the top of the bar below it.
+constexpr float secondRowDrop = 164;
+/// Seconds from one bar's opening to the next.
+constexpr float stagger = 0.2f;
+
+} // namespace
+
+ResultTips::ResultTips(BaseLayer& screen, bool isFresh, std::function<void()> onShare)
+    : screen(screen), isFresh(isFresh), onShare(std::move(onShare)) {}
+
+void ResultTips::GameOverTips() {
+    auto& player = ModeBaseData::GetInstance();
+    const ModeBaseData::Tips& chosen = isFresh ? player.getTipsAferGameOver() : player.tips;
+    const std::pair<bool, void (ResultTips::*)()> bars[] = {
+        {chosen.tipVideo, &ResultTips::TipWatch},
+        {chosen.tipPresent && TimeTool::GetInstance().IsGetNetTime(), &ResultTips::TipPresent},
+        {chosen.tipRating, &ResultTips::TipPingfen},
+        {chosen.tipLottery, &ResultTips::TipGashapon},
+        {chosen.tipShare, &ResultTips::TipShare},
+    };
+    float delay = 0;
+    for (const auto& [isChosen, addBar] : bars) {
+        if (!isChosen)
+            continue;
+        scheduleOnce(addBar, delay);
+        delay += isFresh ? stagger : 0;
+    }
+}
+
+void ResultTips::offerVideoOnly(float y) {
+    top = y;
+    scheduleOnce(&ResultTips::TipWatch, 0);
+}
+
+template <class Bar, class... Arguments>
+Bar& ResultTips::createTipelayer(Arguments... arguments) {
+    auto& bar = add<Bar>({.at = {0, top - secondRowDrop}}, arguments...);
+    bar.open(isFresh);
+    return bar;
+}
+
+void ResultTips::TipWatch() {
+    if (!BridgeAd::isVideoReady())
+        return;
+    videoBar = &add<VideoBar>({.at = {0, top}});
+    videoBar->onPress([this] { button_WatchVideo(); });
+    videoBar->open(isFresh);
+}
+
+void ResultTips::TipPresent() {
+    if (ModeBaseData::GetInstance().getPresentID() <= 0)
+        return;
+    presentBar = &createTipelayer<PresentBar>();
+    presentBar->onPress([this] { onGetGiftEvt(); });
+}
+
+void ResultTips::TipGashapon() {
+    capsuleBar = &createTipelayer<CapsuleBar>();
+}
+
+void ResultTips::TipPingfen() {
+    createTipelayer<TipBar>(TipBar::TipData{"Please rate the game", "给个评分吧!", "Button_rate.png", {153, 97, 252}})
+        .onPress([] { BridgeAd::rate(true, false); });
+}
+
+void ResultTips::TipShare() {
+    createTipelayer<TipBar>(TipBar::TipData{"Share to my friends", "分享给小伙伴", "Button_share.png", {60, 205, 49}})
+        .onPress(onShare);
+}
+
+void ResultTips::button_WatchVideo() {
+    if (RewardedVideo::play(
+            *this, [this] { watchTipOut(); }, RewardedVideo::Apology::asSentence))
+        MusicManager::getInstance().playMusicRandom();
+}
+
+void ResultTips::watchTipOut() {
+    watchOverFunc();
+    // PENDING(WatchADV): one popup on `screen` at z 100 (reward callback watchOverFunc; close shows videoBar), TipOut
+}
+
+void ResultTips::watchOverFunc() {
+    auto& player = ModeBaseData::GetInstance();
+    videoBar->setVisible(BridgeAd::isVideoReady());
+    player.reSetWatchVideoOver(false);
+    screen.showAddCoinAnimation(player.getWatchVideoReward(), true);
+    if (capsuleBar)
+        capsuleBar->updateGashapon();
+}
+
+void ResultTips::onGetGiftEvt() {
+    // PENDING(GetGiftScene): unless one is open, random note, hideAds, add it to `screen` (tag 100, z 1); taking the
+    // present calls presentBar->getSetGetGiftData()
+}
+
+} // namespace nivaro

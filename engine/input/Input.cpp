@@ -21,6 +21,13 @@ struct Hearer {
         return listening ? locked : nullptr;
     }
 
+    static Hearer of(Node& node, const Listener* listener) {
+        for (const auto& each : node.listeners)
+            if (each.get() == listener)
+                return {node, each};
+        return {};
+    }
+
     /// The listeners in the tree that have the given handler, topmost first.
     template <class Handler>
     static std::vector<Hearer> allIn(Node* root, Handler Listener::*handler) {
@@ -69,6 +76,12 @@ struct Input::Finger {
     Touch touch;
     std::vector<Hearer> claims;
     bool swallowed = false;
+
+    void claim(const Hearer& hearer) {
+        const auto same = [&](const Hearer& each) { return each.listener.lock() == hearer.listener.lock(); };
+        if (std::none_of(claims.begin(), claims.end(), same))
+            claims.push_back(hearer);
+    }
 };
 
 Input::Contact* Input::Event::find(int id) {
@@ -103,6 +116,11 @@ void Input::cancelTouches() {
             latest[contact.id] = contact.point;
     for (const auto& [id, point] : latest)
         queueTouch(TouchPhase::Cancelled, id, point);
+}
+
+void Input::shareTouch(int id, Node& node, const Listener* listener) {
+    if (const auto found = fingers.find(id); found != fingers.end())
+        found->second->claim(Hearer::of(node, listener));
 }
 
 void Input::queueBackKey() {
@@ -180,7 +198,7 @@ void Input::begin(const Contact& contact, Node* scene) {
         const auto listener = hearer.lock();
         if (!listener || !listener->touchBegan(touch))
             continue;
-        finger.claims.push_back(hearer);
+        finger.claim(hearer);
         finger.swallowed = listener->swallows;
         if (finger.swallowed)
             return;

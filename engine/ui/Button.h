@@ -18,7 +18,7 @@ public:
     Button(std::string_view picture, Size size, Rect capInsets = {});
     ~Button() override;
 
-    void setPressedPicture(std::string_view picture);
+    void setPressedPicture(std::string_view picture) { pressedFrame = SpriteFrame::named(picture); }
     /// How much it swells under a finger, as a fraction of its size; 0 for not at all. Its scale is not affected.
     void setPressZoom(float fraction) { pressZoom = fraction; }
 
@@ -30,17 +30,17 @@ public:
     Label& title();
 
     std::string shownText() const override;
-    std::string shownPicture() const override;
 
 protected:
     void draw(DrawList& list, const Matrix& toWorld) override;
     void drawContents(DrawList& list, const Matrix& toWorld) override;
+    const SpriteFrame& shownFrame() const override;
     void onPressedChanged() override;
 
 private:
     float swelling() const;
 
-    std::unique_ptr<ImageView> pressedFace;
+    SpriteFrame pressedFrame;
     std::unique_ptr<Label> title_;
     float pressZoom = 0.06f;
     std::optional<std::int64_t> pressChangeFrame;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/Texture.h"
 #include "engine/ui/Widget.h"
 
 namespace nivaro {
@@ -11,29 +12,26 @@ public:
     explicit ImageView(std::string_view picture = {});
     /// Nine-sliced to `size`; see `setNineSlice`.
     ImageView(std::string_view picture, Size size, Rect capInsets = {});
-    ~ImageView() override;
 
     /// A size that was set stays.
-    void setPicture(std::string_view picture);
+    void setPicture(std::string_view picture) { setFrame(SpriteFrame::named(picture)); }
+    void setFrame(SpriteFrame frame);
     void setSize(Size size) override;
     /// Stretches only the middle to reach `size`. `capInsets` is that middle in the picture's own points, from its top
     /// left; left empty, it is the middle third.
     void setNineSlice(Size size, Rect capInsets = {});
     /// The size of the picture itself.
-    Size pictureSize() const { return pictureSize_; }
+    Size pictureSize() const { return frame_.size(); }
 
-    std::string shownPicture() const override { return picture_; }
+    std::string shownPicture() const override { return shownFrame().name; }
 
 protected:
     void draw(DrawList& list, const Matrix& toWorld) override;
+    virtual const SpriteFrame& shownFrame() const { return frame_; }
 
 private:
-    void rebuild();
-
-    std::string picture_;
-    std::unique_ptr<Node> face;
+    SpriteFrame frame_;
     std::optional<Rect> capInsets_;
-    Size pictureSize_;
     bool sized = false;
 };
 

@@ -38,11 +38,12 @@ protected:
 private:
     struct Item {
         Handle<Node> node;
-        /// Its box as it was last arranged, relative to its position.
+        /// Its unscaled box about its position, as it was last arranged.
         Rect box;
     };
 
     void append(Node& item);
+    bool hasLeft(const Item& item) const;
     void arrangeIfChanged();
     void arrange();
 

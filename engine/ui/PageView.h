@@ -28,11 +28,13 @@ public:
     void setTurnThreshold(float points) { threshold = points; }
 
 protected:
+    void onFinger(TouchPhase phase, const Touch& touch) override;
     void onFrame() override;
     void onReleased(float distance, float speed) override;
 
 private:
     void goToPage(int index, float seconds);
+    void finishTurn();
 
     std::vector<Handle<Layout>> pages;
     std::function<void(int)> turnHandler;

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "engine/text/TextBlock.h"
 #include "engine/ui/Widget.h"
 
 namespace nivaro {
-
-class Label;
 
 enum class TextFieldEvent { Attached, Detached, Inserted, Deleted };
 
@@ -13,7 +12,6 @@ enum class TextFieldEvent { Attached, Detached, Inserted, Deleted };
 class TextField : public Widget {
 public:
     TextField(std::string_view placeholder, std::string_view font, float fontSize);
-    ~TextField() override;
 
     const std::string& text() const { return text_; }
     /// Raises no event.
@@ -32,8 +30,8 @@ public:
     void detachKeyboard();
     bool isEditing() const { return editing; }
 
-    Size size() const override;
-    std::string shownText() const override { return text_.empty() ? placeholder : text_; }
+    Size size() const override { return shown.size(); }
+    std::string shownText() const override { return shown.text(); }
 
 protected:
     void draw(DrawList& list, const Matrix& toWorld) override;
@@ -49,7 +47,7 @@ private:
 
     std::string text_;
     std::string placeholder;
-    std::unique_ptr<Label> label;
+    TextBlock shown;
     std::function<void(TextFieldEvent)> eventHandler;
     Color textColor = colors::white;
     Color placeholderColor{127, 127, 127};

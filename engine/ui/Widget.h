@@ -56,9 +56,6 @@ protected:
     /// Cancels the presses of this widget and all inside it.
     void cancelPresses();
 
-    /// Draws a node that belongs to the widget without being its child, in the widget's opacity and the given tint.
-    void drawPart(Node& part, DrawList& list, const Matrix& toWorld, Color partTint) const;
-
 private:
     void enableByDefault();
     void startListening();

@@ -94,6 +94,8 @@ public:
     static void addLoading();
     static void removeLoading();
 
+    /// The device's language as the host and the server spell it: "cn" or "en".
+    static const char* languageWord();
     static bool isTaiWanChinese();
     static std::string getPackageName();
     static std::string getMainApp();

@@ -10,9 +10,9 @@
 namespace nivaro {
 
 class PushPromotion;
-class ServerReply;
 struct HttpRequest;
 struct HttpResponse;
+struct ServerReply;
 
 /// The client of the game server, and the keeper of the network clock. One request is under way at a time; any other
 /// that is asked for meanwhile is dropped.
@@ -68,14 +68,15 @@ public:
     void setRunOver(bool value);
 
 private:
-    enum class RequestId;
     using Handler = void (Http::*)(const HttpResponse&);
 
-    std::string signature(RequestId id) const;
-    std::string shortForm(RequestId id) const;
-    std::string longForm(RequestId id) const;
+    /// The signed body of a request.
+    std::string form(int id, const std::string& fields) const;
+    std::string shortForm(int id) const;
+    std::string longForm(int id) const;
     void post(std::string body, Handler handler);
     void send(HttpRequest request, Handler handler);
+    void askTime(Handler handler);
     void getFile(const std::string& link, const std::string& fileName);
 
     void onGetPopularEvt(const HttpResponse& response);

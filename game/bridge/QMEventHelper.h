@@ -51,7 +51,7 @@ private:
     /// By name, then by priority, then in the order of registering.
     using Handlers = std::map<std::string, std::map<int, std::vector<QMEvent*>>>;
 
-    void forget(const QMEvent* listener);
+    void forget(QMEvent* listener);
 
     Handlers handlers;
     Handlers snapshot;

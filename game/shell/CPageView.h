@@ -18,7 +18,7 @@ private:
     void onFinger(TouchPhase phase, const Touch& touch) override;
 
     Vec2 dragOffset_;
-    std::vector<int> activeTouches;
+    int fingersDown = 0;
     bool singleTouch = true;
 };
 

@@ -28,7 +28,8 @@ public:
     void queueTouch(TouchPhase phase, int id, Vec2 point);
     /// Cancels every finger that is down, as when the window loses the pointer.
     void cancelTouches();
-    /// From a `touchBegan`: gives another listener the rest of that touch as well, ahead of the one that is claiming it.
+    /// From a `touchBegan`: gives another listener the rest of that touch as well, ahead of the one that is claiming
+    /// it.
     void shareTouch(int id, Node& node, const Listener* listener);
     void queueBackKey();
     /// Held until it is set again.

@@ -83,7 +83,8 @@ void ScrollView::setScrollBar(float width, float margin) {
 }
 
 void ScrollView::placeContent() {
-    const Vec2 position = isVertical() ? Vec2{0, motion.offset()} : Vec2{motion.offset(), height() - content_->height()};
+    const Vec2 position =
+        isVertical() ? Vec2{0, motion.offset()} : Vec2{motion.offset(), height() - content_->height()};
     if (position == content_->position())
         return;
     content_->setPosition(position);

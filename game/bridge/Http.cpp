@@ -12,6 +12,7 @@
 #include "game/bridge/ServerReply.h"
 #include "game/data/ModeBaseData.h"
 #include "game/data/SubmitData.h"
+#include "game/shell/GlobalSchedule.h"
 #include "game/shell/TimeTool.h"
 
 #include <fmt/core.h>
@@ -40,7 +41,8 @@ using ConnectState = TimeTool::ConnectState;
 
 /// Lets the global tick send its next request without waiting.
 bool goOnIf(bool received) {
-    // PENDING(GlobalSchedule): if (received) setCanRequestMessage(true)
+    if (received)
+        GlobalSchedule::getInstance().setCanRequestMessage(true);
     return received;
 }
 
@@ -73,7 +75,9 @@ std::string Http::longForm(int id) const {
 }
 
 void Http::post(std::string body, Handler handler) {
-    send({.url = "http://" + server.host + "/quillmere/Network.php", .method = HttpMethod::post, .body = std::move(body)},
+    send({.url = "http://" + server.host + "/quillmere/Network.php",
+          .method = HttpMethod::post,
+          .body = std::move(body)},
          handler);
 }
 

@@ -154,7 +154,7 @@ void Http::SendToken(const std::string& token) {
 }
 
 void Http::sendUserInfoMessage() {
-    const int diamonds = ModeBaseData::getInstance().getCurCoinNum();
+    const int diamonds = ModeBaseData::GetInstance().getCurCoinNum();
     post(form(request::userInfo, fmt::format("Diamonds={}&tokenId=", diamonds)), &Http::onUserInforEvt);
 }
 

@@ -104,8 +104,11 @@ def _code_digest(module_name):
 
 
 def _imported_modules(file, members):
-    """Read from the text as well as the members, since an imported constant does not say where it came from."""
-    modules = [value.__name__ for value in members.values() if isinstance(value, types.ModuleType)]
-    for written in re.findall(r"^from (\S+) import", file.read_text(encoding="utf-8"), re.MULTILINE):
+    """Reads the text too: a constant does not say where it came from, and a package holds all of its modules."""
+    text = file.read_text(encoding="utf-8")
+    modules = [
+        value.__name__ for name, value in members.items() if isinstance(value, types.ModuleType) and name in text
+    ]
+    for written in re.findall(r"^from (\S+) import", text, re.MULTILINE):
         modules.append(importlib.util.resolve_name(written, members["__package__"]))
     return [name for name in modules if name in sys.modules]

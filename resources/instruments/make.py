@@ -5,12 +5,12 @@ from resources.kit.sound import DRUMS, HARP, KOTO, NYLON_GUITAR, PIANO, WOODBLOC
 
 from . import recording
 
-# The program, and the keys in which the sound font plays it well; notes beyond are the nearest key, resampled.
+# The program, and the keys in which the sound font plays it well; other notes are the nearest key, resampled.
 PITCHED = {
     "Piano": (PIANO, range(21, 109)),
     "Guitar": (NYLON_GUITAR, range(28, 89)),
     "Zither": (KOTO, range(36, 91)),
-    "Harp": (HARP, range(24, 80)),
+    "Harp": (HARP, [*range(24, 47), *range(51, 80)]),  # the keys between sound an octave high
 }
 # A melody walks over the kit: its pitch class picks the piece and its octave tunes it. Bass notes are the kick.
 KIT_BY_PITCH_CLASS = (38, 37, 45, 39, 47, 48, 42, 50, 54, 40, 56, 46)
@@ -37,7 +37,7 @@ KEYS = [key for key in range(21, 109) if key != 34]  # the note map has no low B
 for instrument, (program, compass) in PITCHED.items():
     take = Job(recording.record, program, list(compass))
     for key in KEYS:
-        played = min(max(key, compass[0]), compass[-1])
+        played = min(compass, key=lambda near: abs(near - key))
         generate(
             f"music/{instrument}_mp3/{file_name(key)}", recording.pitched_note, take, compass.index(played), played, key
         )

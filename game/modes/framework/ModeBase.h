@@ -57,6 +57,11 @@ public:
 
     /// From `low` to `high` - 1.
     static int getRandomNumber(int low, int high);
+    /// One of the items of an array or a vector, drawn in the same way.
+    template <class Items>
+    static auto anyOf(const Items& items) {
+        return items[getRandomNumber(0, static_cast<int>(items.size()))];
+    }
     /// Bright colour 1 to 4, or any of them for -1.
     static Color getColorRandom(int number = -1);
 
@@ -100,6 +105,20 @@ protected:
     /// Reads the best and builds the game.
     virtual void Wbody() = 0;
 
+    /// This sub-mode's row of a table that starts with sub-mode 1; beyond the table, `otherwise` or the last row.
+    template <class Row, std::size_t Count>
+    Row forSubMode(const std::array<Row, Count>& rows, const std::type_identity_t<Row>& otherwise) const {
+        return modeID <= static_cast<int>(Count) ? rows[modeID - 1] : otherwise;
+    }
+    template <class Row, std::size_t Count>
+    Row forSubMode(const std::array<Row, Count>& rows) const {
+        return forSubMode(rows, rows.back());
+    }
+    /// A key or an id that ends in a number.
+    static std::string numbered(std::string_view stem, int number) {
+        return std::string(stem) + std::to_string(number);
+    }
+
     /// Reads `best`, taking over what an earlier version stored under `olderKey`.
     void loadBest(std::string_view olderKey = {});
     /// The same for a time, which earlier versions stored in seconds.
@@ -108,6 +127,7 @@ protected:
     void setHelpTextSize(int title, int line2, int line3);
     /// Faint clouds behind the game, on the default background only.
     void createCloud();
+    void addClouds(int z, int opacity);
 
     // Play.
 
@@ -221,10 +241,13 @@ private:
     void startSong();
     void addBackground();
     void showHelp();
+    void removeTipHint();
     void clearForResult();
-    Node* addNewBestMarker(Vec2 position, Node& parent, Action flight);
+    /// Holds a window-sized child still and upright in the window.
+    void keepUpright(Node& screen);
+    void addNewBestMarker(Node& parent, const Place& place, Action flight);
     void PingFenON();
-    void screenshot();
+    bool screenshot();
     void shareScore();
 
     Maker maker = nullptr;

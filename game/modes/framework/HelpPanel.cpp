@@ -1,0 +1,55 @@
+#include "game/modes/framework/HelpPanel.h"
+
+#include "engine/text/Label.h"
+#include "game/data/Date.h"
+#include "game/data/ModeBaseData.h"
+#include "game/data/Records.h"
+#include "game/shell/Fonts.h"
+
+namespace nivaro {
+namespace {
+
+struct HelpLayout {
+    float height;
+    /// How far above the panel's middle each line stands.
+    std::array<float, 3> rises;
+};
+
+constexpr HelpLayout twoLines{200, {40, -40}};
+constexpr HelpLayout threeLines{250, {50, -15, -70}};
+
+constexpr int firstLineTag = 101;
+constexpr float sideMargin = 16;
+
+} // namespace
+
+HelpPanel::HelpPanel(int gameID, int modeID) : ColorLayer({60, 60, 60, 230}) {
+    const Date& table = Date::GetInstance();
+    const DATA_DATA_STRUCT* entry = table.find(table.dataID(gameID, modeID));
+    const int lineCount = entry ? static_cast<int>(entry->helpLines.size()) : 0;
+    const HelpLayout& layout = !entry || lineCount == 3 ? threeLines : twoLines;
+    setSize({windowSize().width, layout.height});
+    setPosition({0, 0.75f * windowSize().height - layout.height / 2});
+
+    for (int line = 0; line < lineCount; ++line)
+        add<Label>({.at = size().centre() + Vec2{0, layout.rises[line]},
+                    .z = 1,
+                    .tag = firstLineTag + line,
+                    .name = "tutTTF" + std::to_string(line + 1),
+                    .color = line == 0 ? colors::red : Color{0, 255, 0}},
+                   entry->helpLines[line], fonts::body);
+
+    const int plays = ModeBaseData::GetInstance().getTimesByGameIDAndModeID(gameID, modeID);
+    setVisible(lineCount >= 2 && plays < entry->record->helpPlayLimit);
+}
+
+void HelpPanel::setTextSizes(const std::array<int, 3>& sizes) {
+    int tag = firstLineTag;
+    for (const int size : sizes)
+        if (auto* line = child<Label>(tag++)) {
+            line->setFontSize(static_cast<float>(size));
+            line->shrinkToWidth(width() - 2 * sideMargin);
+        }
+}
+
+} // namespace nivaro

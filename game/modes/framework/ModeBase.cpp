@@ -1,0 +1,214 @@
+#include "game/modes/framework/ModeBase.h"
+
+#include "engine/animation/Armature.h"
+#include "engine/audio/Audio.h"
+#include "engine/draw/Sprite.h"
+#include "engine/io/Language.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "game/audio/MusicManager.h"
+#include "game/audio/SongTool.h"
+#include "game/bridge/BridgeAd.h"
+#include "game/data/Date.h"
+#include "game/data/ModeBaseData.h"
+#include "game/data/ModeConfig.h"
+#include "game/modes/framework/ColorManage.h"
+#include "game/modes/framework/GameText.h"
+#include "game/modes/framework/HelpPanel.h"
+#include "game/modes/framework/TimeText.h"
+#include "game/shell/ChangeSceneLoad.h"
+
+#include <fmt/core.h>
+
+namespace nivaro {
+namespace {
+
+constexpr float playTickSeconds = 0.1f;
+constexpr float bannerDelay = 0.1f;
+
+} // namespace
+
+std::unique_ptr<Scene> ModeBase::scene(Maker maker, int gameID, int modeID) {
+    std::unique_ptr<ModeBase> mode = maker();
+    mode->maker = maker;
+    mode->init(gameID, modeID);
+    return Scene::with(std::move(mode));
+}
+
+ModeBase::ModeBase() : winSize(windowSize()), isChinese(nivaro::isChinese()) {
+    const int lineSize = isChinese ? 32 : 30;
+    helpTextSizes = {50, lineSize, lineSize};
+}
+
+void ModeBase::init(int game, int subMode) {
+    ModeBaseData& player = ModeBaseData::GetInstance();
+    gameID = game;
+    modeID = std::max(subMode, 1);
+    bestKey = fmt::format("best_score_{}_{}", game, subMode);
+    modeDataId = Date::GetInstance().dataID(game, subMode);
+    adDelay = static_cast<int>(settings().getFloat("adsPopUpTime", 0.5f));
+
+    armatureCache().add("action/fuhuoguang/fuhuoguang.ExportJson");
+    startSong();
+    player.isInGame = true;
+    player.setCurGameID(gameID);
+    addBackground();
+    colorManage = &add<ColorManage>({.z = 30});
+    player.resetPicInModes();
+    if (ModeConfig::GetInstance().getdataByID(gameID))
+        player.gameOver({gameID, modeID});
+
+    initBaseModeStruct();
+    GameStartShow(modeID, showsBanner);
+    Wbody();
+}
+
+void ModeBase::startSong() {
+    SongTool& songs = SongTool::GetInstance();
+    musicManager = &MusicManager::getInstance();
+    songs.randomPick = true;
+    musicManager->resetMusic();
+    songs.randomPick = false;
+}
+
+void ModeBase::addBackground() {
+    std::unique_ptr<Node> node = ModeBaseData::GetInstance().getCurGameBgNode();
+    // A picture hides the backdrops that games put at z -1 and -2; the plain colour does not.
+    const int z = node->name() == "is_not_picture" ? -2 : 0;
+    background = &add({.at = winSize.centre(), .z = z}, std::move(node));
+}
+
+void ModeBase::GameStartShow(int, bool showBanner) {
+    scoreLabel = &addScoreText(*this, {.at = {winSize.width - 80, winSize.height - 60}, .z = 8, .tag = scoreLabelTag},
+                               std::to_string(score), 80);
+    scoreBg = &add<Sprite>(
+        {.at = {winSize.width / 2, winSize.height - 50}, .z = 7, .tag = scoreBgTag, .opacity = 180, .visible = false},
+        "image/universal/numBg.png");
+    showHelp();
+    if (showBanner)
+        scheduleOnce(&ModeBase::showAds, bannerDelay);
+}
+
+void ModeBase::showHelp() {
+    helpPanel = add<HelpPanel>({.z = 800}, gameID, modeID);
+    helpPanel->setTextSizes(helpTextSizes);
+}
+
+void ModeBase::setHelpTextSize(int title, int line2, int line3) {
+    helpTextSizes = {title, line2, line3};
+    if (helpPanel)
+        helpPanel->setTextSizes(helpTextSizes);
+}
+
+void ModeBase::loadBest(std::string_view olderKey) {
+    best = settings().getInt(bestKey);
+    if (best != 0 || olderKey.empty())
+        return;
+    best = settings().getInt(olderKey);
+    if (best != 0)
+        settings().setInt(bestKey, best);
+}
+
+void ModeBase::loadBestTime(std::string_view olderKey) {
+    best = settings().getInt(bestKey, noBestTime);
+    if (best != noBestTime || olderKey.empty())
+        return;
+    const float olderSeconds = settings().getFloat(olderKey, noBestTime / 1000);
+    if (olderSeconds == 0)
+        return;
+    best = toMilliseconds(olderSeconds);
+    settings().setInt(bestKey, best);
+}
+
+void ModeBase::gameRunCount(StartHints hintsToRemove) {
+    if (gameStarted)
+        return;
+    gameStarted = true;
+    schedule(&ModeBase::gameRunTimeCount, playTickSeconds);
+    if (helpPanel)
+        helpPanel->setVisible(false);
+
+    const bool both = hintsToRemove == StartHints::both && fingerHint;
+    if (both || hintsToRemove == StartHints::finger)
+        removeFingerHint();
+    if (both || hintsToRemove == StartHints::tip)
+        removeTipHint();
+}
+
+void ModeBase::addScore(int points) {
+    score += points;
+    scoreLabel->setNumber(score);
+}
+
+void ModeBase::hideScore() {
+    if (scoreLabel)
+        scoreLabel->setVisible(false);
+    if (scoreBg)
+        scoreBg->setVisible(false);
+}
+
+void ModeBase::shieldTouches(bool on) {
+    touchShield.discard();
+    if (!on)
+        return;
+    auto& shield = add<Layer>({.z = 10});
+    shield.setTouchEnabled(true);
+    touchShield = shield;
+}
+
+int ModeBase::getRandomNumber(int low, int high) {
+    return ColorManage::getRandomNumber(low, high);
+}
+
+bool ModeBase::checkCanPalyMusic() const {
+    return musicManager->IsCanPlayMusic();
+}
+
+void ModeBase::playMusicByFile(const std::string& file) {
+    if (!checkCanPalyMusic())
+        return;
+    audio().playEffect(file);
+    playedEffects.insert(file);
+}
+
+void ModeBase::stopCollectMusic() {
+    for (const std::string& file : playedEffects)
+        audio().unloadEffect(file);
+    playedEffects.clear();
+}
+
+void ModeBase::onAgainGame() {
+    const bool isMix = !ModeConfig::GetInstance().getdataByID(gameID);
+    goTo({.type = isMix ? Screen::mixGame : Screen::game,
+          .transition = Slide::none,
+          .gameID = gameID,
+          .modeID = modeID});
+}
+
+void ModeBase::restart() {
+    director().replaceScene(scene(maker, gameID, modeID), {Transition::Kind::Fade, 0});
+}
+
+void ModeBase::showAds() {
+    BridgeAd::showAds();
+}
+
+void ModeBase::showAdsAgainSoon() {
+    scheduleOnce("banner again", 1, [this] { showAds(); });
+}
+
+void ModeBase::hideAds() {
+    BridgeAd::hideAds();
+}
+
+void ModeBase::showInterstritial(int kind) {
+    BridgeAd::showInterstitial(kind);
+}
+
+void ModeBase::InterstritialAds() {
+    const MODE_DATA_STRUCT* entry = ModeConfig::GetInstance().getdataByID(gameID);
+    showInterstritial(entry ? entry->record->interstitialKind : 0);
+}
+
+} // namespace nivaro

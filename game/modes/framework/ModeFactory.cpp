@@ -1,0 +1,50 @@
+#include "game/modes/framework/ModeFactory.h"
+
+#include "engine/scene/Scene.h"
+#include "game/bridge/BridgeAd.h"
+#include "game/data/ModeConfig.h"
+
+#include <algorithm>
+
+namespace nivaro {
+namespace {
+
+GameTable allGames() {
+    GameTable games;
+    for (const auto table : {tileLaneGames})
+        std::ranges::move(table(), std::back_inserter(games));
+    return games;
+}
+
+void reportStart(const tagDataMod& record, int modeID) {
+    const bool hasBlock = modeID >= 1 && modeID <= std::ssize(record.subModes);
+    const std::string subMode = hasBlock ? record.subModes[modeID - 1].name.english : "NONE";
+    BridgeAd::onTalkingDataGameMode(record.name.english + "_" + subMode, "");
+}
+
+} // namespace
+
+ModeBase::Maker GameEntry::classFor(int modeID) const {
+    return modeID >= 1 && modeID <= std::ssize(classes) ? classes[modeID - 1] : classes.back();
+}
+
+std::unique_ptr<Scene> ModeBase::create(int gameID, int modeID) {
+    if (const MODE_DATA_STRUCT* entry = ModeConfig::GetInstance().getdataByID(gameID))
+        reportStart(*entry->record, modeID);
+    const GameTable games = allGames();
+    const auto game = std::ranges::find(games, gameID, &GameEntry::gameID);
+    const Maker maker = game == games.end() ? nullptr : game->classFor(modeID);
+    return maker ? scene(maker, gameID, modeID) : nullptr;
+}
+
+std::vector<GameListing> listGames() {
+    std::vector<GameListing> listing;
+    for (const GameEntry& game : allGames()) {
+        const MODE_DATA_STRUCT* entry = ModeConfig::GetInstance().getdataByID(game.gameID);
+        listing.push_back({game.gameID, entry ? std::max(entry->record->subModeCount, 1) : 1});
+    }
+    std::ranges::sort(listing, {}, &GameListing::gameID);
+    return listing;
+}
+
+} // namespace nivaro

@@ -1,0 +1,53 @@
+#include "game/modes/framework/RaceClock.h"
+
+#include "game/modes/framework/GameText.h"
+#include "game/modes/framework/TimeText.h"
+#include "game/shell/Fonts.h"
+
+#include <fmt/core.h>
+
+namespace nivaro {
+namespace {
+
+constexpr float fontSize = 50;
+/// From the edge of one part to the middle of the next.
+constexpr float partGap = 10;
+
+} // namespace
+
+RaceClock::RaceClock(Style style)
+    : style(style), secondsLabel(addPart("")), colonLabel(addPart(":")), minutesLabel(addPart("0")),
+      quoteLabel(addPart(secondsMark)) {
+    show(0);
+}
+
+Label& RaceClock::addPart(const char* text) {
+    if (style == Style::banner)
+        return add<Label>({.color = colors::red}, text, fonts::bold, fontSize);
+    return addScoreText(*this, {}, text, fontSize);
+}
+
+void RaceClock::show(float seconds) {
+    const int minutes = static_cast<int>(seconds) / 60;
+    const int decimals = style == Style::banner && minutes == 0 ? 3 : 2;
+    secondsLabel.setText(fmt::format("{:.{}f}", seconds - static_cast<float>(60 * minutes), decimals));
+    minutesLabel.setNumber(minutes);
+    minutesLabel.setVisible(minutes > 0);
+    colonLabel.setVisible(minutes > 0);
+
+    const Size window = windowSize();
+    const float x = style == Style::corner ? window.width - 90 : window.width / 2 + (minutes > 0 ? 25 : 0);
+    const float y = window.height - 50;
+    const float reach = secondsLabel.width() / 2 + partGap;
+    secondsLabel.setPosition({x, y});
+    quoteLabel.setPosition({x + reach, y});
+    colonLabel.setPosition({x - reach, y});
+    minutesLabel.setPosition({x - reach - minutesLabel.width() / 2 - partGap, y});
+}
+
+void RaceClock::setTextColor(Color color) {
+    for (Label* part : {&secondsLabel, &colonLabel, &minutesLabel, &quoteLabel})
+        part->setTextColor(color);
+}
+
+} // namespace nivaro

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace nivaro {
+
+class Label;
+
+/// The running time of a race, at the top of the window. The minutes appear when there are any.
+class RaceClock final : public Node {
+public:
+    enum class Style {
+        /// Like the score and in its corner, to a hundredth.
+        corner,
+        /// Bold, red and in the middle, to a thousandth.
+        banner
+    };
+
+    explicit RaceClock(Style style = Style::corner);
+
+    void show(float seconds);
+    void setTextColor(Color color);
+
+private:
+    Label& addPart(const char* text);
+
+    Style style;
+    Label& secondsLabel;
+    Label& colonLabel;
+    Label& minutesLabel;
+    Label& quoteLabel;
+};
+
+} // namespace nivaro

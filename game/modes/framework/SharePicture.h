@@ -1,0 +1,11 @@
+#pragma once
+
+#include "game/modes/framework/ModeBase.h"
+
+namespace nivaro {
+
+/// Draws the player's score on a card and saves it where the host looks for the picture to share. The answer is the
+/// camera flash with a look at the picture, which takes all touches and removes itself; null when saving failed.
+std::unique_ptr<Node> takeSharePicture(const ModeBase::DataForShot& data);
+
+} // namespace nivaro

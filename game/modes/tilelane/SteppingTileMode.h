@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/modes/tilelane/StepRules.h"
+#include "game/modes/tilelane/TileMode.h"
+
+namespace nivaro {
+
+/// Rows that wait for the player: each hit moves the board on by one, and only a tap beside the live tile loses.
+class SteppingTileMode : public TileMode {
+public:
+    /// Hits on the present track.
+    int hits() const { return tileCount; }
+
+protected:
+    void Wbody() override;
+    void addLines() override;
+    void CreateTiles() override;
+    Tile& addStartBand() override;
+
+    void judgeTouch(Vec2 point) override;
+    /// A tap on the live tile while it is not yet a target.
+    virtual void onGuardTapped(Tile&) {}
+    void Moved() override;
+    /// The target is reached. The board still makes its last step.
+    virtual void Win() {}
+
+    std::optional<Rect> flashCellAt(Vec2) const override { return {}; }
+
+    StepRules step;
+    int tileCount = 0;
+
+private:
+    bool hasEnd() const { return step.target > 0; }
+    void renewRows();
+};
+
+} // namespace nivaro

@@ -1,0 +1,320 @@
+#include "game/modes/tilelane/TileMode.h"
+
+#include "engine/action/Actions.h"
+#include "engine/draw/Sprite.h"
+#include "engine/scene/Director.h"
+#include "game/audio/MusicManager.h"
+#include "game/modes/framework/ColorManage.h"
+#include "game/modes/framework/GameText.h"
+#include "game/modes/framework/HelpPanel.h"
+#include "game/modes/framework/ScorePop.h"
+
+namespace nivaro {
+namespace {
+
+/// Skins are drawn for a board of this many lanes.
+constexpr float skinLanes = 4;
+constexpr int overBoardZ = 6;
+constexpr int startWordTag = 22;
+
+} // namespace
+
+// Building
+
+void TileMode::Wbody() {
+    readBest();
+    field = {boardParent(), {winSize, board.lanes, board.lanes, board.axis}};
+    if (board.isTurned)
+        turnOver();
+    colorManage->getTileColors();
+    addLines();
+    CreateTiles();
+    flashTile =
+        &field.parent().add<ColorLayer>({.at = field.grid.corner(0, field.grid.rowLength()), .z = 1, .visible = false},
+                                        colors::wrongTap, field.grid.cell());
+    setTouchMode(board.touchMode);
+    ThanksPanel::showOnce(*this, thanks, [this] { RealStart(); });
+}
+
+void TileMode::CreateTiles() {
+    Tile& first = addRow(field.grid.rowDistance(board.startBandRow + 1));
+    for (int row = 2; row <= firstRows(); ++row)
+        addRow(field.grid.rowDistance(board.startBandRow + row));
+    addStartBand();
+    showStartHint(first);
+}
+
+void TileMode::rebuildBoard() {
+    const bool tookTouches = isTouchEnabled();
+    halt();
+    setTouchEnabled(tookTouches);
+    halted = started = resumePending = false;
+    rowsMade = 0;
+    removeFingerHint();
+    flashTile->setVisible(false);
+    field.clear();
+    CreateTiles();
+}
+
+Tile& TileMode::addRow(float distance) {
+    ++rowsMade;
+    const std::vector<int> lanes = pickLanes();
+    std::vector<int> order = lanes;
+    // The older piece wins a touch that reaches two, and on the first board that is the one further left.
+    if (rowsMade <= firstRows())
+        std::ranges::sort(order);
+
+    Tile* leader = nullptr;
+    for (const int lane : order) {
+        const auto index = std::ranges::find(lanes, lane) - lanes.begin();
+        const Color color = board.rowColors.empty() ? nextTileColor() : board.rowColors[index];
+        Tile& tile = field.addTile(lane, distance, color, tiles::waiting, index == 0 ? 1 : 0);
+        tile.row = rowsMade;
+        tile.leadsRow = index == 0;
+        dress(tile);
+        addSkin(tile);
+        onTileMade(tile);
+        if (index == 0)
+            leader = &tile;
+    }
+    return *leader;
+}
+
+std::vector<int> TileMode::pickLanes() {
+    std::vector<int> lanes;
+    while (lanes.empty() || lanes.size() < board.rowColors.size())
+        if (const int lane = getRandomNumber(0, field.grid.lanes); std::ranges::count(lanes, lane) == 0)
+            lanes.push_back(lane);
+    return lanes;
+}
+
+Color TileMode::nextTileColor() {
+    return colorManage->nextTileColor();
+}
+
+void TileMode::addSkin(Tile& tile) {
+    if (board.hasSkins)
+        tile.addSkin(skinLanes / static_cast<float>(field.grid.lanes), board.isTurned ? 180 : 0);
+}
+
+void TileMode::showStartHint(Tile& first) {
+    Place place{.at = first.centre(), .z = overBoardZ, .scale = board.hintScale, .rotation = upright()};
+    switch (board.startHint) {
+    case StartHint::fingerOnTile:
+        place.at = first.size().centre();
+        place.z = 1;
+        createStartTipAni(first, place);
+        break;
+    case StartHint::fingerOverBoard:
+        createStartTipAni(field.parent(), place);
+        break;
+    case StartHint::word:
+        place.z = 10;
+        place.tag = startWordTag;
+        startWord = addInvitation(field.parent(), place, {"Start", 50}, {"开始", 50});
+        break;
+    case StartHint::none:
+        break;
+    }
+}
+
+// Playing
+
+Vec2 TileMode::tapPointOf(const Tile& tile) const {
+    return field.parent().toWorld(tile.centre());
+}
+
+bool TileMode::onTouchBegan(const Touch& touch) {
+    onTouchesBegan({touch});
+    return true;
+}
+
+void TileMode::onTouchesBegan(const Touches& touches) {
+    if (resumePending) {
+        resumePending = false;
+        removeFingerHint();
+        hintStand.discard();
+        beginRun();
+    }
+    gameRunCount();
+    for (const Touch& touch : touches)
+        judgeTouch(field.parent().toLocal(touch.location));
+}
+
+void TileMode::hit(Tile& tile, const Tile* aimedAt) {
+    markTapped(tile);
+    Moved();
+    markNewBestOn(aimedAt ? *aimedAt : tile);
+}
+
+void TileMode::markTapped(Tile& tile) {
+    tile.setState(tiles::tapped);
+    tile.setOpacity(board.tappedOpacity);
+    if (board.stripsTapped)
+        tile.removeAllChildren();
+    else
+        tile.removeSkin();
+}
+
+void TileMode::Moved() {
+    playNote();
+    countHit();
+    start();
+}
+
+void TileMode::countHit() {
+    addScore();
+    if (board.popsScore)
+        scoreLabel->run(pop::score());
+}
+
+void TileMode::playNote() {
+    if (lastNoteFrame && director().frame() - *lastNoteFrame < board.framesPerNote)
+        return;
+    lastNoteFrame = director().frame();
+    musicManager->autoPlayMusic();
+}
+
+void TileMode::markNewBestOn(const Tile& tile) {
+    if (!isNewBestDue() || board.bestMarker == BestMarker::none)
+        return;
+    if (board.bestMarker == BestMarker::inwards)
+        return markNewBest(tile.centre());
+    const bool hasRoomAbove = toWorld(tile.centre()).y <= 0.75f * winSize.height;
+    const float rise = hasRoomAbove != isTurned() ? 200 : -200;
+    beyondBestDiy(tile.centre(), *this, tile.centre() + Vec2{0, rise}, upright());
+}
+
+void TileMode::start() {
+    if (started)
+        return;
+    started = true;
+    startWord.discard();
+    removeFingerHint();
+    // One finger of an event can make the first hit after another has lost the game.
+    if (!halted)
+        beginRun();
+    onStart();
+}
+
+void TileMode::addRunStep(RunStep step) {
+    if (underWay)
+        schedule(step.key, step.interval, step.callback);
+    runSteps.push_back(std::move(step));
+}
+
+void TileMode::beginRun() {
+    if (underWay)
+        return;
+    underWay = true;
+    for (const RunStep& step : runSteps)
+        schedule(step.key, step.interval, step.callback);
+    onRun();
+}
+
+// Losing
+
+void TileMode::halt() {
+    setTouchEnabled(false);
+    halted = true;
+    underWay = false;
+    for (const RunStep& step : runSteps)
+        unschedule(step.key);
+    onHalt();
+}
+
+void TileMode::wrongTap(Vec2 point) {
+    if (halted)
+        return;
+    const Grid& grid = field.grid;
+    const Rect cell =
+        flashCellAt(point).value_or(Rect{grid.corner(grid.laneAt(point), field.distanceOf(*flashTile)), grid.cell()});
+    flashTile->setPosition(cell.origin());
+    flashTile->setSize(cell.size());
+    flashTile->setVisible(true);
+    lose(*flashTile, Loss::wrongTap, loss.delayAfterWrongTap);
+}
+
+void TileMode::lose(Node& blinker, Loss cause, float delay) {
+    if (halted)
+        return;
+    halt();
+    if (cause != Loss::missedTile || !loss.missIsSilent)
+        musicManager->overSound();
+    const Blink blink = cause == Loss::wrongTap ? loss.wrongTapBlink : Blink{};
+    blinker.run(act::blink(blink.seconds, blink.times));
+    if (mayContinue(cause) && claimRelive())
+        return scheduleOnce(&TileMode::reliveOut, blink.seconds);
+    onFinalLoss(cause);
+    scheduleOnce(&TileMode::GameOver, delay);
+}
+
+void TileMode::loseOnTrap(Tile& trap, float delay) {
+    if (halted)
+        return;
+    sprungTrap = trap;
+    pinnedLine = field.pinRowLine(trap);
+    lose(trap, Loss::trap, delay);
+}
+
+void TileMode::endRun(float delay) {
+    if (halted)
+        return;
+    halt();
+    musicManager->overSound();
+    scheduleOnce(&TileMode::GameOver, delay);
+}
+
+bool TileMode::hasTargetInSight(float beyondWindow) const {
+    return !field.targetsBetween(0, field.grid.along(winSize) + beyondWindow).empty();
+}
+
+void TileMode::onFinalLoss(Loss cause) {
+    if ((cause == Loss::missedTile && loss.missHidesScore) || (cause == Loss::wrongTap && loss.wrongTapHidesScore))
+        hideScore();
+}
+
+// Continuing
+
+void TileMode::funcOK() {
+    halted = false;
+    resumePending = true;
+    setTouchEnabled(true);
+    flashTile->setVisible(false);
+    if (pinnedLine && sprungTrap)
+        field.addRowLine(*sprungTrap);
+    pinnedLine.discard();
+    if (Tile* next = prepareResume())
+        showResumeHint(*next);
+}
+
+void TileMode::showResumeHint(Tile& next) {
+    if (board.resumeHintOverBoard)
+        hintStand = add<Node>({.at = toLocal(tapPointOf(next)), .z = overBoardZ});
+    fengerStartAct(hintStand ? *hintStand : next, upright(), board.hintScale);
+}
+
+// Turned boards
+
+bool TileMode::isTurned() const {
+    return static_cast<int>(rotation()) % 360 != 0;
+}
+
+void TileMode::turnOver() {
+    setRotation(180);
+    placeScore(true);
+    if (helpPanel) {
+        helpPanel->setRotation(180);
+        helpPanel->setY(winSize.height / 4 - helpPanel->height() / 2);
+    }
+}
+
+void TileMode::placeScore(bool turned) {
+    for (Node* node : std::initializer_list<Node*>{scoreLabel, scoreBg})
+        if (turned != (node->rotation() != 0)) {
+            node->setPosition(winSize.at({1, 1}) - node->position());
+            node->setRotation(turned ? 180 : 0);
+        }
+}
+
+} // namespace nivaro

@@ -1,0 +1,210 @@
+#pragma once
+
+#include "game/modes/framework/ModeBase.h"
+#include "game/modes/framework/ThanksPanel.h"
+#include "game/modes/tilelane/TileField.h"
+
+namespace nivaro {
+
+/// Why a run ended.
+enum class Loss { missedTile, wrongTap, trap };
+
+/// How the first tile invites the first tap.
+enum class StartHint {
+    fingerOnTile,
+    /// Above the lines and the neighbouring tiles.
+    fingerOverBoard,
+    /// The word "Start", scaled like the finger.
+    word,
+    none
+};
+
+/// Which way the new-best marker flies from its tile.
+enum class BestMarker { inwards, upright, none };
+
+/// What a board looks like and how it takes touches.
+struct BoardRules {
+    /// The window holds as many rows as lanes.
+    int lanes = 4;
+    Axis axis = Axis::down;
+    /// The whole game stands on its head, and all that the player reads is turned back.
+    bool isTurned = false;
+    /// Rows built above the start band; 0 is two more than the window holds.
+    int firstRows = 0;
+    int startBandRow = 0;
+    Color startBandColor = colors::startBand;
+    int startBandZ = 1;
+    int linesZ = 6;
+    /// One tile of each colour in every row, in place of one in the player's colour.
+    std::vector<Color> rowColors;
+    bool hasSkins = true;
+    int tappedOpacity = 60;
+    /// A tapped tile loses all that it carries, not only its skin.
+    bool stripsTapped = false;
+    TouchMode touchMode = TouchMode::OneByOne;
+    /// Hits that follow a note within this many frames are silent, so that a chord of fingers plays one note.
+    int framesPerNote = 0;
+    bool popsScore = false;
+    BestMarker bestMarker = BestMarker::inwards;
+    StartHint startHint = StartHint::fingerOnTile;
+    /// The size of the finger, at the start and after a continue.
+    float hintScale = 1;
+    /// After a continue the finger stands above the lines and the neighbouring tiles.
+    bool resumeHintOverBoard = false;
+};
+
+struct Blink {
+    int times = 8;
+    float seconds = 1.2f;
+};
+
+/// How a run ends when there is no continue. Delays are seconds from the loss to the result.
+struct LossRules {
+    float delayAfterMiss = 1.2f;
+    float delayAfterWrongTap = 1.6f;
+    bool missHidesScore = false;
+    bool wrongTapHidesScore = false;
+    Blink wrongTapBlink;
+    bool missIsSilent = false;
+};
+
+/// What the scrolling and the tap-driven board share: rows of tiles, a note for each hit, the loss and the continue.
+/// A game sets the rules in `initBaseModeStruct` and overrides the hooks that it differs in.
+class TileMode : public ModeBase {
+public:
+    const TileField& tileField() const { return field; }
+    /// The window point at which a finger hits that tile.
+    virtual Vec2 tapPointOf(const Tile& tile) const;
+    /// Whether the board moves or its clock runs.
+    bool isUnderWay() const { return underWay; }
+
+protected:
+    // Building.
+
+    void Wbody() override;
+    virtual void readBest() { loadBest(olderBestKey); }
+    /// The node that holds the board.
+    virtual Node& boardParent() { return *this; }
+    virtual void addLines() = 0;
+    /// The first rows and the start band.
+    virtual void CreateTiles();
+    /// Takes the board back to where it waits for its first hit, with new tiles. The score stays.
+    void rebuildBoard();
+    virtual Tile& addStartBand() = 0;
+    /// The thanks panel has left, or there was none: the board takes touches.
+    virtual void RealStart() { setTouchEnabled(true); }
+
+    /// The next row of the game; the answer is its leading tile.
+    Tile& addRow(float distance);
+    /// The lanes of the next row's tiles, in the order of `rowColors`.
+    virtual std::vector<int> pickLanes();
+    virtual Color nextTileColor();
+    /// Gives a tile the skin in the size and the way up that the board needs.
+    virtual void addSkin(Tile& tile);
+    /// Each tile of a row, once it is complete.
+    virtual void onTileMade(Tile&) {}
+    virtual void showStartHint(Tile& first);
+    int firstRows() const { return board.firstRows > 0 ? board.firstRows : board.lanes + 2; }
+    bool isOfFirstBoard(const Tile& tile) const { return tile.row <= firstRows(); }
+
+    // Playing.
+
+    /// Decides a touch at that point of the board.
+    virtual void judgeTouch(Vec2 point) = 0;
+    /// A correct tap. The marker of a new best starts from the tile that the player `aimedAt`, if that is another.
+    void hit(Tile& tile, const Tile* aimedAt = nullptr);
+    virtual void markTapped(Tile& tile);
+    /// What a hit earns: a note, `countHit`, and the start of the run.
+    virtual void Moved();
+    virtual void countHit();
+    void playNote();
+    void markNewBestOn(const Tile& tile);
+    /// Starts the run; only the first call does anything.
+    void start();
+
+    /// Calls `step` at that interval, 0 for each frame, from the first hit to a loss and again after each continue.
+    template <class Self, class... Seconds>
+    void whileUnderWay(void (Self::*step)(Seconds...), float interval = 0) {
+        addRunStep({step, interval, {static_cast<Self*>(this), step}});
+    }
+    /// The first hit, once.
+    virtual void onStart() {}
+    /// The first hit, and each touch that resumes the game.
+    virtual void onRun() {}
+    /// Each loss, and every other stop.
+    virtual void onHalt() {}
+
+    // Losing.
+
+    /// Shows the flash tile under the finger and loses.
+    virtual void wrongTap(Vec2 point);
+    /// Where the flash tile goes; nothing leaves it in the row that it had.
+    virtual std::optional<Rect> flashCellAt(Vec2 point) const { return field.cellAt(point); }
+    /// Stops the game and lets `blinker` blink; then comes the continue screen, or the result after `delay` seconds.
+    void lose(Node& blinker, Loss cause, float delay);
+    /// For a tile that must not be tapped: it blinks while its row line stays.
+    void loseOnTrap(Tile& trap, float delay);
+    /// A loss with no way back.
+    void endRun(float delay);
+    /// Stops the run's steps and takes no more touches.
+    void halt();
+    /// A game's own condition for a continue, beside the frame's.
+    virtual bool mayContinue(Loss) const { return true; }
+    bool hasTargetInSight(float beyondWindow = 0) const;
+    /// No continue follows this loss.
+    virtual void onFinalLoss(Loss cause);
+
+    // Continuing.
+
+    void funcOK() override;
+    /// Tidies the board after a continue, and answers the tile to go on with, if there is one.
+    virtual Tile* prepareResume() { return field.lowestDue(); }
+    virtual void showResumeHint(Tile& next);
+
+    // Turned boards.
+
+    bool isTurned() const;
+    /// The rotation that makes a child read upright.
+    float upright() const { return isTurned() ? 180 : 0; }
+    /// Moves the score to where it stands in its usual place, upright, once the game is turned over, or back.
+    void placeScore(bool turned);
+
+    BoardRules board;
+    LossRules loss;
+    Thanks thanks;
+    /// Where an earlier version of the game stored its best.
+    std::string olderBestKey;
+
+    TileField field;
+    Node* flashTile = nullptr;
+    int rowsMade = 0;
+    /// The first hit has been made.
+    bool started = false;
+
+private:
+    struct RunStep {
+        TimerKey key;
+        float interval;
+        TimerCallback callback;
+    };
+
+    bool onTouchBegan(const Touch& touch) final;
+    void onTouchesBegan(const Touches& touches) final;
+    /// What every tile of this kind of board carries.
+    virtual void dress(Tile&) {}
+    void turnOver();
+    void addRunStep(RunStep step);
+    void beginRun();
+
+    std::vector<RunStep> runSteps;
+    bool underWay = false;
+    /// From a loss to the continue.
+    bool halted = false;
+    std::optional<std::int64_t> lastNoteFrame;
+    Handle<Node> startWord;
+    Handle<Node> hintStand;
+    Handle<Tile> sprungTrap;
+    Handle<Node> pinnedLine;
+};
+
+} // namespace nivaro

@@ -1,0 +1,118 @@
+// Every tile game, played from its first touch to its result. A new game adds a row to `games`.
+
+#include "game/data/ModeBaseData.h"
+#include "game/modes/framework/ModeFactory.h"
+#include "game/modes/framework/TimeText.h"
+#include "game/modes/tilelane/RaceTileMode.h"
+#include "tests/support/TileBot.h"
+
+namespace nivaro {
+namespace {
+
+using Move = void (*)(TileBot&, ModeBase&);
+
+TileMode& boardOf(ModeBase& game) {
+    return dynamic_cast<TileMode&>(game);
+}
+
+/// Past every threshold for a continue, and through a change of all rows.
+void tapTiles(TileBot& bot, ModeBase& game) {
+    bot.playTiles(boardOf(game), 16);
+}
+
+void tapBeside(TileBot& bot, ModeBase& game) {
+    bot.tapWrong(boardOf(game));
+}
+
+/// Leaves the board to itself.
+[[maybe_unused]] void lookAway(TileBot&, ModeBase&) {}
+
+struct TileGame {
+    int id = 0;
+    /// 0 for all that the browser lists.
+    int subMode = 0;
+    bool hasContinue = true;
+    /// Scores without losing.
+    Move play = tapTiles;
+    /// Brings about the loss, which may take its time.
+    Move lose = tapBeside;
+};
+
+const TileGame games[] = {
+    {10001},
+    {10003},
+    {10028},
+    {10051},
+};
+
+class TileGames : public TileBot, public testing::WithParamInterface<TileGame> {
+protected:
+    static std::vector<int> subModesOf(const TileGame& game);
+    void playToTheResult(const TileGame& row, int subMode);
+    void winRace(int game, int subMode);
+};
+
+std::vector<int> TileGames::subModesOf(const TileGame& game) {
+    std::vector<int> subModes;
+    for (const GameListing& listed : listGames())
+        for (int subMode = 1; listed.gameID == game.id && subMode <= listed.subModes; ++subMode)
+            if (game.subMode == 0 || game.subMode == subMode)
+                subModes.push_back(subMode);
+    return subModes;
+}
+
+void TileGames::playToTheResult(const TileGame& row, int subMode) {
+    ModeBaseData& player = ModeBaseData::GetInstance();
+    ModeBase& game = openBoard<ModeBase>(row.id, subMode);
+    const bool isRace = dynamic_cast<RaceTileMode*>(&game) != nullptr;
+    row.play(*this, game);
+    row.lose(*this, game);
+    ASSERT_EQ(continueIsOffered(120), row.hasContinue);
+    if (row.hasContinue) {
+        takeContinue();
+        ASSERT_TRUE(game.resumePending);
+        row.play(*this, game);
+        ASSERT_FALSE(game.reliveOffered) << "the game was lost again while the bot played well";
+        row.lose(*this, game);
+    }
+
+    const int diamondsBefore = row.hasContinue ? player.getCurCoinNum() : 0;
+    const gameOverParam& result = awaitResult(120);
+    stepSeconds(3);
+    EXPECT_GT(result.score, 0);
+    EXPECT_EQ(result.isSuccess, !isRace);
+    EXPECT_EQ(settings().getInt(result.bestKey, noBestTime), isRace ? noBestTime : result.score);
+    EXPECT_EQ(result.bestKey, "best_score_" + std::to_string(row.id) + "_" + std::to_string(subMode));
+    EXPECT_GT(result.diamonds, 0);
+    EXPECT_EQ(player.getCurCoinNum(), diamondsBefore + result.diamonds);
+    if (isRace)
+        winRace(row.id, subMode);
+}
+
+void TileGames::winRace(int game, int subMode) {
+    auto& race = openBoard<RaceTileMode>(game, subMode);
+    playUntil(race, [&] { return race.score > 0; });
+    const gameOverParam& result = awaitResult(1);
+    stepSeconds(3);
+    EXPECT_TRUE(result.isSuccess);
+    EXPECT_EQ(result.bestText, "---");
+    EXPECT_EQ(settings().getInt(result.bestKey), toMilliseconds(race.time()));
+}
+
+TEST_P(TileGames, ArePlayedThroughLossAndContinueToTheResult) {
+    bootOnce();
+    const std::vector<int> subModes = subModesOf(GetParam());
+    ASSERT_FALSE(subModes.empty());
+    for (const int subMode : subModes) {
+        SCOPED_TRACE("sub-mode " + std::to_string(subMode));
+        ModeBaseData::GetInstance().setCurCoinNum(0);
+        playToTheResult(GetParam(), subMode);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TileGames, testing::ValuesIn(games), [](const auto& row) {
+    return std::to_string(row.param.id) + (row.param.subMode ? "_" + std::to_string(row.param.subMode) : "");
+});
+
+} // namespace
+} // namespace nivaro

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/data/GameOverParam.h"
+#include "game/modes/tilelane/TileMode.h"
+#include "tests/support/GameTest.h"
+
+namespace nivaro {
+
+/// The fixture of the tile games: a player who reads the board and taps with real touches.
+///
+///     auto& game = openBoard<Mode2>(10003);
+///     playTiles(game, 12);
+///     tapWrong(game);
+///     takeContinue();
+class TileBot : public GameTest {
+public:
+    /// Opens the game and waits until it takes touches.
+    template <class Mode = TileMode>
+    Mode& openBoard(int game, int subMode = 1) {
+        Mode& mode = openGame<Mode>(game, subMode);
+        stepUntil([&] { return mode.isTouchEnabled(); });
+        return mode;
+    }
+
+    // The board
+
+    /// The pieces in that state, oldest first.
+    static std::vector<Tile*> tilesIn(const TileMode& game, TileState state);
+    /// The tile that a player would tap now; null while none is within reach.
+    static Tile* nextTile(const TileMode& game);
+    /// How far a piece is from the edge where the rows leave, in rows.
+    static float rowOf(const TileMode& game, const Tile& tile);
+
+    // Playing
+
+    void tapTile(const TileMode& game, const Tile& tile) { tap(game.tapPointOf(tile)); }
+    /// Taps that many times, each time on the next tile as soon as it is within reach.
+    void playTiles(const TileMode& game, int taps);
+    /// Plays without a fault until the condition holds, which it asks before every tap and every idle frame.
+    void playUntil(const TileMode& game, const std::function<bool()>& condition, double limitSeconds = 60);
+    void playFor(const TileMode& game, double seconds);
+    /// The window point at which a tap is surest to be wrong.
+    static Vec2 wrongPoint(const TileMode& game);
+    void tapWrong(const TileMode& game);
+
+    // After a loss
+
+    /// Steps until the continue screen or the result is up; true for the continue screen.
+    bool continueIsOffered(double limitSeconds = 30);
+    /// Waits for the continue screen, pays, adding diamonds if need be, and waits until the game is back.
+    void takeContinue();
+    /// Lets any continue offer run out, and answers what the result screen was given.
+    const gameOverParam& awaitResult(double limitSeconds = 30);
+};
+
+} // namespace nivaro

@@ -1,5 +1,7 @@
 #include "engine/action/Actions.h"
 
+#include "engine/action/Curves.h"
+
 #include <cmath>
 
 namespace nivaro {
@@ -40,33 +42,6 @@ Curve power(float exponent) {
     return [exponent](float t) { return std::pow(t, exponent); };
 }
 
-float sine(float t) {
-    return 1 - std::cos(t * pi / 2);
-}
-
-float exponential(float t) {
-    return std::exp2(10 * (t - 1));
-}
-
-/// Draws back by a tenth before it sets off.
-float back(float t) {
-    constexpr float overshoot = 1.70158f;
-    return t * t * ((overshoot + 1) * t - overshoot);
-}
-
-/// A fall and three bounces, each a quarter as high as the one before.
-float bounce(float t) {
-    const float time = t * 2.75f;
-    float landsAt = 1;
-    float halfFlight = 1;
-    while (time > landsAt && halfFlight > 0.125f) {
-        halfFlight /= 2;
-        landsAt += 2 * halfFlight;
-    }
-    const float fromTop = time - (landsAt - halfFlight);
-    return 1 - halfFlight * halfFlight + fromTop * fromTop;
-}
-
 } // namespace
 
 Action act::ease(Action action, Curve curve) {
@@ -88,44 +63,43 @@ Action act::easeInOut(Action action, float rate) {
 }
 
 Action act::sineIn(Action action) {
-    return ease(std::move(action), sine);
+    return ease(std::move(action), curves::sineIn);
 }
 
 Action act::sineOut(Action action) {
-    return ease(std::move(action), mirrored(sine));
+    return ease(std::move(action), mirrored(curves::sineIn));
 }
 
 Action act::sineInOut(Action action) {
-    return ease(std::move(action), [](float t) { return (1 - std::cos(t * pi)) / 2; });
+    return ease(std::move(action), curves::sineInOut);
 }
 
 Action act::exponentialIn(Action action) {
-    return ease(std::move(action), exponential);
+    return ease(std::move(action), curves::exponentialIn);
 }
 
 Action act::exponentialOut(Action action) {
-    return ease(std::move(action), mirrored(exponential));
+    return ease(std::move(action), mirrored(curves::exponentialIn));
 }
 
 Action act::backIn(Action action) {
-    return ease(std::move(action), back);
+    return ease(std::move(action), curves::backIn);
 }
 
 Action act::backOut(Action action) {
-    return ease(std::move(action), mirrored(back));
+    return ease(std::move(action), mirrored(curves::backIn));
 }
 
 Action act::bounceIn(Action action) {
-    return ease(std::move(action), mirrored(bounce));
+    return ease(std::move(action), mirrored(curves::bounceOut));
 }
 
 Action act::bounceOut(Action action) {
-    return ease(std::move(action), bounce);
+    return ease(std::move(action), curves::bounceOut);
 }
 
 Action act::elasticOut(Action action, float period) {
-    return ease(std::move(action),
-                [period](float t) { return 1 - std::exp2(-10 * t) * std::cos(t * 2 * pi / period); });
+    return ease(std::move(action), [period](float t) { return curves::elasticOut(t, period); });
 }
 
 } // namespace nivaro

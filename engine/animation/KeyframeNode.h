@@ -34,11 +34,17 @@ public:
     /// The one playing or played last.
     int animationIndex() const { return current; }
     std::string animationName() const;
-    /// The part of that name at any depth; null if there is none or it is of another kind.
+    /// The part of that name at any depth, or null. Asked for as a `Node` it is the joint that the animations move,
+    /// with its origin at the part's anchor; as a `Sprite`, `Label` or `ColorLayer` it is what the joint shows.
     template <class Kind = Node>
     Kind* part(std::string_view name) const {
-        return dynamic_cast<Kind*>(findPart(name));
+        Node* joint = findPart(name);
+        if constexpr (std::same_as<Kind, Node>)
+            return joint;
+        else
+            return joint ? joint->child<Kind>(skinTag) : nullptr;
     }
+    static constexpr int skinTag = -2;
 
     std::string shownPicture() const override { return source; }
 

@@ -3,6 +3,7 @@
 #include "engine/draw/Texture.h"
 #include "engine/scene/Node.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace nivaro {
@@ -58,8 +59,11 @@ protected:
 private:
     struct Particle;
 
+    void advance(float seconds);
     void emit(float seconds);
     Particle makeParticle();
+    /// From 0 up to 1.
+    float chance();
     /// Where the system is, in the space that its particles stay in.
     Vec2 origin() const;
 
@@ -75,6 +79,8 @@ private:
     float elapsed = 0;
     /// Particles that are due but not yet born.
     float owed = 0;
+    /// Particles draw from a generator of their own, so that an effect never changes how a game plays.
+    std::uint32_t randomState;
 };
 
 } // namespace nivaro

@@ -26,25 +26,34 @@ std::optional<SheetData> parseSheet(std::string_view bytes) {
     return sheet;
 }
 
+std::vector<SpriteFrame> loadSheet(std::string_view file) {
+    const std::string path = files().fullPath(file);
+    const auto sheet = parseSheet(files().read(file).value_or(""));
+    const TexturePtr texture =
+        sheet ? textureCache().load(path.substr(0, path.rfind('/') + 1) + sheet->texture) : nullptr;
+    if (!texture) {
+        files().reportMissing(file);
+        return {};
+    }
+    std::vector<SpriteFrame> frames;
+    for (const auto& [name, area] : sheet->frames)
+        frames.emplace_back(texture, area, name);
+    return frames;
+}
+
 FrameCache& frameCache() {
     return service<FrameCache>();
 }
 
 bool FrameCache::addSheet(std::string_view file) {
-    const std::string path = files().fullPath(file);
-    auto known = sheets.find(path);
-    if (known == sheets.end()) {
-        const auto sheet = parseSheet(files().read(file).value_or(""));
-        const std::string folder = path.substr(0, path.rfind('/') + 1);
-        const TexturePtr texture = sheet ? textureCache().load(folder + sheet->texture) : nullptr;
-        if (!texture) {
-            files().reportMissing(file);
-            return false;
-        }
-        known = sheets.try_emplace(path).first;
-        for (const auto& [name, area] : sheet->frames)
-            frames.insert_or_assign(name, known->second.emplace_back(texture, area, name));
-    }
+    if (hasSheet(file))
+        return true;
+    std::vector<SpriteFrame> added = loadSheet(file);
+    if (added.empty())
+        return false;
+    for (const SpriteFrame& frame : added)
+        frames.insert_or_assign(frame.name, frame);
+    sheets.emplace(files().fullPath(file), std::move(added));
     return true;
 }
 

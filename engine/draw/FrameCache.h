@@ -15,6 +15,8 @@ struct SheetData {
 };
 
 std::optional<SheetData> parseSheet(std::string_view bytes);
+/// The frames of a sheet file, without entering them in the cache. A missing or damaged one is reported.
+std::vector<SpriteFrame> loadSheet(std::string_view file);
 
 /// The frames of the loaded sprite sheets, by name. Removing a sheet never harms a node that shows one of its frames.
 class FrameCache {

@@ -1,0 +1,132 @@
+#include "engine/draw/Renderer.h"
+
+#include "engine/core/Services.h"
+#include "engine/draw/gl/Offscreen.h"
+#include "engine/draw/gl/Painter.h"
+#include "engine/scene/Director.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace nivaro {
+namespace {
+
+constexpr float largestTargetSide = 8192;
+
+bool isDrawable(Size pixels) {
+    return pixels.width >= 1 && pixels.height >= 1 && pixels.width <= largestTargetSide &&
+           pixels.height <= largestTargetSide;
+}
+
+float pixelsPerPoint(Size framePixels, Size designSize) {
+    return std::min(framePixels.width / designSize.width, framePixels.height / designSize.height);
+}
+
+} // namespace
+
+Rect viewportFor(Size framePixels, Size designSize) {
+    // The slack keeps the side that fits exactly from losing a pixel to rounding.
+    constexpr float slack = 0.01f;
+    const Size exact = designSize * pixelsPerPoint(framePixels, designSize);
+    const Size size{std::floor(exact.width + slack), std::floor(exact.height + slack)};
+    return {{std::floor((framePixels.width - size.width) / 2), std::floor((framePixels.height - size.height) / 2)},
+            size};
+}
+
+struct Renderer::State {
+    bool usesWindow = false;
+    std::optional<OffscreenContext> context;
+    std::optional<Painter> painter;
+    std::optional<Framebuffer> frame;
+    DrawList list;
+    int drawCalls = 0;
+
+    bool makeReady() {
+        if (!usesWindow && !(context ? *context : context.emplace()).makeCurrent())
+            return false;
+        if (!painter)
+            painter.emplace();
+        return true;
+    }
+
+    int paint(const Rect& viewport, Color background) {
+        const int calls = painter->paint(list, viewport, background);
+        // Letting go of the textures lets the caches see which are unused.
+        list.reset({}, 1);
+        return calls;
+    }
+
+    void drawScenes(Size pixels) {
+        const Size design = director().designSize();
+        const Rect viewport = viewportFor(pixels, design);
+        if (viewport.size() != pixels) {
+            glClearColor(0, 0, 0, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        // Less than a pixel of the design may be cut off, so that a point is exactly as wide as it is high.
+        const float density = pixelsPerPoint(pixels, design);
+        list.reset({0, 0, viewport.width / density, viewport.height / density}, density);
+        director().drawScenes(list);
+        list.fill({}, list.shown(), colors::black.withAlpha(director().veilOpacity()));
+        drawCalls = paint(viewport, director().clearColor().withAlpha(255));
+    }
+};
+
+Renderer& renderer() {
+    return service<Renderer>();
+}
+
+Renderer::Renderer() : state(std::make_unique<State>()) {}
+
+Renderer::~Renderer() {
+    if (state->context)
+        state->context->makeCurrent();
+}
+
+void Renderer::useCurrentContext() {
+    state->usesWindow = true;
+}
+
+void Renderer::drawToWindow(Size pixels) {
+    if (pixels.width < 1 || pixels.height < 1 || !state->makeReady())
+        return;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    state->drawScenes(pixels);
+}
+
+bool Renderer::drawOffscreen() {
+    const Size pixels = director().frameSize();
+    if (!isDrawable(pixels) || !state->makeReady())
+        return false;
+    if (!state->frame || state->frame->size() != pixels)
+        state->frame.emplace(pixels.width, pixels.height);
+    if (!state->frame->bind())
+        return false;
+    state->drawScenes(pixels);
+    glFinish();
+    return true;
+}
+
+Image Renderer::screenshot() {
+    return drawOffscreen() ? state->frame->read() : Image();
+}
+
+Image Renderer::capture(Node& node, const Rect& area, Color background) {
+    if (!isDrawable(area.size()) || !state->makeReady())
+        return {};
+    const Framebuffer target(area.width, area.height);
+    if (!target.bind())
+        return {};
+    state->list.reset({area.origin(), target.size()}, 1);
+    node.drawTree(state->list, {});
+    state->paint({{}, target.size()}, background);
+    return target.read();
+}
+
+RenderStats Renderer::stats() const {
+    if (!state->painter)
+        return {};
+    return {state->drawCalls, state->painter->textures().count(), state->painter->textures().bytes()};
+}
+
+} // namespace nivaro

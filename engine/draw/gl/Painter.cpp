@@ -1,0 +1,196 @@
+#include "engine/draw/gl/Painter.h"
+
+#include "engine/draw/ColorMath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace nivaro {
+namespace {
+
+constexpr std::size_t stencilBits = 8;
+
+void setEnabled(GLenum capability, bool enabled) {
+    (enabled ? glEnable : glDisable)(capability);
+}
+
+GLenum sourceFactor(Blend blend) {
+    return blend == Blend::Multiply ? GL_DST_COLOR : GL_ONE;
+}
+
+GLenum targetFactor(Blend blend) {
+    return blend == Blend::Screen ? GL_ONE_MINUS_SRC_COLOR : GL_ONE_MINUS_SRC_ALPHA;
+}
+
+/// Masks that are nested deeper than there are bits have no effect.
+GLuint stencilBit(std::size_t depth) {
+    return depth < stencilBits ? 1u << depth : 0;
+}
+
+bool hidesWhatIsBehind(const DrawList::Shape& shape) {
+    return shape.opaqueColors && shape.blend == Blend::Normal && !shape.shader;
+}
+
+} // namespace
+
+int Painter::paint(const DrawList& drawList, const Rect& area, Color background) {
+    list = &drawList;
+    viewport = area;
+    worldToClip = Camera::flat(list->shown()).worldToClip();
+    drawCalls = 0;
+    masks.clear();
+
+    const auto cover = findCover();
+    shapes = std::span(list->shapes()).subspan(cover.value_or(0));
+    store.place(shapes, placements);
+    resetState();
+    if (!cover) {
+        const Color clear = premultiplied(background);
+        applyClip(list->shown());
+        glClearColor(clear.r / 255.0f, clear.g / 255.0f, clear.b / 255.0f, clear.a / 255.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    std::size_t next = cover.value_or(0);
+    for (const DrawList::Command& command : list->commands()) {
+        drawShapes(next, command.position);
+        next = command.position;
+        run(command);
+    }
+    drawShapes(next, list->shapes().size());
+    applyClip({});
+    return drawCalls;
+}
+
+std::optional<std::size_t> Painter::findCover() const {
+    const Rect needed = list->shown().expanded(-1e-3f);
+    std::size_t index = list->commands().empty() ? list->shapes().size() : list->commands().front().position;
+    while (index-- > 0) {
+        const DrawList::Shape& shape = list->shapes()[index];
+        if (shape.fillsBox && hidesWhatIsBehind(shape) && shape.box.contains(needed.origin()) &&
+            shape.box.contains({needed.right(), needed.top()}) && (!shape.texture || store.isKnownOpaque(shape)))
+            return index;
+    }
+    return std::nullopt;
+}
+
+void Painter::resetState() {
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DITHER);
+    glBlendEquation(GL_FUNC_ADD);
+    glActiveTexture(GL_TEXTURE0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    for (const GLuint attribute : {positionAttribute, uvAttribute, colorAttribute})
+        glEnableVertexAttribArray(attribute);
+    applyMasks();
+}
+
+const Placement& Painter::placementOf(const DrawList::Shape& shape) const {
+    return placements[&shape - shapes.data()];
+}
+
+void Painter::drawShapes(std::size_t first, std::size_t end) {
+    batcher.clear();
+    for (const DrawList::Shape& shape : std::span(list->shapes()).subspan(first, end - first))
+        if (const Placement& placement = placementOf(shape); placement.texture != 0)
+            batcher.add(shape, {.texture = placement.texture,
+                                .shader = shape.shader,
+                                .blend = shape.blend,
+                                .clip = shape.clip,
+                                .sampled = shape.texture != nullptr,
+                                .blended = !(placement.opaque && hidesWhatIsBehind(shape))});
+    for (const Batcher::Batch& batch : batcher.batches())
+        if (applyState(batch.state))
+            drawBatch(batch);
+}
+
+void Painter::drawBatch(const Batcher::Batch& batch) {
+    vertices.clear();
+    for (const DrawList::Shape* shape : batch.shapes) {
+        const Rect& area = placementOf(*shape).area;
+        for (DrawList::Point point : std::span(list->points()).subspan(shape->first, shape->count)) {
+            point.uv = area.origin() + area.size().at(point.uv);
+            vertices.push_back(point);
+        }
+    }
+    constexpr GLsizei stride = sizeof(DrawList::Point);
+    glVertexAttribPointer(positionAttribute, 3, GL_FLOAT, GL_FALSE, stride, &vertices[0].x);
+    glVertexAttribPointer(uvAttribute, 2, GL_FLOAT, GL_FALSE, stride, &vertices[0].uv);
+    glVertexAttribPointer(colorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, &vertices[0].color);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+    ++drawCalls;
+}
+
+bool Painter::applyState(const BatchState& state) {
+    setEnabled(GL_BLEND, state.blended);
+    glBlendFunc(sourceFactor(state.blend), targetFactor(state.blend));
+    glBindTexture(GL_TEXTURE_2D, state.texture);
+    applyClip(state.clip);
+    const Mask* mask = openMask();
+    if (mask && mask->alphaThreshold < 1) {
+        programs.cutout.uniforms["threshold"] = {mask->alphaThreshold};
+        return programs.use(programs.cutout, worldToClip);
+    }
+    const Shader& usual = state.sampled && !mask ? programs.textured : programs.plain;
+    return programs.use(state.shader ? *state.shader : usual, worldToClip);
+}
+
+void Painter::applyClip(const std::optional<Rect>& clip) const {
+    setEnabled(GL_SCISSOR_TEST, clip.has_value());
+    if (!clip)
+        return;
+    const auto pixelAt = [&](Vec2 point) {
+        const Vec2 pixel = viewport.origin() + (point - list->shown().origin()) * list->pixelsPerPoint();
+        return Vec2{std::round(pixel.x), std::round(pixel.y)};
+    };
+    const Vec2 low = pixelAt(clip->origin()), high = pixelAt({clip->right(), clip->top()});
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+const Painter::Mask* Painter::openMask() const {
+    const auto found = std::find_if(masks.rbegin(), masks.rend(), [](const Mask& mask) { return mask.open; });
+    return found == masks.rend() ? nullptr : &*found;
+}
+
+void Painter::applyMasks() const {
+    GLuint required = 0;
+    for (std::size_t depth = 0; depth < masks.size(); ++depth)
+        required |= masks[depth].open ? 0 : stencilBit(depth);
+    const Mask* open = openMask();
+    const GLuint written = open ? stencilBit(open - masks.data()) : 0;
+    setEnabled(GL_STENCIL_TEST, !masks.empty());
+    glStencilFunc(GL_EQUAL, required | (open && !open->inverted ? written : 0), required);
+    glStencilOp(GL_KEEP, GL_KEEP, open ? GL_REPLACE : GL_KEEP);
+    glStencilMask(written);
+    glColorMask(!open, !open, !open, !open);
+}
+
+void Painter::run(const DrawList::Command& command) {
+    using Kind = DrawList::Command::Kind;
+    applyClip({});
+    switch (command.kind) {
+    case Kind::BeginMask:
+        glStencilMask(stencilBit(masks.size()));
+        glClearStencil(command.inverted ? 0xff : 0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        masks.push_back({command.inverted, command.alphaThreshold});
+        break;
+    case Kind::EndMask:
+        masks.back().open = false;
+        break;
+    case Kind::PopMask:
+        masks.pop_back();
+        break;
+    case Kind::SetCamera:
+        worldToClip = command.camera.value_or(Camera::flat(list->shown())).worldToClip();
+        break;
+    case Kind::Custom:
+        command.run(worldToClip);
+        ++drawCalls;
+        break;
+    }
+    resetState();
+}
+
+} // namespace nivaro

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/draw/gl/Batcher.h"
+#include "engine/draw/gl/Programs.h"
+#include "engine/draw/gl/TextureStore.h"
+
+namespace nivaro {
+
+/// Carries out draw lists in the current GL context, which must outlive it.
+class Painter {
+public:
+    /// Paints the list over `background` into `viewport` of the bound framebuffer, and answers the draw calls made.
+    int paint(const DrawList& list, const Rect& viewport, Color background);
+
+    const TextureStore& textures() const { return store; }
+
+private:
+    struct Mask {
+        bool inverted;
+        float alphaThreshold;
+        /// Its shapes are still being drawn into the stencil buffer.
+        bool open = true;
+    };
+
+    /// The last shape that hides everything before it.
+    std::optional<std::size_t> findCover() const;
+    void resetState();
+    void drawShapes(std::size_t first, std::size_t end);
+    void drawBatch(const Batcher::Batch& batch);
+    bool applyState(const BatchState& state);
+    void applyClip(const std::optional<Rect>& clip) const;
+    void applyMasks() const;
+    const Mask* openMask() const;
+    void run(const DrawList::Command& command);
+    const Placement& placementOf(const DrawList::Shape& shape) const;
+
+    TextureStore store;
+    Programs programs;
+    Batcher batcher;
+    std::vector<Placement> placements;
+    std::vector<DrawList::Point> vertices;
+    /// Each has one bit of the stencil buffer, in order.
+    std::vector<Mask> masks;
+
+    const DrawList* list = nullptr;
+    /// The list's shapes without those that are covered.
+    std::span<const DrawList::Shape> shapes;
+    Rect viewport;
+    Matrix worldToClip;
+    int drawCalls = 0;
+};
+
+} // namespace nivaro

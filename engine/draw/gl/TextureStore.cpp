@@ -1,0 +1,197 @@
+#include "engine/draw/gl/TextureStore.h"
+
+#include "engine/draw/Image.h"
+
+#include <algorithm>
+
+namespace nivaro {
+namespace {
+
+constexpr int atlasSide = 2048;
+constexpr std::size_t atlasPixels = std::size_t{atlasSide} * atlasSide;
+constexpr std::size_t mostPixelsInAtlas = 400 * 400;
+constexpr int tallestInAtlas = 600;
+/// Textures of their own that the present frame does not draw are dropped beyond this: 20 MB.
+constexpr std::size_t ownPixelBudget = 5 << 20;
+constexpr int strongestShrink = 8;
+/// Points. A picture is not shrunk below this on either side.
+constexpr float smallestShrunkSide = 8;
+
+std::size_t pixelsOf(const Image& image) {
+    return static_cast<std::size_t>(image.width()) * image.height();
+}
+
+GLuint makeTexture(int width, int height, const void* pixels) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return texture;
+}
+
+/// With its edge repeated once all round, so that filtering never reaches a neighbour.
+Image bordered(const Image& image) {
+    Image result(image.width() + 2, image.height() + 2);
+    for (int y = 0; y < result.height(); ++y) {
+        const Color* row = &image.at(0, std::clamp(y - 1, 0, image.height() - 1));
+        result.at(0, y) = row[0];
+        *std::copy_n(row, image.width(), &result.at(1, y)) = row[image.width() - 1];
+    }
+    return result;
+}
+
+} // namespace
+
+TextureStore::TextureStore() : atlas(makeTexture(atlasSide, atlasSide, nullptr)) {
+    emptyAtlas();
+}
+
+TextureStore::~TextureStore() {
+    while (!entries.empty())
+        drop(entries.begin());
+    glDeleteTextures(1, &atlas);
+}
+
+TextureStore::Key TextureStore::keyOf(const DrawList::Shape& shape) {
+    const auto [width, height] = shape.texture->size();
+    // A huge photo has been shrunk already by decoding.
+    const float drawn = shape.magnification * std::max(std::max(width, height) / Image::maxSide, 1.0f);
+    int shrink = 1;
+    while (shrink < strongestShrink && drawn * shrink < 0.5f &&
+           std::min(width, height) >= 2 * shrink * smallestShrunkSide)
+        shrink *= 2;
+    return {shape.texture.get(), shrink, shape.shader != nullptr};
+}
+
+bool TextureStore::isKnownOpaque(const DrawList::Shape& shape) const {
+    const auto found = entries.find(keyOf(shape));
+    return found != entries.end() && !found->second.source.expired() && found->second.placement.opaque;
+}
+
+void TextureStore::place(std::span<const DrawList::Shape> shapes, std::vector<Placement>& placements) {
+    ++frame;
+    dropExpired();
+    for (const DrawList::Shape& shape : shapes)
+        if (const auto found = shape.texture ? entries.find(keyOf(shape)) : entries.end(); found != entries.end())
+            found->second.lastUse = frame;
+
+    emptiedThisFrame = false;
+    placements.clear();
+    while (placements.size() < shapes.size()) {
+        const DrawList::Shape& shape = shapes[placements.size()];
+        if (!shape.texture) {
+            placements.push_back(white_);
+            continue;
+        }
+        const Key key = keyOf(shape);
+        const bool emptiedBefore = emptiedThisFrame;
+        auto found = entries.find(key);
+        if (found == entries.end())
+            found = entries.emplace(key, upload(key, shape.texture)).first;
+        placements.push_back(found->second.placement);
+        if (emptiedThisFrame != emptiedBefore)
+            placements.clear();
+    }
+    dropOverBudget();
+}
+
+TextureStore::Entry TextureStore::upload(const Key& key, const TexturePtr& source) {
+    Image image = source->pixels();
+    if (image.empty())
+        return {source};
+    if (key.shrink > 1)
+        image = image.shrunk(key.shrink);
+    std::optional<Placement> placement;
+    if (!key.alone && pixelsOf(image) <= mostPixelsInAtlas && image.height() <= tallestInAtlas &&
+        image.width() <= atlasSide / 2) {
+        placement = addToAtlas(image);
+        if (!placement && !emptiedThisFrame && isAtlasMostlyIdle()) {
+            emptyAtlas();
+            placement = addToAtlas(image);
+        }
+    }
+    if (!placement) {
+        dropOverBudget();
+        placement = Placement{makeTexture(image.width(), image.height(), &image.at(0, 0))};
+        ownPixels += pixelsOf(image);
+    }
+    placement->opaque = image.isOpaque();
+    return {source, *placement, pixelsOf(image), frame};
+}
+
+std::optional<Placement> TextureStore::addToAtlas(const Image& image) {
+    const int width = image.width() + 2, height = image.height() + 2;
+    const auto suits = [&](const Shelf& shelf) {
+        return shelf.height >= height && shelf.height <= height * 3 / 2 + 8 && shelf.filled + width <= atlasSide;
+    };
+    auto shelf = std::find_if(shelves.begin(), shelves.end(), suits);
+    if (shelf == shelves.end()) {
+        const Shelf added{shelves.empty() ? 0 : shelves.back().top + shelves.back().height, (height + 7) / 8 * 8, 0};
+        if (added.top + added.height > atlasSide)
+            return std::nullopt;
+        shelf = shelves.insert(shelves.end(), added);
+    }
+    const int left = shelf->filled;
+    shelf->filled += width;
+    glBindTexture(GL_TEXTURE_2D, atlas);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, left, shelf->top, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &bordered(image).at(0, 0));
+    return Placement{atlas, {Vec2{left + 1, shelf->top + 1} / atlasSide, image.size() * (1.0f / atlasSide)}};
+}
+
+void TextureStore::emptyAtlas() {
+    std::erase_if(entries, [this](const auto& entry) { return isInAtlas(entry.second); });
+    shelves.clear();
+    white_ = {atlas, {addToAtlas(Image(2, 2, colors::white))->area.centre(), {}}, true};
+    emptiedThisFrame = true;
+}
+
+/// Starting afresh is no use when the present frame would fill it again.
+bool TextureStore::isAtlasMostlyIdle() const {
+    std::size_t inUse = 0;
+    for (const auto& [key, entry] : entries)
+        if (isInAtlas(entry) && entry.lastUse == frame)
+            inUse += entry.pixels;
+    return inUse < atlasPixels * 2 / 5;
+}
+
+void TextureStore::dropExpired() {
+    for (auto entry = entries.begin(); entry != entries.end();)
+        entry = entry->second.source.expired() ? drop(entry) : std::next(entry);
+}
+
+void TextureStore::dropOverBudget() {
+    while (ownPixels > ownPixelBudget) {
+        auto oldest = entries.end();
+        for (auto each = entries.begin(); each != entries.end(); ++each)
+            if (!isInAtlas(each->second) && each->second.pixels > 0 &&
+                each->second.lastUse < (oldest == entries.end() ? frame : oldest->second.lastUse))
+                oldest = each;
+        if (oldest == entries.end())
+            return;
+        drop(oldest);
+    }
+}
+
+std::map<TextureStore::Key, TextureStore::Entry>::iterator TextureStore::drop(std::map<Key, Entry>::iterator entry) {
+    if (!isInAtlas(entry->second)) {
+        glDeleteTextures(1, &entry->second.placement.texture);
+        ownPixels -= entry->second.pixels;
+    }
+    return entries.erase(entry);
+}
+
+int TextureStore::count() const {
+    const auto isOwn = [this](const auto& entry) { return !isInAtlas(entry.second) && entry.second.pixels > 0; };
+    return 1 + static_cast<int>(std::count_if(entries.begin(), entries.end(), isOwn));
+}
+
+std::size_t TextureStore::bytes() const {
+    return (atlasPixels + ownPixels) * sizeof(Color);
+}
+
+} // namespace nivaro

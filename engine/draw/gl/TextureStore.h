@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/draw/DrawList.h"
+
+#include <GLES2/gl2.h>
+
+#include <map>
+
+namespace nivaro {
+
+class Image;
+
+/// Where a texture's pixels are in GL.
+struct Placement {
+    /// 0 for a picture that turned out to be damaged.
+    GLuint texture = 0;
+    /// In fractions of that GL texture.
+    Rect area{0, 0, 1, 1};
+    bool opaque = false;
+};
+
+/// Holds in GL the pixels of the textures that are being drawn. Small pictures, glyphs and a patch of white share one
+/// atlas, so that they can be drawn together. Whatever is dropped to make room is decoded again when next needed.
+class TextureStore {
+public:
+    TextureStore();
+    TextureStore(const TextureStore&) = delete;
+    TextureStore& operator=(const TextureStore&) = delete;
+    ~TextureStore();
+
+    /// Uploads what the shapes need, and answers where each one's picture is; for a plain shape, the white patch.
+    /// The answers hold until the next call.
+    void place(std::span<const DrawList::Shape> shapes, std::vector<Placement>& placements);
+    /// Whether the picture is known to have no see-through pixel.
+    bool isKnownOpaque(const DrawList::Shape& shape) const;
+    const Placement& white() const { return white_; }
+
+    int count() const;
+    std::size_t bytes() const;
+
+private:
+    struct Key {
+        const Texture* texture;
+        /// A picture that is drawn small is kept small: it takes less room and does not shimmer.
+        int shrink;
+        /// A custom shader expects the picture to fill its texture.
+        bool alone;
+
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Entry {
+        std::weak_ptr<Texture> source;
+        Placement placement;
+        std::size_t pixels = 0;
+        std::int64_t lastUse = 0;
+    };
+    struct Shelf {
+        int top;
+        int height;
+        int filled;
+    };
+
+    static Key keyOf(const DrawList::Shape& shape);
+    bool isInAtlas(const Entry& entry) const { return entry.placement.texture == atlas; }
+    Entry upload(const Key& key, const TexturePtr& source);
+    std::optional<Placement> addToAtlas(const Image& image);
+    void emptyAtlas();
+    bool isAtlasMostlyIdle() const;
+    void dropExpired();
+    void dropOverBudget();
+    std::map<Key, Entry>::iterator drop(std::map<Key, Entry>::iterator entry);
+
+    GLuint atlas = 0;
+    std::vector<Shelf> shelves;
+    Placement white_;
+    std::map<Key, Entry> entries;
+    std::size_t ownPixels = 0;
+    std::int64_t frame = 0;
+    bool emptiedThisFrame = false;
+};
+
+} // namespace nivaro

@@ -150,8 +150,8 @@ void KeyframeNode::advance(float seconds) {
     }
     pose();
     // The copy lets the callback replace itself.
-    if (complete && onComplete)
-        std::function(onComplete)();
+    if (const auto callback = complete ? onComplete : nullptr)
+        callback();
 }
 
 void KeyframeNode::resetParts() {

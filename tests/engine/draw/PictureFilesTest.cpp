@@ -1,0 +1,108 @@
+#include "engine/draw/FrameCache.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/TextureCache.h"
+#include "tests/support/Canvas.h"
+
+namespace nivaro {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using PictureFiles = Canvas;
+
+TEST_F(PictureFiles, SavedPicturesComeBackAndSavingReportsFailure) {
+    Image image = quarters(32, 16);
+    image.at(0, 0) = {100, 50, 0, 128};
+    EXPECT_EQ(Image::load(writePicture("a.png", image)), image);
+
+    const Image jpeg = Image::load(writePicture("deep/a.jpg", quarters(64, 32)));
+    ASSERT_EQ(jpeg.size(), Size(64, 32));
+    EXPECT_THAT(jpeg.at(50, 5), IsAbout(green));
+
+    EXPECT_FALSE(image.save("a.png/under-a-file.jpg"));
+    EXPECT_FALSE(Image().save("empty.jpg"));
+}
+
+TEST_F(PictureFiles, PhotosComeOutUpright) {
+    const std::string plain = *files().read(writePicture("photo.jpg", quarters(64, 32)));
+    const struct {
+        char orientation;
+        Size size;
+        Color topLeft, topRight;
+    } cases[] = {{1, {64, 32}, red, green},   {2, {64, 32}, green, red},  {3, {64, 32}, white, blue},
+                 {4, {64, 32}, blue, white},  {5, {32, 64}, red, blue},   {6, {32, 64}, blue, red},
+                 {7, {32, 64}, white, green}, {8, {32, 64}, green, white}};
+    for (const auto& [orientation, size, topLeft, topRight] : cases) {
+        SCOPED_TRACE(+orientation);
+        const std::string exif = "\xff\xe1\0\x22"s + "Exif\0\0MM\0*\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0"s +
+                                 orientation + std::string(6, '\0');
+        const std::string photo = plain.substr(0, 2) + exif + plain.substr(2);
+        EXPECT_EQ(Image::measure(photo), size);
+        const Image image = Image::decode(photo);
+        ASSERT_EQ(image.size(), size);
+        EXPECT_THAT(image.at(2, 2), IsAbout(topLeft));
+        EXPECT_THAT(image.at(image.width() - 3, 2), IsAbout(topRight));
+    }
+}
+
+TEST_F(PictureFiles, AWidePhotoKeepsItsSizeInPointsButNotItsPixels) {
+    const std::string path = writePicture("wide.png", quarters(5000, 30));
+    EXPECT_LE(Image::load(path).width(), Image::maxSide);
+    EXPECT_EQ(scene().add<Sprite>({.at = {100, 100}}, path).size(), Size(5000, 30));
+    EXPECT_EQ(pixel(50, 108), red);
+    EXPECT_EQ(pixel(150, 92), white);
+}
+
+TEST_F(PictureFiles, DamagedAndAbsurdPicturesAreReportedAndDrawNothing) {
+    const std::string good = *files().read(writePicture("good.png", quarters()));
+    const std::string absurd = std::string(good).replace(16, 8, "\0\0\x70\0\0\0\x70\0"s);
+    for (const std::string& bytes : {""s, "not a picture"s, "\xff\xd8\xff\xe1\xff\xff"s, absurd, good.substr(0, 50)}) {
+        missing.clear();
+        const std::string path = writeFile(std::to_string(bytes.size()) + ".png", bytes);
+        scene().add<Sprite>({.at = {100, 100}}, path);
+        EXPECT_EQ(pixel(90, 110), black);
+        EXPECT_THAT(missing, ElementsAre(path));
+    }
+}
+
+TEST_F(PictureFiles, ASpriteOutlivesItsCacheEntryAndItsFile) {
+    const std::string path = writePicture("a.png", quarters());
+    const std::string idle = writePicture("b.png", quarters());
+    const auto& sprite = scene().add<Sprite>({.at = {100, 100}}, path);
+    textureCache().load(idle);
+    textureCache().removeUnused();
+    EXPECT_EQ(textureCache().find(path), sprite.frame().texture);
+    EXPECT_FALSE(textureCache().find(idle));
+
+    files().remove(path);
+    textureCache().remove(path);
+    textureCache().remove("never-loaded.png");
+    EXPECT_EQ(textureCache().count(), 0);
+    EXPECT_EQ(pixel(90, 110), red);
+}
+
+TEST_F(PictureFiles, SheetFramesAnimateAndSurviveTheirSheet) {
+    writePicture("sheet.png", quarters());
+    const std::string sheet = writeFile(
+        "sheet.plist", R"({"texture": "sheet.png", "frames": {"f1.png": [20, 0, 20, 20], "f3.png": [0, 20, 20, 10]}})");
+    ASSERT_TRUE(frameCache().addSheet(sheet));
+    auto& sprite = scene().add<Sprite>({.at = {100, 100}}, "f3.png");
+    sprite.run(act::animate(frameCache().numbered("f", 1, 3), 0.05f));
+    frameCache().removeSheet(sheet);
+    textureCache().removeUnused();
+    EXPECT_FALSE(frameCache().find("f1.png"));
+
+    step(3);
+    EXPECT_EQ(sprite.shownPicture(), "f1.png");
+    EXPECT_EQ(pixel(100, 100), green);
+    step();
+    EXPECT_EQ(sprite.size(), Size(20, 10));
+    step(10);
+    EXPECT_EQ(pixel(100, 100), blue);
+
+    EXPECT_FALSE(frameCache().addSheet(writeFile("bad.plist", R"({"texture": "sheet.png", "frames": {"a": [1]}})")));
+    EXPECT_EQ(missing.size(), 1u);
+}
+
+} // namespace
+} // namespace nivaro

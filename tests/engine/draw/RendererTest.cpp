@@ -1,0 +1,246 @@
+#include "engine/draw/ClippingNode.h"
+#include "engine/draw/ColorLayer.h"
+#include "engine/draw/DrawList.h"
+#include "engine/draw/DrawNode.h"
+#include "engine/draw/NineSlice.h"
+#include "engine/draw/Progress.h"
+#include "engine/draw/RenderTexture.h"
+#include "engine/draw/Shader.h"
+#include "engine/text/Label.h"
+#include "tests/support/Canvas.h"
+
+#include <cmath>
+#include <random>
+
+namespace nivaro {
+namespace {
+
+using Rendering = Canvas;
+
+class Sketch : public Node {
+public:
+    explicit Sketch(std::function<void(DrawList&, const Matrix&)> sketch) : sketch(std::move(sketch)) {}
+
+private:
+    void draw(DrawList& list, const Matrix& toWorld) override { sketch(list, toWorld); }
+
+    std::function<void(DrawList&, const Matrix&)> sketch;
+};
+
+TEST_F(Rendering, SpritesAreUprightAndFollowFlipTintAndOpacity) {
+    auto& sprite = scene().add<Sprite>({.at = {100, 100}}, Texture::fromImage(quarters()));
+    EXPECT_EQ(pixel(80, 119), red);
+    EXPECT_EQ(pixel(119, 80), white);
+    EXPECT_EQ(pixel(79, 119), black);
+    sprite.setFlippedX(true);
+    EXPECT_EQ(pixel(80, 119), green);
+    sprite.setColor({200, 100, 0});
+    sprite.setOpacity(128);
+    EXPECT_THAT(pixel(85, 85), IsAbout(Color(100, 50, 0)));
+    sprite.setX(NAN);
+    EXPECT_EQ(pixel(85, 85), black);
+}
+
+TEST_F(Rendering, BlendModes) {
+    scene().add<ColorLayer>({}, Color{100, 100, 100});
+    auto& top = scene().add<ColorLayer>({}, Color{200, 0, 100});
+    for (const auto& [blend, wanted] : {std::pair{Blend::Normal, Color{200, 0, 100}},
+                                        {Blend::Add, {255, 100, 200}},
+                                        {Blend::Multiply, {78, 0, 39}},
+                                        {Blend::Screen, {222, 100, 161}}}) {
+        top.setBlend(blend);
+        EXPECT_THAT(pixel(5, 5), IsAbout(wanted));
+    }
+}
+
+TEST_F(Rendering, AFrameOfAnotherShapeGetsBars) {
+    director().setFrameSize({600, 400});
+    director().setClearColor(blue);
+    scene().add<ColorLayer>({.at = {-50, 0}}, red, Size{100, 100});
+    EXPECT_EQ(pixel(99, 10), black);
+    EXPECT_EQ(pixel(100, 10), red);
+    EXPECT_EQ(pixel(200, 10), blue);
+    EXPECT_EQ(pixel(500, 10), black);
+}
+
+TEST_F(Rendering, BatchingNeverChangesThePicture) {
+    const SpriteFrame pictures[] = {
+        Texture::fromImage(Image(8, 8, {0, 90, 0, 90})), Texture::fromImage(Image(500, 500, blue)), {}};
+    bool oneByOne = false;
+    scene().add<Sketch>({}, [&](DrawList& list, const Matrix& toWorld) {
+        std::mt19937 random(7);
+        for (int i = 0; i < 150; ++i) {
+            const Rect rect{random() % side, random() % side, 1 + random() % (i % 9 ? 30 : 190), 1 + random() % 150};
+            const Color color(random() % 256, random() % 256, random() % 256, random() % 2 ? 255 : 120);
+            list.pushClip(toWorld, i % 4 ? list.shown() : Rect{20, 20, 150, 120});
+            if (const SpriteFrame& picture = pictures[random() % 3])
+                list.picture(toWorld, rect, picture.part({2, 2, 4, 4}), color);
+            else
+                list.fill(toWorld, rect, color);
+            list.popClip();
+            if (oneByOne)
+                list.setCamera({});
+        }
+    });
+    const Image batched = renderer().screenshot();
+    const int batchedCalls = renderer().stats().drawCalls;
+    oneByOne = true;
+    EXPECT_TRUE(renderer().screenshot() == batched);
+    EXPECT_LT(batchedCalls * 2, renderer().stats().drawCalls);
+}
+
+TEST_F(Rendering, ABoardOfTilesPicturesAndTextTakesFewDrawCalls) {
+    director().setDesignSize({640, 1136});
+    scene().add<Sprite>({.at = {320, 568}}, Texture::fromImage(Image(640, 1136, white)));
+    for (int i = 0; i < 20; ++i) {
+        auto& tile = scene().add<ColorLayer>({.at = {i % 4 * 160, i / 4 * 284}}, i % 3 ? black : white.withAlpha(40),
+                                             Size{160, 284});
+        tile.add<Sprite>({.at = {80, 142}}, Texture::fromImage(quarters(60 + i, 60)));
+        tile.add<Label>({.at = {80, 40}}, std::to_string(i), "", 30);
+    }
+    ASSERT_TRUE(renderer().drawOffscreen());
+    EXPECT_LE(renderer().stats().drawCalls, 8);
+}
+
+TEST_F(Rendering, TextureMemoryStaysBoundedAndDroppedPicturesComeBack) {
+    auto& kept = scene().add<Sprite>({.at = {20, 20}, .z = 1}, Texture::fromImage(quarters()));
+    ASSERT_TRUE(renderer().drawOffscreen());
+    const RenderStats before = renderer().stats();
+    std::vector<SpriteFrame> held;
+    auto& changing = scene().add<Sprite>({.at = {100, 100}});
+    for (int i = 0; i < 90; ++i) {
+        const int size = i % 3 ? 390 : 700;
+        changing.setFrame(held.emplace_back(
+            std::make_shared<Texture>("", Size{size, size}, [=] { return Image(size, size, Color(i, 0, 9)); })));
+        kept.setVisible(i % 2);
+        ASSERT_EQ(pixel(100, 100), Color(i, 0, 9));
+        ASSERT_EQ(pixel(10, 10), i % 2 ? blue : Color(i, 0, 9));
+    }
+    EXPECT_LT(renderer().stats().textureBytes, 40u << 20);
+    changing.setFrame(held.front());
+    EXPECT_EQ(pixel(100, 100), Color(0, 0, 9));
+
+    changing.setFrame({});
+    held.clear();
+    renderer().drawOffscreen();
+    EXPECT_EQ(renderer().stats().textureBytes, before.textureBytes);
+}
+
+TEST_F(Rendering, TurnedEdgesAreSmoothAndTurnedNeighboursLeaveNoSeam) {
+    auto& board = scene().add<Node>({.at = {100, 100}, .rotation = 10});
+    board.add<ColorLayer>({.at = {-50, -50}}, white, Size{50, 100});
+    board.add<ColorLayer>({.at = {0, -50}}, white, Size{50, 100});
+    const Image shot = renderer().screenshot();
+    int greys = 0;
+    for (int y = 70; y < 130; ++y)
+        for (int x = 0; x < side; ++x) {
+            greys += shot.at(x, y) != black && shot.at(x, y) != white;
+            ASSERT_TRUE(x < 70 || x > 130 || shot.at(x, y) == white);
+        }
+    EXPECT_GT(greys, 80);
+}
+
+TEST_F(Rendering, StencilsNestInvertAndFollowAlpha) {
+    auto& outer = scene().add<ClippingNode>();
+    outer.stencil().add<DrawNode>().drawDot({100, 100}, 80, colors::clear);
+    auto& inner = outer.add<ClippingNode>();
+    inner.setInverted(true);
+    Image half = quarters();
+    std::fill(&half.at(0, 0), &half.at(0, 20), colors::clear);
+    inner.stencil().add<Sprite>({.at = {100, 100}}, Texture::fromImage(half));
+    inner.add<ColorLayer>({}, red);
+    scene().add<ColorLayer>({}, green, Size{10, 10});
+
+    EXPECT_EQ(pixel(100, 160), red);
+    EXPECT_EQ(pixel(30, 170), black);
+    EXPECT_EQ(pixel(5, 5), green);
+    EXPECT_EQ(pixel(100, 110), black);
+    inner.setAlphaThreshold(0.5f);
+    EXPECT_EQ(pixel(100, 110), red);
+    EXPECT_EQ(pixel(100, 90), black);
+}
+
+TEST_F(Rendering, ClipRectanglesNestAndTurn) {
+    auto& node = scene().add<Sketch>({.at = {100, 100}}, [](DrawList& list, const Matrix& toWorld) {
+        list.pushClip(toWorld, {-50, -50, 100, 100});
+        list.pushClip(toWorld, {0, -90, 90, 180});
+        list.fill(toWorld, {-200, -200, 400, 400}, red);
+        list.popClip();
+        list.popClip();
+    });
+    EXPECT_EQ(pixel(149, 149), red);
+    EXPECT_EQ(pixel(150, 149), black);
+    EXPECT_EQ(pixel(99, 100), black);
+    node.setRotation(45);
+    EXPECT_EQ(pixel(165, 100), red);
+    EXPECT_EQ(pixel(145, 145), black);
+}
+
+TEST_F(Rendering, NineSliceKeepsItsCorners) {
+    scene().add<NineSlice>({.at = {100, 100}}, writePicture("a.png", quarters()), Size{180, 100}, Rect{24, 24, 4, 4});
+    EXPECT_EQ(pixel(29, 140), red);
+    EXPECT_EQ(pixel(31, 140), green);
+    EXPECT_EQ(pixel(15, 128), blue);
+    EXPECT_EQ(pixel(189, 50), white);
+}
+
+TEST_F(Rendering, ProgressUncoversItsPicture) {
+    const SpriteFrame picture = Texture::fromImage(quarters());
+    auto& radial = scene().add<RadialProgress>({.at = {50, 50}}, picture);
+    auto& bar = scene().add<BarProgress>({.at = {150, 50}}, picture);
+    EXPECT_EQ(pixel(60, 60), black);
+    radial.run(act::progressTo(0.1f, 30));
+    bar.run(act::progressFromTo(0.1f, 100, 25));
+    step(10);
+    EXPECT_EQ(pixel(68, 68), green);
+    EXPECT_EQ(pixel(68, 47), white);
+    EXPECT_EQ(pixel(60, 35), black);
+    EXPECT_EQ(pixel(139, 60), red);
+    EXPECT_EQ(pixel(141, 60), black);
+    radial.setReversed(true);
+    EXPECT_EQ(pixel(32, 68), red);
+    EXPECT_EQ(pixel(68, 68), black);
+}
+
+TEST_F(Rendering, CaptureIsOnePixelAPointAndReplacesTheCachedPicture) {
+    director().setFrameSize({400, 400});
+    const std::string path = writePicture("shot.jpg", Image(8, 8, green));
+    scene().add<Sprite>({.visible = false}, path);
+    auto& layer = scene().add<ColorLayer>({.at = {100, 100}}, red, Size{32, 16});
+    const RenderTexture captured(scene(), Rect{100, 100, 32.9f, 48});
+    layer.setColor(blue);
+    ASSERT_TRUE(captured.save("shot.jpg"));
+
+    const Image saved = Sprite(path).frame().texture->pixels();
+    ASSERT_EQ(saved.size(), Size(32, 48));
+    EXPECT_THAT(saved.at(16, 44), IsAbout(red));
+    EXPECT_THAT(saved.at(16, 4), IsAbout(black));
+    EXPECT_FALSE(RenderTexture(scene(), Size{0, 10}).save("none.jpg"));
+}
+
+TEST_F(Rendering, ShadersCamerasAndCustomCommands) {
+    auto shader = std::make_shared<Shader>(Shader{"",
+                                                  R"(
+        precision mediump float; uniform sampler2D picture; uniform vec3 glow; varying vec2 pictureAt;
+        void main() { gl_FragColor = texture2D(picture, pictureAt) + vec4(glow, 0.0); })",
+                                                  {{"glow", {0, 0, 1}}}});
+    scene().add<Sprite>({.at = {20, 20}}, Texture::fromImage(quarters())).setShader(shader);
+    int commandsRun = 0;
+    scene().add<Sketch>({}, [&](DrawList& list, const Matrix& toWorld) {
+        Camera camera = Camera::perspective(90, 1, 1, 100);
+        camera.lookAt({1000, 0, 10}, {1000, 0, 0});
+        list.setCamera(camera);
+        list.fill(toWorld, {1000, 0, 5, 5}, green);
+        list.custom([&](const Matrix&) { ++commandsRun; });
+        list.setCamera({});
+    });
+    EXPECT_EQ(pixel(10, 30), Color(255, 0, 255));
+    EXPECT_EQ(commandsRun, 1);
+    EXPECT_EQ(pixel(148, 148), green);
+    EXPECT_EQ(pixel(152, 152), black);
+    shader->fragmentSource = "nonsense";
+    EXPECT_EQ(pixel(10, 30), black);
+}
+
+} // namespace
+} // namespace nivaro

@@ -5,6 +5,7 @@ import random
 
 from resources.kit import *
 
+from .levels import FOLDER as ANIMATIONS
 from .tiles import FOLDER, IRIS
 
 WIDTH, HEIGHT = 768, 1386  # covers every window
@@ -13,7 +14,10 @@ LOOP_FRAMES = 720
 
 
 def ridge(level, swell, phase, colour):
-    points = [(x, level - swell * (math.sin(x / 130 + phase) + 0.4 * math.sin(x / 57 + 2 * phase))) for x in range(0, WIDTH + 1, 6)]
+    def height(x):
+        return level - swell * (math.sin(x / 130 + phase) + 0.4 * math.sin(x / 57 + 2 * phase))
+
+    points = [(x, height(x)) for x in range(0, WIDTH + 1, 6)]
     return polygon([*points, (WIDTH, SHORE), (0, SHORE)], colour)
 
 
@@ -23,14 +27,19 @@ def staff(level):
     def height(x, line):
         return level + 15 * line - 0.2 * x + 52 * math.sin(x / 125)
 
-    lines = [stroke("M" + " ".join(f"{x},{height(x, i):.1f}" for x in range(-8, WIDTH + 16, 8)), PAPER, 2) for i in range(5)]
-    phrase = [(110, 3, symbols.note), (235, 1, symbols.notes), (385, 2, symbols.note), (530, 0, symbols.notes), (660, 2, symbols.note)]
+    across = range(-8, WIDTH + 16, 8)
+    lines = [stroke("M" + " ".join(f"{x},{height(x, i):.1f}" for x in across), PAPER, 2) for i in range(5)]
+    one, two = symbols.note, symbols.notes
+    phrase = [(110, 3, one), (235, 1, two), (385, 2, one), (530, 0, two), (660, 2, one)]
     return group(lines, [sign(x, height(x, line) - 6, 56) for x, line, sign in phrase]).faded(0.42)
 
 
 def landscape(sky, hills, light, light_at, *extras):
     x = light_at[0]
-    ripples = [box(x + 26 * math.sin(2.4 * i), SHORE + 24 + 30 * i, 190 - 15 * i, 8, light, 4, opacity=0.6 - 0.05 * i) for i in range(10)]
+    ripples = [
+        box(x + 26 * math.sin(2.4 * i), SHORE + 24 + 30 * i, 190 - 15 * i, 8, light, 4, opacity=0.6 - 0.05 * i)
+        for i in range(10)
+    ]
     return group(
         rect(0, 0, WIDTH, SHORE, linear(*sky)),
         halo(*light_at, 330, light).faded(0.75),
@@ -45,7 +54,8 @@ def landscape(sky, hills, light, light_at, *extras):
 
 
 def clouds(opacity):
-    return group(symbols.cloud(x, y, size) for x, y, size in ((130, 290, 190), (650, 640, 150), (190, 700, 110))).faded(opacity)
+    places = (130, 290, 190), (650, 640, 150), (190, 700, 110)
+    return group(symbols.cloud(*place) for place in places).faded(opacity)
 
 
 def starfield():
@@ -62,13 +72,12 @@ def drift(name, pictures, count, sizes, seed):
         x, wrap = chance.uniform(-WIDTH / 2, WIDTH / 2), round(LOOP_FRAMES * (i + 0.5) / count)
         start = reach - 2 * reach * wrap / LOOP_FRAMES
         sway = chance.choice((-1, 1)) * chance.uniform(12, 30)
-        nodes.append({"name": f"piece{i}", "picture": pictures[i % len(pictures)], "scale": round(chance.uniform(*sizes), 2)})
+        nodes.append(node(f"piece{i}", pictures[i % len(pictures)], scale=round(chance.uniform(*sizes), 2)))
         tracks[f"piece{i}"] = {
-            "y": [[0, start], [wrap, reach], [wrap + 1, -reach, "step"], [LOOP_FRAMES, start]],
-            "x": [[LOOP_FRAMES * k // 4, x + sway * (-1) ** k, "inOut"] for k in range(5)],
+            "y": {0: start, wrap: reach, wrap + 1: (-reach, "step"), LOOP_FRAMES: start},
+            "x": {LOOP_FRAMES * k // 4: (x + sway * (-1) ** k, "inOut") for k in range(5)},
         }
-    animation = {"name": "rise", "frames": LOOP_FRAMES, "loop": True, "tracks": tracks}
-    json_file(f"Duskpad2Res/Animation/{name}/{name}.ExportJson", {"nodes": nodes, "animations": [animation]})
+    keyframes(f"{ANIMATIONS}{name}/{name}.ExportJson", nodes, animation("rise", LOOP_FRAMES, tracks, loop=True))
 
 
 def declare():
@@ -86,9 +95,9 @@ def declare():
 
     first, second = "xuejian4_bg_paopao1", "xuejian4_bg_paopao2"
     bubble = circle(48, 48, 44, radial(alpha(PAPER, 0.04), (0.7, alpha(PAPER, 0.14)), alpha(PAPER, 0.5)))
-    picture(f"Duskpad2Res/Animation/{first}/bubble.png", 96, 96, bubble, arc(48, 48, 31, 290, 335, alpha(PAPER, 0.85), 5))
+    picture(f"{ANIMATIONS}{first}/bubble.png", 96, 96, bubble, arc(48, 48, 31, 290, 335, alpha(PAPER, 0.85), 5))
     drift(first, ["bubble.png"], 18, (0.3, 1), seed=1)
 
-    picture(f"Duskpad2Res/Animation/{second}/firefly.png", 96, 96, halo(48, 48, 48, lighter(SUN, 0.5)), circle(48, 48, 7))
-    picture(f"Duskpad2Res/Animation/{second}/note.png", 96, 96, symbols.note(48, 48, 52).glowing(7).faded(0.7))
+    picture(f"{ANIMATIONS}{second}/firefly.png", 96, 96, halo(48, 48, 48, lighter(SUN, 0.5)), circle(48, 48, 7))
+    picture(f"{ANIMATIONS}{second}/note.png", 96, 96, symbols.note(48, 48, 52).glowing(7).faded(0.7))
     drift(second, ["firefly.png", "firefly.png", "note.png"], 24, (0.45, 1), seed=2)

@@ -11,27 +11,22 @@ LANDING = 20  # the frame on which the new award hits its slot
 def award(level):
     """The earlier awards of this kind are in their slots already; the new one drops in with a flash."""
     kind, newest = ("star", "crown")[level // 3], level % 3
-    tracks = {"all": {"opacity": [[0, 0], [6, 255], [FRAMES - 10, 255], [FRAMES, 0]], "scale": [[0, 0.7], [10, 1, "backOut"]]}}
+    tracks = {"all": {"opacity": {0: 0, 6: 255, FRAMES - 10: 255, FRAMES: 0}, "scale": {0: 0.7, 10: (1, "backOut")}}}
     for slot in range(3):
-        tracks[f"slot{slot}"] = {"picture": [[0, f"level_{kind}_slot.png"]]}
-        tracks[f"award{slot}"] = {
-            "picture": [[0, f"level_{kind}.png"]],
-            "opacity": [[0, 255 if slot < newest else 0]],
-            "scale": [[0, 1]],
-            "rotation": [[0, 0]],
-        }
+        tracks[f"slot{slot}"] = {"picture": {0: f"level_{kind}_slot.png"}}
+        tracks[f"award{slot}"] = {"picture": {0: f"level_{kind}.png"}, "opacity": {0: 255 if slot < newest else 0}}
     tracks[f"award{newest}"].update(
-        opacity=[[6, 0], [12, 255]],
-        scale=[[6, 2.4], [LANDING, 0.85, "in"], [LANDING + 12, 1, "backOut"]],
-        rotation=[[6, -50], [LANDING, 0, "in"]],
+        opacity={6: 0, 12: 255},
+        scale={6: 2.4, LANDING: (0.85, "in"), LANDING + 12: (1, "backOut")},
+        rotation={6: -50, LANDING: (0, "in")},
     )
     tracks["flash"] = {
-        "at": [[0, list(SLOTS[newest])]],
-        "opacity": [[LANDING - 1, 0], [LANDING, 255], [LANDING + 30, 0, "in"]],
-        "scale": [[LANDING, 0.5], [LANDING + 30, 1.25, "out"]],
-        "rotation": [[LANDING, 0], [LANDING + 30, 30]],
+        "at": {0: SLOTS[newest]},
+        "opacity": {LANDING - 1: 0, LANDING: 255, LANDING + 30: (0, "in")},
+        "scale": {LANDING: 0.5, LANDING + 30: (1.25, "out")},
+        "rotation": {LANDING: 0, LANDING + 30: 30},
     }
-    return {"name": f"{kind}{newest + 1}", "frames": FRAMES, "tracks": tracks}
+    return animation(f"{kind}{newest + 1}", FRAMES, tracks)
 
 
 def declare():
@@ -42,7 +37,7 @@ def declare():
     rays = around(10, line(120, 10, 120, 42, SUN, 8), 120, 120)
     picture(f"{FOLDER}level_flash.png", 240, 240, halo(120, 120, 110, lighter(SUN, 0.6)), rays)
 
-    nodes = [{"name": "all"}, {"name": "flash", "parent": "all", "picture": "level_flash.png", "opacity": 0}]
-    for layer, first_picture in ("slot", "level_star_slot.png"), ("award", "level_star.png"):
-        nodes += [{"name": f"{layer}{i}", "parent": "all", "picture": first_picture, "at": list(at)} for i, at in enumerate(SLOTS)]
-    json_file(f"{FOLDER}Songpad_dh_dengji.ExportJson", {"nodes": nodes, "animations": [award(level) for level in range(6)]})
+    slots = [node(f"slot{i}", "level_star_slot.png", at=at) for i, at in enumerate(SLOTS)]
+    awards = [node(f"award{i}", "level_star.png", at=at) for i, at in enumerate(SLOTS)]
+    everything = node("all", None, node("flash", "level_flash.png", opacity=0), *slots, *awards)
+    keyframes(f"{FOLDER}Songpad_dh_dengji.ExportJson", everything, *map(award, range(6)))

@@ -20,7 +20,7 @@ def body(width, height, fill, top=0, bottom=0):
 def plain_tile(width, height):
     return group(
         body(width, height, linear(lighter(INK, 0.1), NIGHT, angle=160)),
-        stroke(f"M14,64 V26 Q14,14 26,14 H48", PAPER, 4, opacity=0.16),
+        stroke("M14,64 V26 Q14,14 26,14 H48", PAPER, 4, opacity=0.16),
         symbols.note(width / 2, height / 2, 54, PAPER).faded(0.1),
     )
 
@@ -33,16 +33,18 @@ def pressed_tile(width, height, share):
             body(width, height, alpha(PAPER, 0.34)),
             symbols.note(x, y, 64, PAPER).faded(0.75),
         )
-    wave = circle(x, y, height * 0.7 * share)
+    reach = height * 0.7 * share
+    wave = circle(x, y, reach, radial(alpha(PAPER, 0.4), alpha(GLOW, 0.95)))
     return group(
-        plain_tile(width, height).without(wave).faded(1 - share / 2),
-        circle(x, y, height * 0.7 * share, radial(alpha(PAPER, 0.4), alpha(GLOW, 0.95))).inside(body(width, height, PAPER)),
+        plain_tile(width, height).without(circle(x, y, reach)).faded(1 - share / 2),
+        wave.inside(body(width, height, PAPER)),
         symbols.note(x, y, 54 + 36 * share, PAPER),
     )
 
 
 def string(width, top, bottom):
-    return group(rect(width / 2 - 7, top, 14, bottom - top, alpha(GLOW, 0.16)), rect(width / 2 - 2, top, 4, bottom - top, GLOW))
+    x, length = width / 2, bottom - top
+    return group(rect(x - 7, top, 14, length, alpha(GLOW, 0.16)), rect(x - 2, top, 4, length, GLOW))
 
 
 def long_bottom(width, height):
@@ -118,10 +120,8 @@ def declare():
         strip = f"{FOLDER}Bt_MMchangD_{'pad' if suffix == 'ipad' else suffix}.png"
         picture(strip, 4 * width, height, [frame.at(i * width, 0) for i, frame in enumerate(frames)])
 
-    picture(
-        FOLDER + "Bt_MMPlay_ph5.png", 150, 150,
-        halo(75, 75, 75, MINT).faded(0.6), circle(75, 75, 52, MINT), ring(75, 75, 52, PAPER, 5), symbols.play(78, 75, 52),
-    )
+    button = halo(75, 75, 75, MINT).faded(0.6), circle(75, 75, 52, MINT), ring(75, 75, 52, PAPER, 5)
+    picture(FOLDER + "Bt_MMPlay_ph5.png", 150, 150, button, symbols.play(78, 75, 52))
     picture(FOLDER + "Sp_MMchangdian.png", 64, 64, halo(32, 32, 32, SKY), circle(32, 32, 13, PAPER))
     picture(FOLDER + "star.png", 72, 72, burst(36, 36, 32, 8, 4, PAPER, r=1.5).glowing(2, SKY))
     picture(FOLDER + "star02.png", 96, 96, around(4, symbols.sparkle(48, 12, 20, SUN), 48, 48).rotated(45, 48, 48))

@@ -64,8 +64,8 @@ def arrange(tune):
     _place_big_tiles(rows, level)
     _place_doubles(rows, level, tune, lead_in)
 
-    # The gap before the repeat fills up the last bar, or is a rest of its own if that is full.
-    missing = -len(steps) % tune.bar_steps or tune.bar_steps
+    # The gap before the repeat fills up the last bar, or is a short rest of its own if that is full.
+    missing = -len(steps) % tune.bar_steps or (3 if tune.bar_steps % 3 == 0 else 2)
     rows += [_rest() for _ in range(missing - WIDEST_GAP)]
     rows[-1].gap = min(missing, WIDEST_GAP)
     return [Row(Kind.PLAIN, [Step(beat=0, onset=[lead_in])]), *rows, _rest()]
@@ -142,7 +142,8 @@ def _follow_rhythm(steps):
 def _release(rows, index, kept):
     """Cuts a row down to its first steps, with rests for the others."""
     steps = rows[index].steps
-    rows[index : index + 1] = [Row(Kind.LONG if kept > 1 else Kind.PLAIN, steps[:kept]), *(_rest() for _ in steps[kept:])]
+    shortened = Row(Kind.LONG if kept > 1 else Kind.PLAIN, steps[:kept])
+    rows[index : index + 1] = [shortened, *(_rest() for _ in steps[kept:])]
 
 
 def _place_big_tiles(rows, level):

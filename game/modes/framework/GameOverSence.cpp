@@ -10,6 +10,7 @@
 #include "game/audio/MusicManager.h"
 #include "game/audio/SongTool.h"
 #include "game/bridge/BridgeAd.h"
+#include "game/classic/SongChoice.h"
 #include "game/data/DataConfig.h"
 #include "game/data/FestivalManager.h"
 #include "game/data/GameIds.h"
@@ -268,7 +269,7 @@ void GameOverSence::addSwitches() {
 }
 
 void GameOverSence::addStars() {
-    if (const auto* song = DataConfig::getInstance().songs.find(settings().getInt("musci_mode_current_play_id", 1)))
+    if (const auto* song = DataConfig::getInstance().songs.find(settings().getInt(playedSongKey, 1)))
         SongTool::GetInstance().checkMusicBestStartNum(song->name.english, result.stars);
     // The best is stored now, since the buttons work while the stars are still being counted out.
     const bool isRecord = checkRecord();

@@ -1,0 +1,116 @@
+#include "game/classic/ModeMax.h"
+
+#include "game/audio/MusicOpern.h"
+#include "game/data/DataConfig.h"
+#include "game/data/GameIds.h"
+#include "game/modes/framework/GameOverSence.h"
+#include "tests/game/classic/SongGameTest.h"
+
+#include <set>
+
+namespace nivaro {
+namespace {
+
+using namespace testing;
+
+class ModeMaxTest : public SongGameTest {
+protected:
+    MainGame& openSong(int id) {
+        settings().setInt("music_mode_index", id);
+        MainGame& game = *openGame<ModeMax>(games::classicSong).board();
+        forgetEvents();
+        return game;
+    }
+
+    static int playedSong() { return settings().getInt("musci_mode_current_play_id"); }
+
+    /// Every group but the last, and the first once more with each double row.
+    static Texts notesOfOnePass(const std::vector<TileGroup>& groups) {
+        Texts notes;
+        for (const TileGroup& group : std::span(groups).first(groups.size() - 1)) {
+            for (const structStandardTile& tile : group) {
+                std::vector<structMusicSingle> struck = tile.notes;
+                if (tile.tileMode101)
+                    struck.push_back(groups[0][0].notes[0]);
+                std::ranges::stable_sort(struck, {}, &structMusicSingle::time);
+                for (const structMusicSingle& note : struck) {
+                    if (!note.isSilent())
+                        notes.push_back(note.path);
+                }
+            }
+        }
+        return notes;
+    }
+
+    void playOnePass(int songId) {
+        MainGame& game = openSong(songId);
+        const std::vector<TileGroup> groups = MusicOpern::getInstance().tileGroups();
+        auto rowsLeft = std::ranges::count_if(groups, [](const TileGroup& group) { return !group[0].tileMode127; });
+        while (rowsLeft-- > 0 && !game.isOver())
+            playRow(game);
+        step(15);
+
+        EXPECT_FALSE(game.isOver());
+        EXPECT_EQ(sounds(), notesOfOnePass(groups));
+        EXPECT_EQ(game.starCount(), 3);
+    }
+};
+
+TEST_F(ModeMaxTest, EverySongCanBePlayedThroughAndSoundsAsWritten) {
+    for (int id = 1; id <= 55; ++id) {
+        SCOPED_TRACE(id);
+        playOnePass(id);
+    }
+}
+
+TEST_F(ModeMaxTest, ASongPlaysThroughOnATabletInChinese) {
+    useTablet();
+    useLanguage("zh");
+    settings().setInt("music_mode_best_id_3", 41);
+    openSong(3);
+    EXPECT_THAT(texts(), IsSupersetOf({"歌曲名: 茉莉花", "最高分: 41"}));
+    playOnePass(3);
+}
+
+TEST_F(ModeMaxTest, TheFastestSongLoopsUpToTheThirdCrown) {
+    MainGame& game = openSong(51);
+    while (game.starCount() < 6 && !game.isOver())
+        playRow(game);
+    EXPECT_FALSE(game.isOver());
+}
+
+TEST_F(ModeMaxTest, AWrongTapOrAMissStoresStarsBestAndDiamonds) {
+    for (const bool wrongTap : {true, false}) {
+        const int songId = wrongTap ? 1 : 2;
+        MainGame& game = openSong(songId);
+        const int coins = settings().getInt("coins");
+        while (game.starCount() < 2)
+            playRow(game);
+        if (wrongTap)
+            tap(spotBeside(nextRow(game).firstTile()));
+        waitFor<GameOverSence>();
+        stepSeconds(6);
+
+        const std::string name = DataConfig::getInstance().songs.find(songId)->name.english;
+        EXPECT_EQ(settings().getInt("music_star_" + name), 2);
+        EXPECT_EQ(settings().getInt("music_mode_best_id_" + std::to_string(songId)), game.score());
+        EXPECT_EQ(settings().getInt("coins"), coins + game.score() / 10);
+    }
+}
+
+TEST_F(ModeMaxTest, TheChosenSongPlaysEvenIfLockedAndARandomOneIsOwned) {
+    openSong(40);
+    EXPECT_EQ(playedSong(), 40);
+    openSong(56);
+    EXPECT_EQ(playedSong(), 1);
+
+    std::set<int> drawn;
+    for (int game = 0; game < 30; ++game) {
+        openSong(-1);
+        drawn.insert(playedSong());
+    }
+    EXPECT_THAT(drawn, AllOf(SizeIs(Gt(1)), Each(Le(11))));
+}
+
+} // namespace
+} // namespace nivaro

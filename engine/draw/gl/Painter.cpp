@@ -73,6 +73,25 @@ std::optional<std::size_t> Painter::findCover() const {
     return std::nullopt;
 }
 
+bool Painter::isPixelForPixel(const DrawList::Shape& shape) const {
+    if (!shape.texture)
+        return true;
+    if (!shape.fillsBox || shape.shader)
+        return false;
+    const auto isNear = [](float one, float other) { return std::abs(one - other) < 0.02f; };
+    const auto pixelOf = [&](const DrawList::Point& point) {
+        return (Vec2{point.x, point.y} - list->shown().origin()) * list->pixelsPerPoint();
+    };
+    const auto texelOf = [&](const DrawList::Point& point) { return placementOf(shape).size.at(point.uv); };
+    const auto isWhole = [&](Vec2 at) { return isNear(at.x, std::round(at.x)) && isNear(at.y, std::round(at.y)); };
+    const DrawList::Point* corner = &list->points()[shape.first];
+    const auto keepsLength = [&](const DrawList::Point& from, const DrawList::Point& to) {
+        return isNear(pixelOf(from).distanceTo(pixelOf(to)), texelOf(from).distanceTo(texelOf(to)));
+    };
+    return isWhole(pixelOf(corner[0])) && isWhole(texelOf(corner[0])) && keepsLength(corner[0], corner[1]) &&
+           keepsLength(corner[1], corner[2]);
+}
+
 void Painter::resetState() {
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     glDisable(GL_DEPTH_TEST);
@@ -113,6 +132,13 @@ void Painter::drawBatch(const Batcher::Batch& batch) {
             point.uv = area.origin() + area.size().at(point.uv);
             vertices.push_back(point);
         }
+    }
+    if (batch.state.sampled) {
+        // Where filtering would change nothing, software GL is much faster without it.
+        const bool exact = std::all_of(batch.shapes.begin(), batch.shapes.end(),
+                                       [this](const DrawList::Shape* shape) { return isPixelForPixel(*shape); });
+        for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+            glTexParameteri(GL_TEXTURE_2D, filter, exact ? GL_NEAREST : GL_LINEAR);
     }
     constexpr GLsizei stride = sizeof(DrawList::Point);
     glVertexAttribPointer(positionAttribute, 3, GL_FLOAT, GL_FALSE, stride, &vertices[0].x);

@@ -24,6 +24,8 @@ private:
 
     /// The last shape that hides everything before it.
     std::optional<std::size_t> findCover() const;
+    /// Whether each pixel of its picture falls on exactly one of the target.
+    bool isPixelForPixel(const DrawList::Shape& shape) const;
     void resetState();
     void drawShapes(std::size_t first, std::size_t end);
     void drawBatch(const Batcher::Batch& batch);

@@ -26,7 +26,6 @@ GLuint makeTexture(int width, int height, const void* pixels) {
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
@@ -120,6 +119,7 @@ TextureStore::Entry TextureStore::upload(const Key& key, const TexturePtr& sourc
         ownPixels += pixelsOf(image);
     }
     placement->opaque = image.isOpaque();
+    placement->size = image.size();
     return {source, *placement, pixelsOf(image), frame};
 }
 

@@ -17,6 +17,8 @@ struct Placement {
     /// In fractions of that GL texture.
     Rect area{0, 0, 1, 1};
     bool opaque = false;
+    /// In pixels.
+    Size size;
 };
 
 /// Holds in GL the pixels of the textures that are being drawn. Small pictures, glyphs and a patch of white share one

@@ -32,6 +32,9 @@ TEST_F(Rendering, SpritesAreUprightAndFollowFlipTintAndOpacity) {
     EXPECT_EQ(pixel(80, 119), red);
     EXPECT_EQ(pixel(119, 80), white);
     EXPECT_EQ(pixel(79, 119), black);
+    sprite.setX(100.5f);
+    EXPECT_THAT(pixel(100, 110), IsAbout(Color(128, 128, 0)));
+    sprite.setX(100);
     sprite.setFlippedX(true);
     EXPECT_EQ(pixel(80, 119), green);
     sprite.setColor({200, 100, 0});

@@ -2,9 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/draw/DrawNode.h"
-#include "engine/draw/FrameCache.h"
 #include "engine/draw/Sprite.h"
-#include "engine/draw/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/ui/PageView.h"
@@ -15,6 +13,7 @@
 #include "game/shell/DiamondCounter.h"
 #include "game/shell/Diamonds.h"
 #include "game/shell/Fonts.h"
+#include "game/shell/Shake.h"
 
 namespace nivaro {
 
@@ -166,32 +165,12 @@ void BaseLayer::addTouchShadow() {
 }
 
 void BaseLayer::CameraShockBig(float strength) {
-    std::vector<Action> jolts;
-    for (const int rise : {10, -18, 14, -6, -5, 4, 4, -3, -2, 2})
-        jolts.push_back(act::moveBy(0.04f, {0, strength * rise}));
-    run(act::sequence(std::move(jolts)));
+    run(cameraShock(strength));
 }
 
 void BaseLayer::updateTouch() {
     canTouch = false;
     scheduleOnce("updateTouch", 0.3f, [this] { canTouch = true; });
-}
-
-void BaseLayer::addPictureAllName(const std::string& name) {
-    pictures[name] = {.pngName = name};
-}
-
-void BaseLayer::addPictureHalfName(const std::string& name, bool isPlist) {
-    pictures[name] = {isPlist, name + ".png", isPlist ? name + ".plist" : ""};
-}
-
-void BaseLayer::removeAlLPictures() {
-    for (const auto& [name, picture] : pictures) {
-        if (picture.isPlist)
-            frameCache().removeSheet(picture.plistName);
-        textureCache().remove(picture.pngName);
-    }
-    pictures.clear();
 }
 
 } // namespace nivaro

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "game/data/LoadedPictures.h"
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -65,9 +65,9 @@ public:
 
     // Pictures that the screen unloads itself.
 
-    void addPictureAllName(const std::string& name);
-    void addPictureHalfName(const std::string& name, bool isPlist);
-    void removeAlLPictures();
+    void addPictureAllName(const std::string& name) { pictures.addFile(name); }
+    void addPictureHalfName(const std::string& name, bool isPlist) { pictures.add(name, isPlist); }
+    void removeAlLPictures() { pictures.unload(); }
 
 protected:
     const Size winSize;
@@ -83,18 +83,12 @@ protected:
     bool canTouch = true;
 
 private:
-    struct PicORPlistFile {
-        bool isPlist = false;
-        std::string pngName;
-        std::string plistName;
-    };
-
     /// Lays out the marks and the highlight, and leaves their drawing to the caller.
     std::unique_ptr<DrawNode> createPageRow(int count, Size mark, float gap, Vec2 first);
 
     std::vector<Vec2> pageDotPositions;
     Handle<DrawNode> pageHighlight;
-    std::map<std::string, PicORPlistFile> pictures;
+    LoadedPictures pictures;
 };
 
 } // namespace nivaro

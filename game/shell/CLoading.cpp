@@ -23,6 +23,7 @@ namespace nivaro {
 namespace {
 
 constexpr int tableSteps = 23;
+constexpr int framesPerTip = 50;
 constexpr const char* sheetFiles[] = {"StartLayerResNew.plist", "action/gundanji/gundanji.plist"};
 constexpr const char* textureFile = "BG_Default.fw.png";
 
@@ -82,6 +83,11 @@ void CLoading::update(float) {
         unscheduleUpdate();
     } else if (const auto& step = steps[loadStep++]) {
         step();
+    }
+    if (tipCounting && ++tipFrames > framesPerTip) {
+        tipFrames = 0;
+        tipCounting = false;
+        ChangeTipStr();
     }
 }
 

@@ -15,12 +15,20 @@ public:
 
     CLoading();
 
+    // A cycle of tips to read while waiting. There are no tips, so it only counts its frames.
+    void setbeginToCount() { tipCounting = true; }
+    void changeTip(const std::string& /*text*/) {}
+    void TipOutFirst() {}
+    void ChangeTipStr() {}
+
 private:
     void update(float seconds) override;
 
     /// An empty one only takes its frame.
     std::vector<std::function<void()>> steps;
     std::size_t loadStep = 0;
+    bool tipCounting = false;
+    int tipFrames = 0;
 };
 
 } // namespace nivaro

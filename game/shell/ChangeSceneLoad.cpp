@@ -60,6 +60,7 @@ void ChangeSceneLoad::changeSceneBySecneData(const ChangeSceneData& request) {
     curSceneType = request.type;
     curScene = scene.get();
 
+    addTextureNotDelete(scene.get());
     textureCache().removeUnused();
     if (scene) {
         scene->setZ(sceneZ);

@@ -69,6 +69,8 @@ public:
     void changeSceneBySecneData(const ChangeSceneData& request);
     /// Whether the current screen is a game of any kind.
     bool isGameRunning() const;
+    /// A scene's own nodes keep its textures, so this has nothing to do.
+    void addTextureNotDelete(Scene*) {}
 
     /// What the result screen is rebuilt from; null stands for the last game's record.
     const gameOverParam* overParam = nullptr;

@@ -78,7 +78,7 @@ void DiamondCounter::UpdateCoinPosition() {
     const float middle = height() / 2;
     plus->setPosition({width() - 10, middle});
     coinLabel->setPosition({plus->x() - plus->width() - 10, middle});
-    coinAddLabel->setPosition({coinLabel->x() - coinLabel->width() / 2, middle - coinLabel->height() / 2 + 15});
+    coinAddLabel->setPosition({coinLabel->x() - coinLabel->width() / 2, middle - coinLabel->height() / 2 + 8});
     icon_->setPosition({coinLabel->x() - coinLabel->width() - 40, middle});
 }
 

@@ -1,5 +1,6 @@
 #include "game/shell/Shake.h"
 
+#include "engine/action/Actions.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 
@@ -38,6 +39,13 @@ Action FallOffShake::createWithStrength(float duration, float strengthX, float s
 
 float FallOffShake::amplitude(float progress) const {
     return std::max(1 - progress, 0.0f);
+}
+
+Action cameraShock(float strength) {
+    std::vector<Action> jolts;
+    for (const int rise : {10, -18, 14, -6, -5, 4, 4, -3, -2, 2})
+        jolts.push_back(act::moveBy(0.04f, {0, strength * rise}));
+    return act::sequence(std::move(jolts));
 }
 
 } // namespace nivaro

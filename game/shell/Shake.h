@@ -37,4 +37,7 @@ private:
     float amplitude(float progress) const override;
 };
 
+/// Ten jolts up and down in 0.4 s, which end where they began.
+Action cameraShock(float strength);
+
 } // namespace nivaro

@@ -22,7 +22,7 @@ picture(f"{POPUP}/diamondBg_001.png", 250, 60, rect(0, 0, 250, 60, INK, 30))
 picture("ui/RateLayer/rateButton001.png", 272, 84, plate(272, 84, 24))
 
 picture(
-    "HolidayRes/Christmas/ui/XMS_xmasHat.png", 190, 170,
+    "HolidayRes/Christmas/ui/XMS_xmasHat.png", 190, 190,
     path("M34,88C40,40 70,8 112,10C142,12 160,34 166,62L150,66C146,54 140,48 134,46C142,60 148,74 150,90Z", CORAL, r=2),
     path("M134,46C142,60 148,74 150,90H120C130,70 128,52 120,38Z", darker(CORAL)),
     stroke("M56,62C62,44 76,28 94,23", lighter(CORAL), 6),

@@ -9,6 +9,7 @@
 #include "game/data/ModeBaseData.h"
 #include "game/modes/framework/ModeBase.h"
 #include "game/shell/FrameAction.h"
+#include "game/shell/Shake.h"
 
 #include <fmt/core.h>
 
@@ -22,10 +23,7 @@ constexpr const char* fingerFrames = "bangzhu_";
 } // namespace
 
 void ModeBase::CameraShockBig(float strength) {
-    std::vector<Action> jolts;
-    for (const float share : {10, -18, 14, -6, -5, 4, 4, -3, -2, 2})
-        jolts.push_back(act::moveBy(0.04f, {0, share * strength}));
-    run(act::sequence(std::move(jolts)));
+    run(cameraShock(strength));
 }
 
 void ModeBase::addReliveAct(Node& parent, int z, Vec2 position, float scale) {

@@ -127,12 +127,16 @@ void SongSheet::closeTiles(std::span<const structMusicOpern> pending) {
 
 void SongSheet::loadTileData() {
     tileGroups_.clear();
-    TileGroup group;
-    for (const structStandardTile& tile : tiles_) {
-        group.push_back(tile);
-        if (tile.groupEnd)
-            tileGroups_.push_back(std::exchange(group, {}));
+    for (std::size_t from = 0, last = 0; last < tiles_.size(); ++last) {
+        if (tiles_[last].groupEnd) {
+            tileGroups_.push_back(getbigTiles(from, last + 1));
+            from = last + 1;
+        }
     }
+}
+
+TileGroup SongSheet::getbigTiles(std::size_t from, std::size_t to) const {
+    return {tiles_.begin() + from, tiles_.begin() + to};
 }
 
 void SongSheet::clearData() {

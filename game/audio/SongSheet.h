@@ -74,7 +74,14 @@ public:
     void analyticalText(std::string_view xml);
     /// Cuts the tiles into `tileGroups`.
     void loadTileData();
+    /// A copy of the tiles from `from` up to, and without, `to`.
+    TileGroup getbigTiles(std::size_t from, std::size_t to) const;
     void clearData();
+
+    // Reading keeps no cursor and needs no check or conversion, so these have nothing to do.
+    void initAnalyticalData() {}
+    void analyticalTest() const {}
+    static std::string convertStr(std::string_view) { return {}; }
 
     const std::vector<structStandardTile>& tiles() const { return tiles_; }
     const std::vector<TileGroup>& tileGroups() const { return tileGroups_; }

@@ -47,7 +47,7 @@ MainGame::MainGame(const tagDataMusic& song, std::vector<TileGroup> groups, int 
       baseSpeed(song.speed * speedPerSongUnit * (height() / referenceHeight)), targetSpeed(baseSpeed),
       speed_(baseSpeed) {
     background.bgType(0);
-    songBand = add<SongBand>({.z = frontZ}, song, best);
+    drawDown(best);
     drawLine(songLaneCount, 1, colors::white.withAlpha(125));
 
     armatureCache().add(gradeAnimationFile);
@@ -62,6 +62,10 @@ MainGame::MainGame(const tagDataMusic& song, std::vector<TileGroup> groups, int 
     setTouchMode(TouchMode::AllAtOnce);
     setTouchEnabled(true);
     scheduleUpdate();
+}
+
+void MainGame::drawDown(int best) {
+    songBand = add<SongBand>({.z = frontZ}, songRecord, best);
 }
 
 void MainGame::drawLine(int count, float radius, Color color) {
@@ -230,7 +234,7 @@ void MainGame::hitTile(TileBase& row, Tiles& tile, Vec2 at) {
 }
 
 void MainGame::hitBigTile(TileBase& row, Tiles& tile) {
-    playMusic(tile.nextBigTileNotes());
+    playBigTileMusci(tile);
     if (!tile.firstTapDone()) {
         countHit();
         speed_ = drummingSpeed;

@@ -33,6 +33,7 @@ public:
 
 private:
     // Building.
+    void drawDown(int best);
     void drawLine(int count, float radius, Color color);
     void infoScene();
     void addTiles();
@@ -61,6 +62,7 @@ private:
 
     // Sound.
     void playMusic(const TileNotes& notes);
+    void playBigTileMusci(const Tiles& tile) { playMusic(tile.nextBigTileNotes()); }
     void startNote(const std::string& sample);
 
     // The end.

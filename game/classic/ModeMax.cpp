@@ -1,6 +1,8 @@
 #include "game/classic/ModeMax.h"
 
 #include "engine/animation/Armature.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
 #include "engine/io/Settings.h"
 #include "game/audio/MusicOpern.h"
 #include "game/classic/DataManager.h"
@@ -25,6 +27,7 @@ void ModeMax::initBaseModeStruct() {
 
 void ModeMax::Wbody() {
     hideScore();
+    seedRand31(static_cast<std::uint32_t>(wallClock().seconds()));
     const tagDataMusic* song = prepareChosenSong();
     if (!song) {
         // The result screen is the way out.

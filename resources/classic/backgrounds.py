@@ -82,12 +82,12 @@ def drift(name, pictures, count, sizes, seed):
 
 def declare():
     morning = lighter(SKY, 0.35), lighter(SKY, 0.68), "#F2FBFF"
-    sunset = "#FFA9B8", "#FFC9A3", "#FFF0BE"
+    sunset = "#F9A8E0", "#FFC4C0", "#FFF0BE"
     dusk = lighter(IRIS, 0.12), "#C79BF2", "#FFC9E0"
     moon = circle(560, 300, 62, "#FFF6D6").without(circle(532, 280, 56))
     scenes = {
         "03": landscape(morning, lighter(MINT, 0.25), PAPER, (560, 330), circle(560, 330, 58, "#FFF6C9"), clouds(0.7)),
-        "04": landscape(sunset, "#F58F8F", "#FFFBE6", (384, 790), circle(384, 790, 112, "#FFFBE6"), clouds(0.45)),
+        "04": landscape(sunset, "#EE8FC4", "#FFFBE6", (384, 790), circle(384, 790, 112, "#FFFBE6"), clouds(0.45)),
         "05": landscape(dusk, lighter(IRIS, 0.2), "#FFEFF7", (560, 300), starfield(), moon),
     }
     for number, scene in scenes.items():

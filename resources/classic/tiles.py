@@ -63,7 +63,7 @@ def long_middle(width, height):
 
 
 def long_top(width, height):
-    return group(body(width, height, linear((0, IRIS), (0.85, INDIGO)), bottom=20), string(width, 40, height))
+    return group(body(width, height, linear((0, mix(IRIS, INDIGO, 0.3)), (0.85, INDIGO)), bottom=20), string(width, 40, height))
 
 
 def head(width, height):

@@ -13,7 +13,7 @@ FILES = {
     CHINESE: f"{TRUETYPE}/wqy/{CHINESE}",
     ROUND: f"{TRUETYPE}/quicksand/Quicksand-Bold.ttf",
     "Oduda-Bold.otf": f"{TRUETYPE}/quicksand/Quicksand-Bold.ttf",
-    "leelawad.ttf": f"{TRUETYPE}/liberation/{REGULAR}",
+    "leelawad.ttf": f"{TRUETYPE}/quicksand/Quicksand-Bold.ttf",
     "texgyreadventor-regular.ttf": f"{TEX_GYRE}/texgyreadventor-regular.otf",
     "texgyreadventor-bold.ttf": f"{TEX_GYRE}/texgyreadventor-bold.otf",
 }

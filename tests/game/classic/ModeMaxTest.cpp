@@ -95,6 +95,11 @@ TEST_F(ModeMaxTest, AWrongTapOrAMissStoresStarsBestAndDiamonds) {
         EXPECT_EQ(settings().getInt("music_star_" + name), 2);
         EXPECT_EQ(settings().getInt("music_mode_best_id_" + std::to_string(songId)), game.score());
         EXPECT_EQ(settings().getInt("coins"), coins + game.score() / 10);
+
+        const std::string bestLine = "Best: " + std::to_string(game.score());
+        tapName("again_button");
+        stepSeconds(1);
+        EXPECT_THAT(texts(), IsSupersetOf({"Name: " + name, bestLine}));
     }
 }
 

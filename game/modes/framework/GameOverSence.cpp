@@ -17,6 +17,7 @@
 #include "game/data/ModeBaseData.h"
 #include "game/data/ModeConfig.h"
 #include "game/modes/framework/MixIcons.h"
+#include "game/modes/framework/SharePicture.h"
 #include "game/modes/framework/result/Fireworks.h"
 #include "game/modes/framework/result/NewBestBadge.h"
 #include "game/modes/framework/result/ResultButtons.h"
@@ -331,12 +332,22 @@ void GameOverSence::onNewBest2() {
 
 void GameOverSence::onShareEvt() {
     auto* mode = dynamic_cast<ModeBase*>(parent());
-    if (!mode)
+    if (!mode) {
+        shareWithoutGame();
         return;
+    }
     setVisible(false);
     mode->setDataForShot(shareData);
     mode->onShareGame();
     setVisible(true);
+}
+
+void GameOverSence::shareWithoutGame() {
+    musicManager.cameraSound();
+    if (auto preview = takeSharePicture(shareData)) {
+        add({.z = 100}, std::move(preview));
+        scheduleOnce("shareScore", 1, [this] { BridgeAd::share(result.score); });
+    }
 }
 
 } // namespace nivaro

@@ -51,6 +51,7 @@ private:
     void onBreakRecordAnimation();
     void onNewBest2();
     void onShareEvt();
+    void shareWithoutGame();
 
     const gameOverParam result;
     const bool isFresh;

@@ -9,6 +9,9 @@
 namespace nivaro {
 namespace {
 
+/// The top of the window, where some games have a button.
+constexpr float buttonRow = 120;
+
 bool isTapDriven(const TileMode& game) {
     return dynamic_cast<const SteppingTileMode*>(&game) != nullptr;
 }
@@ -38,11 +41,20 @@ float TileBot::rowOf(const TileMode& game, const Tile& tile) {
 }
 
 Tile* TileBot::nextTile(const TileMode& game) {
-    Tile* tile = game.tileField().lowestDue();
-    if (!tile || !game.isTouchEnabled())
+    const TileField& field = game.tileField();
+    const auto isInWindow = [&](const Tile& tile) { return Rect{{}, windowSize()}.contains(game.tapPointOf(tile)); };
+    Tile* tile = field.lowestDue();
+    if (!game.isTouchEnabled())
         return nullptr;
-    const bool inWindow = Rect{{}, windowSize()}.contains(game.tapPointOf(*tile));
-    return inWindow && (!isTapDriven(game) || rowOf(game, *tile) < 1.5f) ? tile : nullptr;
+    if (!tile || !isInWindow(*tile))
+        // With nothing to play in sight, a touch on a finished tile sets a continued game going.
+        return game.resumePending
+                   ? field.lowest([&](const Tile& done) { return done.is(tiles::tapped) && isInWindow(done); })
+                   : nullptr;
+    if (isTapDriven(game))
+        return rowOf(game, *tile) < 1.5f ? tile : nullptr;
+    // Like a person, it lets a moving tile come down the board.
+    return !game.isUnderWay() || field.distanceOf(*tile) < 0.3f * field.grid.along(field.grid.area) ? tile : nullptr;
 }
 
 void TileBot::playTiles(const TileMode& game, int taps) {
@@ -81,7 +93,7 @@ Vec2 TileBot::wrongPoint(const TileMode& game) {
     const std::vector<Tile*> pieces = field.pieces();
     Vec2 farthest;
     for (float x = 2; x < grid.area.width; x += 12)
-        for (float y = 2; y < grid.area.height; y += 12)
+        for (float y = 2; y < grid.area.height - buttonRow; y += 12)
             if (clearance(pieces, {x, y}) > clearance(pieces, farthest))
                 farthest = {x, y};
     return field.parent().toWorld(farthest);

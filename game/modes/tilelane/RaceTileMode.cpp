@@ -22,7 +22,8 @@ void RaceTileMode::Timed() {
 
 void RaceTileMode::Win() {
     halt();
-    musicManager->winSound();
+    if (race.cheers)
+        musicManager->winSound();
     GameOver();
 }
 

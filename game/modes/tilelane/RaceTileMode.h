@@ -9,6 +9,8 @@ struct RaceRules {
     RaceClock::Style clockStyle = RaceClock::Style::corner;
     /// Of the times on the result screen.
     int decimals = 2;
+    /// A crowd greets the finish.
+    bool cheers = true;
 };
 
 /// The tap-driven board against the clock: the result is the time taken for `step.target` tiles, and lower is better.

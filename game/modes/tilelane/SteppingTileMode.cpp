@@ -24,7 +24,7 @@ void SteppingTileMode::CreateTiles() {
     tileCount = 0;
     TileMode::CreateTiles();
     if (step.buildsWholeTrack)
-        field.addBand(field.grid.rowDistance(step.target + 1), colors::finishBand);
+        addFinishBand(field.grid.rowDistance(step.target + 1));
 }
 
 Tile& SteppingTileMode::addStartBand() {
@@ -56,7 +56,7 @@ void SteppingTileMode::renewRows() {
     const auto distanceOfRow = [this](int row) { return field.grid.rowDistance(row - tileCount + 1); };
     const int hitsLeft = step.target - tileCount;
     if (hasEnd() && hitsLeft == hitsInSightOfFinish)
-        field.addBand(distanceOfRow(step.target + 1), colors::finishBand);
+        addFinishBand(distanceOfRow(step.target + 1));
     if (hasEnd() && hitsLeft <= hitsInSightOfFinish)
         return;
     for (Tile* piece : field.pieces())

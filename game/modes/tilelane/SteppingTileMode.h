@@ -16,6 +16,7 @@ protected:
     void addLines() override;
     void CreateTiles() override;
     Tile& addStartBand() override;
+    virtual void addFinishBand(float distance) { field.addBand(distance, colors::finishBand); }
 
     void judgeTouch(Vec2 point) override;
     /// A tap on the live tile while it is not yet a target.

@@ -1,7 +1,18 @@
 #include "game/modes/framework/ModeFactory.h"
 #include "game/modes/tilelane/Mode1.h"
+#include "game/modes/tilelane/Mode10.h"
+#include "game/modes/tilelane/Mode101.h"
+#include "game/modes/tilelane/Mode11.h"
 #include "game/modes/tilelane/Mode2.h"
+#include "game/modes/tilelane/Mode21.h"
+#include "game/modes/tilelane/Mode33.h"
+#include "game/modes/tilelane/Mode44.h"
+#include "game/modes/tilelane/Mode45.h"
+#include "game/modes/tilelane/Mode46.h"
+#include "game/modes/tilelane/Mode5.h"
 #include "game/modes/tilelane/Mode51.h"
+#include "game/modes/tilelane/Mode74.h"
+#include "game/modes/tilelane/Mode76.h"
 #include "game/modes/tilelane/Mode8.h"
 
 namespace nivaro {
@@ -10,8 +21,19 @@ GameTable tileLaneGames() {
     return {
         {10001, {makeMode<Mode1>}},
         {10003, {makeMode<Mode2>}},
+        {10009, {makeMode<Mode5>}},
+        {10013, {makeMode<Mode10>}},
+        {10022, {makeMode<Mode11>, makeMode<Mode11b>}},
+        {10025, {makeMode<Mode33>}},
+        {10026, {makeMode<Mode21>, makeMode<Mode21b>}},
         {10028, {makeMode<Mode8>}},
+        {10041, {makeMode<Mode44>}},
+        {10046, {makeMode<Mode45>}},
+        {10048, {makeMode<Mode46>}},
         {10051, {makeMode<Mode51>, makeMode<Mode51b>}},
+        {10067, {makeMode<Mode74>}},
+        {10070, {makeMode<Mode76>}},
+        {10086, {makeMode<Mode101>, makeMode<Mode101b>}},
     };
 }
 

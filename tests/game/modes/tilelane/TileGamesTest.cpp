@@ -9,15 +9,17 @@
 namespace nivaro {
 namespace {
 
+constexpr int purse = 1000;
+
 using Move = void (*)(TileBot&, ModeBase&);
 
 TileMode& boardOf(ModeBase& game) {
     return dynamic_cast<TileMode&>(game);
 }
 
-/// Past every threshold for a continue, and through a change of all rows.
+/// Past every threshold for a continue and through a change of all rows; after a continue, just a few more.
 void tapTiles(TileBot& bot, ModeBase& game) {
-    bot.playTiles(boardOf(game), 16);
+    bot.playTiles(boardOf(game), game.resumePending ? 3 : 16);
 }
 
 void tapBeside(TileBot& bot, ModeBase& game) {
@@ -25,7 +27,17 @@ void tapBeside(TileBot& bot, ModeBase& game) {
 }
 
 /// Leaves the board to itself.
-[[maybe_unused]] void lookAway(TileBot&, ModeBase&) {}
+void lookAway(TileBot&, ModeBase&) {}
+
+/// For a board that may be waiting for a first hit.
+void tapOneAndLookAway(TileBot& bot, ModeBase& game) {
+    bot.playUntil(boardOf(game), [&] { return boardOf(game).isUnderWay(); });
+}
+
+void drumOnTheMiddle(TileBot& bot, ModeBase&) {
+    for (int beat = 0; beat < 20; ++beat)
+        bot.tap(windowSize().centre());
+}
 
 struct TileGame {
     int id = 0;
@@ -38,11 +50,26 @@ struct TileGame {
     Move lose = tapBeside;
 };
 
+void PrintTo(const TileGame& game, std::ostream* out) {
+    *out << game.id;
+}
+
 const TileGame games[] = {
     {10001},
     {10003},
+    {10009},
+    {10013},
+    {10022},
+    {.id = 10025, .hasContinue = false, .lose = lookAway},
+    {10026},
     {10028},
+    {10041},
+    {10046},
+    {.id = 10048, .hasContinue = false, .play = drumOnTheMiddle, .lose = lookAway},
     {10051},
+    {10067},
+    {.id = 10070, .lose = tapOneAndLookAway},
+    {10086},
 };
 
 class TileGames : public TileBot, public testing::WithParamInterface<TileGame> {
@@ -76,7 +103,7 @@ void TileGames::playToTheResult(const TileGame& row, int subMode) {
         row.lose(*this, game);
     }
 
-    const int diamondsBefore = row.hasContinue ? player.getCurCoinNum() : 0;
+    const int diamondsBefore = row.hasContinue ? player.getCurCoinNum() : purse;
     const gameOverParam& result = awaitResult(120);
     stepSeconds(3);
     EXPECT_GT(result.score, 0);
@@ -105,7 +132,7 @@ TEST_P(TileGames, ArePlayedThroughLossAndContinueToTheResult) {
     ASSERT_FALSE(subModes.empty());
     for (const int subMode : subModes) {
         SCOPED_TRACE("sub-mode " + std::to_string(subMode));
-        ModeBaseData::GetInstance().setCurCoinNum(0);
+        ModeBaseData::GetInstance().setCurCoinNum(purse);
         playToTheResult(GetParam(), subMode);
     }
 }

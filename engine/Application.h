@@ -17,8 +17,8 @@ class Application {
 public:
     virtual ~Application() = default;
 
-    /// Asked before there is a surface.
-    virtual SurfaceFormat surfaceFormat() const { return {}; }
+    /// It is needed before there is a game to ask.
+    static constexpr SurfaceFormat surfaceFormat{};
 
     /// Once, before the first frame: chooses the design size and runs the first scene.
     virtual bool onLaunch() = 0;

@@ -56,7 +56,7 @@ struct Renderer::State {
         return calls;
     }
 
-    void drawScenes(Size pixels) {
+    void drawScenes(Size pixels, const std::vector<Node*>& panels = {}) {
         const Size design = director().designSize();
         const Rect viewport = viewportFor(pixels, design);
         if (viewport.size() != pixels) {
@@ -68,6 +68,8 @@ struct Renderer::State {
         list.reset({0, 0, viewport.width / density, viewport.height / density}, density);
         director().drawScenes(list);
         list.fill({}, list.shown(), colors::black.withAlpha(director().veilOpacity()));
+        for (Node* panel : panels)
+            panel->drawTree(list, {});
         drawCalls = paint(viewport, director().clearColor().withAlpha(255));
     }
 };
@@ -87,11 +89,11 @@ void Renderer::useCurrentContext() {
     state->usesWindow = true;
 }
 
-void Renderer::drawToWindow(Size pixels) {
+void Renderer::drawToWindow(Size pixels, const std::vector<Node*>& panels) {
     if (pixels.width < 1 || pixels.height < 1 || !state->makeReady())
         return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    state->drawScenes(pixels);
+    state->drawScenes(pixels, panels);
 }
 
 bool Renderer::drawOffscreen() {

@@ -30,7 +30,8 @@ public:
     /// From now on it uses the calling thread's current context, which needs 8 stencil bits and must outlive it.
     void useCurrentContext();
     /// Draws the present frame into that context's window, which is this large now. The caller swaps the buffers.
-    void drawToWindow(Size pixels);
+    /// `panels` belong to no scene and are drawn above everything.
+    void drawToWindow(Size pixels, const std::vector<Node*>& panels = {});
     /// Draws the present frame off screen at the director's frame size, and waits until GL has finished.
     bool drawOffscreen();
     /// The present frame at the director's frame size.

@@ -1,20 +1,6 @@
-"""What the desktop player adds to the game: the window's icon, the card that stands in for a video, and notices."""
+"""What the desktop player adds to the game: the card that stands in for a video, and notices."""
 
 from resources.kit import *
-
-
-def board(x, y, lane, row, colours):
-    """Three lanes with one tile to a row; `colours` goes from the top row down."""
-    for (column, line_number), colour in zip(((2, 0), (0, 1), (1, 2)), colours):
-        yield slab(x + column * lane + 4, y + line_number * row + 4, lane - 8, row - 8, colour, r=lane / 6, depth=5)
-
-
-picture(
-    "player/icon.png", 256, 256,
-    slab(8, 8, 240, 240, INK, r=52, depth=8),
-    board(32, 28, 64, 64, (SUN, MINT, CORAL)),
-    symbols.notes(132, 122, 132, PAPER).outlined(7, INK),
-)
 
 picture(
     "player/video_card.png", 540, 720,

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/Application.h"
+#include "engine/core/Geometry.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+
+namespace nivaro {
+
+class Image;
+
+/// The desktop window and its OpenGL ES context, which is current for as long as the window lives.
+class Window {
+public:
+    /// Without a size it is a portrait that fits the screen. Throws `std::runtime_error` with a line for the player.
+    Window(std::optional<Size> size, const SurfaceFormat& format);
+
+    /// In the units of the mouse, which a dense screen has fewer of than pixels.
+    Size size() const;
+    Size pixels() const;
+
+    void setIcon(const Image& icon);
+    void setFullscreen(bool fullscreen);
+    void setBusyCursor(bool busy);
+    /// Turns the input method on, with its candidates beside `field` (in the units of the mouse), or off.
+    void setTextInput(std::optional<SDL_Rect> field);
+    void present();
+
+private:
+    struct Video {
+        Video();
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
+        ~Video();
+    };
+    template <class Object>
+    using Owned = std::unique_ptr<Object, void (*)(Object*)>;
+
+    Video video;
+    Owned<SDL_Window> window{nullptr, SDL_DestroyWindow};
+    Owned<void> context{nullptr, SDL_GL_DeleteContext};
+    Owned<SDL_Cursor> busyCursor{nullptr, SDL_FreeCursor};
+};
+
+} // namespace nivaro

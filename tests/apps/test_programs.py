@@ -1,0 +1,158 @@
+"""Runs the built programs as a person or a script would. NIVARO_BUILD names the build folder."""
+
+import json
+import os
+import shutil
+import sqlite3
+import subprocess
+import tempfile
+import time
+import unittest
+from contextlib import closing
+from pathlib import Path
+
+from PIL import Image, ImageGrab
+
+BUILD = Path(os.environ["NIVARO_BUILD"])
+ARCADE = 10003
+PATIENCE = 120  # seconds; the machine may be running every other test too
+
+
+def drive(script, *options):
+    """The exit status and the answers."""
+    done = subprocess.run([BUILD / "nivaro-drive", *options], input=script, stdout=subprocess.PIPE, text=True)
+    return done.returncode, [json.loads(line) for line in done.stdout.splitlines()]
+
+
+class ProgramTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def assert_refuses(self, complaint, *options, program=BUILD / "nivaro", environment=None):
+        done = subprocess.run([program, *options], capture_output=True, text=True, env=environment, timeout=PATIENCE)
+        self.assertGreater(done.returncode, 0, options)
+        self.assertRegex(done.stderr, rf"\Anivaro: .*{complaint}.*\n\Z")
+
+
+class Driver(ProgramTest):
+    def shots(self, name, seed):
+        files = [self.folder / f"{name}{number}.png" for number in range(3)]
+        script = "boot\n" + "".join(f"open 12 {ARCADE}\nmonkey {40 + 150 * number}\nshot {file}\n"
+                                    for number, file in enumerate(files))
+        status, answers = drive(script + "nodes\nevents\n", "--seed", seed, "--size", "360x639")
+        self.assertEqual(status, 0, answers)
+        with Image.open(files[0]) as shot:
+            self.assertEqual(shot.size, (360, 639))
+        return [file.read_bytes() for file in files], answers
+
+    def test_one_seed_and_script_give_identical_screenshots(self):
+        first = self.shots("first", "7")
+        self.assertTrue(first == self.shots("second", "7"))
+        self.assertNotEqual(first[0][0], self.shots("other", "8")[0][0])
+
+    def test_saves_at_the_end_and_tells_whether_a_command_failed(self):
+        status, answers = drive("nonsense\n\n# a remark\nset coins int 42\n", "--data", self.folder)
+        self.assertEqual((status, [answer["ok"] for answer in answers]), (1, [False, True]))
+        self.assertEqual(drive("get coins", "--data", self.folder), (0, [{"ok": True, "value": 42}]))
+
+    def test_answers_each_line_before_the_next_comes(self):
+        with subprocess.Popen([BUILD / "nivaro-drive"], stdin=subprocess.PIPE, stdout=subprocess.PIPE) as driver:
+            os.write(driver.stdin.fileno(), b"get absent\n")
+            self.assertEqual(json.loads(driver.stdout.readline()), {"ok": True, "value": None})
+
+
+class CommandLine(ProgramTest):
+    def test_help_and_version_need_no_display(self):
+        self.assertIn("--game ID[:MODE]", subprocess.check_output([BUILD / "nivaro", "--help"], text=True))
+        self.assertRegex(subprocess.check_output([BUILD / "nivaro", "--version"], text=True), r"^nivaro \d+\.\d+\n$")
+
+    def test_what_cannot_start_gets_one_line(self):
+        self.assert_refuses("--colour", "--colour")
+        self.assert_refuses("WIDTHxHEIGHT", "--size", "0x100")
+        self.assert_refuses("ID:MODE", "--game", "10003:")
+        self.assert_refuses("no resource package", program=shutil.copy(BUILD / "nivaro", self.folder))
+        self.assert_refuses("no display", environment={"HOME": self.folder, "XDG_RUNTIME_DIR": self.folder})
+
+
+class Window(ProgramTest):
+    """The real window on a virtual X server, under real X input. It is wider than the game, which gets bars."""
+
+    WIDTH, HEIGHT, BAR = 376, 568, 28
+    SCALE = 0.5
+
+    def setUp(self):
+        super().setUp()
+        server = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", f"{self.WIDTH}x{self.HEIGHT}x24", "-nolisten",
+                             "tcp", "-noreset"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.display = ":" + server.stdout.readline().strip()
+        self.environment = {"PATH": os.environ["PATH"], "DISPLAY": self.display, "HOME": self.folder,
+                            "XDG_DATA_HOME": self.folder / "data", "XDG_RUNTIME_DIR": self.folder,
+                            "SDL_AUDIODRIVER": "dummy", "LP_NUM_THREADS": "2"}
+
+    def start(self, command, **keywords):
+        process = self.enterContext(subprocess.Popen(command, **keywords))
+        self.addCleanup(process.terminate)
+        return process
+
+    def play(self, *options):
+        self.game = self.start([BUILD / "nivaro", "--size", f"{self.WIDTH}x{self.HEIGHT}", *options],
+                               env=self.environment)
+        self.xdotool("search", "--sync", "--onlyvisible", "--name", "^Nivaro$", "windowfocus")
+
+    def xdotool(self, *words):
+        subprocess.run(["xdotool", *map(str, words)], env=self.environment, check=True, timeout=PATIENCE)
+
+    def to_pixel(self, x, y):
+        return round(self.BAR + x * self.SCALE), round(self.HEIGHT - y * self.SCALE)
+
+    def point_at(self, x, y):
+        self.xdotool("mousemove", *self.to_pixel(x, y))
+
+    def wait_for(self, what, probe):
+        deadline = time.monotonic() + PATIENCE
+        while (found := probe()) is None:
+            self.assertIsNone(self.game.poll(), f"the game ended before {what}")
+            self.assertLess(time.monotonic(), deadline, f"waited in vain for {what}")
+            time.sleep(0.05)
+        return found
+
+    def saved(self, key):
+        try:
+            with closing(sqlite3.connect(f"file:{self.folder}/data/nivaro/settings.db?mode=ro", uri=True)) as store:
+                return store.execute("SELECT max(value) FROM settings WHERE key = ?", [key]).fetchone()[0] or None
+        except sqlite3.OperationalError:
+            return None
+
+    def first_tile_lane(self):
+        """The one lane of the second row that is much darker than the others."""
+        screen = ImageGrab.grab(xdisplay=self.display)
+        lanes = [min(screen.getpixel(self.to_pixel(160 * lane + 20, 540))) for lane in range(4)]
+        darkest, next_darkest = sorted(lanes)[:2]
+        return lanes.index(darkest) if next_darkest - darkest > 40 else None
+
+    def score_with(self, hit):
+        self.wait_for("the game's start", lambda: self.saved(f"play_times_{ARCADE}_1"))
+        hit(self.wait_for("the board", self.first_tile_lane))
+        self.assertEqual(self.wait_for("the best score", lambda: self.saved(f"best_score_{ARCADE}_1")), 1)
+        self.game.terminate()
+        self.assertEqual(self.game.wait(PATIENCE), 0)
+
+    def test_the_mouse_scores(self):
+        self.play("--game", str(ARCADE))
+        self.score_with(lambda lane: (self.point_at(160 * lane + 80, 420), self.xdotool("click", 1)))
+
+    def test_the_lane_keys_score(self):
+        self.play("--game", f"{ARCADE}:1")
+        self.point_at(320, 420)
+        self.score_with(lambda lane: self.xdotool("key", "dfjk"[lane]))
+
+    def test_what_cannot_run_gets_one_line(self):
+        self.assert_refuses("no game 12345", "--game", "12345", environment=self.environment)
+        self.assert_refuses("OpenGL", environment=self.environment | {"__EGL_VENDOR_LIBRARY_DIRS": self.folder})
+        self.play()
+        self.wait_for("the launch", lambda: self.saved("REPLAYGAME") or self.saved("Melody_ID"))
+        self.assert_refuses("already running", environment=self.environment)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -8,6 +8,7 @@
 #include "game/data/GameIds.h"
 #include "game/data/ItemTool.h"
 #include "game/data/ModeConfig.h"
+#include "game/themes/CAnimation.h"
 #include "game/themes/collectTool.h"
 
 #include <fmt/core.h>
@@ -96,7 +97,12 @@ bool ModeBaseData::showsTheme() const {
 }
 
 std::unique_ptr<Node> ModeBaseData::getCurGameBgNode() const {
-    // PENDING(CAnimation): if showsTheme(), return createWithID(getBgIDInCollect()), started and named "is_picture"
+    if (showsTheme()) {
+        auto theme = CAnimation::createWithID(getBgIDInCollect());
+        theme->startAnimation();
+        theme->setName("is_picture");
+        return theme;
+    }
     auto blank = std::make_unique<Layout>(windowSize(), colors::white);
     blank->setAnchor(anchor::centre);
     blank->setName("is_not_picture");

@@ -38,7 +38,7 @@ VideoCard::VideoCard() {
     countdown = &card->add<Label>({.at = {270, 130}, .color = slate}, "", font, 28);
     addBar(*card, groove);
     bar = &addBar(*card, mint);
-    closeButton = &card->add<Sprite>({.at = {476, 656}, .name = "close"}, "player/video_close.png");
+    closeButton = &card->add<Sprite>({.at = {464, 644}, .name = "close"}, "player/video_close.png");
     showAge();
 }
 

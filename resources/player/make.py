@@ -17,7 +17,7 @@ picture(
     symbols.sparkle(410, 140, 44),
     symbols.sparkle(110, 310, 32),
 )
-picture("player/video_rays.png", 400, 400, around(12, wedge(0, 0, 196, -7, 7, alpha(PAPER, 0.22)), 200, 200))
+picture("player/video_rays.png", 400, 400, around(12, wedge(200, 200, 196, -7, 7, alpha(PAPER, 0.22)), 200, 200))
 picture("player/video_gift.png", 240, 240, symbols.gift(120, 116, 200).shadowed(6, 6))
 picture("player/video_close.png", 76, 76, circle(38, 38, 36, INK), symbols.close(38, 38, 36))
 

@@ -1,10 +1,12 @@
 #include "apps/player/DesktopHost.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/io/Files.h"
 #include "engine/io/Language.h"
+#include "engine/scene/Director.h"
 
 #include <algorithm>
 #include <utility>
@@ -122,7 +124,6 @@ void DesktopHost::openMicrophone() {
 }
 
 void DesktopHost::openPhoto() {
-    pictureWanted = true;
     if (!chooser)
         chooser = startFileChooser();
     if (!chooser)
@@ -131,11 +132,7 @@ void DesktopHost::openPhoto() {
 
 void DesktopHost::takeDroppedFile(const std::string& path) {
     chooser.reset();
-    if (pictureWanted)
-        deliverPicture(path);
-    else
-        say(localized("To make a theme of a picture, first add a custom theme in the gallery and choose the album.",
-                      "要用图片制作主题，请先在主题里添加自定义主题并选择相册。"));
+    deliverPicture(path);
 }
 
 void DesktopHost::watchChildren() {
@@ -156,10 +153,17 @@ void DesktopHost::deliverPicture(const std::string& path) {
     } else if (!picture.save(copy)) {
         say(localized("The picture could not be saved.", "图片保存失败。"));
     } else {
-        pictureWanted = false;
         textureCache().remove(copy);
         listener().onPictureSaved(copy);
+        // Queued behind the game's own handling of the picture.
+        runOnMainThread([this] { explainIfIgnored(); });
     }
+}
+
+void DesktopHost::explainIfIgnored() {
+    if (!director().pendingScene())
+        say(localized("To make a theme of a picture, first press the plus button in the theme gallery.",
+                      "要用图片制作主题，请先在主题界面点击加号按钮。"));
 }
 
 } // namespace nivaro

@@ -49,6 +49,7 @@ private:
     void advanceNotice();
     void watchChildren();
     void deliverPicture(const std::string& path);
+    void explainIfIgnored();
     void say(std::string text) { nextNotice = std::move(text); }
 
     std::unique_ptr<VideoCard> video;
@@ -58,7 +59,6 @@ private:
     std::unique_ptr<ChildProcess> chooser;
     std::vector<std::unique_ptr<ChildProcess>> browsers;
     std::optional<Microphone> microphone;
-    bool pictureWanted = false;
     bool busy = false;
 };
 

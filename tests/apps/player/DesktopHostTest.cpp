@@ -106,6 +106,8 @@ TEST_F(DesktopHostTest, AChosenOrDroppedPictureArrivesAsACopy) {
     EXPECT_THAT(shownText(), HasSubstr("not a PNG"));
     desktop.takeDroppedFile(photo);
     EXPECT_EQ(pictures.size(), 1u);
+    step();
+    EXPECT_THAT(shownText(), HasSubstr("theme gallery")) << "no screen has taken the picture";
 
     install("zenity", "echo '" + photo + "'");
     desktop.openPhoto();

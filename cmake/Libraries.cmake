@@ -11,3 +11,8 @@ pkg_check_modules(SQLite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(TinyXml REQUIRED IMPORTED_TARGET tinyxml2)
 pkg_check_modules(RapidJson REQUIRED RapidJSON)
+
+option(NIVARO_JAVA "Build the library for a Java host, which needs a JDK" OFF)
+if(NIVARO_JAVA)
+    find_package(JNI REQUIRED COMPONENTS JVM)
+endif()

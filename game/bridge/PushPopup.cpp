@@ -1,6 +1,7 @@
 #include "game/bridge/PushPopup.h"
 
 #include "engine/action/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/draw/Sprite.h"
 #include "engine/ui/Button.h"
 #include "game/bridge/BridgeAd.h"
@@ -52,6 +53,7 @@ void PushPopup::imgSeqActCallback() {
 
     auto& no = add<Button>({.scale = buttonScale}, "ui/Http/buttonNo.png");
     no.setPosition({box.x + no.width() / 3, box.y + no.height() / 3});
+    no.onTouch([](TouchPhase, const Touch&) { logDebug("uuuuuuuuuuuuuuuuuuuuuuuuuu"); });
     no.onTap([this] { RemoveLy(false); });
 
     auto& yes = add<Button>({.scale = buttonScale}, "ui/Http/buttonYes.png");

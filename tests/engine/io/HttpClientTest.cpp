@@ -2,10 +2,9 @@
 
 #include "engine/core/MainThread.h"
 #include "engine/core/Services.h"
+#include "tests/support/LocalServer.h"
 
 #include <gmock/gmock.h>
-#include <netinet/in.h>
-#include <unistd.h>
 
 #include <utility>
 
@@ -14,44 +13,9 @@ namespace {
 
 using testing::HasSubstr;
 
-/// Listens on the loopback interface. Connections wait unanswered until `answer` is called.
-class LocalServer {
-public:
-    LocalServer() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        EXPECT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-        listen(listener, 4);
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size);
-        url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/Network.php";
-    }
-    ~LocalServer() { close(listener); }
-
-    /// Answers the next connection and returns all that the client sent.
-    std::string answer(int status, const std::string& body) const {
-        const int client = accept(listener, nullptr, nullptr);
-        const std::string reply =
-            "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
-        send(client, (reply + body).data(), reply.size() + body.size(), MSG_NOSIGNAL);
-        std::string request;
-        for (char byte = 0; recv(client, &byte, 1, 0) == 1;)
-            request += byte;
-        close(client);
-        return request;
-    }
-
-    std::string url;
-
-private:
-    int listener = socket(AF_INET, SOCK_STREAM, 0);
-};
-
 class HttpClientTest : public testing::Test {
 protected:
-    HttpClientTest() {
-        setenv("no_proxy", "127.0.0.1", 1);
-        httpClient().setTransport(sendOverNetwork);
-    }
+    HttpClientTest() { httpClient().setTransport(sendOverNetwork); }
 
     void send(HttpRequest request) {
         httpClient().send(std::move(request), [this](const HttpResponse& response) { responses.push_back(response); });

@@ -9,7 +9,7 @@ picture("image/universal/numBg.png", 240, 76, rect(0, 0, 240, 76, PAPER, 38))
 # The marker is tinted, and has no lettering so that it serves both languages.
 picture(
     "image/universal/best003.png", 150, 150,
-    burst(75, 75, 73, 61, 12, PAPER, r=3).without(ring(75, 75, 52, INK, 4), symbols.crown(75, 72, 70, INK)),
+    burst(75, 75, 72, 61, 12, PAPER, r=3), ring(75, 75, 52, "#555555", 4), symbols.crown(75, 72, 70, "#555555"),
 )
 
 # Hints

@@ -37,7 +37,8 @@ HelpPanel::HelpPanel(int gameID, int modeID) : ColorLayer({60, 60, 60, 230}) {
                     .tag = firstLineTag + line,
                     .name = "tutTTF" + std::to_string(line + 1),
                     .color = line == 0 ? colors::red : Color{0, 255, 0}},
-                   entry->helpLines[line], fonts::body);
+                   entry->helpLines[line], fonts::body)
+            .setOutline(colors::black, line == 0 ? 3 : 2);
 
     const int plays = ModeBaseData::GetInstance().getTimesByGameIDAndModeID(gameID, modeID);
     setVisible(lineCount >= 2 && plays < entry->record->helpPlayLimit);

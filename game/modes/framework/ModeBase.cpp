@@ -24,6 +24,7 @@
 namespace nivaro {
 namespace {
 
+constexpr const char* plainBackground = "is_not_picture";
 constexpr float playTickSeconds = 0.1f;
 constexpr float bannerDelay = 0.1f;
 
@@ -75,8 +76,15 @@ void ModeBase::startSong() {
 void ModeBase::addBackground() {
     std::unique_ptr<Node> node = ModeBaseData::GetInstance().getCurGameBgNode();
     // A picture hides the backdrops that games put at z -1 and -2; the plain colour does not.
-    const int z = node->name() == "is_not_picture" ? -2 : 0;
+    const int z = node->name() == plainBackground ? -2 : 0;
     background = &add({.at = winSize.centre(), .z = z}, std::move(node));
+}
+
+void ModeBase::widenBackground() {
+    // A game that shakes or turns must not bare the window's edges. Any earlier, and it would show as the game slides
+    // in.
+    if (background->name() == plainBackground)
+        background->setScale(3);
 }
 
 void ModeBase::GameStartShow(int, bool showBanner) {
@@ -125,6 +133,7 @@ void ModeBase::gameRunCount(StartHints hintsToRemove) {
     if (gameStarted)
         return;
     gameStarted = true;
+    widenBackground();
     schedule(&ModeBase::gameRunTimeCount, playTickSeconds);
     if (helpPanel)
         helpPanel->setVisible(false);

@@ -240,6 +240,7 @@ private:
     void init(int gameID, int modeID);
     void startSong();
     void addBackground();
+    void widenBackground();
     void showHelp();
     void removeTipHint();
     void clearForResult();

@@ -23,6 +23,7 @@ constexpr const char* fingerFrames = "bangzhu_";
 } // namespace
 
 void ModeBase::CameraShockBig(float strength) {
+    widenBackground();
     run(cameraShock(strength));
 }
 

@@ -6,8 +6,10 @@
 namespace nivaro {
 
 Label& showWarning(Node& mode, SizedText english, SizedText chinese, WarningTimes times) {
-    Label& label = addTitleText(
-        mode, {.at = windowSize().at({0.5f, 0.8f}), .z = 9, .color = colors::red, .visible = false}, english, chinese);
+    Label& label =
+        addTitleText(mode, {.at = windowSize().at({0.5f, 0.8f}), .z = 9, .visible = false}, english, chinese);
+    label.setTextColor(colors::red);
+    label.setOutline(colors::white, 2);
     label.run(act::sequence(act::delay(times.delay), act::show(), act::delay(times.hold),
                             pop::floatAway(times.fade, 60), act::removeSelf()));
     return label;

@@ -87,6 +87,10 @@ void Mode76::retire(Tile& piece) {
         field.remove(piece);
 }
 
+Tap Mode76::onPieceTouched(Tile& piece, Vec2 point) {
+    return piece.is(finish) ? Tap::empty : ScrollingTileMode::onPieceTouched(piece, point);
+}
+
 void Mode76::markTapped(Tile& tile) {
     ScrollingTileMode::markTapped(tile);
     --tilesLeft;

@@ -12,6 +12,7 @@ class Mode76 final : public ScrollingTileMode {
     void addLines() override;
     void CreateTiles() override;
     void onTileMade(Tile& tile) override;
+    Tap onPieceTouched(Tile& piece, Vec2 point) override;
     void markTapped(Tile& tile) override;
     void Moved() override;
     void retire(Tile& piece) override;

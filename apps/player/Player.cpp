@@ -21,7 +21,8 @@ Player::Player(const PlayerOptions& options)
       controls([this](Vec2 fraction) { return toDesign(fraction); }), target(options.target) {
     window.setIcon(Image::load("icon.png"));
     // The layout was chosen by the portrait window, so a wide screen shows the same game between bars.
-    window.setFullscreen(options.fullscreen);
+    if (options.fullscreen)
+        window.fillScreen();
     renderer().useCurrentContext();
     if (!engine.launch(std::make_unique<AppDelegate>()))
         throw std::runtime_error("the game could not be launched");

@@ -106,8 +106,13 @@ void Window::setIcon(const Image& icon) {
     SDL_SetWindowIcon(window.get(), surface.get());
 }
 
-void Window::setFullscreen(bool fullscreen) {
-    SDL_SetWindowFullscreen(window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+void Window::fillScreen() {
+    // On a bare X server there is no window manager to do the resizing.
+    if (SDL_Rect screen{}; SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window.get()), &screen) == 0) {
+        SDL_SetWindowPosition(window.get(), screen.x, screen.y);
+        SDL_SetWindowSize(window.get(), screen.w, screen.h);
+    }
+    SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void Window::setBusyCursor(bool busy) {

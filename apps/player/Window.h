@@ -23,7 +23,7 @@ public:
     Size pixels() const;
 
     void setIcon(const Image& icon);
-    void setFullscreen(bool fullscreen);
+    void fillScreen();
     void setBusyCursor(bool busy);
     /// Turns the input method on, with its candidates beside `field` (in the units of the mouse), or off.
     void setTextInput(std::optional<SDL_Rect> field);

@@ -124,11 +124,10 @@ class Window(ProgramTest):
             return None
 
     def first_tile_lane(self):
-        """The one lane of the second row that is much darker than the others."""
+        """The one lane of the second row that is not white."""
         screen = ImageGrab.grab(xdisplay=self.display)
         lanes = [min(screen.getpixel(self.to_pixel(160 * lane + 20, 540))) for lane in range(4)]
-        darkest, next_darkest = sorted(lanes)[:2]
-        return lanes.index(darkest) if next_darkest - darkest > 40 else None
+        return lanes.index(min(lanes)) if lanes.count(255) == 3 else None
 
     def score_with(self, hit):
         self.wait_for("the game's start", lambda: self.saved(f"play_times_{ARCADE}_1"))

@@ -31,14 +31,17 @@ HelpPanel::HelpPanel(int gameID, int modeID) : ColorLayer({60, 60, 60, 230}) {
     setSize({windowSize().width, layout.height});
     setPosition({0, 0.75f * windowSize().height - layout.height / 2});
 
-    for (int line = 0; line < lineCount; ++line)
-        add<Label>({.at = size().centre() + Vec2{0, layout.rises[line]},
-                    .z = 1,
-                    .tag = firstLineTag + line,
-                    .name = "tutTTF" + std::to_string(line + 1),
-                    .color = line == 0 ? colors::red : Color{0, 255, 0}},
-                   entry->helpLines[line], fonts::body)
-            .setOutline(colors::black, line == 0 ? 3 : 2);
+    for (int line = 0; line < lineCount; ++line) {
+        auto& label = add<Label>({.at = size().centre() + Vec2{0, layout.rises[line]},
+                                  .z = 1,
+                                  .tag = firstLineTag + line,
+                                  .name = "tutTTF" + std::to_string(line + 1)},
+                                 entry->helpLines[line], fonts::body);
+        label.setTextColor(line == 0 ? colors::red : Color{0, 255, 0});
+        // Red alone is too dark for the panel.
+        if (line == 0)
+            label.setOutline(colors::white, 2);
+    }
 
     const int plays = ModeBaseData::GetInstance().getTimesByGameIDAndModeID(gameID, modeID);
     setVisible(lineCount >= 2 && plays < entry->record->helpPlayLimit);

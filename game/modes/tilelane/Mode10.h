@@ -8,6 +8,7 @@ namespace nivaro {
 class Mode10 final : public ScrollingTileMode {
     void initBaseModeStruct() override;
     void Wbody() override;
+    void onRandomGame() {}
 };
 
 } // namespace nivaro

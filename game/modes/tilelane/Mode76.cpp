@@ -14,6 +14,8 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
 namespace nivaro {
 namespace {
 
@@ -137,10 +139,6 @@ void Mode76::sucessAni() {
                                  [this] { onSucessEnd(); }));
 }
 
-void Mode76::upDATA_DATA_STRUCT() {
-    rebuildBoard();
-}
-
 void Mode76::onSucessEnd() {
     shieldTouches(false);
     setTouchEnabled(true);
@@ -150,19 +148,25 @@ void Mode76::onResetEvt() {
     // The button acts when the finger lifts, which may be after the game has stopped.
     if (!isTouchEnabled())
         return;
-    const auto onYesReset = [this] {
-        setLevel(1);
-        upDATA_DATA_STRUCT();
-        onSucessEnd();
-        director().resume();
-    };
-    const auto onNoReset = [] { director().resume(); };
+    isAsking = true;
     director().pause();
     DialogueTip::create({.tip = localized("Reset to LEVEL 1 ?", "确定要重置到 LEVEL 1 吗?"),
                          .okText = localized("RESET", "重置"),
-                         .onOk = onYesReset,
+                         .onOk = [this] { onYesReset(); },
                          .cancelText = localized("CANCEL", "取消"),
-                         .onCancel = onNoReset});
+                         .onCancel = [this] { onNoReset(); }});
+}
+
+void Mode76::onYesReset() {
+    setLevel(1);
+    upDATA_DATA_STRUCT();
+    onSucessEnd();
+    onNoReset();
+}
+
+void Mode76::onNoReset() {
+    if (std::exchange(isAsking, false))
+        director().resume();
 }
 
 } // namespace nivaro

@@ -19,16 +19,20 @@ class Mode76 final : public ScrollingTileMode {
     void wrongTap(Vec2 point) override;
     void onHalt() override { shieldTouches(true); }
     void funcOK() override;
+    void onExit() override { onNoReset(); }
     int earnedDiamonds() const override { return score / 2; }
 
     static int getLevel();
     static void setLevel(int level);
     void addResetButton();
     void onResetEvt();
-    void upDATA_DATA_STRUCT();
+    void onYesReset();
+    void onNoReset();
+    void upDATA_DATA_STRUCT() { rebuildBoard(); }
     void sucessTextAni();
     void sucessAni();
     void onSucessEnd();
+    void faileAni() {}
 
     /// Holds the whole board, so that it can slide out of the window.
     Node* container = nullptr;
@@ -37,6 +41,8 @@ class Mode76 final : public ScrollingTileMode {
     /// The number of the level, which is also its length.
     int levelTiles = 0;
     int tilesLeft = 0;
+    /// The reset dialog is open, and holds the whole game still.
+    bool isAsking = false;
 };
 
 } // namespace nivaro

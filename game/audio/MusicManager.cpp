@@ -26,10 +26,6 @@ constexpr const char* previousInstrumentKey = "NV4_before_melodyId";
 constexpr const char* effectsFolder = "music/musicOther/";
 constexpr float tempoUnitsPerSecond = 40;
 
-int storedSongId() {
-    return settings().getInt(songKey, firstSongId);
-}
-
 const std::vector<structStandardTile>& songTiles() {
     return MusicFourOpern::getInstance().tiles();
 }
@@ -113,6 +109,10 @@ void MusicManager::useInstrument(Instrument from, Instrument to) {
     settings().setInt(instrumentSetting, static_cast<int>(to));
     MusicFourOpern::getInstance().infoMusicMap();
     readCurrentSheet();
+}
+
+int MusicManager::storedSongId() {
+    return settings().getInt(songKey, firstSongId);
 }
 
 void MusicManager::resetMusic() {

@@ -34,6 +34,8 @@ public:
 
     // The song.
 
+    /// The player's choice, or the last random draw.
+    static int storedSongId();
     /// Re-reads the player's choice of song and instrument, and rewinds.
     void resetMusic();
     void changeMusic(int songId);
@@ -124,7 +126,7 @@ public:
     void mechrisMusic();
     void stopBackgroundMusic();
 
-    /// False while the settings screen is switching the sound on or off.
+    /// False while a screen is switching the instrument, or the sound on or off. Only the main thread uses it.
     bool setMusicOK = true;
 
 private:

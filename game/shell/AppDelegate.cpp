@@ -93,9 +93,8 @@ bool AppDelegate::onLaunch() {
     for (const char* folder : searchPaths)
         files().addSearchPath(folder);
 
-    // The main menu does two things once for each launch, and marks them done under these keys.
-    settings().setBool("REPLAYGAME", true);
-    settings().setInt("GAME_EXTENSION_NUMBER", 0);
+    settings().setBool(signInDueKey, true);
+    settings().setInt(sdkStartedKey, 0);
     migrateInstrument();
 
     director().replaceScene(LogoLayer::scene());

@@ -7,6 +7,10 @@ namespace nivaro {
 /// The game as the engine starts, pauses and resumes it.
 class AppDelegate final : public Application {
 public:
+    // The main menu does two things once for each launch. These settings say whether it has yet.
+    static constexpr const char* signInDueKey = "REPLAYGAME";
+    static constexpr const char* sdkStartedKey = "GAME_EXTENSION_NUMBER";
+
     AppDelegate();
     ~AppDelegate() override;
 

@@ -4,6 +4,7 @@
 #include "engine/draw/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "game/data/ModeBaseData.h"
+#include "game/menus/StartMain.h"
 #include "game/modes/framework/GameOverSence.h"
 #include "game/modes/framework/ModeBase.h"
 
@@ -79,7 +80,6 @@ std::unique_ptr<Scene> ChangeSceneLoad::buildScene(const ChangeSceneData& reques
     // PENDING(CollectMain): themeGallery: scene(request.text == "true" ? request.value : request.themeID)
     // PENDING(VipModeMain): vipModes: scene()
     // PENDING(StartSet): settings: scene()
-    // PENDING(StartMain): mainMenu: scene(false)
     // PENDING(ChooseSong): songChooser: scene(request.value)
     // PENDING(GetCollcetPic): capsuleLottery: scene()
     // PENDING(ColorSelect): colorChooser: scene()
@@ -88,6 +88,8 @@ std::unique_ptr<Scene> ChangeSceneLoad::buildScene(const ChangeSceneData& reques
     // PENDING(MixBase): mixGame: Mixcreate(request.gameID, request.modeID)
     // PENDING(WSJLayer): halloweenMenu: scene()
     // PENDING(EditorPhoto): photoEditor: createEditorScene(request.text)
+    case Screen::mainMenu:
+        return StartMain::scene();
     case Screen::gameOver:
         return GameOverSence::createGameOverScene(overParam ? *overParam : ModeBaseData::GetInstance().lastGameOver);
     default:

@@ -1,6 +1,8 @@
 #include "tests/support/GameTest.h"
 
 #include "engine/io/Language.h"
+#include "game/data/ModeBaseData.h"
+#include "game/menus/StartMain.h"
 
 #include <fmt/format.h>
 
@@ -87,7 +89,10 @@ void GameTest::showScene(std::unique_ptr<Scene> scene) {
 void GameTest::bootOnce() {
     if (isLaunched())
         return;
+    ModeBaseData::GetInstance().setGetFirstDayMoney(true);
+    settings().setBool(StartMain::beginnerKey(), false);
     boot();
+    showScene(std::make_unique<Scene>());
     forgetEvents();
 }
 

@@ -57,6 +57,8 @@ public:
     }
     /// Call `bootOnce` before building the scene.
     void showScene(std::unique_ptr<Scene> scene);
+    /// Boots as a returning player, whose balance and tile colour the main menu leaves alone, and shows an empty scene.
+    /// A fresh install is `boot`.
     void bootOnce();
 
     // Time. To move only the wall clock, use `manualClock()`.

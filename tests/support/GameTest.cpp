@@ -1,5 +1,6 @@
 #include "tests/support/GameTest.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/io/Language.h"
 #include "game/data/ModeBaseData.h"
 #include "game/menus/StartMain.h"
@@ -93,6 +94,7 @@ void GameTest::bootOnce() {
     settings().setBool(StartMain::beginnerKey(), false);
     boot();
     showScene(std::make_unique<Scene>());
+    audio().stopAllEffects();
     forgetEvents();
 }
 

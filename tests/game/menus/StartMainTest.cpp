@@ -43,9 +43,18 @@ TEST_F(StartMainTest, EachButtonAsksForItsScreen) {
         {[this] { tapText("Settings"); }, Screen::settings},
         {[this] { tapText("Theme"); }, Screen::themeGallery},
         {[this] { tapName("lottery"); }, Screen::capsuleLottery},
-        {[this] { drag({500, 60}, {299, 60}); }, Screen::modeBrowser},
-        {[this] { drag({500, 60}, {300, 60}); }, Screen::mainMenu},
-        {[this] { drag({100, 60}, {500, 60}); }, Screen::mainMenu},
+        {[this] {
+             drag({500, 60}, {299, 60});
+         },
+         Screen::modeBrowser},
+        {[this] {
+             drag({500, 60}, {300, 60});
+         },
+         Screen::mainMenu},
+        {[this] {
+             drag({100, 60}, {500, 60});
+         },
+         Screen::mainMenu},
     };
     for (const auto& [touch, expected] : ways) {
         openMenu();

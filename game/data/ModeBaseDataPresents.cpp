@@ -7,6 +7,7 @@
 #include "game/data/GameIds.h"
 #include "game/data/ModeConfig.h"
 #include "game/data/PrizeDraw.h"
+#include "game/menus/FreeModeByADV.h"
 #include "game/shell/TimeTool.h"
 
 #include <algorithm>
@@ -126,8 +127,7 @@ ModeBaseData::eTipType ModeBaseData::chooseTip() {
 void ModeBaseData::randomGameIDAndModeID(int& gameID, int& modeID) const {
     std::vector<const MODE_DATA_STRUCT*> candidates;
     for (const auto& [id, entry] : ModeConfig::GetInstance().regularEntries()) {
-        // PENDING(FreeModeByADV): also leave out a game for which checkShowFreeModeUI(id) holds
-        if (id <= games::voiceRunner)
+        if (id <= games::voiceRunner && !FreeModeByADV::checkShowFreeModeUI(id))
             candidates.push_back(entry);
     }
     if (candidates.empty())

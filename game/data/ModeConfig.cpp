@@ -7,6 +7,7 @@
 #include "game/data/Fields.h"
 #include "game/data/GameIds.h"
 #include "game/data/ModeBaseData.h"
+#include "game/menus/FreeModeByADV.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -152,8 +153,7 @@ std::vector<int> ModeConfig::getSearchList(const std::string& text) const {
     if (text.empty())
         return found;
     for (const auto& [gameID, entry] : allEntries_) {
-        // PENDING(FreeModeByADV): also skip a game for which checkShowFreeModeUI(gameID) holds
-        if (entry->record->id > games::firstVip)
+        if (entry->record->id > games::firstVip || FreeModeByADV::checkShowFreeModeUI(gameID))
             continue;
         if (entry->displayName.find(text) != std::string::npos)
             found.push_back(gameID);

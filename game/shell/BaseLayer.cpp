@@ -1,7 +1,6 @@
 #include "game/shell/BaseLayer.h"
 
 #include "engine/action/Actions.h"
-#include "engine/draw/DrawNode.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
@@ -13,6 +12,7 @@
 #include "game/shell/DiamondCounter.h"
 #include "game/shell/Diamonds.h"
 #include "game/shell/Fonts.h"
+#include "game/shell/PageMarks.h"
 #include "game/shell/Shake.h"
 
 namespace nivaro {
@@ -103,35 +103,20 @@ void BaseLayer::TipAction(Node& node) {
 }
 
 std::unique_ptr<Node> BaseLayer::createCirclePagesShow(int count, float radius, float gap, Color color) {
-    auto row = createPageRow(count, {2 * radius, 2 * radius}, gap, {radius, radius});
-    for (const Vec2 centre : pageDotPositions)
-        row->drawDot(centre, radius, color);
-    pageHighlight->drawDot({}, radius - 1, colors::white);
-    return row;
+    auto dots = std::make_unique<PageMarks>(count, radius, gap, color);
+    pageMarks = dots.get();
+    return dots;
 }
 
 std::unique_ptr<Node> BaseLayer::createsShuffling(int count, Size segment, float gap, Color color, Color highlight) {
-    auto row = createPageRow(count, segment, gap, {});
-    const Vec2 length{segment.width, 0};
-    for (const Vec2 start : pageDotPositions)
-        row->drawSegment(start, start + length, segment.height / 2, color);
-    pageHighlight->drawSegment({}, length, segment.height / 2, highlight);
-    return row;
-}
-
-std::unique_ptr<DrawNode> BaseLayer::createPageRow(int count, Size mark, float gap, Vec2 first) {
-    auto row = std::make_unique<DrawNode>();
-    row->setSize({(mark.width + gap) * count - gap, mark.height});
-    pageDotPositions.clear();
-    for (int page = 0; page < count; ++page)
-        pageDotPositions.push_back(first + Vec2{(mark.width + gap) * page, 0});
-    pageHighlight = row->add<DrawNode>({.at = first});
-    return row;
+    auto bars = std::make_unique<PageMarks>(count, segment, gap, color, highlight);
+    pageMarks = bars.get();
+    return bars;
 }
 
 void BaseLayer::setPageViewPos(int index) {
-    if (pageHighlight && index >= 0 && index < std::ssize(pageDotPositions))
-        pageHighlight->setPosition(pageDotPositions[index]);
+    if (pageMarks)
+        pageMarks->showPage(index);
 }
 
 void BaseLayer::onPageViewEvent(int page) {

@@ -10,9 +10,9 @@ namespace nivaro {
 
 class ColorManage;
 class DiamondCounter;
-class DrawNode;
 class Layout;
 class MusicManager;
+class PageMarks;
 class PageView;
 
 /// What every menu screen and dialog starts from: the window's measures, the fonts, the sound, the diamond counter,
@@ -83,11 +83,7 @@ protected:
     bool canTouch = true;
 
 private:
-    /// Lays out the marks and the highlight, and leaves their drawing to the caller.
-    std::unique_ptr<DrawNode> createPageRow(int count, Size mark, float gap, Vec2 first);
-
-    std::vector<Vec2> pageDotPositions;
-    Handle<DrawNode> pageHighlight;
+    Handle<PageMarks> pageMarks;
     LoadedPictures pictures;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "game/audio/MusicManager.h"
 #include "game/bridge/BridgeAd.h"
+#include "game/menus/ButtonCreate.h"
 #include "game/shell/ChangeSceneLoad.h"
 #include "game/shell/Fonts.h"
 #include "game/shell/PopupCard.h"
@@ -31,7 +32,8 @@ void shakeToSelloctTip::addProposal() {
                       localized("Try this mode?", "挑战这个模式?"), titleFontName, 48);
     panel->add<Sprite>({.at = tile, .scale = 1.01f, .color = colors::black, .opacity = 40},
                        winSize.height == 1136 ? "Table_iPhone5.png" : "Table_iPad2.png");
-    // PENDING(ButtonCreate): add createButtonByID(gameID, modeID, 1), if any, to the panel at `tile`, its touch off
+    if (auto game = ButtonCreate::createButtonByID(gameID, modeID))
+        panel->add({.at = tile}, std::move(game)).button.setTouchEnabled(false);
     panel->add<Label>({.at = tile - Vec2{0, 120}, .color = Color{164, 134, 125}},
                       localized("Don't like this mode? Shake Again!", "不喜欢? 再摇一次!"), textFontName, 27);
 

@@ -1,5 +1,6 @@
 """What the festivals add to the result screen."""
 
+from resources.halloween_menu.art import BAT
 from resources.kit import *
 
 HOLLY_LEAF = path("M0 0 Q8 -14 18 -13 Q22 -6 32 -11 Q36 -3 50 0 Q36 3 32 11 Q22 6 18 13 Q8 14 0 0", darker(MINT, 0.3))
@@ -7,7 +8,6 @@ HOLLY = group(
     [HOLLY_LEAF.rotated(angle) for angle in (0, 80)],
     [ball(x, y, 8, CORAL) for x, y in ((0, 0), (12, 6), (3, 13))],
 )
-BAT = group(path("M0 -8 L7 -17 L9 -6 Q26 -22 50 -10 Q38 -4 38 8 Q28 0 21 11 Q10 4 0 18 Z", INK)).paired(0)
 WEB = group(
     [line(0, 0, *polar(0, 0, 230, angle), PAPER, 2) for angle in range(90, 181, 30)],
     [

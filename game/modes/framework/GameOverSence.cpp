@@ -16,6 +16,7 @@
 #include "game/data/GameIds.h"
 #include "game/data/ModeBaseData.h"
 #include "game/data/ModeConfig.h"
+#include "game/menus/NivaroGuides.h"
 #include "game/modes/framework/MixIcons.h"
 #include "game/modes/framework/SharePicture.h"
 #include "game/modes/framework/result/Fireworks.h"
@@ -285,9 +286,8 @@ void GameOverSence::addGuide() {
     auto& player = ModeBaseData::GetInstance();
     player.TouchBackBtTimesSdd2();
     const int visits = player.getTouchBackBtTimes2();
-    if (visits != 10 && visits != 30 && visits != 80)
-        return;
-    // PENDING(NivaroGuides): add createGuideLayerByType(0) at z 12 and schedule its GuideOutAni once after 0.01 s
+    if (visits == 10 || visits == 30 || visits == 80)
+        NivaroGuides::showShakeTip(*this);
 }
 
 bool GameOverSence::isFeatured() const {

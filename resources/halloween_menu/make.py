@@ -1,0 +1,145 @@
+"""The Halloween menu: a haunted hill with a sign for each of its four games."""
+
+from resources.kit import *
+
+from .art import BAT, BONE, BRAIN_BALL, DUSK, GHOST, NIGHT, PUMPKIN, SLIME, ZOMBIE_HAND, monster
+
+FOLDER = "ui/WSJ"
+MOON = "#FFE9A8"
+
+
+def manor():
+    walls = "M-70,0V-90L-84,-90 -48,-150 -22,-106V-150H-34L4,-236 42,-150H30V-84H44L66,-124 92,-76H80V0Z"
+    windows = [box(x, y, 14, 24, SUN, 7) for x, y in ((4, -128), (-48, -70), (-12, -70), (58, -52))]
+    return group(path(walls, NIGHT, r=2), windows, rect(4, -40, 24, 44, ORANGE, 12))
+
+
+def tree():
+    limbs = (
+        ("M0,0C16,-90 -14,-150 10,-250", 30),
+        ("M6,-150C50,-170 70,-200 68,-246M10,-246C0,-290 -30,-300 -40,-330M10,-246C30,-280 50,-290 84,-300", 13),
+        ("M52,-186Q86,-186 106,-208M46,-284Q48,-316 36,-334", 7),
+    )
+    return group(stroke(outline, NIGHT, width) for outline, width in limbs)
+
+
+def night():
+    stars = [symbols.sparkle(i * 197 % 768, 30 + i * 113 % 430, 8 + i % 3 * 5).faded(0.6) for i in range(1, 26)]
+    craters = [circle(x, y, r, darker(MOON, 0.06)) for x, y, r in ((220, 170, 24), (350, 150, 15), (372, 240, 22))]
+    bats = [
+        BAT.scaled(size).rotated(lean).at(x, y)
+        for x, y, size, lean in ((470, 120, 0.8, 14), (560, 170, 0.5, -12), (196, 236, 0.55, -20))
+    ]
+    stones = [
+        rect(x, y, 50, 96, "#51407F", 25).rotated(lean, x, y)
+        for x, y, lean in ((96, 950, -8), (620, 900, 7), (520, 960, -4))
+    ]
+    pickets = [
+        polygon([(x, 1136), (x, 1060), (x + 11, 1040), (x + 22, 1060), (x + 22, 1136)], NIGHT).rotated(
+            x % 7 - 3, x, 1136
+        )
+        for x in range(8, 768, 45)
+    ]
+    return (
+        rect(0, 0, 768, 1136, linear(NIGHT, (0.28, DUSK), (0.45, "#C2508F"), "#C2508F")),
+        stars,
+        halo(290, 220, 280, MOON).faded(0.5),
+        circle(290, 220, 126, MOON),
+        craters,
+        bats,
+        manor().at(290, 384),
+        path("M0,440Q150,360 300,376T768,420V1136H0Z", "#3D2270"),
+        tree().mirrored().at(690, 560),
+        path("M0,640Q240,560 440,640T768,600V1136H0Z", "#321B60"),
+        path("M290,380C330,470 440,500 400,610S380,800 470,900 420,1060 380,1136H250C340,1020 380,960 340,860S350,620 352,560 300,460 290,380Z", alpha(MOON, 0.1)),
+        path("M0,900Q200,850 400,920T768,860V1136H0Z", "#26154C"),
+        stones,
+        pickets,
+        rect(0, 1084, 768, 12, NIGHT),
+    )  # fmt: skip
+
+
+def sign(figure, colour, words):
+    size = 34 if not words.isascii() else min(32, 290 / len(words))
+    return (
+        halo(110, 96, 100, colour).faded(0.7),
+        group(figure).at(110, 92),
+        slab(4, 164, 212, 60, colour, 16),
+        text(110, 191, words, size, NIGHT, stroke=NIGHT, stroke_width=0.8),
+    )
+
+
+hoop = stroke("M-40,34 -26,74M-14,40 -8,74M14,40 8,74M40,34 26,74M-33,56H33", BONE, 4), ellipse(
+    0, 32, 48, 10, "none", stroke=ORANGE, stroke_width=8
+)
+mallet = group(line(0, 0, 0, 70, "#C98B52", 11), slab(-32, -20, 64, 38, BONE, 10)).rotated(-50).at(26, -52)
+trio = (
+    monster(SKY, 2).scaled(0.8).rotated(-12).at(-56, 34),
+    monster(CORAL, 2).scaled(0.8).rotated(12).at(56, 34),
+    monster(SLIME, 1).scaled(1.1).at(0, 14),
+)
+GAMES = (
+    ("Arcade", GHOST.scaled(1.45), SLIME, "ARCADE", "猛鬼街"),
+    ("PumpkinHit", (PUMPKIN.scaled(1.3).at(-10, 20), mallet), ORANGE, "DIDEVER ADA", "孟婆汤"),
+    ("BrainDunk", (hoop, BRAIN_BALL.scaled(1.15).rotated(-14).at(0, -26)), SKY, "DADER ADOR", "丢脑子"),
+    ("MonsConnect", trio, SUN, "RARO DAREROR", "怪物连萌"),
+)
+for name, figure, colour, english, chinese in GAMES:
+    picture(f"{FOLDER}/Mode_{name}_en.png", 220, 228, sign(figure, colour, english))
+    picture(f"{FOLDER}/Mode_{name}_cn.png", 220, 228, sign(figure, colour, chinese))
+
+picture(f"{FOLDER}/ModeselectBg.png", 768, 1136, night())
+picture(f"{FOLDER}/Mode_ZombieHand.png", 110, 130, ZOMBIE_HAND.rotated(8).at(58, 62))
+picture(f"{FOLDER}/Mode_Pumpkin.png", 60, 60, PUMPKIN.scaled(0.54).rotated(-10).at(30, 32))
+picture(f"{FOLDER}/Mode_Fire.png", 150, 170, halo(75, 95, 75, VIOLET), symbols.flame(75, 76, 130, lighter(VIOLET, 0.3)))
+picture(
+    f"{FOLDER}/Mode_BackBt.png",
+    84,
+    84,
+    circle(42, 44, 40, darker(ORANGE)),
+    circle(42, 41, 39, ORANGE),
+    symbols.back(40, 41, 42),
+)
+
+# The burst: a puff of smoke, a flock of bats and a few sparks.
+BURST = f"{FOLDER}/bianfulizi"
+picture(f"{BURST}/smoke.png", 64, 64, halo(32, 32, 32))
+picture(f"{BURST}/bat.png", 108, 48, BAT.at(54, 24).outlined(2, lighter(DUSK, 0.5)))
+picture(f"{BURST}/spark.png", 24, 24, symbols.sparkle(12, 12, 24))
+particles(
+    f"{BURST}/xj4_daoju_fuhuo_1.plist",
+    "smoke.png",
+    count=14,
+    life=(0.5, 0.9),
+    speed=(60, 180),
+    drag=2,
+    size=70,
+    endSize=150,
+    colors=[lighter(VIOLET)],
+    fadeOut=0.8,
+)
+particles(
+    f"{BURST}/xj4_daoju_fuhuo_2.plist",
+    "bat.png",
+    count=16,
+    duration=0.4,
+    life=(1, 1.6),
+    angle=(25, 155),
+    speed=(220, 460),
+    gravity=(0, 160),
+    size=(24, 40),
+    endSize=(60, 96),
+    rotation=(-25, 25),
+)
+particles(
+    f"{BURST}/xj4_daoju_fuhuo_3.plist",
+    "spark.png",
+    count=20,
+    life=(0.5, 1),
+    speed=(160, 380),
+    drag=2.5,
+    size=(12, 24),
+    endSize=4,
+    colors=[SUN, SLIME],
+    blend="add",
+)

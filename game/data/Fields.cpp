@@ -31,4 +31,11 @@ int leadingInt(std::string_view text) {
     return value;
 }
 
+std::string inCapitals(std::string text) {
+    for (char& character : text)
+        if (character >= 'a' && character <= 'z')
+            character += 'A' - 'a';
+    return text;
+}
+
 } // namespace nivaro

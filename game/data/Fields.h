@@ -15,4 +15,7 @@ std::vector<std::string> splitList(std::string_view text);
 /// The decimal number that starts the text, after spaces and a sign; 0 when there is none or it is too large.
 int leadingInt(std::string_view text);
 
+/// Only the letters a to z change.
+std::string inCapitals(std::string text);
+
 } // namespace nivaro

@@ -31,13 +31,6 @@ std::string favoriteKey(int gameID, int modeID) {
     return fmt::format("faviote_{}_{}", gameID, modeID);
 }
 
-std::string inCapitals(std::string text) {
-    for (char& character : text)
-        if (character >= 'a' && character <= 'z')
-            character += 'A' - 'a';
-    return text;
-}
-
 const char* iconSuffix() {
     switch (static_cast<int>(windowSize().height)) {
     case 1024:

@@ -5,6 +5,10 @@
 #include "engine/scene/Director.h"
 #include "game/data/ModeBaseData.h"
 #include "game/menus/StartMain.h"
+#include "game/menus/ModeInformation.h"
+#include "game/menus/ModeSelection.h"
+#include "game/menus/VipModeMain.h"
+#include "game/menus/WSJLayer.h"
 #include "game/modes/framework/GameOverSence.h"
 #include "game/modes/framework/ModeBase.h"
 
@@ -78,18 +82,22 @@ std::unique_ptr<Scene> ChangeSceneLoad::buildScene(const ChangeSceneData& reques
         return ModeBase::create(request.gameID, request.modeID);
     switch (request.type) {
     // PENDING(CollectMain): themeGallery: scene(request.text == "true" ? request.value : request.themeID)
-    // PENDING(VipModeMain): vipModes: scene()
     // PENDING(StartSet): settings: scene()
     // PENDING(ChooseSong): songChooser: scene(request.value)
     // PENDING(GetCollcetPic): capsuleLottery: scene()
     // PENDING(ColorSelect): colorChooser: scene()
-    // PENDING(ModeInformation): statistics: scene()
-    // PENDING(ModeSelection): modeBrowser: request.pageIndex != 0 ? sceneToPageIndex(request.pageIndex) : scene()
     // PENDING(MixBase): mixGame: Mixcreate(request.gameID, request.modeID)
-    // PENDING(WSJLayer): halloweenMenu: scene()
     // PENDING(EditorPhoto): photoEditor: createEditorScene(request.text)
     case Screen::mainMenu:
         return StartMain::scene();
+    case Screen::vipModes:
+        return VipModeMain::scene();
+    case Screen::statistics:
+        return ModeInformation::scene();
+    case Screen::modeBrowser:
+        return request.pageIndex != 0 ? ModeSelection::sceneToPageIndex(request.pageIndex) : ModeSelection::scene();
+    case Screen::halloweenMenu:
+        return WSJLayer::scene();
     case Screen::gameOver:
         return GameOverSence::createGameOverScene(overParam ? *overParam : ModeBaseData::GetInstance().lastGameOver);
     default:

@@ -10,6 +10,7 @@
 #include "game/audio/MusicManager.h"
 #include "game/audio/SongTool.h"
 #include "game/bridge/BridgeAd.h"
+#include "game/data/BestScoreKey.h"
 #include "game/data/Date.h"
 #include "game/data/ModeBaseData.h"
 #include "game/data/ModeConfig.h"
@@ -46,7 +47,7 @@ void ModeBase::init(int game, int subMode) {
     ModeBaseData& player = ModeBaseData::GetInstance();
     gameID = game;
     modeID = std::max(subMode, 1);
-    bestKey = fmt::format("best_score_{}_{}", game, subMode);
+    bestKey = bestScoreKey(game, subMode);
     modeDataId = Date::GetInstance().dataID(game, subMode);
     adDelay = static_cast<int>(settings().getFloat("adsPopUpTime", 0.5f));
 

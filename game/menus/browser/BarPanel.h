@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/menus/browser/BarButton.h"
+#include "game/menus/browser/BrowserShade.h"
+#include "game/menus/browser/PopularRows.h"
+
+namespace nivaro {
+
+/// The popular games, the favourites or the mixes, sliding up under a copy of their button in the bar.
+class BarPanel final : public BrowserShade {
+public:
+    BarPanel(const BarButton& pressed, const PopularRows& popular);
+
+private:
+    /// Sizes the panel to a grey body of this height.
+    Layout& addBody(float height);
+    void createLayout(const PopularRows& popular);
+    void createFavoriteLayout();
+    void createMixLayer(Color color);
+    void slideIn();
+    void onShadeEvt() override;
+
+    const BarButton::Kind kind;
+    Layout& panel;
+};
+
+} // namespace nivaro

@@ -4,15 +4,13 @@
 #include "game/data/BestScoreKey.h"
 #include "game/data/GameIds.h"
 #include "game/data/ModeConfig.h"
+#include "game/modes/framework/TimeText.h"
 
 #include <fmt/core.h>
 
 namespace nivaro {
 
 namespace {
-
-/// What a timed game stores before it has been finished, in milliseconds.
-constexpr int noTime = 600000;
 
 bool isTimed(int gameID, int modeID) {
     switch (gameID) {
@@ -47,7 +45,7 @@ std::string bestText(int gameID, int modeID) {
     const int best = settings().getInt(bestScoreKey(gameID, modeID));
     if (!isTimed(gameID, modeID))
         return std::to_string(best);
-    return best == 0 || best == noTime ? "---" : fmt::format("{:.3f}", best / 1000.0);
+    return best == 0 || best == noBestTime ? "---" : fmt::format("{:.3f}", best / 1000.0);
 }
 
 } // namespace nivaro

@@ -28,7 +28,7 @@ Label& RaceClock::addPart(const char* text) {
 }
 
 void RaceClock::show(float seconds) {
-    const int minutes = static_cast<int>(seconds) / 60;
+    const int minutes = style == Style::leftCorner ? 0 : static_cast<int>(seconds) / 60;
     const int decimals = style == Style::banner && minutes == 0 ? 3 : 2;
     secondsLabel.setText(fmt::format("{:.{}f}", seconds - static_cast<float>(60 * minutes), decimals));
     minutesLabel.setNumber(minutes);
@@ -36,7 +36,8 @@ void RaceClock::show(float seconds) {
     colonLabel.setVisible(minutes > 0);
 
     const Size window = windowSize();
-    const float x = style == Style::corner ? window.width - 90 : window.width / 2 + (minutes > 0 ? 25 : 0);
+    const float cornerX = style == Style::leftCorner ? 80 : window.width - 90;
+    const float x = style == Style::banner ? window.width / 2 + (minutes > 0 ? 25 : 0) : cornerX;
     const float y = window.height - 50;
     const float reach = secondsLabel.width() / 2 + partGap;
     secondsLabel.setPosition({x, y});

@@ -12,6 +12,8 @@ public:
     enum class Style {
         /// Like the score and in its corner, to a hundredth.
         corner,
+        /// The same in the other corner, where there is no room for minutes: it counts on in seconds.
+        leftCorner,
         /// Bold, red and in the middle, to a thousandth.
         banner
     };

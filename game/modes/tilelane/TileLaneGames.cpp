@@ -3,17 +3,29 @@
 #include "game/modes/tilelane/Mode10.h"
 #include "game/modes/tilelane/Mode101.h"
 #include "game/modes/tilelane/Mode11.h"
+#include "game/modes/tilelane/Mode12.h"
+#include "game/modes/tilelane/Mode13.h"
+#include "game/modes/tilelane/Mode144.h"
+#include "game/modes/tilelane/Mode18.h"
 #include "game/modes/tilelane/Mode2.h"
 #include "game/modes/tilelane/Mode21.h"
+#include "game/modes/tilelane/Mode28.h"
 #include "game/modes/tilelane/Mode33.h"
+#include "game/modes/tilelane/Mode34.h"
+#include "game/modes/tilelane/Mode4.h"
+#include "game/modes/tilelane/Mode42.h"
 #include "game/modes/tilelane/Mode44.h"
 #include "game/modes/tilelane/Mode45.h"
 #include "game/modes/tilelane/Mode46.h"
 #include "game/modes/tilelane/Mode5.h"
 #include "game/modes/tilelane/Mode51.h"
+#include "game/modes/tilelane/Mode52.h"
+#include "game/modes/tilelane/Mode59.h"
+#include "game/modes/tilelane/Mode6.h"
 #include "game/modes/tilelane/Mode74.h"
 #include "game/modes/tilelane/Mode76.h"
 #include "game/modes/tilelane/Mode8.h"
+#include "game/modes/tilelane/Mode9.h"
 
 namespace nivaro {
 
@@ -21,19 +33,31 @@ GameTable tileLaneGames() {
     return {
         {10001, {makeMode<Mode1>}},
         {10003, {makeMode<Mode2>}},
+        {10006, {makeMode<Mode4>}},
+        {10007, {makeMode<Mode12>}},
+        {10008, {makeMode<Mode6>}},
         {10009, {makeMode<Mode5>}},
         {10013, {makeMode<Mode10>}},
+        {10014, {makeMode<Mode9>}},
+        {10017, {makeMode<Mode18>}},
+        {10019, {makeMode<Mode13>}},
         {10022, {makeMode<Mode11>, makeMode<Mode11b>}},
         {10025, {makeMode<Mode33>}},
         {10026, {makeMode<Mode21>, makeMode<Mode21b>}},
         {10028, {makeMode<Mode8>}},
+        {10030, {makeMode<Mode28>}},
+        {10033, {makeMode<Mode34>}},
+        {10040, {makeMode<Mode42>}},
         {10041, {makeMode<Mode44>}},
         {10046, {makeMode<Mode45>}},
         {10048, {makeMode<Mode46>}},
+        {10049, {makeMode<Mode52>}},
         {10051, {makeMode<Mode51>, makeMode<Mode51b>}},
+        {10054, {makeMode<Mode59>}},
         {10067, {makeMode<Mode74>}},
         {10070, {makeMode<Mode76>}},
         {10086, {makeMode<Mode101>, makeMode<Mode101b>}},
+        {10110, {makeMode<Mode144>}},
     };
 }
 

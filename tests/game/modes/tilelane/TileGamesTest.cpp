@@ -22,6 +22,11 @@ void tapTiles(TileBot& bot, ModeBase& game) {
     bot.playTiles(boardOf(game), game.resumePending ? 3 : 16);
 }
 
+/// For a game that pays nothing below twenty points.
+void tapForADiamond(TileBot& bot, ModeBase& game) {
+    bot.playTiles(boardOf(game), game.resumePending ? 3 : 20);
+}
+
 void tapBeside(TileBot& bot, ModeBase& game) {
     bot.tapWrong(boardOf(game));
 }
@@ -57,19 +62,31 @@ void PrintTo(const TileGame& game, std::ostream* out) {
 const TileGame games[] = {
     {10001},
     {10003},
+    {10006},
+    {10007},
+    {10008},
     {10009},
     {10013},
+    {10014},
+    {10017},
+    {10019},
     {10022},
     {.id = 10025, .hasContinue = false, .lose = lookAway},
     {10026},
     {10028},
+    {10030},
+    {10033},
+    {10040},
     {10041},
     {10046},
     {.id = 10048, .hasContinue = false, .play = drumOnTheMiddle, .lose = lookAway},
+    {10049},
     {10051},
+    {10054},
     {10067},
     {.id = 10070, .lose = tapOneAndLookAway},
     {10086},
+    {.id = 10110, .play = tapForADiamond},
 };
 
 class TileGames : public TileBot, public testing::WithParamInterface<TileGame> {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/modes/framework/RaceClock.h"
+#include "game/modes/tilelane/SteppingTileMode.h"
+
+namespace nivaro {
+
+/// The tap-driven board with a clock that runs down. When it runs out the game is over, and there is no continue.
+class CountdownTileMode : public SteppingTileMode {
+public:
+    /// Seconds left.
+    float time() const { return timeLeft; }
+
+protected:
+    /// Seconds that a game starts with, and that it earns again and again.
+    static constexpr float timeBonus = 10;
+
+    /// The clock loses `clockStep` seconds in each frame.
+    CountdownTileMode(RaceClock::Style clockStyle, float clockStep) : clockStyle(clockStyle), clockStep(clockStep) {}
+
+    void Wbody() override;
+    void onFinalLoss(Loss) override { showCounters(false); }
+    virtual void showTime() { clock->show(timeLeft); }
+    virtual void showCounters(bool shown) { clock->setVisible(shown); }
+    /// The words that blink when the time has run out.
+    virtual Node& addTimeOutText() = 0;
+
+    float timeLeft = timeBonus;
+    RaceClock* clock = nullptr;
+
+private:
+    void Timed();
+    void timeOut();
+
+    RaceClock::Style clockStyle;
+    float clockStep;
+};
+
+} // namespace nivaro

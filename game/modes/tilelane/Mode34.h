@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/modes/tilelane/ScrollingTileMode.h"
+
+namespace nivaro {
+
+/// Eight lanes with four tiles in every row, for as many fingers as the player has.
+class Mode34 final : public ScrollingTileMode {
+    void initBaseModeStruct() override;
+    void countHit() override { ++score; }
+    void wrongTap(Vec2 point) override;
+
+    void updateNums();
+};
+
+} // namespace nivaro

@@ -4,9 +4,11 @@
 #include "engine/draw/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "game/data/ModeBaseData.h"
+#include "game/menus/ChooseSong.h"
 #include "game/menus/ModeInformation.h"
 #include "game/menus/ModeSelection.h"
 #include "game/menus/StartMain.h"
+#include "game/menus/StartSet.h"
 #include "game/menus/VipModeMain.h"
 #include "game/menus/WSJLayer.h"
 #include "game/modes/framework/GameOverSence.h"
@@ -82,8 +84,6 @@ std::unique_ptr<Scene> ChangeSceneLoad::buildScene(const ChangeSceneData& reques
         return ModeBase::create(request.gameID, request.modeID);
     switch (request.type) {
     // PENDING(CollectMain): themeGallery: scene(request.text == "true" ? request.value : request.themeID)
-    // PENDING(StartSet): settings: scene()
-    // PENDING(ChooseSong): songChooser: scene(request.value)
     // PENDING(GetCollcetPic): capsuleLottery: scene()
     // PENDING(ColorSelect): colorChooser: scene()
     // PENDING(MixBase): mixGame: Mixcreate(request.gameID, request.modeID)
@@ -98,6 +98,10 @@ std::unique_ptr<Scene> ChangeSceneLoad::buildScene(const ChangeSceneData& reques
         return request.pageIndex != 0 ? ModeSelection::sceneToPageIndex(request.pageIndex) : ModeSelection::scene();
     case Screen::halloweenMenu:
         return WSJLayer::scene();
+    case Screen::settings:
+        return StartSet::scene();
+    case Screen::songChooser:
+        return ChooseSong::scene(request.value);
     case Screen::gameOver:
         return GameOverSence::createGameOverScene(overParam ? *overParam : ModeBaseData::GetInstance().lastGameOver);
     default:

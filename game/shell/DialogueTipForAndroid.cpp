@@ -61,7 +61,7 @@ Rect DialogueTipForAndroid::addAdvert(const std::string& file, const std::string
     auto& picture =
         frame.add<ImageView>({.at = frame.size().centre(), .z = -1, .scale = 0.81f}, files().writablePath() + file);
     picture.onPress([this, link] {
-        musicManager.playMusicRandom();
+        playNote();
         BridgeAd::gotoLink(link);
     });
 
@@ -71,11 +71,17 @@ Rect DialogueTipForAndroid::addAdvert(const std::string& file, const std::string
     return box;
 }
 
+void DialogueTipForAndroid::playNote() {
+    // The back key also works while a worker is switching the instrument.
+    if (musicManager.setMusicOK)
+        musicManager.playMusicRandom();
+}
+
 void DialogueTipForAndroid::addButton(const char* caption, int column, float top, std::function<void()> action) {
     auto& button = add<Button>({}, "android_backbutton.png");
     button.setPosition({winSize.width / 2 + column * (button.width() + buttonGap), top - button.height() / 2});
     button.setTitle(caption, fonts::rounded, 35, captionColor).onTap([this, action = std::move(action)] {
-        musicManager.playMusicRandom();
+        playNote();
         action();
     });
 }

@@ -18,6 +18,7 @@ public:
     DialogueTipForAndroid(const std::string& file, const std::string& link);
 
 private:
+    void playNote();
     /// Answers the box of its frame.
     Rect addAdvert(const std::string& file, const std::string& link, Color frameColor);
     /// `column` counts from the middle button.

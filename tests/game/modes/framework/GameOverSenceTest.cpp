@@ -165,6 +165,7 @@ TEST_F(GameOverSenceTest, HomeAndReplayLeadWhereTheGameCameFrom) {
             result.gameID = gameID;
             ModeBaseData::GetInstance().SetIsVIPMode(isVip);
             FestivalManager::getInstance().curFestival = festival;
+            settings().remove("Touch_Back_Bt_Times2"); // The tenth result would be covered by the tip about shaking.
             showFresh();
             tapPicture(button);
             EXPECT_EQ(screen(), target) << gameID << button;

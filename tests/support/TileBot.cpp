@@ -57,6 +57,15 @@ Tile* TileBot::nextTile(const TileMode& game) {
     return !game.isUnderWay() || field.distanceOf(*tile) < 0.3f * field.grid.along(field.grid.area) ? tile : nullptr;
 }
 
+void TileBot::tapTogether(std::initializer_list<Vec2> points) {
+    int finger = 0;
+    for (const Vec2 point : points)
+        fingerDown(point, finger++);
+    step();
+    for (const Vec2 point : points)
+        fingerUp(point, --finger);
+}
+
 void TileBot::playTiles(const TileMode& game, int taps) {
     for (int made = 0; made < taps; ++made) {
         stepUntil([&] { return nextTile(game) != nullptr; }, 10);
@@ -80,6 +89,11 @@ void TileBot::playFor(const TileMode& game, double seconds) {
     const auto end = director().frame() + static_cast<int>(seconds * framesPerSecond);
     playUntil(
         game, [&] { return director().frame() >= end; }, seconds + 1);
+}
+
+Tile& TileBot::playUpTo(const TileMode& game, const std::function<bool(const Tile&)>& wanted) {
+    playUntil(game, [&] { return game.tileField().lowest(wanted) != nullptr; });
+    return *game.tileField().lowest(wanted);
 }
 
 Vec2 TileBot::wrongPoint(const TileMode& game) {

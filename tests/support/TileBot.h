@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/GameOverParam.h"
-#include "game/modes/tilelane/TileMode.h"
+#include "game/modes/tilelane/ScrollingTileMode.h"
 #include "tests/support/GameTest.h"
 
 namespace nivaro {
@@ -21,6 +21,7 @@ public:
         stepUntil([&] { return mode.isTouchEnabled(); });
         return mode;
     }
+    ScrollingTileMode& openScroller(int game, int subMode = 1) { return openBoard<ScrollingTileMode>(game, subMode); }
 
     // The board
 
@@ -30,15 +31,20 @@ public:
     static Tile* nextTile(const TileMode& game);
     /// How far a piece is from the edge where the rows leave, in rows.
     static float rowOf(const TileMode& game, const Tile& tile);
+    static int laneOf(const Tile& tile) { return static_cast<int>(tile.centre().x / tile.width()); }
 
     // Playing
 
     void tapTile(const TileMode& game, const Tile& tile) { tap(game.tapPointOf(tile)); }
+    /// All in one event, in this order.
+    void tapTogether(std::initializer_list<Vec2> points);
     /// Taps that many times, each time on the next tile as soon as it is within reach.
     void playTiles(const TileMode& game, int taps);
     /// Plays without a fault until the condition holds, which it asks before every tap and every idle frame.
     void playUntil(const TileMode& game, const std::function<bool()>& condition, double limitSeconds = 60);
     void playFor(const TileMode& game, double seconds);
+    /// Plays until a piece that satisfies `wanted` is on the board.
+    Tile& playUpTo(const TileMode& game, const std::function<bool(const Tile&)>& wanted);
     /// The window point at which a tap is surest to be wrong.
     static Vec2 wrongPoint(const TileMode& game);
     void tapWrong(const TileMode& game);

@@ -12,27 +12,7 @@
 namespace nivaro {
 namespace {
 
-class FirstVariants : public TileBot {
-protected:
-    ScrollingTileMode& openScroller(int game, int subMode = 1) { return openBoard<ScrollingTileMode>(game, subMode); }
-
-    /// Plays until a piece that satisfies `wanted` is on the board.
-    Tile& playUpTo(const TileMode& game, const std::function<bool(const Tile&)>& wanted) {
-        playUntil(game, [&] { return game.tileField().lowest(wanted) != nullptr; });
-        return *game.tileField().lowest(wanted);
-    }
-
-    void tapTogether(std::initializer_list<Vec2> points) {
-        int finger = 0;
-        for (const Vec2 point : points)
-            fingerDown(point, finger++);
-        step();
-        for (const Vec2 point : points)
-            fingerUp(point, --finger);
-    }
-
-    static int laneOf(const Tile& tile) { return static_cast<int>(tile.centre().x / tile.width()); }
-};
+using FirstVariants = TileBot;
 
 TEST_F(FirstVariants, TheRainbowRaceNeverUsesThePlayersColour) {
     settings().setInt(ColorManage::numberKey, 117);

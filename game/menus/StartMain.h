@@ -6,6 +6,7 @@
 namespace nivaro {
 
 class Button;
+class WatchADV;
 class Widget;
 
 /// The main menu: the logo on a checkerboard, the ways to every other screen and the day's free diamonds, while the
@@ -64,6 +65,7 @@ private:
     const int storedSongId;
     Button* vipButton = nullptr;
     Widget* signButton = nullptr;
+    WatchADV* videoOffer = nullptr;
 };
 
 } // namespace nivaro

@@ -3,9 +3,12 @@
 #include "engine/core/Services.h"
 #include "engine/draw/Sprite.h"
 #include "engine/io/Settings.h"
+#include "engine/ui/Layout.h"
 #include "game/bridge/BridgeAd.h"
 #include "game/data/ModeBaseData.h"
+#include "game/economy/SignTip.h"
 #include "game/economy/SignTool.h"
+#include "game/economy/WatchADV.h"
 #include "game/menus/StartMain.h"
 #include "game/shell/AppDelegate.h"
 #include "game/shell/DiamondCounter.h"
@@ -80,20 +83,30 @@ int StartMain::giveFirstDayGift() {
 }
 
 void StartMain::addVideoOffer() {
-    // PENDING(WatchADV): keep one (getWatchVideoReward()) at popupZ, hidden. Video done: showAddCoinAnimation(reward,
-    // true), reSetWatchVideoOver(false). Closed: showAddCoinAnimation(0, false)
+    const int reward = ModeBaseData::GetInstance().getWatchVideoReward();
+    videoOffer =
+        &add<WatchADV>({.z = popupZ}, reward,
+                       WatchADV::Callbacks{.videoDoneCallback = [this, reward] { showAddCoinAnimation(reward, true); },
+                                           .closeCallback = [this] { showAddCoinAnimation(0, false); }});
 }
 
 void StartMain::showWatchAdvs() {
     playMusic();
-    // PENDING(WatchADV): TipOutFirst() and beginToCheckVedio() on the offer
+    videoOffer->TipOutFirst();
+    videoOffer->beginToCheckVedio();
 }
 
 void StartMain::event_Sign() {
     BridgeAd::onTalkingDataEvent(BridgeAd::E_ButtonName::signIn);
     playMusic();
-    // PENDING(SignTip): addUntouchLayer(), add one (kind 1) at popupZ, TipOut(). Coin callback: showAddCoinAnimation(0,
-    // true). Close callback: hide signButton if IsGetSignReward()
+    addUntouchLayer();
+    SignTip::Callbacks callbacks{
+        .coinCallback = [this] { showAddCoinAnimation(0, true); },
+        .payCallback = [this](int diamonds) { addCoinActions(diamonds); },
+        .closeCallback = [this] { signButton->setVisible(!SignTool::GetInstance().IsGetSignReward()); },
+        .doneCallback = [this] { removeUntouchLayer(); },
+    };
+    add<SignTip>({.z = popupZ}, std::move(callbacks)).TipOut();
 }
 
 void StartMain::addUntouchLayer() {

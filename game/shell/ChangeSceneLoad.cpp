@@ -4,6 +4,7 @@
 #include "engine/draw/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "game/data/ModeBaseData.h"
+#include "game/economy/GetCollcetPic.h"
 #include "game/menus/ChooseSong.h"
 #include "game/menus/ModeInformation.h"
 #include "game/menus/ModeSelection.h"
@@ -84,7 +85,6 @@ std::unique_ptr<Scene> ChangeSceneLoad::buildScene(const ChangeSceneData& reques
         return ModeBase::create(request.gameID, request.modeID);
     switch (request.type) {
     // PENDING(CollectMain): themeGallery: scene(request.text == "true" ? request.value : request.themeID)
-    // PENDING(GetCollcetPic): capsuleLottery: scene()
     // PENDING(ColorSelect): colorChooser: scene()
     // PENDING(MixBase): mixGame: Mixcreate(request.gameID, request.modeID)
     // PENDING(EditorPhoto): photoEditor: createEditorScene(request.text)
@@ -102,6 +102,8 @@ std::unique_ptr<Scene> ChangeSceneLoad::buildScene(const ChangeSceneData& reques
         return StartSet::scene();
     case Screen::songChooser:
         return ChooseSong::scene(request.value);
+    case Screen::capsuleLottery:
+        return GetCollcetPic::scene();
     case Screen::gameOver:
         return GameOverSence::createGameOverScene(overParam ? *overParam : ModeBaseData::GetInstance().lastGameOver);
     default:

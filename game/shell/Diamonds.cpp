@@ -1,6 +1,8 @@
 #include "game/shell/Diamonds.h"
 
 #include "game/data/ModeBaseData.h"
+#include "game/economy/BuyDiamond.h"
+#include "game/shell/BaseLayer.h"
 
 namespace nivaro {
 
@@ -18,12 +20,15 @@ bool spendDiamonds(int price) {
 bool affordOrOpenShop(Node& screen, int price, int z) {
     if (canAfford(price))
         return true;
-    openDiamondShop(screen, z);
+    ShopCallbacks callbacks;
+    if (auto* layer = dynamic_cast<BaseLayer*>(&screen))
+        callbacks.onBalanceChanged = [layer] { layer->showAddCoinAnimation(0, false); };
+    screen.add<BuyDiamond>({.z = z}, true, std::move(callbacks));
     return false;
 }
 
-void openDiamondShop(Node& /*screen*/, int /*z*/, ShopCallbacks /*callbacks*/) {
-    // PENDING(BuyDiamond): add one to `screen` at `z` and hand it the two callbacks
+void openDiamondShop(Node& screen, int z, ShopCallbacks callbacks) {
+    screen.add<BuyDiamond>({.z = z}, false, std::move(callbacks));
 }
 
 } // namespace nivaro

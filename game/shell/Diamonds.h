@@ -9,7 +9,8 @@ class Node;
 bool canAfford(int price);
 /// Takes the price from the balance, or answers false and takes nothing.
 bool spendDiamonds(int price);
-/// Whether the player has the price; if not, the diamond screen opens over `screen`. Nothing is taken yet.
+/// Whether the player has the price; if not, the diamond screen opens over `screen` and keeps its counter up to
+/// date. Nothing is taken yet.
 bool affordOrOpenShop(Node& screen, int price, int z = 0);
 
 /// What the opener of the diamond screen wants to hear.

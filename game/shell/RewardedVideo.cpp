@@ -1,5 +1,6 @@
 #include "game/shell/RewardedVideo.h"
 
+#include "engine/core/Services.h"
 #include "engine/host/Host.h"
 #include "engine/io/Language.h"
 #include "engine/scene/Node.h"
@@ -12,6 +13,11 @@ namespace {
 
 constexpr const char* pollKey = "checkVedioIsOver";
 constexpr float pollInterval = 0.02f;
+
+/// The node that the next finished video pays.
+struct Claimant {
+    Handle<Node> node;
+};
 
 void apologise(RewardedVideo::Apology apology) {
     const std::string line = localized("Video will be available soon", "视频准备中,请稍候");
@@ -34,7 +40,10 @@ bool RewardedVideo::play(Node& owner, std::function<void()> onWatched, Apology a
 }
 
 void RewardedVideo::await(Node& owner, std::function<void()> onWatched) {
-    stopWaiting(owner);
+    Handle<Node>& claimant = service<Claimant>().node;
+    if (claimant)
+        stopWaiting(*claimant);
+    claimant = owner;
     owner.schedule(pollKey, pollInterval, [&owner, onWatched = std::move(onWatched)] {
         auto& player = ModeBaseData::GetInstance();
         if (!player.getIsWatchVideoOver())

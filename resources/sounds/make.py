@@ -43,11 +43,18 @@ effect(
 effect("yaoyiyao.mp3", notes(DRUMS, "70 69 70 69 70 69", 0.08, 0.15))
 effect("advOut.mp3", delayed(0, whoosh(0.18, 700, 3000), gain=0.5), notes(CELESTA, "A5 E6", 0.09, 0.4).after(0.1))
 effect("get_diamond.mp3", notes(GLOCKENSPIEL, "E6 G6 C7 G6 C7 E7 G7", 0.055, 0.6), drum(TRIANGLE).gain(0.3))
+# The capsule machine gulps, cranks and shakes; its capsule pops out, bounces twice and strains.
 effect(
     "Gashapon_Start.mp3",
-    notes(WOODBLOCK, "C5 G4 " * 4, 0.06, 0.1).gain(0.7),
-    notes(MARIMBA, "C5 G5 E5 A5 D5 G5 F5 B5 E5 C6 G5 D6 A5 E6 B5 G6", 0.09, 0.3).after(0.4),
-    delayed(0.4, crackle(1.4, 16, 600, 2500), gain=0.6),
+    notes(GLOCKENSPIEL, "E6 G6 C7", 0.06, 0.3).gain(0.5),
+    tone(0.12, 520, 180).after(0.3).gain(0.7),
+    notes(WOODBLOCK, "C5 G4 " * 4, 0.06, 0.1).after(0.42).gain(0.7),
+    notes(MARIMBA, "C5 G5 E5 A5 D5 G5 F5 B5 E5 C6 G5 D6 A5 E6 B5 G6", 0.08, 0.3).after(0.88),
+    delayed(0.88, crackle(1.3, 16, 600, 2500), gain=0.6),
+    delayed(2.36, pop(320)),
+    delayed(2.7, thud(260), gain=0.7),
+    delayed(3, thud(330), gain=0.6),
+    tone(0.85, 300, 1100, "triangle", tremolo=20, attack=0.75, curve=1).after(3.1).gain(0.35),
 )
 effect("Gashapon_GetNormal.mp3", pop(), notes(MARIMBA, "G5 C6 E6+C6", 0.09).after(0.08))
 effect(

@@ -3,6 +3,8 @@
 #include "game/audio/MusicManager.h"
 #include "game/bridge/BridgeAd.h"
 #include "game/data/ModeBaseData.h"
+#include "game/economy/GetGiftScene.h"
+#include "game/economy/WatchADV.h"
 #include "game/shell/BaseLayer.h"
 #include "game/shell/RewardedVideo.h"
 #include "game/shell/TimeTool.h"
@@ -14,6 +16,8 @@ namespace {
 constexpr float secondRowDrop = 164;
 /// Seconds from one bar's opening to the next.
 constexpr float stagger = 0.2f;
+constexpr int videoOfferZ = 100;
+constexpr int presentTag = 100;
 
 } // namespace
 
@@ -88,21 +92,36 @@ void ResultTips::button_WatchVideo() {
 
 void ResultTips::watchTipOut() {
     watchOverFunc();
-    // PENDING(WatchADV): one popup on `screen` at z 100 (reward callback watchOverFunc; close shows videoBar), TipOut
+    if (!videoOffer) {
+        videoOffer =
+            &screen.add<WatchADV>({.z = videoOfferZ}, ModeBaseData::GetInstance().getWatchVideoReward(),
+                                  WatchADV::Callbacks{.videoDoneCallback = [this] { watchOverFunc(); },
+                                                      .closeCallback = [this] { videoBar->setVisible(true); }});
+    }
+    videoOffer->TipOut();
 }
 
 void ResultTips::watchOverFunc() {
-    auto& player = ModeBaseData::GetInstance();
     videoBar->setVisible(BridgeAd::isVideoReady());
-    player.reSetWatchVideoOver(false);
-    screen.showAddCoinAnimation(player.getWatchVideoReward(), true);
+    pay(ModeBaseData::GetInstance().getWatchVideoReward());
+}
+
+void ResultTips::pay(int diamonds) {
+    screen.showAddCoinAnimation(diamonds, true);
     if (capsuleBar)
         capsuleBar->updateGashapon();
 }
 
 void ResultTips::onGetGiftEvt() {
-    // PENDING(GetGiftScene): unless one is open, random note, hideAds, add it to `screen` (tag 100, z 1); taking the
-    // present calls presentBar->getSetGetGiftData()
+    if (screen.child(presentTag))
+        return;
+    MusicManager::getInstance().playMusicRandom();
+    BridgeAd::hideAds();
+    screen.add<GetGiftScene>({.z = 1, .tag = presentTag}, ModeBaseData::GetInstance().getPresentID(),
+                             [this](int diamonds) {
+                                 presentBar->getSetGetGiftData();
+                                 pay(diamonds);
+                             });
 }
 
 } // namespace nivaro

@@ -5,6 +5,7 @@
 namespace nivaro {
 
 class BaseLayer;
+class WatchADV;
 
 /// The offers below a result: diamonds for a video and, under it, a present, the lottery, a rating or sharing.
 class ResultTips final : public Node {
@@ -29,6 +30,7 @@ private:
     void button_WatchVideo();
     void watchTipOut();
     void watchOverFunc();
+    void pay(int diamonds);
     void onGetGiftEvt();
 
     BaseLayer& screen;
@@ -38,6 +40,7 @@ private:
     VideoBar* videoBar = nullptr;
     PresentBar* presentBar = nullptr;
     CapsuleBar* capsuleBar = nullptr;
+    WatchADV* videoOffer = nullptr;
 };
 
 } // namespace nivaro

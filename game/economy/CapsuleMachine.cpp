@@ -1,0 +1,37 @@
+#include "game/economy/CapsuleMachine.h"
+
+#include "engine/core/Random.h"
+
+namespace nivaro {
+namespace {
+
+constexpr const char* idleAnimation = "1";
+constexpr const char* stirAnimation = "2";
+constexpr int firstDropAnimation = 3;
+constexpr int lastDropAnimation = 7;
+
+} // namespace
+
+CapsuleMachine::CapsuleMachine() : AnimatedLayout("action/gundanji/gundanji.csb") {
+    setOnComplete([this] { AnimationRuchang(); });
+    play(idleAnimation, Looping::Forever);
+}
+
+void CapsuleMachine::start(std::function<void()> callback) {
+    onOpened = std::move(callback);
+    machineState = State::stirring;
+    play(stirAnimation, Looping::Once);
+}
+
+void CapsuleMachine::AnimationRuchang() {
+    if (machineState == State::stirring) {
+        machineState = State::dropping;
+        play(std::to_string(randomInt(firstDropAnimation, lastDropAnimation)), Looping::Once);
+    } else if (machineState == State::dropping) {
+        machineState = State::idle;
+        play(idleAnimation, Looping::Forever);
+        onOpened();
+    }
+}
+
+} // namespace nivaro

@@ -23,7 +23,7 @@ def flutter():
     flier = group(wing.at(-7, -1), box(0, 0, 24, 24, SUN, 7), circle(5, -3, 2.6, INK), arc(4, 2, 5, 130, 210, INK, 2))
     pillars = [rect(106, y, 26, 60, lighter(VIOLET, 0.72), 8) for y in (-22, 116)]
     clouds = symbols.cloud(24, 128, 50).faded(0.3)
-    return plate(*SQUARE, "#1E9BE8", clouds, pillars, flier.rotated(-14).at(36, 30))
+    return plate(*SQUARE, "#12A9CC", clouds, pillars, flier.scaled(0.9).rotated(-14).at(36, 27))
 
 
 def waves():
@@ -31,17 +31,15 @@ def waves():
         return path(f"M{shift - 48},{y}q12,-12 24,0" + "t24,0" * 9 + "V144H-48Z", alpha(PAPER, 0.16))
 
     chevrons = stroke("M-9,0 0,-9 9,0M-9,11 0,2 9,11", SUN, 5)
-    slower = chevrons.rotated(180).tinted(PAPER).at(46, 27)
-    return plate(*SQUARE, "#2F6FE4", swell(110, 0), swell(123, 24), chevrons.at(22, 26), slower)
+    slower = chevrons.rotated(180).tinted(PAPER).scaled(0.7).at(40, 31)
+    return plate(*SQUARE, "#0E9CC8", swell(110, 0), swell(123, 24), chevrons.at(19, 24), slower)
 
 
 def storm():
-    rain = [line(x, y, x - 4, y + 11, lighter(SKY), 3, opacity=0.5) for x, y in RAINDROPS]
+    drops = ((104, 12), (124, 24), (16, 104), (32, 118), (112, 116), (130, 102), (84, 22), (66, 10))
+    rain = [line(x, y, x - 4, y + 11, lighter(SKY), 3, opacity=0.5) for x, y in drops]
     cloud = symbols.cloud(30, 20, 46, lighter(INDIGO, 0.7))
     return plate(*SQUARE, INDIGO, rain, cloud, symbols.bolt(32, 35, 32))
-
-
-RAINDROPS = ((104, 12), (124, 24), (16, 104), (32, 118), (112, 116), (130, 102), (84, 22), (66, 10))
 
 
 def frozen():
@@ -50,7 +48,7 @@ def frozen():
     ]
     snow = path("M0,0H144V14Q120,22 100,13T56,14T0,15Z")
     glints = stroke("M150,40 40,150", alpha(PAPER, 0.13), 26), stroke("M150,76 76,150", alpha(PAPER, 0.13), 9)
-    return plate(*SQUARE, "#2BA9E6", glints, icicles, snow, symbols.snowflake(22, 115, 26).faded(0.8))
+    return plate(*SQUARE, "#3F8CF0", glints, icicles, snow, symbols.snowflake(22, 115, 26).faded(0.8))
 
 
 def hurdles():
@@ -59,17 +57,17 @@ def hurdles():
     )
     hurdle = group(stroke("M-11,0V18M11,0V18", PAPER, 3.5), box(0, 0, 30, 8, SUN, 3))
     track = rect(0, 122, 144, 22, alpha(INK, 0.18))
-    return plate(*SQUARE, "#0FA883", track, runner.at(28, 28), hurdle.at(118, 107), hurdle.at(26, 107).faded(0.45))
+    return plate(*SQUARE, "#C93DB9", track, runner.at(28, 28), hurdle.at(118, 107), hurdle.at(26, 107).faded(0.45))
 
 
 def hearts():
-    pulse = stroke("M0,120H98L105,108 114,130 122,102 129,120H144", alpha(PAPER, 0.55), 3.5)
+    pulse = stroke("M0,125H108L113,116 120,131 127,106 133,125H144", alpha(PAPER, 0.55), 3.5)
     return plate(
         *SQUARE,
         ROSE,
         pulse,
-        symbols.heart(26, 27, 32).tinted(PAPER),
-        symbols.heart(53, 20, 16).tinted(PAPER).faded(0.55),
+        symbols.heart(26, 25, 32).tinted(PAPER),
+        symbols.heart(122, 20, 18).tinted(PAPER).faded(0.55),
     )
 
 

@@ -65,7 +65,7 @@ def sign(figure, colour, words):
         halo(110, 96, 100, colour).faded(0.7),
         group(figure).at(110, 92),
         slab(4, 164, 212, 60, colour, 16),
-        text(110, 191, words, size, NIGHT, stroke=NIGHT, stroke_width=0.8),
+        text(110, 191, words, size, NIGHT, stroke=NIGHT, stroke_width=0.8 * words.isascii()),
     )
 
 
@@ -79,7 +79,7 @@ trio = (
     monster(SLIME, 1).scaled(1.1).at(0, 14),
 )
 GAMES = (
-    ("Arcade", GHOST.scaled(1.45), SLIME, "ARCADE", "猛鬼街"),
+    ("Arcade", GHOST.scaled(1.45), lighter(VIOLET, 0.6), "ARCADE", "猛鬼街"),
     ("PumpkinHit", (PUMPKIN.scaled(1.3).at(-10, 20), mallet), ORANGE, "DIDEVER ADA", "孟婆汤"),
     ("BrainDunk", (hoop, BRAIN_BALL.scaled(1.15).rotated(-14).at(0, -26)), SKY, "DADER ADOR", "丢脑子"),
     ("MonsConnect", trio, SUN, "RARO DAREROR", "怪物连萌"),
@@ -89,8 +89,8 @@ for name, figure, colour, english, chinese in GAMES:
     picture(f"{FOLDER}/Mode_{name}_cn.png", 220, 228, sign(figure, colour, chinese))
 
 picture(f"{FOLDER}/ModeselectBg.png", 768, 1136, night())
-picture(f"{FOLDER}/Mode_ZombieHand.png", 110, 130, ZOMBIE_HAND.rotated(8).at(58, 62))
-picture(f"{FOLDER}/Mode_Pumpkin.png", 60, 60, PUMPKIN.scaled(0.54).rotated(-10).at(30, 32))
+picture(f"{FOLDER}/Mode_ZombieHand.png", 150, 170, ZOMBIE_HAND.scaled(0.95).rotated(8).at(98, 108))
+picture(f"{FOLDER}/Mode_Pumpkin.png", 80, 110, PUMPKIN.scaled(0.7).rotated(-10).at(40, 78))
 picture(f"{FOLDER}/Mode_Fire.png", 150, 170, halo(75, 95, 75, VIOLET), symbols.flame(75, 76, 130, lighter(VIOLET, 0.3)))
 picture(
     f"{FOLDER}/Mode_BackBt.png",

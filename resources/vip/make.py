@@ -8,7 +8,7 @@ PLUM = "#4A1247"
 beams = [wedge(320, -160, 1500, angle - 3.5, angle + 3.5, alpha(PAPER, 0.045)) for angle in range(152, 209, 14)]
 sparkles = [
     symbols.sparkle(x, y, size, lighter(SUN)).faded(0.55)
-    for x, y, size in ((292, 640, 22), (556, 600, 32), (470, 690, 16), (92, 800, 26), (214, 770, 14), (590, 800, 18))
+    for x, y, size in ((292, 620, 22), (556, 600, 32), (470, 690, 16), (92, 800, 26), (170, 880, 14), (590, 800, 18))
 ]
 podium = group(
     ellipse(0, 14, 150, 24, darker(CORAL, 0.45)),
@@ -23,7 +23,7 @@ picture(
     rect(0, 0, 640, 1136, linear(PLUM, (0.55, "#7D1F5A"), "#D2505C")),
     beams,
     sparkles,
-    group(halo(0, -50, 170, alpha(SUN, 0.5)).faded(0.35), podium, symbols.crown(0, -44, 120), treasure).scaled(0.8).at(320, 880),
+    group(halo(0, -50, 170, alpha(SUN, 0.5)).faded(0.35), podium, symbols.crown(0, -44, 120), treasure).scaled(0.8).at(320, 800),
 )  # fmt: skip
 
 # Its top 40 points lie above the window.

@@ -63,7 +63,7 @@ void BarPanel::createFavoriteLayout() {
         return;
     }
     auto& hint = panel.add<Label>(
-        {.at = panel.size().centre() + Vec2{20, 140}, .color = colors::black, .opacity = 30},
+        {.at = panel.size().centre() + Vec2{20, 140}, .color = colors::black, .opacity = 130},
         localized("When finish a mode,you can add it to Favorites by click the HEART on the top left corner.",
                   "完成一个模式后,可点击结束界面的\"心形\"按钮添加到这里."),
         fonts::title(), isChinese() ? 38 : 36);

@@ -6,7 +6,7 @@
 #include "game/audio/MusicManager.h"
 #include "game/data/MixerJson.h"
 #include "game/menus/GameStart.h"
-#include "game/menus/browser/BarButton.h"
+#include "game/menus/browser/BottomButton.h"
 #include "game/modes/framework/MixIcons.h"
 #include "game/shell/Fonts.h"
 
@@ -28,7 +28,7 @@ std::unique_ptr<Scene> MixModule::scene() {
 }
 
 MixModule::MixModule() {
-    const float bottom = BarButton::panelBottom();
+    const float bottom = BottomButton::panelBottom();
     auto& list = add<ListView>({.at = {0, bottom}}, Size{winSize.width, winSize.height - bottom - headroom});
     list.setBackground({220, 220, 220});
     list.setBounce(true);

@@ -39,6 +39,8 @@ constexpr const char* welcomeKey = "mode_selection_show_thanks";
 } // namespace
 
 std::unique_ptr<Scene> ModeSelection::scene() {
+    // Otherwise a game started without turning a page would come home to the page of an earlier visit.
+    ModeBaseData::GetInstance().setModeSelectPageIndex(0);
     return Scene::with(std::make_unique<ModeSelection>());
 }
 
@@ -76,8 +78,8 @@ void ModeSelection::addPageView() {
     const Size tileSize = ModeTile::usualSize();
     const Size pitch{tileSize.width + gridGap, tileSize.height + gridGap};
     const PageGrid grid{columns, rows, {columns * pitch.width - gridGap, rows * pitch.height - gridGap}};
-    pageView =
-        &add<CPageView>({.at = {0, BarButton::barHeight() + stripShare * height()}}, Size{width(), grid.size.height});
+    pageView = &add<CPageView>({.at = {0, BottomButton::barHeight() + stripShare * height()}},
+                               Size{width(), grid.size.height});
     pageView->onPageTurned([this](int page) { onPageViewEvent(page); });
 
     int index = 0;
@@ -95,18 +97,20 @@ void ModeSelection::addPageDots() {
 }
 
 void ModeSelection::addBar() {
-    using enum BarButton::Kind;
-    add<BarButton>({}, back).onTap([this] { onBackButton(); });
-    const bool hasUnseenFavorites =
-        ModeBaseData::GetInstance().getFavoriteNumber() < std::ssize(ModeConfig::GetInstance().favorites());
-    for (const BarButton::Kind kind : {favorites, mixer, popular}) {
-        auto& button = add<BarButton>({}, kind);
-        button.onTap([this, &button] { openPanel(button); });
-        if (kind == favorites && hasUnseenFavorites)
-            button.add({.at = button.size().at(anchor::topRight) - Vec2{20, 20}, .scale = 0.5f},
-                       BaseLayer::createTipCircle(0));
-    }
-    add<BarButton>({}, search).onTap([this] { onNextButton(); });
+    const auto addPanelButton = [this](BottomButton::Kind kind, void (ModeSelection::*open)(BottomButton&)) -> Node& {
+        auto& button = add<BottomButton>({}, kind);
+        return button.onTap([this, open, &button] { (this->*open)(button); });
+    };
+    using enum BottomButton::Kind;
+    add<BottomButton>({}, back).onTap([this] { onBackButton(); });
+    Node& heart = addPanelButton(favorites, &ModeSelection::onFavoriteEvt);
+    addPanelButton(mixer, &ModeSelection::eventOnMixButton);
+    addPanelButton(popular, &ModeSelection::onPopularEvt);
+    add<BottomButton>({}, search).onTap([this] { onNextButton(); });
+
+    if (ModeBaseData::GetInstance().getFavoriteNumber() < std::ssize(ModeConfig::GetInstance().favorites()))
+        heart.add({.at = heart.size().at(anchor::topRight) - Vec2{20, 20}, .scale = 0.5f},
+                  BaseLayer::createTipCircle(0));
 }
 
 void ModeSelection::countVisit() {
@@ -142,7 +146,7 @@ void ModeSelection::onChoiceUpEvt(ModeTile& tile, Size cell) {
     const int gameID = tile.game.gameID;
     const bool opensScreen = gameID == games::vipEntry || gameID == games::classicSong;
     if (!opensScreen && tile.game.subModeNames.size() < 2)
-        return enterGame(tile, gameID, 1, startTransitionOf(gameID));
+        return onEnterGameEvt(tile, gameID, 1, startTransitionOf(gameID));
 
     MusicManager::getInstance().playMusicRandom();
     if (opensScreen)
@@ -163,18 +167,26 @@ void ModeSelection::onNextButton() {
     searchPanel->searchOut();
 }
 
-void ModeSelection::openPanel(BarButton& pressed) {
-    // A second finger may have been down on the bar since before the shade came.
-    if (shade)
-        return;
-    auto& music = MusicManager::getInstance();
-    if (pressed.kind == BarButton::Kind::favorites)
-        music.buttonSound();
-    else
-        music.playMusicRandom();
+void ModeSelection::onFavoriteEvt(BottomButton& pressed) {
+    MusicManager::getInstance().buttonSound();
+    openPanel(pressed);
+}
+
+void ModeSelection::eventOnMixButton(BottomButton& pressed) {
+    MusicManager::getInstance().playMusicRandom();
+    openPanel(pressed);
+}
+
+void ModeSelection::onPopularEvt(BottomButton& pressed) {
+    MusicManager::getInstance().playMusicRandom();
+    openPanel(pressed);
+    Http::getInstance().savePopularID();
+}
+
+void ModeSelection::openPanel(BottomButton& pressed) {
+    // A second finger may have been down on the bar since before a shade came.
+    shade.discard();
     shade = add<BarPanel>({.z = shadeZ}, pressed, popularRows);
-    if (pressed.kind == BarButton::Kind::popular)
-        Http::getInstance().savePopularID();
     BaseLayer::HideTipCircle(pressed);
 }
 

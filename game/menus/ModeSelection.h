@@ -5,7 +5,7 @@
 
 namespace nivaro {
 
-class BarButton;
+class BottomButton;
 class ModeTile;
 class Scene;
 class searchLayer;
@@ -34,7 +34,10 @@ private:
     void onChoiceUpEvt(ModeTile& tile, Size cell);
     void onBackButton();
     void onNextButton();
-    void openPanel(BarButton& pressed);
+    void onFavoriteEvt(BottomButton& pressed);
+    void eventOnMixButton(BottomButton& pressed);
+    void onPopularEvt(BottomButton& pressed);
+    void openPanel(BottomButton& pressed);
 
     const PopularRows popularRows;
     searchLayer* searchPanel = nullptr;

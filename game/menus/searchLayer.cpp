@@ -103,13 +103,14 @@ void searchLayer::reSetListByStr(const std::string& text) {
 }
 
 void searchLayer::createListLayer(const SubModeRow& subMode) {
-    constexpr float textX = 178;
+    constexpr float tileScale = 0.85f;
+    const float textX = 178 + tileScale * (ModeTile::usualSize().width - ModeTile::square.width) / 2;
     const auto event_sellectGame = [subMode] { tryToStart(subMode.gameID, subMode.modeID, Slide::fromRight); };
     auto& row = results->addItem<Layout>(Size{width(), rowHeight}, colors::white.withAlpha(25));
     row.onTap(event_sellectGame);
     row.add<Layout>({.at = {width(), 0}, .anchor = anchor::right}, Size{0.95f * width(), 2}, Color{224, 224, 224, 80});
     if (auto tile = ButtonCreate::createButtonByID(subMode.gameID, subMode.modeID))
-        row.add({.at = {104, rowHeight / 2}, .scale = 0.85f}, std::move(tile)).button.onTap(event_sellectGame);
+        row.add({.at = {104, rowHeight / 2}, .scale = tileScale}, std::move(tile)).button.onTap(event_sellectGame);
     row.add<Label>({.at = {textX, 85}, .anchor = anchor::bottomLeft, .opacity = 230}, subMode.name, fonts::body, 34);
     row.add<Label>({.at = {textX, 75}, .anchor = anchor::topLeft, .opacity = 100},
                    localized("Bestscore:", "最高分:") + bestText(subMode.gameID, subMode.modeID), fonts::body, 32);

@@ -33,7 +33,11 @@ DialogueTip::DialogueTip(Question asked) : question(std::move(asked)) {
 
     auto& tip = panel.add<Label>({.at = panel.size().at({0.5, 0.68}), .color = colors::black},
                                  orDefault(question.tip, "Cost Diamond!", "确定使用钻石购买"), fonts::body, 38);
-    tip.setWrapWidth(panel.width() * 0.9f);
+    const float room = panel.width() * 0.9f;
+    // A line that only just overflows would leave one character on the next.
+    if (tip.width() < 1.1f * room)
+        tip.shrinkToWidth(room);
+    tip.setWrapWidth(room);
     tip.setAlignment(TextAlign::Centre);
     if (tip.lineCount() > mostLines)
         tip.setFontSize(28);

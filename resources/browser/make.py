@@ -78,7 +78,6 @@ frame("Icon_Home.fw.png", 56, 56, symbols.home(28, 28, 54))
 picture(
     "ui/SearchLayer/searchBg.png", 640, 1136,
     rect(0, 0, 640, 1136, linear(mix(INK, VIOLET, 0.2), mix(INK, SKY, 0.14))),
-    symbols.search(320, 580, 280).faded(0.035),
 )  # fmt: skip
 picture(
     "ui/SearchLayer/searchBanner.png", 476, 64,

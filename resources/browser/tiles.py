@@ -61,7 +61,7 @@ def hurdles():
 
 
 def hearts():
-    pulse = stroke("M0,125H108L113,116 120,131 127,106 133,125H144", alpha(PAPER, 0.55), 3.5)
+    pulse = stroke("M0,118H10L16,108 23,129 30,102 36,118H42", alpha(PAPER, 0.55), 3.5)
     return plate(
         *SQUARE,
         ROSE,
@@ -97,8 +97,8 @@ def hue_climb(width, height):
     colours = (ROSE, SUN, MINT, SKY, ORANGE)
     bar = lambda y, first: [box(36 * i - 72, y, 32, 13, colours[(i + first) % 5], 6.5) for i in range(5)]
     trail = [circle(0, 22 + 13 * i, 8 - 2 * i, MINT, opacity=0.5 - 0.14 * i) for i in range(1, 4)]
-    scene = group(bar(-16, 0), group(bar(-46, 2)).faded(0.45), trail, halo(0, 14, 34, MINT), ball(0, 14, 14, MINT))
-    return plate(width, height, INDIGO, scene.at(width / 2, (height - EDGE) / 2))
+    scene = group(bar(-16, 0), group(bar(-46, 2)).faded(0.6), trail, halo(0, 14, 34, MINT), ball(0, 14, 14, MINT))
+    return plate(width, height, "#4B49CC", scene.at(width / 2, (height - EDGE) / 2))
 
 
 def spinner(colour, cap):

@@ -18,24 +18,24 @@ constexpr int popularColumns = 3;
 
 } // namespace
 
-BarPanel::BarPanel(const BarButton& pressed, const PopularRows& popular) : kind(pressed.kind), panel(add<Layout>()) {
-    if (kind == BarButton::Kind::popular)
+BarPanel::BarPanel(const BottomButton& pressed, const PopularRows& popular) : kind(pressed.kind), panel(add<Layout>()) {
+    if (kind == BottomButton::Kind::popular)
         createLayout(popular);
-    else if (kind == BarButton::Kind::favorites)
+    else if (kind == BottomButton::Kind::favorites)
         createFavoriteLayout();
     else
         createMixLayer(pressed.background());
 
-    const float bar = BarButton::barHeight();
-    panel.add<Layout>({.at = {0, bar}}, Size{width(), BarButton::panelBottom() - bar}, pressed.background());
+    const float bar = BottomButton::barHeight();
+    panel.add<Layout>({.at = {0, bar}}, Size{width(), BottomButton::panelBottom() - bar}, pressed.background());
     // It takes no touches, so a tap on it is one on the shade.
-    panel.add<BarButton>({}, kind);
+    panel.add<BottomButton>({}, kind);
     slideIn();
 }
 
 Layout& BarPanel::addBody(float height) {
-    panel.setSize({width(), BarButton::panelBottom() + height});
-    return panel.add<Layout>({.at = {0, BarButton::panelBottom()}}, Size{width(), height}, bodyColor);
+    panel.setSize({width(), BottomButton::panelBottom() + height});
+    return panel.add<Layout>({.at = {0, BottomButton::panelBottom()}}, Size{width(), height}, bodyColor);
 }
 
 void BarPanel::createLayout(const PopularRows& popular) {
@@ -50,7 +50,7 @@ void BarPanel::createLayout(const PopularRows& popular) {
             continue;
         const Vec2 corner = Vec2{gap, gap} + pitch.at({place % popularColumns, 1 - place / popularColumns});
         ModeTile& button = body.add({.at = corner + tile.centre()}, std::move(game)).button;
-        button.onTap([&button, row] { enterGame(button, row.gameID, row.modeID, Slide::fromRight); });
+        button.onTap([&button, row] { onEnterGameEvt(button, row.gameID, row.modeID, Slide::fromRight); });
         if (row.isUpdate)
             button.add({.at = tile.at(anchor::topRight) - Vec2{20, 20}}, BaseLayer::createTipCircle(1));
     }
@@ -72,25 +72,25 @@ void BarPanel::createFavoriteLayout() {
 }
 
 void BarPanel::createMixLayer(Color color) {
-    Layout& body = addBody(height() - BarButton::panelBottom() - 220);
+    Layout& body = addBody(height() - BottomButton::panelBottom() - 220);
     body.add<Layout>({.at = {0, body.height()}, .anchor = anchor::topLeft},
-                     Size{width(), 0.31f * BarButton::barHeight()}, color);
+                     Size{width(), 0.31f * BottomButton::barHeight()}, color);
     panel.add<MixModule>();
     panel.setSize(size());
 }
 
 void BarPanel::slideIn() {
-    const bool isFavorites = kind == BarButton::Kind::favorites;
+    const bool isFavorites = kind == BottomButton::Kind::favorites;
     auto& blocker = panel.add<Layout>({}, panel.size());
     blocker.setTouchEnabled(true);
-    panel.setY((isFavorites ? BarButton::barHeight() : 0) - panel.height());
+    panel.setY((isFavorites ? BottomButton::barHeight() : 0) - panel.height());
     panel.run(act::sequence(act::moveTo(isFavorites ? 0.2f : 0.15f, {}), [&blocker] { blocker.remove(); }), moving);
 }
 
 void BarPanel::onShadeEvt() {
     if (panel.hasAction(moving))
         return;
-    if (kind != BarButton::Kind::mixer)
+    if (kind != BottomButton::Kind::mixer)
         ModeBaseData::GetInstance().setFavoriteNumber(static_cast<int>(ModeConfig::GetInstance().favorites().size()));
     remove();
 }

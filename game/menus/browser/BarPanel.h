@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/menus/browser/BarButton.h"
+#include "game/menus/browser/BottomButton.h"
 #include "game/menus/browser/BrowserShade.h"
 #include "game/menus/browser/PopularRows.h"
 
@@ -9,7 +9,7 @@ namespace nivaro {
 /// The popular games, the favourites or the mixes, sliding up under a copy of their button in the bar.
 class BarPanel final : public BrowserShade {
 public:
-    BarPanel(const BarButton& pressed, const PopularRows& popular);
+    BarPanel(const BottomButton& pressed, const PopularRows& popular);
 
 private:
     /// Sizes the panel to a grey body of this height.
@@ -20,7 +20,7 @@ private:
     void slideIn();
     void onShadeEvt() override;
 
-    const BarButton::Kind kind;
+    const BottomButton::Kind kind;
     Layout& panel;
 };
 

@@ -60,7 +60,7 @@ void SubModeFan::addSubMode(int modeID, Vec2 offset, float scale) {
 
     button.onTap([this, &button, modeID] {
         if (!button.hasAction(moving))
-            enterGame(button, game.gameID, modeID, Slide::fromRight);
+            onEnterGameEvt(button, game.gameID, modeID, Slide::fromRight);
     });
     button.run(act::spawn(act::moveBy(0.1f, offset),
                           act::sequence(act::scaleTo(0.1f, scale + 0.4f), act::scaleTo(0.15f, scale))),

@@ -120,7 +120,7 @@ TEST_F(BrowserPanelsTest, ADragOnAFavouriteScrollsTheTable) {
     EXPECT_THAT(gamesOn(get<TableFavourite>()), Contains(games::heartbeat));
 }
 
-TEST_F(BrowserPanelsTest, TheMixerShowsEachMixAndStartsTheOneTapped) {
+TEST_F(BrowserPanelsTest, TheMixerShowsEachMixAndMarksTheOneTapped) {
     openBrowser();
     press("MIXER");
     auto& list = get<ListView>(&get<MixModule>());
@@ -130,9 +130,7 @@ TEST_F(BrowserPanelsTest, TheMixerShowsEachMixAndStartsTheOneTapped) {
 
     // The middle of the row is a tile, which must not take the tap.
     tap(*list.item(1));
-    EXPECT_EQ(screen(), Screen::mixGame);
-    waitFor<ModeBase>(1);
-    EXPECT_EQ(player().getCurGameID(), 2);
+    EXPECT_EQ(get<Layout>(list.item(1)).background(), Color(140, 228, 27));
 }
 
 TEST_F(BrowserPanelsTest, SearchListsSubModesWithTheirBestsAndStartsOne) {

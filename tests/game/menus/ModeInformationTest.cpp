@@ -16,10 +16,10 @@ TEST_F(ModeInformationTest, OnlyTimedSubModesShowTheirBestInSeconds) {
         int gameID, modeID, best;
         const char* text;
     } cases[] = {
-        {games::race, 4, 12345, "12.345"},      {games::race, 1, 0, "---"},
-        {games::stoneRace, 1, 600000, "---"},   {games::colourfulRace, 1, 900, "0.900"},
-        {games::frozenTiles, 1, 900, "900"},    {games::frozenTiles, 2, 900, "0.900"},
-        {games::stairs, 1, 900, "0.900"},       {games::stairs, 2, 900, "900"},
+        {games::race, 4, 12345, "12.345"},    {games::race, 1, 0, "---"},
+        {games::stoneRace, 1, 600000, "---"}, {games::colourfulRace, 1, 900, "0.900"},
+        {games::frozenTiles, 1, 900, "900"},  {games::frozenTiles, 2, 900, "0.900"},
+        {games::stairs, 1, 900, "0.900"},     {games::stairs, 2, 900, "900"},
         {games::arcade, 1, 600000, "600000"},
     };
     for (const auto& [gameID, modeID, best, text] : cases) {

@@ -62,6 +62,9 @@ TEST_F(ModeSelectionTest, HomeAfterAGameLeadsToItsPage) {
     waitFor<ModeSelection>();
     stepSeconds(0.5);
     EXPECT_EQ(page(), 1);
+
+    openBrowser();
+    EXPECT_EQ(player().getModeSelectPageIndex(), 0);
 }
 
 TEST_F(ModeSelectionTest, OnlyALongDragFromTheFirstPageLeaves) {

@@ -1,5 +1,5 @@
-#include "game/data/GameIds.h"
 #include "game/menus/VipModeMain.h"
+#include "game/data/GameIds.h"
 #include "game/menus/VipTile.h"
 #include "game/shell/CPageView.h"
 #include "tests/support/BrowserTest.h"

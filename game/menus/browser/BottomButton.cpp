@@ -1,4 +1,4 @@
-#include "game/menus/browser/BarButton.h"
+#include "game/menus/browser/BottomButton.h"
 
 #include "engine/draw/Sprite.h"
 #include "engine/text/Label.h"
@@ -33,11 +33,11 @@ constexpr Look looks[] = {
 
 } // namespace
 
-float BarButton::barHeight() {
+float BottomButton::barHeight() {
     return windowSize().height * 0.114f;
 }
 
-BarButton::BarButton(Kind kind) : kind(kind) {
+BottomButton::BottomButton(Kind kind) : kind(kind) {
     const Look& look = looks[static_cast<int>(kind)];
     const float eighth = windowSize().width / 8;
     setX(look.left * eighth);

@@ -5,7 +5,7 @@
 namespace nivaro {
 
 /// A button of the bar under the browser's pages: an icon above a word.
-class BarButton final : public Layout {
+class BottomButton final : public Layout {
 public:
     enum class Kind { back, favorites, mixer, popular, search };
 
@@ -14,7 +14,7 @@ public:
     static float panelBottom() { return 1.15f * barHeight(); }
 
     /// It starts at its own place in the bar.
-    explicit BarButton(Kind kind);
+    explicit BottomButton(Kind kind);
 
     const Kind kind;
 };

@@ -124,7 +124,7 @@ void StartMain::createButtons() {
     addMusicButton({right, upper});
     vipButton = &add<Button>({.at = {left, upper}, .z = 6}, "button_bg001.png");
     vipButton->setTitle("Vip", fonts::bold, isChinese ? 50 : 42).onTap([this] { event_VIP(); });
-    vipButton->add({.at = vipButton->size().at({0.93f, 0.8f}), .visible = false}, createTipCircle(0));
+    vipButton->add({.at = vipButton->size().at({0.07f, 0.82f}), .visible = false}, createTipCircle(0));
 
     const char* plate = "Button_Rectangle200x74.png";
     const float captionSize = isChinese ? 38 : 36;

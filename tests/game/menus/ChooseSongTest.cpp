@@ -3,15 +3,15 @@
 #include "engine/core/MainThread.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/PageView.h"
 #include "game/audio/MusicManager.h"
 #include "game/audio/SongTool.h"
 #include "game/classic/SongChoice.h"
 #include "game/data/DataConfig.h"
 #include "game/data/GameIds.h"
 #include "game/data/ModeBaseData.h"
-#include "game/menus/StartSet.h"
+#include "game/economy/BuyDiamond.h"
 #include "game/menus/songs/SongEntry.h"
-#include "game/modes/framework/GameOverSence.h"
 #include "game/shell/DialogueTip.h"
 #include "game/shell/LoadingLayer.h"
 #include "tests/support/GameTest.h"
@@ -152,13 +152,16 @@ TEST_F(ChooseSongTest, ABoughtAndChosenSongIsKeptAfterARestart) {
     EXPECT_EQ(settings().getInt("coins"), 0);
 }
 
-TEST_F(ChooseSongTest, OneDiamondShortBuysNothing) {
+TEST_F(ChooseSongTest, OneDiamondShortOpensTheShopOverTheWholeScreen) {
     openSongs();
     const tagDataMusic& wanted = firstPricedSong();
     settings().setInt("coins", wanted.price - 1);
     tap(entry(wanted.id));
     stepSeconds(1);
+    EXPECT_TRUE(find<BuyDiamond>());
     EXPECT_FALSE(find<DialogueTip>());
+    tap(*findText("Back"));
+    EXPECT_EQ(screen(), Screen::songChooser);
     EXPECT_FALSE(SongTool::GetInstance().IsMusicGet(wanted.id));
 }
 
@@ -191,6 +194,13 @@ TEST_F(ChooseSongTest, BackReturnsToWhereThePlayerCameFrom) {
         openFromSettings(panel);
         EXPECT_EQ(back(), Screen::settings) << panel;
     }
+
+    openScreen(Screen::modeBrowser);
+    ModeBaseData::GetInstance().setModeSelectPageIndex(2);
+    openScreen(Screen::songChooser);
+    EXPECT_EQ(back(), Screen::modeBrowser);
+    stepSeconds(1);
+    EXPECT_EQ(get<PageView>().currentPage(), 2);
 
     openGame(games::arcade);
     gameOverParam& result = ModeBaseData::GetInstance().lastGameOver;

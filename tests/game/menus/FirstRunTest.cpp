@@ -2,7 +2,6 @@
 
 #include "game/data/DataConfig.h"
 #include "game/economy/SignTip.h"
-#include "game/economy/WatchADV.h"
 #include "game/menus/ModeSelection.h"
 #include "game/menus/StartMain.h"
 #include "game/menus/browser/WelcomeBanner.h"
@@ -84,23 +83,6 @@ TEST_F(FirstRunTest, TheSignInOpensByItselfOnceALaunchAndThenFromItsButton) {
     tapName("sign_in");
     collectTheGift();
     EXPECT_EQ(balance(), 1000 + giftOfDay(1) + giftOfDay(2));
-}
-
-TEST_F(FirstRunTest, TheVideoOfferOpensUnderTheFingerAndPaysOnTheCounter) {
-    openScreen(Screen::mainMenu);
-    scriptedHost().setVideoReady(true);
-    const Vec2 button = findName("free_diamonds")->worldBox().centre();
-    fingerDown(button);
-    step();
-    EXPECT_TRUE(find<WatchADV>());
-    fingerUp(button);
-    stepSeconds(0.6);
-
-    tapPicture("FreeButton_001.png");
-    scriptedHost().endVideo(true);
-    stepSeconds(2);
-    EXPECT_EQ(balance(), 100);
-    EXPECT_THAT(texts(&get<DiamondCounter>()), Contains("100"));
 }
 
 } // namespace

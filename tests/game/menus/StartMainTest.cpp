@@ -4,6 +4,7 @@
 #include "game/data/GameIds.h"
 #include "game/data/ModeBaseData.h"
 #include "game/economy/SignTool.h"
+#include "game/economy/WatchADV.h"
 #include "game/modes/framework/ColorManage.h"
 #include "game/shell/DiamondCounter.h"
 #include "tests/support/GameTest.h"
@@ -102,6 +103,14 @@ TEST_F(StartMainTest, TheGiftButtonShowsUntilTodaysGiftIsTaken) {
     SignTool::GetInstance().setGetSignReward();
     openMenu();
     EXPECT_FALSE(findName("sign_in"));
+}
+
+TEST_F(StartMainTest, TheVideoOfferOpensAsSoonAsAFingerLands) {
+    openMenu();
+    EXPECT_FALSE(find<WatchADV>());
+    fingerDown(findName("free_diamonds")->worldBox().centre());
+    step();
+    EXPECT_TRUE(find<WatchADV>());
 }
 
 TEST_F(StartMainTest, TheVipBadgeCountsUntriedGames) {

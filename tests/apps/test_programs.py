@@ -11,7 +11,7 @@ import unittest
 from contextlib import closing
 from pathlib import Path
 
-from PIL import Image, ImageGrab
+from PIL import Image, ImageChops, ImageGrab
 
 BUILD = Path(os.environ["NIVARO_BUILD"])
 ARCADE = 10003
@@ -108,6 +108,10 @@ class Window(ProgramTest):
     def point_at(self, x, y):
         self.xdotool("mousemove", *self.to_pixel(x, y))
 
+    def click(self, x, y):
+        self.point_at(x, y)
+        self.xdotool("click", 1)
+
     def wait_for(self, what, probe):
         deadline = time.monotonic() + PATIENCE
         while (found := probe()) is None:
@@ -119,9 +123,41 @@ class Window(ProgramTest):
     def saved(self, key):
         try:
             with closing(sqlite3.connect(f"file:{self.folder}/data/nivaro/settings.db?mode=ro", uri=True)) as store:
-                return store.execute("SELECT max(value) FROM settings WHERE key = ?", [key]).fetchone()[0] or None
+                return store.execute("SELECT max(value) FROM settings WHERE key = ?", [key]).fetchone()[0]
         except sqlite3.OperationalError:
             return None
+
+    def rehearse(self, *labels):
+        """For each label in turn, the driver's picture of the screen that has it and the point to press."""
+        script, route = "boot\n", []
+        for number, label in enumerate(labels):
+            shot = self.folder / f"rehearsal{number}.png"
+            script += f"step 300\nshot {shot}\nnodes\n"
+            nodes = drive(script, "--size", f"{self.WIDTH}x{self.HEIGHT}")[1][-1]["nodes"]
+            boxes = [node["box"] for node in nodes if label in (node["name"], node.get("text"))]
+            points = [(x + width / 2, y + height / 2) for x, y, width, height in boxes if 0 <= x < 640]
+            self.assertTrue(points, f"nothing on the screen is called {label}")
+            script += "tap {} {}\n".format(*points[-1])
+            with Image.open(shot) as picture:
+                route.append((picture.convert("RGB"), points[-1]))
+        return route
+
+    def shows(self, picture):
+        """Whether the window looks like that, but for what moves on it."""
+        difference = ImageChops.difference(ImageGrab.grab(xdisplay=self.display), picture).convert("L")
+        return sum(difference.histogram()[:16]) > 0.9 * self.WIDTH * self.HEIGHT or None
+
+    def click_through(self, picture, point):
+        """A screen may look ready before it takes touches, so this clicks for as long as the screen stays."""
+        def has_left():
+            if not self.shows(picture):
+                return True
+            self.click(*point)
+            time.sleep(1)
+            return None
+
+        self.wait_for("the rehearsed screen", lambda: self.shows(picture))
+        self.wait_for("the next screen", has_left)
 
     def first_tile_lane(self):
         """The one lane of the second row that is not white."""
@@ -130,17 +166,20 @@ class Window(ProgramTest):
         return lanes.index(min(lanes)) if lanes.count(255) == 3 else None
 
     def score_with(self, hit):
-        self.wait_for("the game's start", lambda: self.saved(f"play_times_{ARCADE}_1"))
+        self.wait_for("the game's start", lambda: self.saved(f"play_times_{ARCADE}_1") or None)
         hit(self.wait_for("the board", self.first_tile_lane))
-        self.assertEqual(self.wait_for("the best score", lambda: self.saved(f"best_score_{ARCADE}_1")), 1)
+        self.assertEqual(self.wait_for("the best score", lambda: self.saved(f"best_score_{ARCADE}_1") or None), 1)
         self.game.terminate()
         self.assertEqual(self.game.wait(PATIENCE), 0)
 
-    def test_the_mouse_scores(self):
-        self.play("--game", str(ARCADE))
-        self.score_with(lambda lane: (self.point_at(160 * lane + 80, 420), self.xdotool("click", 1)))
+    def test_the_mouse_goes_from_the_launch_through_the_menus_into_a_game_and_scores(self):
+        route = self.rehearse("GET IT", "start", "Arcade")
+        self.play()
+        for picture, point in route:
+            self.click_through(picture, point)
+        self.score_with(lambda lane: self.click(160 * lane + 80, 420))
 
-    def test_the_lane_keys_score(self):
+    def test_the_lane_keys_score_in_a_game_named_on_the_command_line(self):
         self.play("--game", f"{ARCADE}:1")
         self.point_at(320, 420)
         self.score_with(lambda lane: self.xdotool("key", "dfjk"[lane]))
@@ -149,7 +188,7 @@ class Window(ProgramTest):
         self.assert_refuses("no game 12345", "--game", "12345", environment=self.environment)
         self.assert_refuses("OpenGL", environment=self.environment | {"__EGL_VENDOR_LIBRARY_DIRS": self.folder})
         self.play()
-        self.wait_for("the launch", lambda: self.saved("REPLAYGAME") or self.saved("Melody_ID"))
+        self.wait_for("the launch", lambda: self.saved("is_need_reset_meledyId"))
         self.assert_refuses("already running", environment=self.environment)
 
 

@@ -26,7 +26,7 @@ void WatchADV::addOffer(int reward) {
         {.at = {panel->width() / 2, isChinese ? 315 : 300}, .anchor = anchor::top, .color = PopupCard::textColor}, "",
         textFontName, isChinese ? 40 : 32);
     offerLabel->setWrapWidth(isChinese ? 574 : 560);
-    offerLabel->setAlignment(TextAlign::Left);
+    offerLabel->setAlignment(TextAlign::Centre);
     updateLabelShow(false);
 
     panel->add<Sprite>({.at = {240, 160}, .scale = 0.8f}, "Icon_Diamond.fw.png");

@@ -45,11 +45,10 @@ frame(
 
 # Its teeth are piano keys, which roll up like a shutter.
 frame(
-    "machineTeeth.png", 180, 96,
+    "machineTeeth.png", 180, 52,
     group(
-        rect(0, 0, 180, 96, PAPER),
-        [line(30 * key, 0, 30 * key, 96, "#B9BDD0", 3) for key in range(1, 6)],
-        [rect(30 * key - 7, -8, 14, 52, SLATE, 4) for key in (1, 2, 4, 5)],
+        [rect(30 * key + 1, -8, 28, 60, PAPER, 6) for key in range(6)],
+        [rect(30 * key - 7, -8, 14, 40, INK, 4) for key in (1, 2, 4, 5)],
     ).inside(path(GRIN)),
 )  # fmt: skip
 frame("machineEye.png", 68, 76, ellipse(34, 38, 32, 36, PAPER))

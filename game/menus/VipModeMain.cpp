@@ -105,8 +105,9 @@ void VipModeMain::unLockVipMode(VipTile& tile) {
     // Two fingers can open the question twice, and the second answer must not be paid for.
     if (!isLocked(tile.game))
         return;
-    if (!spendDiamonds(tile.game.vipPrice))
-        return openDiamondShop(*this, shopZ);
+    if (!affordOrOpenShop(*this, tile.game.vipPrice, shopZ))
+        return;
+    spendDiamonds(tile.game.vipPrice);
     ModeBaseData::GetInstance().SetVipLock(false, tile.game.id, 1);
     tile.unlock();
 }

@@ -43,14 +43,8 @@ frame(
     group(path(GRIN, darker(BODY, 0.36), r=7), path(GRIN, INK), TONGUE).at(140, 196),
 )  # fmt: skip
 
-# Its teeth are piano keys, which roll up like a shutter.
-frame(
-    "machineTeeth.png", 180, 52,
-    group(
-        [rect(30 * key + 1, -8, 28, 60, PAPER, 6) for key in range(6)],
-        [rect(30 * key - 7, -8, 14, 40, INK, 4) for key in (1, 2, 4, 5)],
-    ).inside(path(GRIN)),
-)  # fmt: skip
+# Its teeth roll up like a shutter.
+frame("machineTeeth.png", 180, 34, group(path("M14,0H166V18Q90,46 14,18Z", PAPER)).inside(path(GRIN)))
 frame("machineEye.png", 68, 76, ellipse(34, 38, 32, 36, PAPER))
 frame("machinePupil.png", 48, 54, ellipse(24, 27, 22, 25, INK), circle(16, 17, 8), circle(32, 36, 3.5))
 frame("machineSquint.png", 68, 76, stroke("M14,16 54,38 14,60", INK, 11))

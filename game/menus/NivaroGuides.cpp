@@ -44,7 +44,7 @@ void NivaroGuides::addHint() {
                               : localized("Swap Down to SEARCH", "向下滑动进行搜索");
     hint = &panel.add<Label>({.at = icon->position() + Vec2{8, -160}, .color = Color{143, 111, 101}, .opacity = 150},
                              text, localized(fonts::rounded, fonts::chineseTitle), isChinese ? 42 : 40);
-    hint->shrinkToWidth(panel.width() - 56);
+    hint->shrinkToWidth(panel.width() - 80);
 }
 
 void NivaroGuides::GuideOutAni() {

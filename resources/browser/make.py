@@ -65,7 +65,7 @@ frame("childBgBasic.png", 112, 112, circle(56, 56, 55, "#C4C4C4"), ellipse(56, 5
 # The bar.
 frame("Icon_back.png", 48, 48, symbols.back(23, 24, 42))
 frame("Icon_Favorite.png", 60, 56, symbols.heart(30, 28, 54).tinted(PAPER))
-frame("Icon_Popular.png", 60, 60, symbols.flame(30, 29, 56).tinted(PAPER).without(symbols.flame(30, 43, 26)))
+frame("Icon_Popular.png", 60, 60, symbols.flame(30, 27, 52).tinted(PAPER).without(symbols.flame(30, 40, 24)))
 frame(
     "Icon_Assembly.fw.png", 72, 56,
     group(box(24, 24, 38, 38, r=9).rotated(-10, 24, 24).without(box(46, 32, 46, 46, r=13).rotated(10, 46, 32))).faded(0.65),

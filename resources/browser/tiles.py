@@ -38,8 +38,8 @@ def waves():
 def storm():
     drops = ((104, 12), (124, 24), (16, 104), (32, 118), (112, 116), (130, 102), (84, 22), (66, 10))
     rain = [line(x, y, x - 4, y + 11, lighter(SKY), 3, opacity=0.5) for x, y in drops]
-    cloud = symbols.cloud(30, 20, 46, lighter(INDIGO, 0.7))
-    return plate(*SQUARE, INDIGO, rain, cloud, symbols.bolt(32, 35, 32))
+    cloud = symbols.cloud(27, 18, 40, lighter(INDIGO, 0.7))
+    return plate(*SQUARE, INDIGO, rain, cloud, symbols.bolt(28, 30, 26))
 
 
 def frozen():

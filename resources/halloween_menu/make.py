@@ -24,7 +24,7 @@ def tree():
 
 
 def night():
-    stars = [symbols.sparkle(i * 197 % 768, 30 + i * 113 % 430, 8 + i % 3 * 5).faded(0.6) for i in range(1, 26)]
+    stars = [symbols.sparkle(i * 293 % 768, 30 + i * i * 37 % 330, 8 + i % 3 * 5).faded(0.6) for i in range(1, 26)]
     craters = [circle(x, y, r, darker(MOON, 0.06)) for x, y, r in ((220, 170, 24), (350, 150, 15), (372, 240, 22))]
     bats = [
         BAT.scaled(size).rotated(lean).at(x, y)

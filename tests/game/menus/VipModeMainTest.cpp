@@ -1,5 +1,6 @@
 #include "game/menus/VipModeMain.h"
 #include "game/data/GameIds.h"
+#include "game/economy/BuyDiamond.h"
 #include "game/menus/VipTile.h"
 #include "game/shell/CPageView.h"
 #include "tests/support/BrowserTest.h"
@@ -39,6 +40,7 @@ TEST_F(VipModeMainTest, TooFewDiamondsOpenTheShop) {
     openScreen(Screen::vipModes);
     const int tooFew = firstTile().game.vipPrice - 1;
     answerWith(tooFew, "YES");
+    EXPECT_TRUE(find<BuyDiamond>());
     EXPECT_EQ(player().getCurCoinNum(), tooFew);
     EXPECT_TRUE(player().getVipLock(games::blockPuzzle, 1));
 }

@@ -3,8 +3,7 @@
 namespace nivaro {
 namespace {
 
-constexpr std::array hintScales{1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 0.8f, 0.7f, 0.65f, 0.6f};
-constexpr int lastSubMode = hintScales.size();
+constexpr int lastSubMode = 9;
 /// The first version of the game had only this size, so its score board has no number.
 constexpr int classicLanes = 6;
 
@@ -13,7 +12,7 @@ constexpr int classicLanes = 6;
 void Mode10::initBaseModeStruct() {
     modeID = std::min(modeID, lastSubMode);
     const int lanes = modeID + 1;
-    const float hintScale = forSubMode(hintScales);
+    const float hintScale = hintScaleFor(lanes);
     scoreBoardId = "com.quillmere.NV4_amazing" + (lanes == classicLanes ? "" : numbered("_", lanes));
     olderBestKey = numbered("bestNumMode10_", lanes);
     board = {.lanes = lanes,

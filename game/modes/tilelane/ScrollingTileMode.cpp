@@ -95,9 +95,13 @@ void ScrollingTileMode::missTile(Tile& tile) {
     lose(tile, Loss::missedTile, loss.delayAfterMiss);
 }
 
+bool ScrollingTileMode::isForgiven(const Tile& piece) const {
+    return field.distanceOf(piece) < scroll.forgiveBelow - roundingSlack;
+}
+
 Tile* ScrollingTileMode::prepareResume() {
     for (Tile* piece : field.pieces())
-        if (piece->isDue() && field.distanceOf(*piece) < scroll.forgiveBelow - roundingSlack)
+        if (piece->isDue() && isForgiven(*piece))
             forgive(*piece);
         else if (piece->is(tiles::tapped) && scroll.dimsBandOnContinue)
             piece->setOpacity(std::min(piece->opacity(), board.tappedOpacity));

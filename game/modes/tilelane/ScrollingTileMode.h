@@ -64,6 +64,8 @@ protected:
     virtual void missTile(Tile& tile);
 
     Tile* prepareResume() override;
+    /// Whether the piece is so near the edge that a continue lets the player off it.
+    bool isForgiven(const Tile& piece) const;
     /// Lets the player off a tile after a continue.
     virtual void forgive(Tile& tile) { markTapped(tile); }
 

@@ -28,4 +28,14 @@ struct StepTouch {
 
 StepTouch judgeStep(const TileField& field, Vec2 point, const StepRules& rules);
 
+/// What a board does to add to its track, at a distance from the edge where the rows leave.
+struct TrackBuilder {
+    /// Its tiles must carry the number of their row.
+    std::function<void(float distance)> addRow;
+    std::function<void(float distance)> addFinishBand;
+};
+
+/// After hit number `hits` and before its step: replaces the rows that have left, until the finish comes into sight.
+void renewRows(TileField& field, const StepRules& rules, int hits, const TrackBuilder& build);
+
 } // namespace nivaro

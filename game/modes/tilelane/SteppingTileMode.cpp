@@ -1,12 +1,6 @@
 #include "game/modes/tilelane/SteppingTileMode.h"
 
 namespace nivaro {
-namespace {
-
-/// The finish band is made this many hits before the end, when its place comes up to the top of the window.
-constexpr int hitsInSightOfFinish = 2;
-
-} // namespace
 
 void SteppingTileMode::Wbody() {
     if (step.buildsWholeTrack)
@@ -45,25 +39,12 @@ void SteppingTileMode::Moved() {
     ++tileCount;
     TileMode::Moved();
     if (!step.buildsWholeTrack)
-        renewRows();
+        renewRows(field, step, tileCount,
+                  {.addRow = [this](float distance) { addRow(distance); },
+                   .addFinishBand = [this](float distance) { addFinishBand(distance); }});
     field.glide(field.grid.rowLength(), step.moveTime);
-    if (hasEnd() && tileCount == step.target)
+    if (tileCount == step.target)
         Win();
-}
-
-void SteppingTileMode::renewRows() {
-    // Earlier steps may still be under way, so a new piece goes where its row would be had they ended.
-    const auto distanceOfRow = [this](int row) { return field.grid.rowDistance(row - tileCount + 1); };
-    const int hitsLeft = step.target - tileCount;
-    if (hasEnd() && hitsLeft == hitsInSightOfFinish)
-        addFinishBand(distanceOfRow(step.target + 1));
-    if (hasEnd() && hitsLeft <= hitsInSightOfFinish)
-        return;
-    for (Tile* piece : field.pieces())
-        if (piece->is(tiles::tapped) && field.distanceOf(*piece) <= -field.grid.rowLength()) {
-            field.remove(*piece);
-            addRow(distanceOfRow(rowsMade + 1));
-        }
 }
 
 } // namespace nivaro

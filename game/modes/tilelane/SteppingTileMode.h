@@ -29,10 +29,6 @@ protected:
 
     StepRules step;
     int tileCount = 0;
-
-private:
-    bool hasEnd() const { return step.target > 0; }
-    void renewRows();
 };
 
 } // namespace nivaro

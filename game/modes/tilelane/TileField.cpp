@@ -60,10 +60,9 @@ void TileField::glide(float distance, float seconds) {
         piece->run(act::moveBy(seconds, grid.point(0, -distance)));
 }
 
-void TileField::pullBack(const Tile& piece) {
-    const Vec2 way = grid.point(0, -distanceOf(piece));
-    for (Tile* each : pieces_)
-        each->run(act::sineOut(act::moveBy(0.15f, way)));
+void TileField::slideBack(float distance) {
+    for (Tile* piece : pieces_)
+        piece->run(act::sineOut(act::moveBy(0.15f, grid.point(0, distance))));
 }
 
 void TileField::addLaneLines(int z) const {

@@ -36,8 +36,10 @@ public:
     void advance(float distance);
     /// The same in a steady motion, which adds to any that is under way.
     void glide(float distance, float seconds);
+    /// Away from that edge, in a short eased motion.
+    void slideBack(float distance);
     /// Brings a piece that has left back to the edge, and all others with it.
-    void pullBack(const Tile& piece);
+    void pullBack(const Tile& piece) { slideBack(-distanceOf(piece)); }
 
     // Lines.
 

@@ -19,6 +19,11 @@ constexpr int startWordTag = 22;
 
 } // namespace
 
+float hintScaleFor(int lanes) {
+    constexpr std::array fromSixLanes{1.0f, 0.8f, 0.7f, 0.65f, 0.6f};
+    return fromSixLanes[std::clamp(lanes, 6, 10) - 6];
+}
+
 // Building
 
 void TileMode::Wbody() {

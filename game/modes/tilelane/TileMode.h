@@ -53,6 +53,9 @@ struct BoardRules {
     bool resumeHintOverBoard = false;
 };
 
+/// The size at which the finger suits the tiles of a board of that many lanes.
+float hintScaleFor(int lanes);
+
 struct Blink {
     int times = 8;
     float seconds = 1.2f;

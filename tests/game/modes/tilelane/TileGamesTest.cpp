@@ -4,6 +4,7 @@
 #include "game/modes/framework/ModeFactory.h"
 #include "game/modes/framework/TimeText.h"
 #include "game/modes/tilelane/RaceTileMode.h"
+#include "tests/support/AlignBot.h"
 #include "tests/support/TileBot.h"
 
 namespace nivaro {
@@ -44,6 +45,11 @@ void drumOnTheMiddle(TileBot& bot, ModeBase&) {
         bot.tap(windowSize().centre());
 }
 
+void alignTwoLevels(TileBot& bot, ModeBase& game) {
+    for (int level = 0; level < 2; ++level)
+        alignRows(bot, dynamic_cast<Mode27&>(game));
+}
+
 struct TileGame {
     int id = 0;
     /// 0 for all that the browser lists.
@@ -62,6 +68,8 @@ void PrintTo(const TileGame& game, std::ostream* out) {
 const TileGame games[] = {
     {10001},
     {10003},
+    {10004},
+    {10005},
     {10006},
     {10007},
     {10008},
@@ -70,12 +78,19 @@ const TileGame games[] = {
     {10014},
     {10017},
     {10019},
+    {10021},
     {10022},
+    {.id = 10023, .hasContinue = false, .play = alignTwoLevels, .lose = lookAway},
+    {10024},
     {.id = 10025, .hasContinue = false, .lose = lookAway},
     {10026},
+    {10027},
     {10028},
     {10030},
+    {10031},
+    {10032},
     {10033},
+    {10035},
     {10040},
     {10041},
     {10046},
@@ -83,6 +98,7 @@ const TileGame games[] = {
     {10049},
     {10051},
     {10054},
+    {10056},
     {10067},
     {.id = 10070, .lose = tapOneAndLookAway},
     {10086},

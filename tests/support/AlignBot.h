@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/modes/tilelane/Mode27.h"
+
+namespace nivaro {
+
+class GameTest;
+
+/// One swipe over a row of the lower grid, counted from the bottom: to the right for 1, to the left for -1.
+void swipeRow(GameTest& player, const Mode27& game, int row, int direction);
+/// Swipes the rows into place and waits for the next level.
+void alignRows(GameTest& player, const Mode27& game);
+
+} // namespace nivaro

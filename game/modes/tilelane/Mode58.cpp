@@ -57,7 +57,10 @@ void Mode58::initBaseModeStruct() {
     const int lanes = change == Change::random ? anyLaneCount() : plan.firstLanes;
     scoreBoardId = plan.scoreBoard;
     olderBestKey = numbered("bestNumMode58_", modeID);
-    board = {.lanes = lanes, .firstRows = maxLaneCount + 2, .startHint = StartHint::fingerOverBoard, .hintScale = hintScaleFor(lanes)};
+    board = {.lanes = lanes,
+             .firstRows = maxLaneCount + 2,
+             .startHint = StartHint::fingerOverBoard,
+             .hintScale = hintScaleFor(lanes)};
     scroll = {.speed = speedFor(lanes), .speedStep = 0, .touchMargin = 70};
     thanks = {.key = numbered("isThanksMode58_", modeID), .praise = "great", .isBrief = true, .englishSize = 31};
     whileUnderWay(&Mode58::ChangeTileNum, plan.changePeriod);

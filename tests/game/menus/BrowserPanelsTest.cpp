@@ -131,6 +131,7 @@ TEST_F(BrowserPanelsTest, TheMixerShowsEachMixAndMarksTheOneTapped) {
     // The middle of the row is a tile, which must not take the tap.
     tap(*list.item(1));
     EXPECT_EQ(get<Layout>(list.item(1)).background(), Color(140, 228, 27));
+    // PENDING(MixBase): expect Screen::mixGame, and that the game that comes up is mix 2
 }
 
 TEST_F(BrowserPanelsTest, SearchListsSubModesWithTheirBestsAndStartsOne) {

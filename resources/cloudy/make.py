@@ -2,29 +2,20 @@
 
 from resources.kit import *
 
-# As the player sees it: the game stretches the picture to twice its height. It is wider than any window, and tall
-# enough to hide one tile wholly but never two.
-WIDTH, HEIGHT = 800, 480
+# As the player sees it: the game stretches the picture to twice its height. It is wider than any window and can hide
+# a whole tile. Any taller, and a tile that comes down with it would show too late to be tapped.
+WIDTH, HEIGHT = 800, 380
 LIGHT = mix(SLATE, lighter(SKY, 0.8), 0.8)
 
 
-def bank(colour, floor, puffs):
-    """Puffs (x, y, radius) with all below them filled in, down to the floor."""
-    top = max(y for _, y, _ in puffs)
-    return group(rect(0, top, WIDTH, floor - top, colour), (circle(x, y, radius, colour) for x, y, radius in puffs))
+def bank(colour, y, depth, puffs):
+    """A row of puffs (x, radius) along a bar, which reaches `depth` below their middles."""
+    return group(rect(0, y, WIDTH, depth, colour), (circle(x, y, radius, colour) for x, radius in puffs))
 
 
-def cloud():
-    crown = ((20, 110, 80), (150, 96, 90), (290, 110, 76), (420, 102, 100), (560, 104, 78), (690, 94, 88), (800, 110, 70))
-    middle = ((-10, 240, 70), (100, 232, 78), (240, 240, 92), (372, 250, 66), (500, 236, 90), (640, 246, 74), (760, 236, 84))
-    belly = ((40, 392, 84), (180, 396, 70), (316, 386, 92), (452, 398, 68), (584, 388, 88), (716, 396, 72), (820, 390, 80))
-    shade = mix(LIGHT, SLATE, 0.45)
-    return group(
-        bank(LIGHT, 300, crown),
-        bank(mix(LIGHT, SLATE, 0.2), 390, middle),
-        rect(0, 380, WIDTH, 30, shade),
-        (circle(x, y, radius, shade) for x, y, radius in belly),
-    )
-
-
-picture("image/ModeSandy59/cloudMask.png", WIDTH, HEIGHT // 2, cloud().scaled(1, 0.5))
+cloud = group(
+    bank(LIGHT, 92, 120, ((20, 70), (140, 84), (268, 68), (396, 90), (530, 70), (656, 84), (790, 72))),
+    bank(mix(LIGHT, SLATE, 0.2), 200, 100, ((-10, 62), (96, 70), (226, 80), (350, 60), (476, 80), (606, 66), (736, 78))),
+    bank(mix(LIGHT, SLATE, 0.45), 298, 30, ((40, 76), (166, 64), (294, 80), (420, 62), (546, 78), (672, 66), (794, 74))),
+)
+picture("image/ModeSandy59/cloudMask.png", WIDTH, HEIGHT // 2, cloud.scaled(1, 0.5))

@@ -18,7 +18,7 @@ def details(target, time):
 picture(
     "image/ModeRace6/levelStart.png", 640, 250,
     symbols.flag(178, HEADING, 56, SUN), text(396, HEADING, "LEVEL", 56, SUN, anchor="end"),
-    details("Tiles", "Time 10 +"),
+    details("Target", "Time 10 +"),
 )
 picture(
     "image/ModeRace6/levelStartCN.png", 640, 250,

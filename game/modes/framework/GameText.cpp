@@ -9,6 +9,8 @@ Label& addScoreText(Node& parent, const Place& place, std::string text, float si
     auto& label = parent.add<Label>(place, std::move(text), scoreFont, size);
     label.setTextColor({35, 27, 51});
     label.setShadow({40, 40, 40, 100}, {1, -2});
+    // Dark tiles pass behind it.
+    label.setOutline(colors::white.withAlpha(200), 2);
     return label;
 }
 

@@ -12,6 +12,7 @@ namespace {
 constexpr float fontSize = 50;
 /// From the edge of one part to the middle of the next.
 constexpr float partGap = 10;
+constexpr Color outline{35, 27, 51};
 
 } // namespace
 
@@ -47,8 +48,10 @@ void RaceClock::show(float seconds) {
 }
 
 void RaceClock::setTextColor(Color color) {
-    for (Label* part : {&secondsLabel, &colonLabel, &minutesLabel, &quoteLabel})
+    for (Label* part : {&secondsLabel, &colonLabel, &minutesLabel, &quoteLabel}) {
         part->setTextColor(color);
+        part->setOutline(outline, 2);
+    }
 }
 
 } // namespace nivaro

@@ -21,6 +21,7 @@ public:
     explicit RaceClock(Style style = Style::corner);
 
     void show(float seconds);
+    /// A bright colour, which gets a dark edge so that it can be read on white.
     void setTextColor(Color color);
 
 private:

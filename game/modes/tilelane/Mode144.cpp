@@ -6,8 +6,11 @@
 #include "engine/draw/Sprite.h"
 #include "engine/io/Settings.h"
 #include "game/modes/framework/GameText.h"
+#include "game/modes/framework/HelpPanel.h"
 #include "game/modes/framework/ScorePop.h"
 #include "game/shell/Fonts.h"
+
+#include <utility>
 
 namespace nivaro {
 namespace {
@@ -59,6 +62,9 @@ void Mode144::addHelpFinger() {
     frameCache().addSheet("image/spriteFrame/helpFingers.plist");
     helpFinger =
         &add<Sprite>({.at = winSize.at({0.5f, 0.75f}), .z = 9, .color = colors::red}, "helpFinger_basicWhite.png");
+    // The help of the first few games stands in the same place.
+    if (helpPanel->isVisible())
+        helpFinger->setY(helpPanel->y() - 60);
     helpFinger->setCascadeOpacity(true);
     addTitleText(*helpFinger, {.at = helpFinger->size().centre(), .tag = 101}, {"Tile Smaller Score Higher", 29},
                  {"注意消失块,块越小分越高", 32});
@@ -91,7 +97,8 @@ void Mode144::AutoMoved() {
 }
 
 void Mode144::judgeTouch(Vec2 point) {
-    helpFinger->run(act::fadeOut(0.5f));
+    if (Node* finger = std::exchange(helpFinger, nullptr))
+        finger->run(act::sequence(act::fadeOut(0.5f), act::removeSelf()));
     ScrollingTileMode::judgeTouch(point);
 }
 

@@ -22,6 +22,7 @@ class Mode144 final : public ScrollingTileMode {
     void catchShrinking(Tile& tile);
     void ScoreAni(Vec2 position, int points);
 
+    /// Until the first touch.
     Node* helpFinger = nullptr;
     int lastLane = -1;
     bool shrinkNext = false;

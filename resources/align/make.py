@@ -12,8 +12,8 @@ hint = sheet("image/spriteFrame/helpFingers.plist")
 def pattern_hint(words):
     """It stands under the falling grid."""
     return (
-        rect(1, 1, 438, 74, PAPER, 37), rect(4, 4, 432, 68, INK, 34),
-        symbols.arrow(46, 38, 40, SUN), text(246, 37, words, 30),
+        rect(1, 1, 438, 58, PAPER, 29), rect(4, 4, 432, 52, INK, 26),
+        symbols.arrow(82, 30, 34, SUN), text(268, 29, words, 30),
     )
 
 
@@ -26,7 +26,7 @@ def swipe_hint(words, plate, lettering):
 
 
 for suffix, match, swipe in (("", "Match this pattern", "Swipe each row"), ("CN", "对齐上方的图案", "左右滑动每一行")):
-    hint(f"helpFinger4{suffix}.png", 440, 76, pattern_hint(match))
+    hint(f"helpFinger4{suffix}.png", 440, 60, pattern_hint(match))
     hint(f"helpFinger4_1{suffix}.png", 440, 88, swipe_hint(swipe, darker(SKY, 0.2), PAPER))
     # For the sub-mode that is played on a theme, where it has to be louder.
     hint(f"helpFinger4_2{suffix}.png", 440, 88, swipe_hint(swipe, SUN, INK))

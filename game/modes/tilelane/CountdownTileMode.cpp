@@ -13,7 +13,8 @@ constexpr float endDelay = 1.2f;
 void CountdownTileMode::Wbody() {
     board.bestMarker = BestMarker::none;
     SteppingTileMode::Wbody();
-    clock = &add<RaceClock>({.z = 8}, clockStyle);
+    if (clockStyle)
+        clock = &add<RaceClock>({.z = 8}, *clockStyle);
     showTime();
     whileUnderWay(&CountdownTileMode::Timed);
 }

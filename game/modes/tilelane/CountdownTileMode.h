@@ -15,8 +15,9 @@ protected:
     /// Seconds that a game starts with, and that it earns again and again.
     static constexpr float timeBonus = 10;
 
-    /// The clock loses `clockStep` seconds in each frame.
-    CountdownTileMode(RaceClock::Style clockStyle, float clockStep) : clockStyle(clockStyle), clockStep(clockStep) {}
+    /// The clock loses `clockStep` seconds in each frame. A game without a `clockStyle` shows the time itself.
+    CountdownTileMode(std::optional<RaceClock::Style> clockStyle, float clockStep)
+        : clockStyle(clockStyle), clockStep(clockStep) {}
 
     void Wbody() override;
     void onFinalLoss(Loss) override { showCounters(false); }
@@ -32,7 +33,7 @@ private:
     void Timed();
     void timeOut();
 
-    RaceClock::Style clockStyle;
+    std::optional<RaceClock::Style> clockStyle;
     float clockStep;
 };
 

@@ -56,8 +56,10 @@ void Mode20::DownAni() {
 }
 
 void Mode20::showBanner(SizedText english, SizedText chinese, Color color, float rise) {
-    addTitleText(*this, {.at = winSize.at({0.5f, 0.8f}), .z = 9, .color = color}, english, chinese)
-        .run(act::sequence(pop::floatAway(0.5f, rise), act::removeSelf()));
+    Label& banner = addTitleText(*this, {.at = winSize.at({0.5f, 0.8f}), .z = 9}, english, chinese);
+    banner.setTextColor(color);
+    banner.setOutline(colors::white, 2);
+    banner.run(act::sequence(pop::floatAway(0.5f, rise), act::removeSelf()));
 }
 
 void Mode20b::initBaseModeStruct() {

@@ -1,6 +1,6 @@
 #include "game/modes/tilelane/Mode3.h"
 
-#include "engine/action/Actions.h"
+#include "engine/core/FrameTime.h"
 #include "engine/text/Label.h"
 #include "game/modes/framework/TimeText.h"
 
@@ -21,43 +21,37 @@ constexpr std::array<Session, 4> sessions{{
 
 } // namespace
 
+Mode3::Mode3() : CountdownTileMode({}, frameTime) {}
+
 void Mode3::initBaseModeStruct() {
     timeLeft = forSubMode(sessions, sessions.front()).seconds;
     scoreBoardId = forSubMode(sessions).scoreBoard;
     olderBestKey = numbered("bestNumMode3_", modeID);
-    board.bestMarker = BestMarker::none;
     if (!isChinese)
         setHelpTextSize(50, 32, 34);
-    whileUnderWay(&Mode3::updateTime);
 }
 
 void Mode3::Wbody() {
-    SteppingTileMode::Wbody();
     scoreLabel->setFontSize(50);
     scoreLabel->setY(winSize.height - 50);
-    showClock(" " + countdownText(timeLeft));
+    CountdownTileMode::Wbody();
+}
+
+void Mode3::showTime() {
+    showClock((started ? "" : " ") + countdownText(timeLeft));
+}
+
+Node& Mode3::addTimeOutText() {
+    showClock("Time out!!");
+    scoreLabel->setTextColor(colors::red);
+    scoreLabel->shift({-20, 0});
+    return *scoreLabel;
 }
 
 void Mode3::showClock(std::string text) {
     scoreLabel->setText(std::move(text));
     // A long text gives way to the edge of the window.
     scoreLabel->setX(winSize.width - std::max(80.0f, scoreLabel->width() / 2));
-}
-
-void Mode3::updateTime(float seconds) {
-    timeLeft = std::max(timeLeft - seconds, 0.0f);
-    if (timeLeft > 0)
-        showClock(countdownText(timeLeft));
-    else
-        timeOut();
-}
-
-void Mode3::timeOut() {
-    showClock("Time out!!");
-    scoreLabel->setTextColor(colors::red);
-    scoreLabel->shift({-20, 0});
-    scoreLabel->run(act::blink(1.5f, 5));
-    endRun(1.2f);
 }
 
 } // namespace nivaro

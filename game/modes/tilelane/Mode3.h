@@ -1,19 +1,23 @@
 #pragma once
 
-#include "game/modes/tilelane/SteppingTileMode.h"
+#include "game/modes/tilelane/CountdownTileMode.h"
 
 namespace nivaro {
 
 /// Zen: as many tiles as the player can tap before a countdown runs out. The clock stands in the score's place.
-class Mode3 final : public SteppingTileMode {
+class Mode3 final : public CountdownTileMode {
+public:
+    Mode3();
+
+private:
     void initBaseModeStruct() override;
     void Wbody() override;
     void countHit() override { ++score; }
-    void updateTime(float seconds);
+    void showTime() override;
+    /// The clock stays whatever happens.
+    void showCounters(bool) override {}
+    Node& addTimeOutText() override;
     void showClock(std::string text);
-    void timeOut();
-
-    float timeLeft = 0;
 };
 
 } // namespace nivaro

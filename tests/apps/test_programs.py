@@ -143,9 +143,9 @@ class Window(ProgramTest):
         return route
 
     def shows(self, picture):
-        """Whether the window looks like that, but for what moves on it."""
+        """Whether the window looks like that, but for what moves on it or is coloured at random."""
         difference = ImageChops.difference(ImageGrab.grab(xdisplay=self.display), picture).convert("L")
-        return sum(difference.histogram()[:16]) > 0.9 * self.WIDTH * self.HEIGHT or None
+        return sum(difference.histogram()[:16]) > 0.75 * self.WIDTH * self.HEIGHT or None
 
     def click_through(self, picture, point):
         """A screen may look ready before it takes touches, so this clicks for as long as the screen stays."""

@@ -68,8 +68,9 @@ void Mode58::initBaseModeStruct() {
 
 void Mode58::Wbody() {
     ScrollingTileMode::Wbody();
-    sizeLabel = &add<Label>({.at = winSize.at({0.5f, 0.8f}), .z = 20, .color = colors::red, .opacity = 0}, "0 x 0",
-                            fonts::bold, 75);
+    sizeLabel = &add<Label>({.at = winSize.at({0.5f, 0.8f}), .z = 20, .opacity = 0}, "0 x 0", fonts::bold, 75);
+    sizeLabel->setTextColor(colors::red);
+    sizeLabel->setOutline(colors::white, 2);
 }
 
 void Mode58::CreateTiles() {

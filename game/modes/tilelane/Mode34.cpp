@@ -22,7 +22,6 @@ void Mode34::initBaseModeStruct() {
              .rowColors = {laneColors.begin(), laneColors.end()},
              .touchMode = TouchMode::AllAtOnce,
              .framesPerNote = 3,
-             .startHint = StartHint::fingerOverBoard,
              .hintScale = 0.65f,
              .resumeHintOverBoard = true};
     scroll = {

@@ -7,6 +7,7 @@ namespace nivaro {
 /// Eight lanes with four tiles in every row, for as many fingers as the player has.
 class Mode34 final : public ScrollingTileMode {
     void initBaseModeStruct() override;
+    void showStartHint(Tile& first) override { showResumeHint(first); }
     void countHit() override { ++score; }
     void wrongTap(Vec2 point) override;
 

@@ -102,7 +102,7 @@ const TileGame games[] = {
     {10067},
     {.id = 10070, .lose = tapOneAndLookAway},
     {10086},
-    {.id = 10110, .play = tapForADiamond},
+    {.id = 10110, .play = tapForADiamond, .lose = lookAway},
 };
 
 class TileGames : public TileBot, public testing::WithParamInterface<TileGame> {

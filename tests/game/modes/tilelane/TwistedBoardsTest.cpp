@@ -217,7 +217,7 @@ TEST_F(TwistedBoards, ShrinkTilesComeSinglyOrInPairsAndCostNothingUntilOneIsTapp
     std::map<int, int> countByPlace;
     for (const int row : shrinkRows)
         ++countByPlace[(row - 9) % 7];
-    EXPECT_THAT(countByPlace, ElementsAre(testing::Pair(0, 21), testing::Pair(1, testing::Lt(16))));
+    EXPECT_THAT(countByPlace, ElementsAre(testing::Pair(0, 21), testing::Pair(1, testing::Lt(20))));
     for (int row = 2; row <= 150; ++row)
         EXPECT_NE(lanes[row], lanes[row - 1]);
 

@@ -7,7 +7,7 @@ from ..pipeline.jobs import RESOURCES, Job, ResourceError
 from ..pipeline.plan import Plan, caller, generate, source
 from .shapes import group
 
-__all__ = ["picture", "sheet", "copy_file", "json_file"]
+__all__ = ["picture", "rendered", "sheet", "copy_file", "json_file"]
 
 _FONT_CONFIG = RESOURCES / "pipeline" / "fonts.conf"
 _CHECKS = {".plist": formats.check_particles, ".ExportJson": formats.check_keyframes, ".csb": formats.check_keyframes}
@@ -16,6 +16,11 @@ _CHECKS = {".plist": formats.check_particles, ".ExportJson": formats.check_keyfr
 def picture(path, width, height, *shapes):
     """A PNG, or a JPEG if `path` ends so, of `shapes` drawn back to front."""
     generate(path, raster.render, _document(width, height, shapes), _FONT_CONFIG, path.endswith((".jpg", ".jpeg")))
+
+
+def rendered(width, height, shapes, as_jpeg=False):
+    """The bytes of a picture, for a generated function that composes one too slow to compose on every build."""
+    return raster.render(_document(width, height, shapes), _FONT_CONFIG, as_jpeg)
 
 
 def sheet(path, texture=None):

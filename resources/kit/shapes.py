@@ -114,7 +114,12 @@ def radial(*stops, x=0.5, y=0.5, radius=0.5):
 
 def group(*shapes):
     """Joins shapes, raw SVG, and lists or generators of them. None and False are skipped."""
-    return Shape("".join(shape if isinstance(shape, str) else group(*shape) for shape in shapes if shape))
+    return Shape(_joined(shapes))
+
+
+def _joined(shapes):
+    # One item at a time, so that a generator within a generator sees the outer loop's present values.
+    return "".join(shape if isinstance(shape, str) else _joined(shape) for shape in shapes if shape)
 
 
 def polar(x, y, radius, degrees):

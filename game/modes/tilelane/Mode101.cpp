@@ -51,6 +51,7 @@ void Mode101::Wbody() {
     add<ColorLayer>({}, night);
     ScrollingTileMode::Wbody();
     scoreLabel->setTextColor(paleText);
+    scoreLabel->setOutline(night, 2);
     flashTile->setColor(colors::red);
 }
 

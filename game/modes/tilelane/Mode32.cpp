@@ -33,11 +33,8 @@ void Mode32::Freeze() {
     ice::freezeTilesInView(*this, field);
 }
 
-Tap Mode32::onPieceTouched(Tile& piece, Vec2 point) {
-    if (!piece.is(ice::frozen))
-        return ScrollingTileMode::onPieceTouched(piece, point);
-    ice::thaw(piece);
-    return Tap::passesOn;
+void Mode32::onGuardTapped(Tile& tile) {
+    ice::thaw(tile);
 }
 
 } // namespace nivaro

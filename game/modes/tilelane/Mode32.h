@@ -10,7 +10,7 @@ class Mode32 final : public ScrollingTileMode {
     void Wbody() override;
     void onStart() override;
     void Freeze();
-    Tap onPieceTouched(Tile& piece, Vec2 point) override;
+    void onGuardTapped(Tile& tile) override;
 };
 
 } // namespace nivaro

@@ -11,9 +11,6 @@ constexpr TileState cracked{99, TileRole::guarded};
 constexpr int stoneTag = 88;
 constexpr int aboveLinesZ = 7;
 
-/// One stone lies in each stretch of the track: after one of these rows, up to and including the next.
-constexpr std::array stretchEnds{1, 3, 11, 19, 27, 35, 43, 50};
-
 } // namespace
 
 void Mode35::initBaseModeStruct() {
@@ -23,8 +20,7 @@ void Mode35::initBaseModeStruct() {
     step.missInset = 40;
     if (!isChinese)
         setHelpTextSize(50, 28, 34);
-    for (std::size_t end = 1; end < stretchEnds.size(); ++end)
-        stoneRows.insert(getRandomNumber(stretchEnds[end - 1], stretchEnds[end]) + 1);
+    stoneRows = drawObstacleRows();
 }
 
 void Mode35::onTileMade(Tile& tile) {

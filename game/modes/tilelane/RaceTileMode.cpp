@@ -7,6 +7,15 @@
 
 namespace nivaro {
 
+std::set<int> RaceTileMode::drawObstacleRows() {
+    // One lies in each stretch: after one of these rows, up to and including the next.
+    constexpr std::array stretchEnds{1, 3, 11, 19, 27, 35, 43, usualLength};
+    std::set<int> rows;
+    for (std::size_t end = 1; end < stretchEnds.size(); ++end)
+        rows.insert(getRandomNumber(stretchEnds[end - 1], stretchEnds[end]) + 1);
+    return rows;
+}
+
 void RaceTileMode::Wbody() {
     board.bestMarker = BestMarker::none;
     SteppingTileMode::Wbody();

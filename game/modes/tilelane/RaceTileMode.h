@@ -25,6 +25,9 @@ public:
     float time() const { return raceTime; }
 
 protected:
+    /// Seven rows spread over a track of the usual length. The first row is never one of them.
+    static std::set<int> drawObstacleRows();
+
     void Wbody() override;
     void readBest() override { loadBestTime(olderBestKey); }
     void countHit() override {}

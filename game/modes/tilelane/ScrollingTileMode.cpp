@@ -53,10 +53,13 @@ bool ScrollingTileMode::touchPieces(Vec2 point) {
 }
 
 Tap ScrollingTileMode::onPieceTouched(Tile& piece, Vec2) {
-    if (piece.role() != TileRole::target)
-        return Tap::passesOn;
-    hit(piece);
-    return Tap::taken;
+    if (piece.role() == TileRole::target) {
+        hit(piece);
+        return Tap::taken;
+    }
+    if (piece.role() == TileRole::guarded)
+        onGuardTapped(piece);
+    return halted ? Tap::taken : Tap::passesOn;
 }
 
 void ScrollingTileMode::AutoMoved() {

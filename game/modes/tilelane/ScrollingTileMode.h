@@ -50,7 +50,7 @@ protected:
     void judgeTouch(Vec2 point) override;
     /// Hands the touch to the pieces near it, oldest first; false when there were none.
     bool touchPieces(Vec2 point);
-    /// A touch within the margin of a piece. A target is hit, and all others let it pass.
+    /// A touch within the margin of a piece. A target is hit, and all others let it pass while the game lasts.
     virtual Tap onPieceTouched(Tile& piece, Vec2 point);
 
     /// One frame of the scroll.

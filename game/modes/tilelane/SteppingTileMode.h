@@ -19,8 +19,6 @@ protected:
     virtual void addFinishBand(float distance) { field.addBand(distance, colors::finishBand); }
 
     void judgeTouch(Vec2 point) override;
-    /// A tap on the live tile while it is not yet a target.
-    virtual void onGuardTapped(Tile&) {}
     void Moved() override;
     /// The target is reached. The board still makes its last step.
     virtual void Win() {}

@@ -7,12 +7,14 @@
 #include "game/modes/tilelane/Mode13.h"
 #include "game/modes/tilelane/Mode14.h"
 #include "game/modes/tilelane/Mode144.h"
+#include "game/modes/tilelane/Mode15.h"
 #include "game/modes/tilelane/Mode18.h"
 #include "game/modes/tilelane/Mode2.h"
 #include "game/modes/tilelane/Mode20.h"
 #include "game/modes/tilelane/Mode21.h"
 #include "game/modes/tilelane/Mode22.h"
 #include "game/modes/tilelane/Mode24.h"
+#include "game/modes/tilelane/Mode26.h"
 #include "game/modes/tilelane/Mode27.h"
 #include "game/modes/tilelane/Mode28.h"
 #include "game/modes/tilelane/Mode3.h"
@@ -50,11 +52,13 @@ GameTable tileLaneGames() {
         {10007, {makeMode<Mode12>}},
         {10008, {makeMode<Mode6>}},
         {10009, {makeMode<Mode5>}},
+        {10010, {makeMode<Mode15b>, makeMode<Mode15>}},
         {10013, {makeMode<Mode10>}},
         {10014, {makeMode<Mode9>}},
         {10016, {makeMode<Mode7>}},
         {10017, {makeMode<Mode18>}},
         {10019, {makeMode<Mode13>}},
+        {10020, {makeMode<Mode26>}},
         {10021, {makeMode<Mode24>, makeMode<Mode24b>, makeMode<Mode24c>}},
         {10022, {makeMode<Mode11>, makeMode<Mode11b>}},
         {10023, {makeMode<Mode27>, makeMode<Mode27b>}},

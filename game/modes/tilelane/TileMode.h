@@ -117,6 +117,8 @@ protected:
     /// A correct tap. The marker of a new best starts from the tile that the player `aimedAt`, if that is another.
     void hit(Tile& tile, const Tile* aimedAt = nullptr);
     virtual void markTapped(Tile& tile);
+    /// A tap on a tile that is not yet a target.
+    virtual void onGuardTapped(Tile&) {}
     /// What a hit earns: a note, `countHit`, and the start of the run.
     virtual void Moved();
     virtual void countHit();
@@ -183,6 +185,8 @@ protected:
     int rowsMade = 0;
     /// The first hit has been made.
     bool started = false;
+    /// From a loss to the continue.
+    bool halted = false;
 
 private:
     struct RunStep {
@@ -201,8 +205,6 @@ private:
 
     std::vector<RunStep> runSteps;
     bool underWay = false;
-    /// From a loss to the continue.
-    bool halted = false;
     std::optional<std::int64_t> lastNoteFrame;
     Handle<Node> startWord;
     Handle<Node> hintStand;

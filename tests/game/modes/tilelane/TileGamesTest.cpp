@@ -6,6 +6,7 @@
 #include "game/modes/tilelane/RaceTileMode.h"
 #include "tests/support/AlignBot.h"
 #include "tests/support/TileBot.h"
+#include "tests/support/TwoBallBot.h"
 
 namespace nivaro {
 namespace {
@@ -50,6 +51,10 @@ void alignTwoLevels(TileBot& bot, ModeBase& game) {
         alignRows(bot, dynamic_cast<Mode27&>(game));
 }
 
+void dodgeSixPairs(TileBot& bot, ModeBase& game) {
+    dodgePairs(bot, dynamic_cast<TwoBallMode&>(game), 6);
+}
+
 struct TileGame {
     int id = 0;
     /// 0 for all that the browser lists.
@@ -59,6 +64,7 @@ struct TileGame {
     Move play = tapTiles;
     /// Brings about the loss, which may take its time.
     Move lose = tapBeside;
+    bool waitsAfterContinue = true;
 };
 
 void PrintTo(const TileGame& game, std::ostream* out) {
@@ -74,10 +80,12 @@ const TileGame games[] = {
     {10007},
     {10008},
     {10009},
+    {10010},
     {10013},
     {10014},
     {10017},
     {10019},
+    {.id = 10020, .play = dodgeSixPairs, .lose = lookAway, .waitsAfterContinue = false},
     {10021},
     {10022},
     {.id = 10023, .hasContinue = false, .play = alignTwoLevels, .lose = lookAway},
@@ -130,7 +138,7 @@ void TileGames::playToTheResult(const TileGame& row, int subMode) {
     ASSERT_EQ(continueIsOffered(120), row.hasContinue);
     if (row.hasContinue) {
         takeContinue();
-        ASSERT_TRUE(game.resumePending);
+        ASSERT_EQ(game.resumePending, row.waitsAfterContinue);
         row.play(*this, game);
         ASSERT_FALSE(game.reliveOffered) << "the game was lost again while the bot played well";
         row.lose(*this, game);

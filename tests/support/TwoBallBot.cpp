@@ -1,0 +1,27 @@
+#include "tests/support/TwoBallBot.h"
+
+#include "engine/draw/Sprite.h"
+
+namespace nivaro {
+
+void dodgePairs(GameTest& test, const TwoBallMode& game, int count, int reactionFrames) {
+    const Vec2 thumb = windowSize().at({0.5f, 0.1f});
+    const float cleared =
+        game.leftBall->y() - game.leftBall->height() / 2 - static_cast<float>(reactionFrames) * TwoBallMode::fallSpeed;
+    if (!game.gameStarted)
+        test.tap(thumb);
+    bool held = false;
+    for (const int goal = game.score + count; game.score < goal && game.isTouchEnabled(); test.step()) {
+        const auto next = std::ranges::find_if(game.pairs(), [&](const TwoBallMode::Pair& pair) {
+            return pair.left->isVisible() && pair.left->boundingBox().top() >= cleared;
+        });
+        if (next == game.pairs().end() || held == (next->left->centre().x > windowSize().width / 4))
+            continue;
+        held = !held;
+        held ? test.fingerDown(thumb) : test.fingerUp(thumb);
+    }
+    if (held)
+        test.fingerUp(thumb);
+}
+
+} // namespace nivaro

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/modes/tilelane/TwoBallMode.h"
+#include "tests/support/GameTest.h"
+
+namespace nivaro {
+
+/// Plays until that many more pairs have passed or the game is lost. Like a person it only knows "together" and
+/// "apart", and turns to the next pair `reactionFrames` after the last one has cleared the balls.
+void dodgePairs(GameTest& test, const TwoBallMode& game, int count, int reactionFrames = 0);
+
+} // namespace nivaro

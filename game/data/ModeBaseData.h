@@ -152,6 +152,8 @@ public:
     std::string getCurGameBg() const;
     /// The skin for the centre of a dark tile; an empty, transparent node when there is none.
     std::unique_ptr<Node> getCurTileBg() const;
+    /// The tile skin or, on a theme without one, a bare edge: a tile may have the colour of the picture behind it.
+    std::unique_ptr<Node> tileSkinOrEdge() const;
 
     // The pictures of the running game, named without their ending.
     void addPicInModesToVector(const std::string& name, bool isPlist) { picInModes.add(name, isPlist); }

@@ -125,6 +125,12 @@ std::unique_ptr<Node> ModeBaseData::getCurTileBg() const {
     return none;
 }
 
+std::unique_ptr<Node> ModeBaseData::tileSkinOrEdge() const {
+    if (getBgIDInCollect() >= firstSkinlessThemeID && showsTheme())
+        return std::make_unique<Sprite>(fmt::format("tileEdge{}.png", tileSkinSuffix()));
+    return getCurTileBg();
+}
+
 void ModeBaseData::removeRes() {
     constexpr int swingClouds = 4;
     LoadedPictures shared;

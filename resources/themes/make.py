@@ -9,6 +9,9 @@ from . import render
 # A tile of a board of four lanes and four rows, in each window shape.
 TILE_SIZES = {"iphone5": (160, 284), "ipad": (192, 256)}
 
+for shape, size in TILE_SIZES.items():
+    generate(f"tileSkin/tileEdge_{shape}.png", render.tile_edge, *size)
+
 lines = source("../tables/themes.csv").read_text(encoding="utf-8").splitlines()
 for theme in csv.DictReader(line for line in lines if not line.startswith("#")):
     if theme["background"]:

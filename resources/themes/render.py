@@ -7,7 +7,7 @@ from resources.pipeline.jobs import ResourceError
 
 from .parts import H, W
 from .scenes import SCENES
-from .skins import skin
+from .skins import edge, skin
 
 THUMBNAIL = (150, 222)
 
@@ -24,6 +24,10 @@ def thumbnail(background_file):
     png = io.BytesIO()
     Image.open(background_file).resize(THUMBNAIL, Image.LANCZOS).save(png, "PNG")
     return png.getvalue()
+
+
+def tile_edge(width, height):
+    return rendered(width, height, edge(width, height))
 
 
 def tile_skin(name, width, height):

@@ -1,12 +1,13 @@
 """The tile skins: trimmings and an emblem laid over a tile, whose own colour shows through.
 
-The middle of a tile stays clear, as games put words, numbers and the start hint there.
+The middle of a tile stays clear, as games put words, numbers and the start hint there. A tile may have any colour,
+that of the scenery behind it included, so each skin has an edge of ink and white.
 """
 
 from .parts import *
 from .scenes import cold, drylands, evenings, gardens, seas, wilds, wonders
 
-VEIL = alpha(PAPER, 0.2)
+VEIL = alpha(PAPER, 0.25)
 
 
 # Trimmings, each for a tile of that width and height
@@ -62,7 +63,6 @@ CLOUDS = sprinkled(lambda x, y, size: size > 12 and cloud(x, y + 8, size * 2))
 LEAVES = sprinkled(lambda x, y, size: leaf(x, y - 8, size * 1.5, "#8FDC7F", 20, turn=100 + size * 9))
 MAPLES = sprinkled(lambda x, y, size: gardens.maple_leaf(x, y, size * 1.2, GOLD, turn=size * 20))
 BATS = sprinkled(lambda x, y, size: size > 12 and evenings.bat(x, y, size * 1.8, "#CDB4FF"))
-EMBERS = sprinkled(lambda x, y, size: ball(x, y, size / 3, ORANGE))
 
 
 def emblems():
@@ -96,7 +96,17 @@ def emblems():
         "Castle": (crenels, mound, symbols.crown(0, -30, 70)),
         "Funfair": (flags, mound, evenings.big_top(0, 2, 72)),
         "Aurora": (sprinkled(lambda x, y, size: twinkle(x, y, size, "#8DFFD4")), mound, cold.polar_bear(-8, 0, 64)),
-        "Volcano": (EMBERS, drips("#FF7A3C"), symbols.flame(0, -34, 70)),
+        "Volcano": (
+            drips("#FF7A3C"),
+            mound,
+            group(
+                symbols.flame(0, -58, 44),
+                patterned(
+                    path("M-54,4L-15,-44H15L54,4Z", lit("#B583C0")),
+                    stroke("M-16,-44V-32M-4,-44V-20M8,-44V-34M17,-44V-28", ORANGE, 11),
+                ),
+            ),
+        ),
         "Lotus Pond": (BUBBLES, swell, gardens.lotus(0, -34, 78)),
         "City Dusk": (
             SPARKLES,
@@ -110,11 +120,18 @@ def emblems():
         ),
         "Pumpkin Patch": (BATS, mound, evenings.pumpkin(0, 2, 74, carved=True)),
         "Winter Village": (FLAKES, mound, cold.snowman(0, 2, 84)),
-        "Lanterns": (scallops, swell, evenings.lantern(0, -46, 60)),
+        "Lanterns": (scallops, swell, evenings.lantern(0, -46, 56)),
     }
+
+
+def edge(width, height):
+    return group(
+        rect(0, 0, width, height, "none", stroke=INK, stroke_width=10),
+        rect(6.5, 6.5, width - 13, height - 13, "none", stroke=alpha(PAPER, 0.8), stroke_width=3),
+    )
 
 
 def skin(name, width, height):
     top, bottom, emblem = emblems()[name]
-    border = rect(5, 5, width - 10, height - 10, "none", 10, stroke=VEIL, stroke_width=2)
-    return group(border, top(width, height), bottom(width, height), emblem.at(width / 2, height - 16))
+    trimmings = group(top(width, height)).at(0, 6), bottom(width, height)
+    return group(trimmings, emblem.at(width / 2, height - 20), edge(width, height))

@@ -20,7 +20,7 @@ bool Tile::covers(Vec2 point, Size margin) const {
 
 void Tile::addSkin(float scale, float rotation) {
     Node& picture = add({.at = size().centre(), .z = 1, .tag = skinTag, .rotation = rotation},
-                        ModeBaseData::GetInstance().getCurTileBg());
+                        ModeBaseData::GetInstance().tileSkinOrEdge());
     picture.setScale(picture.scaleX() * scale, picture.scaleY() * scale);
 }
 

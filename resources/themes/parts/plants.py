@@ -19,7 +19,10 @@ def tree(colour=LEAF, trunk=WOOD, fruit=None):
         circle(-22, -53, 17, colour),
         circle(-3, -75, 23.5, colour),
         circle(-3, -57, 15, colour),
-        circle(-10, -84, 8, lighter(colour, 0.22)),
+        (
+            ellipse(x, y - 2, 3.6, 1.7, mix(colour, GLOW, 0.4)).rotated(x * 3, x, y)
+            for x, y in ((-15, -80), (-9, -86), (-2, -76), (-30, -58), (-19, -46))
+        ),
         stroke("M0,-26V-48M0,-34l-10,-10M0,-30l11,-11", trunk, 3.2),
         fruit and (circle(x, y, 3.2, fruit) for x, y in ((-26, -54), (-9, -67), (8, -85), (14, -66), (27, -48))),
     )
@@ -52,7 +55,7 @@ def pinewood(seed, count, top, bottom, size, colour, left=0, right=W):
 
 
 @figure
-def palm(colour=LEAF, trunk="#CE9560"):
+def palm(colour=LEAF, trunk="#CE9560", nuts=shade(WOOD)):
     blade = "M0,0Q22,-20 48,4L39,0L36,-5L34,-1L26,-2L24,-7L21,-2Q10,-2 0,0"
     fronds = ((-62, 1), (-28, 0), (6, 1), (42, 0))
     return (
@@ -61,7 +64,7 @@ def palm(colour=LEAF, trunk="#CE9560"):
         group(path(blade, (colour, shade(colour))[dark], 0.8).rotated(turn) for turn, dark in fronds)
         .paired()
         .at(16, -86),
-        (circle(x, y, 3.4, shade(WOOD)) for x, y in ((13, -82), (19.5, -81.5))),
+        (circle(x, y, 3.4, nuts) for x, y in ((13, -82), (19.5, -81.5))),
     )
 
 

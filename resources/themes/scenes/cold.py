@@ -134,7 +134,7 @@ def aurora():
     dome = patterned(path("M-100,0A100,100 0 0 1 100,0Z", lit("#F2F8FF", 0.72)), blocks, joints)
     igloo = group(dome, halo(-44, -10, 90, GLOW), arch(-44, 4, 76, 62, "#E6EFFD"), arch(-48, 4, 46, 46, GOLD))
     return (
-        sky("#7473E0", "#5E7FDF", "#63C2DA", horizon=820),
+        sky("#8A86EE", "#5E7FDF", "#63C2DA", horizon=820),
         stars(6, 80, 640),
         (curtain((250, 330, 0.6), 330, "#FF9BE3"), curtain((520, 300, 2.2), 340, "#6DFFC4")),
         curtain((560, 620, 4.4), 200, "#8DF6FF").faded(0.6),

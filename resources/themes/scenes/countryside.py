@@ -66,14 +66,15 @@ def windmills():
         ),
         (
             tulip(*edge(row + side, near), 14 + 62 * near, lighter(pick(colours, row), 0.3), "#4FB268")
-            for near in (0.08, 0.17, 0.29, 0.44, 0.62)
+            for near in (0.08, 0.17, 0.29, 0.44)
             for row in rows
             for side in (-0.2, 0.2)
         ),
         (windmill(410, 792, 500), bush(300, 796, 80), bush(520, 796, 96, berries=PAPER)),
+        billows((975, 990, 995, 990, 975), 26, "#5DBE70"),
         hill((1070, 1090, 1100, 1090, 1065), "#4DB56A"),
         (
-            tulip(20 + 56 * i, 1150, 150 + i * 37 % 50, pick(colours, i * 5 + 1), "#379F62", turn=i * 7 % 13 - 6)
+            tulip(20 + 56 * i, 1170, 125 + i * 37 % 55, pick(colours, i * 5 + 1), "#379F62", turn=i * 7 % 13 - 6)
             for i in range(14)
         ),
         flock(130, 420, 30, count=3),
@@ -168,22 +169,35 @@ def tractor():
     )
 
 
+@figure
+def haystack():
+    straws = (
+        line(x, y, x * 1.15, y + 13, "#E5A530", 2.6)
+        for x, y in ((-20, -60), (2, -74), (14, -52), (-28, -30), (-6, -40), (26, -28), (6, -20))
+    )
+    return (
+        line(0, -80, 0, -106, WOOD, 4),
+        path("M-46,0C-48,-50 -26,-92 0,-92S48,-50 46,0Z", lit("#FFD35C", 0.72)),
+        straws,
+    )
+
+
 @scene
 def farm():
     furrows = lambda colour, lean: (line(x, 560, x + lean, 900, colour, 9) for x in range(-600, 1400, 44))
     silo = rect(520, 520, 92, 300, lit("#DCE6F5", 0.6)), wedge(566, 522, 50, -90, 90, lit("#6F9BE0", 0.6))
     return (
-        sky("#8FD6F2", "#FFF0C9", horizon=620),
+        sky("#7FD0F5", "#CFF0F7", "#FFF6D0", horizon=560),
         (sun(130, 480, 70, "#FFE680"), cloud(250, 190, 220), cloud(620, 330, 190), flock(480, 150, 32)),
         hill((570, 545, 580, 540, 520), "#B5DEB2"),
         patterned(hill((590, 610, 660, 700, 720), "#FFD866"), furrows("#F7C548", -420)),
         patterned(hill((760, 700, 650, 610, 590), "#A4D86E"), furrows("#8BCB62", 380)),
-        (tractor(140, 672, 66, turn=7), tree(690, 640, 90, fruit=GOLD)),
+        (tractor(135, 676, 76, turn=7), tree(690, 640, 90, fruit=GOLD)),
         hill((800, 790, 800, 790), "#8DD36B", "#A8DE72"),
         (silo, (line(521, y, 611, y, "#B4C2E3", 3) for y in range(570, 800, 48)), barn(380, 822, 330)),
         path("M310,822H450Q470,900 400,980Q350,1050 440,1136H170Q170,1030 280,950Q340,890 310,822", "#FBE3A8"),
-        (tree(90, 830, 200, fruit=POPPY), fence(-10, 250, 862, 46), fence(500, 790, 862, 46)),
-        ((orb(x, y, 34, GOLD), arc(x, y, 19, 0, 290, "#E5A530", 4)) for x, y in ((650, 880), (716, 886))),
+        (bush(110, 836, 150, berries=POPPY), fence(-10, 250, 862, 46), fence(500, 790, 862, 46)),
+        (haystack(676, 850, 130), haystack(618, 862, 70)),
         grass(2, 16, 930, 1130, "#6CC262"),
         cow(560, 1040, 190, flip=True),
         (hen(150, 1010, 92), (songbird(x, y, 40, GOLD, GLOW) for x, y in ((235, 1030), (290, 1052), (345, 1036)))),
@@ -211,10 +225,16 @@ def dragon_kite():
     )
     half = group(
         stroke("M20,-40L36,-76M30,-62l18,-4", GOLD, 8),
-        stroke("M22,22Q62,10 70,44", GOLD, 4),
-        (circle(21, -12, 14), circle(19, -10, 7, DEEP), circle(11, 17, 4, POPPY)),
+        stroke("M14,12Q50,-2 70,22q10,16 26,10", CREAM, 4),
+        (circle(21, -14, 13), circle(19, -12, 7, DEEP), leaf(8, -26, 34, TEAL, 26, turn=66)),
+        (circle(8, 7, 9, GOLD), polygon([(12, 23), (24, 22), (18, 35)], PAPER, 1)),
     )
-    head = burst(0, 0, 68, 52, 12, GOLD, 2), orb(0, 0, 50, POPPY), box(0, 22, 58, 34, "#FFB48A", 17), half.paired()
+    head = (
+        burst(0, 0, 70, 52, 12, TEAL, 2),
+        orb(0, 0, 50, POPPY),
+        path("M-32,20H32Q26,44 0,44T-32,20", "#A83F5F"),
+        half.paired(),
+    )
     return discs, group(head).rotated(14).at(490, 290)
 
 
@@ -229,10 +249,10 @@ def kites():
         billows((700, 800, 830, 740), 80, "#D9F0FC", 7),
         billows((800, 860, 860, 820), 60, PAPER, 3),
         (water(880, "#7FD9E8", "#4FC0E0"), sailboat(660, 905, 46)),
-        (bow_line(*string, PAPER, 1.8) for string in strings),
+        (bow_line(*string, "#6F8FD8", 1.8) for string in strings),
         dragon_kite(),
-        (kite(190, 500, 170, "#FF6F91", GOLD, turn=22), kite(610, 560, 120, LILAC, PAPER, turn=-14)),
-        kite(390, 660, 62, TEAL, GLOW, turn=16),
+        (kite(190, 490, 200, "#FF6F91", GOLD, turn=22), kite(610, 560, 145, LILAC, PAPER, turn=-14)),
+        kite(350, 640, 62, TEAL, GLOW, turn=16),
         hill((1000, 965, 1000, 1000, 960), "#A9DF7B"),
         child(568, 996, 94, "#8B7BEA", GOLD, flip=True),
         hill((1010, 965, 985, 1060, 1090), "#74CC6B", "#5BBF69"),
@@ -281,9 +301,14 @@ def steam_train():
         (80, 250, 84),
     )
     return (
-        sky("#86C9F0", "#D3E9F5", "#FFE9CF", horizon=700),
-        (sun(620, 270, 52), streak(430, 110, 190)),
-        (mountain(150, 430, 620, 420, "#A9B8EA"), mountain(640, 380, 700, 470, "#9FB0E8"), mist(820, 260, "#E6F3E6")),
+        sky("#6FBDF2", "#B5E3FA", "#EAF8F2", horizon=700),
+        (sun(560, 220, 48), streak(230, 100, 190)),
+        (
+            mountain(170, 385, 760, 465, "#A9C4F0", cap=0.2),
+            mountain(670, 340, 760, 510, "#A9C4F0", cap=0.22),
+            hill((560, 520, 560, 530, 500), "#BFE6CF"),
+            mist(820, 260, "#E6F3E6"),
+        ),
         (hill((760, 830, 880, 820, 740), "#A2D9A5"), pinewood(2, 26, 850, 900, 70, "#7CC79F")),
         hill((880, 910, 930, 900, 870), "#8BD184"),
         path("M370,925C480,960 300,1000 250,1136H620C480,1040 560,960 420,925Z", linear("#BDEBF7", "#6FCBF0")),

@@ -45,17 +45,17 @@ def desert():
         stroke("M215,690Q240,715 262,688M362,655Q390,690 408,668", "#A9654F", 2),
         ((shadow(x, y, size), camel(x, y, size, cloth=cloth)) for x, y, size, cloth in caravan),
         dune(190, 850, 460, 760, "#FFB05E"),
-        hill((1090, 1050, 990, 950, 960), "#FFD791", "#FFC273"),
+        hill((1070, 1030, 950, 915, 930), "#FFD791", "#FFC273"),
         (ellipse(540, 1040, 178, 46, "#A6D77A"), ellipse(535, 1040, 150, 32, linear("#9BEAE6", "#4CC6DC"))),
         ripples(1, 5, 1025, 1055, left=450, right=620, opacity=0.7),
-        (palm(680, 1030, 290, "#43B583", flip=True), palm(620, 1010, 180, "#6CC57A", flip=True)),
+        (palm(690, 1030, 250, "#43B583", flip=True)),
         (reeds(400, 1056, 70), fan(690, 1080, 90, "#43B583"), cactus(130, 1100, 190), rock(205, 1104, 60, "#E59A78")),
         (stroke(f"M{x},{y}q22,-9 44,0t44,0", "#F5A95C", 3) for x, y in ((270, 1090), (300, 1112), (60, 940))),
     )
 
 
 @figure
-def acacia(colour="#A9A03F", trunk="#A85A4F"):
+def acacia(colour="#8FAE55", trunk="#9A5558"):
     tops = ((-40, -70, 70), (38, -74, 66), (0, -86, 92))
     return (
         path("M-4,0Q0,-30 -8,-44L-38,-70h4L-5,-50L-2,-86h3L2,-46L34,-74h4L5,-38Q3,-20 6,0Z", trunk),
@@ -67,7 +67,7 @@ def acacia(colour="#A9A03F", trunk="#A85A4F"):
 
 
 @figure
-def giraffe(fur="#FFD05E", patch="#DB8442"):
+def giraffe(fur="#FFD66B", patch="#C9713F"):
     body = path(
         "M-22,-38Q-22,-47 -10,-48L4,-52L17,-90Q21,-96 27,-92L37,-86Q38,-81 25,-84L17,-44Q16,-32 4,-32H-14Q-22,-32 -22,-38",
         fur,
@@ -78,14 +78,20 @@ def giraffe(fur="#FFD05E", patch="#DB8442"):
         (legs("M-12,-36L-11,-17L-9,0M6,-36L4,0", shade(fur)), legs("M-19,-38L-21,-17L-21,0M12,-38L14,-17L15,0", fur)),
         (box(x, 0.4, 3.6, 3, patch, 1) for x in (-21, -9, 4, 15)),
         (stroke("M-22,-42Q-27,-36 -26,-26", patch, 1.2), line(3.5, -52, 16.5, -89, patch, 2.6)),
-        (stroke("M20,-93l-1,-6M24,-93v-6", patch, 1.5), ellipse(15, -92, 4, 1.8, fur).rotated(25, 15, -92)),
+        (stroke("M20,-92l-1,-7M24,-92v-7", fur, 1.5), ellipse(15, -92, 4, 1.8, fur).rotated(25, 15, -92)),
         patterned(body, (ngon(x, y, 2.7, 5, patch, 0.4).rotated(x * 40, x, y) for x, y in (*marks, (21, -78)))),
-        eye(25, -89, 1.1),
+        (eye(25, -89, 1.1), circle(24, -86.2, 1.4, "#FF9F7A"), circle(35, -85.6, 0.5, patch)),
+        (
+            stroke("M30,-84q2,1.2 4.5,0.4", patch, 0.45),
+            circle(19, -99, 1.4, patch),
+            circle(24, -99, 1.4, patch),
+            ellipse(-26, -25, 1.6, 3, patch),
+        ),
     )
 
 
 @figure
-def elephant(hide="#B08BB8"):
+def elephant(hide="#BDA9E0"):
     return (
         (rect(x, -36, 17, 36, shade(hide), 4) for x in (-30, 4)),
         (rect(x, -40, 18, 40, hide, 4) for x in (-48, 18)),
@@ -98,19 +104,19 @@ def elephant(hide="#B08BB8"):
 @scene
 def savanna():
     return (
-        sky("#F58AA0", "#FFAB78", "#FFE08A", horizon=740),
-        (sun(420, 520, 190, "#FFF1B0", 2), streak(230, 440, 260, "#FFC58A", 0.8), streak(640, 330, 220, CREAM)),
+        sky("#F590B0", "#FF9878", "#FFC06B", horizon=740),
+        (sun(590, 630, 130, "#FFF6D0", 2), streak(130, 440, 220, CREAM), streak(600, 270, 220, CREAM)),
         flock(190, 190, 44, "#B85F7F"),
         path("M-60,760L90,620H190L400,760Z", "#EE9C8F"),
-        hill((745, 735, 745, 730), "#F2AE6A", "#FBCB70"),
+        hill((745, 735, 745, 730), "#E8955F", "#F5AE5A"),
         (acacia(x, 750, size, "#DE9468", "#DE9468") for x, size in ((120, 60), (330, 44), (700, 56))),
-        (elephant(400, 800, 104), elephant(285, 802, 56)),
-        hill((850, 825, 840, 850, 820), "#F7BE4F", "#FAD06A"),
-        (shadow(640, 872, 300), acacia(640, 870, 330), grass(1, 22, 870, 1000, "#E3A03E")),
-        hill((1010, 1030, 1020, 1000), "#EDA544", "#E8963F"),
-        (shadow(200, 1062, 260), giraffe(210, 1060, 560), shadow(480, 1062, 150), giraffe(470, 1060, 290, flip=True)),
-        songbird(160, 797, 36, TEAL),
-        (tuft(x, 1140, 70 + i * 29 % 60, pick(("#D27F42", "#BBA23F"), i)) for i, x in enumerate(range(10, W, 58))),
+        hill((830, 805, 810, 820, 800), "#E08A55", "#D27858"),
+        (shadow(640, 832, 300), acacia(650, 830, 290), grass(1, 22, 850, 1000, "#F7B45F")),
+        (shadow(560, 852, 190), elephant(570, 850, 110, flip=True), elephant(660, 925, 60, flip=True)),
+        hill((1010, 1030, 1020, 1000), "#BD6B66", "#AE6672"),
+        (shadow(232, 1062, 320), giraffe(250, 1060, 680), shadow(485, 1072, 110), giraffe(490, 1070, 190)),
+        songbird(185, 737, 44, TEAL),
+        (tuft(x, 1140, 56 + i * 29 % 44, pick(("#F2A84F", "#94607F"), i)) for i, x in enumerate(range(10, W, 58))),
     )
 
 
@@ -128,7 +134,7 @@ def pyramid(stone="#FFDC94"):
 
 
 @figure
-def sphinx(stone="#F7C07E"):
+def sphinx(stone="#EDA05F"):
     cloth = path("M-2,-96Q18,-108 38,-96L50,-58L36,-42H0L-14,-58Z", "#4FA9D8")
     return (
         rect(-82, -8, 166, 8, shade(stone), 2),
@@ -158,17 +164,16 @@ def pyramids():
         (pyramid(660, 720, 220, "#FFE3A8"), pyramid(110, 725, 170, "#FFE3A8"), pyramid(390, 760, 400)),
         hill((740, 755, 750, 735, 750), "#FFCF85", "#FFDC9B"),
         (
-            camel(590, 800, 62, flip=True),
-            camel(665, 796, 50, cloth=POPPY, flip=True),
+            camel(480, 850, 76, flip=True),
+            camel(566, 846, 58, cloth=POPPY, flip=True),
             shadow(260, 880, 330),
             sphinx(250, 880, 170),
         ),
         hill((915, 925, 905, 895, 905), "#9BD27A"),
         (hill((935, 945, 925, 915, 925), "#7ADCE3", "#45B9DF"), ripples(5, 16, 960, 1120)),
         (
-            palm(690, 912, 230, "#43B583", flip=True),
-            palm(640, 908, 140, "#6CC57A", flip=True),
-            palm(50, 935, 200, "#43B583"),
+            palm(715, 912, 210, "#43B583", flip=True),
+            palm(30, 935, 170, "#43B583"),
         ),
         boat.scaled(1.45).at(450, 1045),
         (reeds(100, 1150, 210, "#3FAF7F"), reeds(190, 1160, 130, "#5CC27F"), reeds(690, 1160, 170, "#3FAF7F")),
@@ -206,14 +211,14 @@ def eagle():
 @scene
 def canyon():
     span = (
-        "M-10,330Q120,290 300,318Q480,300 600,350Q700,380 780,370V1136H690L660,900L620,860L612,660Q590,440 400,420"
+        "M-10,250H70L84,312H330L350,328H520L540,356H630L648,270L690,262L700,220H780V1136H690L660,900L620,860L612,660Q590,440 400,420"
         "Q200,410 160,620L150,800L110,850L70,1136H-10Z"
     )
     canoe = path("M-44,-12Q0,-2 44,-12Q34,6 0,6Q-34,6 -44,-12", POPPY)
     paddler = group(box(0, -16, 16, 22, GOLD, 7), circle(0, -34, 8, "#FFD2B0"), canoe, line(10, -28, -18, 14, CREAM, 3))
     return (
-        sky("#7FC4F0", "#CBDDF5", "#FFDFC0", horizon=720),
-        (cloud(150, 220, 190), streak(600, 220, 200), eagle(410, 170, 120, turn=18), sun(400, 640, 62, "#FFF8DC")),
+        sky("#6FC0F5", "#B5E6F7", (0.75, "#FFF3D0"), "#FFD9A8", horizon=740),
+        (cloud(170, 170, 190), streak(560, 110, 170), eagle(450, 210, 120, turn=18), sun(400, 640, 62, "#FFF8DC")),
         (butte(270, 745, 150, "#E3B4CC"), butte(530, 745, 190, "#DDA5C0", flip=True), rect(0, 735, W, H, "#F8CDAA")),
         path(
             "M385,735C470,790 300,820 345,880C390,930 200,1000 150,1136H640C560,1020 560,960 470,890C400,830 520,790 405,735Z",
@@ -224,14 +229,10 @@ def canyon():
         ),
         strata("M768,700H570L556,770L500,800L490,860L560,960L768,1000Z", ("#E8968F", "#DD868C", "#EFA898"), 700, 42),
         ripples(2, 9, 930, 1120, left=330, right=500),
-        strata(span, ("#F58B55", "#FFA866", "#E9744F", "#FFBF80", "#EE7F55"), 300, 58),
-        path(
-            "M612,660Q590,440 400,420Q630,410 650,650L660,850L700,890L730,1136H690L660,900L620,860Z",
-            "#A8456F",
-            opacity=0.3,
-        ),
+        strata(span, ("#F58B55", "#FFA866", "#E9744F", "#FFBF80", "#EE7F55"), 184, 58),
+        clipped(path(span), path(span, "none", stroke="#A8456F", stroke_width=22, opacity=0.22).at(-9, -11)),
         paddler.scaled(1.3).at(410, 1010),
-        (cactus(105, 316, 84), bush(560, 338, 50, "#8FBF6A"), deer(250, 314, 78, "#B9705A")),
+        (cactus(590, 356, 70), bush(140, 312, 50, "#8FBF6A"), deer(270, 312, 78, "#B9705A")),
         (
             hill((1040, 1090, 1170, 1170, 1090, 1050), "#D9684F"),
             cactus(660, 1110, 200),

@@ -47,11 +47,13 @@ def campsite():
             twinkle(470, 250, 30),
         ),
         (peaks, pinewood(2, 50, 700, 722, 62, "#6B83D2"), water(720, "#E9BFE0", "#7FA3EA")),
-        (reflected(720, peaks, 0.35), ripples(1, 14, 735, 840), duck(560, 790, 26, CREAM), duck(595, 796, 17, CREAM)),
+        (reflected(720, peaks, 0.35), ripples(1, 14, 735, 840), duck(480, 800, 30, CREAM), duck(446, 806, 18, CREAM)),
         hill((830, 860, 865, 850, 820), "#5DB5A5", "#4FA596"),
         (
-            pine(x, y, size, "#3F93A0")
-            for x, y, size in ((60, 930, 440), (170, 880, 230), (715, 940, 480), (620, 870, 200))
+            pine(175, 870, 190, "#6FB5BD"),
+            pine(610, 866, 160, "#6FB5BD"),
+            pine(60, 930, 440, "#3F93A0"),
+            pine(715, 940, 480, "#3F93A0"),
         ),
         fairy_lights((95, 640), (384, 790), (690, 620), 13, (GLOW, "#FFC2D4", "#C2F7FF")),
         (ellipse(420, 1020, 310, 74, "#9CCF8F", opacity=0.6), shadow(290, 985, 400), tent(260, 985, 200)),
@@ -211,15 +213,15 @@ def ghost():
 
 @scene
 def pumpkin_patch():
-    boughs = "M60,560Q110,450 200,420q40,-8 30,-40M70,470Q60,330 150,270q30,-14 20,-40M96,330Q40,280 50,200M140,448q50,30 80,4"
-    old_tree = path("M10,800Q60,680 44,470H84Q84,680 130,800Z", "#7F62BE"), stroke(boughs, "#7F62BE", 15)
+    boughs = "M76,560Q110,450 190,425c40,-12 26,-56 4,-40M70,500Q70,330 150,270c36,-26 8,-62 -10,-40M96,330Q40,280 50,200c6,-36 46,-22 32,0M120,462q-6,-50 30,-80"
+    old_tree = path("M0,800Q66,700 66,470H76Q84,700 150,800Z", "#7F62BE"), stroke(boughs, "#7F62BE", 12)
     return (
         sky("#9479E3", "#D58BD8", "#FFB48F", horizon=740),
-        (stars(3, 40, 420), moon(430, 400, 190, "#FFF0B8"), streak(600, 520, 260, "#E9B0E3", 0.8)),
+        (stars(3, 40, 420), moon(430, 400, 190, "#FFF0B8"), streak(640, 440, 200, "#E9B0E3", 0.8)),
         (bat(330, 290, 84, turn=-14), bat(560, 250, 56, turn=12), bat(240, 150, 44)),
-        (hill((730, 720, 700, 650, 670), "#B583D6"), cottage(630, 664, 84, "#9673CF", "#7F62BE", GLOW)),
+        (hill((730, 720, 700, 650, 670), "#B583D6"), cottage(660, 668, 70, "#9673CF", "#7F62BE", GLOW)),
         (hill((770, 760, 780, 770, 760), "#9678CF", "#8577C8"), old_tree, fence(130, 790, 800, 54, "#C9A9E8", 10)),
-        (scarecrow(420, 860, 400), songbird(540, 617, 44, "#6B5FB0", "#8D7FD0"), ghost(180, 590, 100, turn=-10)),
+        (scarecrow(420, 860, 400), songbird(540, 617, 44, "#6B5FB0", "#8D7FD0"), ghost(185, 540, 90, turn=-10)),
         hill((860, 840, 855, 865, 840), "#6FA58F", "#5A9A8A"),
         (
             pumpkin(x, y, size, colour)
@@ -373,9 +375,9 @@ def umbrella(colour=POPPY):
     hem = "q-12.5,-10 -25,0" * 4
     canopy = path(f"M-50,0A50,44 0 0 1 50,0{hem}", colour)
     panels = (
-        ellipse(0, 0, 25, 44, CREAM),
+        ellipse(0, 0, 25, 44, GLOW),
         path("M0,-44A25,44 0 0 1 25,0H0Z", colour),
-        path("M0,-44A25,44 0 0 1 25,0H52V-44Z", "#F2E3DD"),
+        path("M0,-44A25,44 0 0 1 25,0H52V-44Z", "#FFD35C"),
     )
     return stroke("M0,-50V54q0,7 -6,7t-6,-6", "#7A6FB0", 2.4), patterned(canopy, panels)
 
@@ -393,11 +395,11 @@ def rainy_day():
         polygon([(608, 578), (640, 552), (672, 578)], "#6F7BC0", 3),
         box(640, 890, 24, 40, "#6F7BC0", 6),
     )
-    walker = group(umbrella(338, 730, 290, turn=-6), child(270, 1010, 250, GOLD))
+    walker = group(umbrella(308, 716, 290, "#F2485A", turn=-16), child(270, 1010, 250, GOLD))
     puddles = ((300, 1030, 190), (590, 1075, 120), (110, 920, 80))
     return (
-        sky("#93B7DE", "#BFD9EA", "#E6F0EE", horizon=700),
-        (cloud(x, y, size, "#B9CFEA", "#A9C0E3") for x, y, size in ((100, 150, 330), (640, 130, 380))),
+        sky("#86B8EA", "#B5DDF2", "#E6F7F2", horizon=700),
+        (cloud(x, y, size, "#BFDAF7", "#A9CBF2") for x, y, size in ((100, 150, 330), (640, 130, 380))),
         (
             cloud(380, 250, 340, "#EEF4FC", "#D0DEF2"),
             cloud(70, 340, 200, "#E0EAF8", "#C8D8F0"),

@@ -229,7 +229,8 @@ def lotus_pond():
 def terrace(x, y, width, top):
     """One paddy around a hilltop: a grassy wall under a bank that holds water or young rice."""
     rim = [
-        (-1, 0),
+        (-0.6, -0.2),
+        (-0.97, -0.03),
         (-0.82, 0.16),
         (-0.4, 0.2),
         (0, 0.3),
@@ -239,17 +240,16 @@ def terrace(x, y, width, top):
         (0.6, -0.2),
         (0, -0.26),
         (-0.6, -0.2),
-        (-1, 0),
     ]
-    outline = lambda scale: f"M{curve([(round(a * width * scale), round(b * width * scale * 0.8)) for a, b in rim])}Z"
-    wall = (path(outline(1), "#4FAE72").at(0, drop) for drop in (36, 24, 12))
+    outline = lambda scale: f"M{curve([(round(a * width * scale), round(b * width * scale * 0.9)) for a, b in rim])}Z"
+    wall = (path(outline(1), "#4FAE72").at(0, drop) for drop in (20, 10))
     shoots = (
-        tuft(a, b, 13, "#5FB86A")
+        tuft(a, b, 11 + width / 60, "#5FB86A")
         for a, b, _ in along(
-            (-width * 0.85, width * 0.04), (0, width * 0.34), (width * 0.85, width * 0.05), width // 14
+            (-width * 0.8, width * 0.08), (0, width * 0.39 - 22), (width * 0.8, width * 0.08), width // 12
         )
     )
-    return group(wall, path(outline(1), "#A5DC72"), path(outline(0.96), top), shoots).at(x, y)
+    return group(wall, path(outline(1), "#A5DC72"), path(outline(1 - 7 / width), top).at(0, -3), shoots).at(x, y)
 
 
 @figure
@@ -275,18 +275,19 @@ def planter(coat=POPPY):
 
 @scene
 def rice_terraces():
-    flooded, young, ripe = linear("#FFF3D0", "#A9E3F0", angle=120), "#BFE878", "#FFE178"
+    flooded, young, ripe = linear("#E6FAF2", "#7FD5F0", angle=120), "#BFE878", "#FFE178"
     tops = (flooded, young, flooded, ripe, flooded, young)
     slope = lambda x, y, count, width, drift: (
-        terrace(x + drift * i, y + 44 * i, width + 62 * i, pick(tops, i + x)) for i in reversed(range(count))
+        terrace(x + drift * i, y + 38 * i, width + 92 * i, pick(tops, i + x) if i else young)
+        for i in reversed(range(count))
     )
     karst = lambda x, y, wide, colour: path(
         f"M{x - wide},700C{x - wide * 0.5},{y + 120} {x - wide * 0.6},{y} {x},{y}S{x + wide * 0.5},{y + 160} {x + wide},700Z",
         colour,
     )
     return (
-        sky("#BDE3EE", "#FFEBC9", "#FFD9B0", horizon=520),
-        (sun(400, 270, 70, "#FFFBE6"), flock(150, 170, 40, "#8FB5C9")),
+        sky("#FFD9B8", "#FFEFC9", "#FFF8E0", horizon=520),
+        (sun(400, 250, 76, "#FFB08A", 2), flock(150, 170, 40, "#8FB5C9")),
         (
             (karst(x, y, 130, "#B9D9D6") for x, y in ((60, 280), (270, 330), (540, 300), (720, 240))),
             mist(560, 220, "#FFF3DE"),
@@ -294,15 +295,15 @@ def rice_terraces():
         (
             (karst(x, y, 150, "#8FCBB8") for x, y in ((150, 370), (420, 430), (660, 380))),
             mist(640, 170, "#F3F8E0"),
-            rect(0, 640, W, H, "#8FD08F"),
+            billows((640, 650, 640), 24, "#8FD09B"),
         ),
         (
-            slope(612, 560, 6, 110, -4),
+            slope(612, 560, 6, 100, 34),
             tree(660, 562, 84),
             cottage(590, 570, 60, CREAM, "#D98E5F"),
-            streak(250, 560, 300, opacity=0.8),
+            streak(400, 520, 170, opacity=0.8),
         ),
-        slope(120, 690, 9, 130, 12),
+        slope(120, 690, 9, 130, -22),
         (
             palm(70, 700, 170),
             cottage(150, 705, 86, CREAM, "#D98E5F"),
@@ -370,16 +371,20 @@ def autumn():
             "#FFE9B8",
         ),
         (
-            tree(215, 850, 230, "#FF8A47"),
-            tree(570, 840, 200, "#F2655A"),
+            tree(200, 840, 200, "#FF8A47"),
+            tree(590, 830, 180, "#F2655A"),
             shadow(400, 912, 170),
-            deer(395, 910, 235, "#C9784F"),
+            deer(385, 910, 250, "#C9784F", "#9A6558"),
         ),
         (birch(100, 1000, 50), birch(670, 980, 44), shafts(200, -100, ((152, 5), (162, 6)), CREAM, 0.45)),
         (
             canopy((330, 230, 150, 200, 310), 66, "#FFCB55", 2),
             canopy((230, 150, 70, 110, 210), 60, "#FFA545", 5),
             canopy((130, 70, -20, -40, -40), 56, "#F76F4A", 3),
+        ),
+        (
+            maple_leaf(x, y, 40 + i % 3 * 12, pick((GLOW, "#FF8A47", "#FFD96B"), i), turn=i * 67)
+            for x, y, _, i in spots(8, 20, 0, 190, 0, 560)
         ),
         (
             bush(90, 1020, 210, "#F2744F"),

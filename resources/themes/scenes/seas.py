@@ -63,8 +63,7 @@ def seaside():
         (
             sun(520, 250, 66, "#FFF6B8"),
             cloud(640, 480, 210),
-            cloud(330, 520, 130),
-            gull(430, 380, 70),
+            gull(500, 420, 64),
             gull(610, 360, 44),
         ),
         (
@@ -72,7 +71,7 @@ def seaside():
             water(540, "#2FB4E8", (0.35, "#5FE0DD"), "#9FF2DD"),
             ripples(2, 24, 555, 770),
         ),
-        (sailboat(560, 620, 120), sailboat(330, 565, 44, jib=ROSE)),
+        (sailboat(560, 620, 120), sailboat(430, 566, 44, jib=ROSE)),
         (
             hill(shore(50), alpha(PAPER, 0.3)),
             hill(shore(16), PAPER),
@@ -82,7 +81,7 @@ def seaside():
         (circle(x, y, 2, "#E8BC7A") for x, y, _, _ in spots(3, 50, 910, 1130)),
         (
             shadow(130, 960, 200),
-            palm(70, 960, 640, "#3FBF7F"),
+            palm(96, 960, 620, "#3FBF7F"),
             towel,
             shadow(520, 1000, 260),
             parasol(560, 1000, 290, turn=-10),
@@ -90,7 +89,7 @@ def seaside():
         (
             sandcastle(220, 1050, 130),
             beach_ball.rotated(20).at(660, 1050),
-            crab(420, 1110, 76),
+            crab(400, 1090, 70),
             starfish(90, 1070, 56, turn=20),
             starfish(330, 890, 34, LILAC),
         ),
@@ -217,7 +216,7 @@ def lighthouse():
     shaft = polygon([(410, 770), (442, 400), (528, 400), (560, 770)], PAPER)
     bands = (path(f"M400,{y}l170,-34v62l-170,34Z", POPPY) for y in (470, 594, 718))
     beam = lambda end, angle: polygon(
-        [(485, 345), (end, 190), (end, 450)], linear(alpha(GLOW, 0.95), alpha(GLOW, 0.15), angle=angle)
+        [(485, 345), (end, 190), (end, 450)], linear("#FFFBD9", alpha("#FFF3C4", 0.3), angle=angle)
     )
     cliff = polygon([(210, 1000), (270, 880), (310, 860), (335, 770), (780, 750), (780, 1000)], "#B49BD8", 6)
     facets = polygon([(470, 760), (440, 880), (500, 1010), (620, 1010), (590, 860), (640, 760)], "#9A85CF"), polygon(
@@ -266,7 +265,8 @@ def lighthouse():
             gull(250, 480, 76),
             gull(140, 690, 46),
         ),
-        (circle(x, y, r) for x, y, r in ((120, 990, 22), (98, 960, 10), (290, 985, 20), (312, 955, 9), (275, 945, 6))),
+        (cloud(x, 1030, 120, PAPER, "#CFE6FF") for x in (125, 285)),
+        (circle(x, y, r) for x, y, r in ((92, 956, 8), (322, 955, 7), (296, 945, 4))),
         (waves(1000, 140, "#5595EA", 70, PAPER), waves(1075, 170, "#4A80E0", 30, "#CFE6FF")),
     )
 
@@ -360,33 +360,29 @@ def humpback(back="#5F7FE0"):
 @scene
 def whale():
     spout = group(
-        stroke("M0,0Q0,-120 44,-130Q74,-130 76,-98", "#E9FAFF", 13),
-        stroke("M0,0Q-4,-70 40,-72", "#BDEEFA", 9),
-        circle(84, -70, 8),
-        circle(62, -58, 5),
+        path("M0,20Q0,-170 70,-176C122,-176 122,-110 86,-110C60,-110 66,-136 50,-128Q16,-100 12,20Z", "#6FD5EE"),
+        stroke("M4,10Q8,-70 56,-72", "#A5E8F5", 12),
+        (leaf(x, y, 26, "#6FD5EE", 44, turn=160) for x, y in ((118, -100), (82, -66))),
     )
     return (
         sky("#FFD2C2", "#FFF0D5", horizon=470),
         (
-            sun(180, 330, 74, "#FFFDF0"),
-            cloud(640, 230, 190, PAPER, "#FFE3DA"),
+            sun(150, 310, 74, "#FFFDF0"),
+            cloud(660, 200, 170, PAPER, "#FFE3DA"),
             streak(190, 130, 200),
             flock(400, 130, 34, "#E8A5A0", 3),
         ),
         (
             waves(440, 64, "#9FE6EA", 20),
-            sailboat(150, 468, 116, turn=-5),
+            sailboat(250, 470, 110, turn=-5),
             waves(466, 96, linear("#5FD5E6", "#45A9EA", "#5F8FE8"), 0, PAPER),
         ),
         clipped(
             rect(0, 490, W, H), shafts(200, 100, ((146, 5), (157, 7), (170, 5), (182, 7)), opacity=0.5, length=1000)
         ),
-        (
-            group(spout.paired(), line(0, 0, 0, -160, PAPER, 12), circle(0, -186, 8)).at(500, 470),
-            bubbles(1, 7, 480, 540, 480, 520),
-        ),
+        (group(spout.paired(), path("M-5,20Q-6,-120 -22,-196a23,23 0 1 1 44,0Q6,-120 5,20Z", "#A5E8F5")).at(500, 470),),
         shoal(3, 16, 60, 840, 280, 950, "#A5E6F7", 26),
-        (humpback(390, 680, 610, turn=-6), humpback(520, 925, 220, "#8FA9F5", turn=-12)),
+        (humpback(384, 640, 610, turn=-6), humpback(520, 925, 220, "#8FA9F5", turn=-12)),
         (
             hill((1050, 1080, 1090, 1060, 1030), "#5F86E0"),
             (kelp(x, 1140, 120 + x % 130, "#5FC9C9", 12) for x in (50, 95, 140, 640, 700)),
@@ -394,7 +390,7 @@ def whale():
         (
             hill((1100, 1110, 1125, 1100), "#7F8BE8"),
             starfish(400, 1105, 40, ROSE),
-            jellyfish(680, 560, 44),
-            bubbles(5, 18, 520, 1060),
+            jellyfish(660, 830, 54),
+            bubbles(5, 14, 800, 1060),
         ),
     )

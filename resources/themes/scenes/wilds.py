@@ -16,7 +16,8 @@ def split_leaf(colour):
 
 def liana(start, control, end, colour, count=9):
     return bow_line(start, control, end, colour, 6), (
-        leaf(x, y, 40, colour, 34, turn=(130, 230)[i % 2]) for x, y, i in along(start, control, end, count)
+        leaf(x, y, 40, colour, 34, turn=(125, 235)[i % 2] if end[1] - start[1] > 100 else (40, 150)[i % 2])
+        for x, y, i in along(start, control, end, count)
     )
 
 
@@ -52,15 +53,15 @@ def monkey(fur="#B9784F", skin="#FFDDB4"):
         ellipse(0, 5, 9, 6.5, skin),
     )
     return (
-        stroke("M0,0Q-8,24 2,50M16,52Q30,60 36,50M6,74Q-8,80 -4,94M14,74Q26,82 20,96", fur, 5.5),
+        stroke("M0,0Q-8,24 2,50M16,52Q28,64 40,60M6,74Q-8,80 -4,94M14,74Q26,82 20,96", fur, 5.5),
         stroke("M4,72Q-24,76 -24,58q2,-9 9,-6q4,4 -1,7", fur, 3),
         (
             ellipse(10, 62, 11, 16, fur),
             ellipse(11, 64, 6.5, 10, skin),
-            (circle(x, y, 3.8, skin) for x, y in ((0, 0), (-4, 95), (20, 97), (36, 49))),
+            (circle(x, y, 3.8, skin) for x, y in ((0, 0), (-4, 95), (20, 97), (40, 60))),
         ),
         group(face, eye(4.5, -1, 1.6).paired(), stroke("M-4,6q4,4 8,0", DEEP, 0.9)).rotated(10).at(16, 36),
-        stroke("M35,38Q45,46 37,57", GOLD, 4),
+        stroke("M42,50Q46,62 36,68", GOLD, 4),
     )
 
 
@@ -69,13 +70,35 @@ def tiger_face(fur="#FF9A3C"):
     half = group(
         (circle(33, -34, 14, fur), circle(33, -34, 7, CREAM)),
         patterned(
-            path("M-1,-40Q50,-42 52,8Q48,42 -1,44Z", fur),
-            ellipse(20, 34, 34, 20, CREAM),
+            path("M0,-40Q50,-42 52,8Q48,42 0,44Z", fur),
+            ellipse(16, 34, 38, 20, CREAM),
             path("M54,-8L32,-2L54,2ZM54,8L36,13L54,17ZM0,-42H14L0,-35ZM0,-32H18L0,-25ZM0,-22H10L0,-17Z", "#9A5558"),
         ),
         (eye(19, -2, 4.6), stroke("M0,20q4,10 13,4", DEEP, 1.8)),
     )
-    return half.paired(), polygon([(-6, 13), (6, 13), (0, 19)], "#E8657F", 2)
+    seam = rect(-3, -39.5, 6, 55, fur), rect(-3, 17, 6, 26.5, CREAM)
+    return seam, half.paired(), polygon([(-6, 13), (6, 13), (0, 19)], "#E8657F", 2)
+
+
+@figure
+def tiger(fur="#FF9A3C", stripe="#9A5558"):
+    flank = (polygon([(30, y - 3), (15, y + 1), (30, y + 3)], stripe) for y in (-40, -30, -20))
+    body = patterned(
+        path("M-22,0Q-32,0 -29,-16Q-27,-46 -14,-60H14Q27,-46 29,-16Q32,0 22,0Z", fur),
+        ellipse(0, -34, 11, 20, CREAM),
+        group(flank).paired(),
+    )
+    paws = group(
+        line(13, -34, 11, -6, darker(fur, 0.08), 13), ellipse(11, -5, 9, 6, CREAM), line(13, -22, 18, -22, stripe, 2)
+    ).paired()
+    tail = "M20,-10Q50,-14 44,-44q-2,-10 6,-16"
+    return (
+        stroke(tail, fur, 7),
+        stroke(tail, stripe, 7, stroke_dasharray="4 7", stroke_linecap="butt"),
+        body,
+        paws,
+        tiger_face(0, -68, 58, turn=-6),
+    )
 
 
 @scene
@@ -86,15 +109,16 @@ def jungle():
     front = (
         (-10, 1010, 300, 48, "#2FA878"),
         (790, 990, 300, -50, "#2FA878"),
-        (130, 1170, 290, 14, "#5CC46C"),
-        (660, 1180, 280, -16, "#4DBB7F"),
-        (400, 1230, 210, 4, "#2FA878"),
+        (130, 1190, 260, 14, "#6FD06C"),
+        (670, 1200, 250, -16, "#6FD06C"),
+        (315, 1235, 190, -14, "#2FA878"),
+        (480, 1235, 190, 18, "#3FB57F"),
     )
     return (
         sky("#D9F7B0", "#8FE3B8", "#55C9B0"),
         (sun(400, 330, 90, "#FBFFD8"), (trunk(x, 20, "#86D9AE") for x in (130, 300, 520, 660))),
         (
-            (palm(x, 900, size, "#6FD0A5", "#6FD0A5", flip=x > 384) for x, size in ((200, 330), (560, 400))),
+            (palm(x, 900, size, *["#74D2A8"] * 3, flip=x > 384) for x, size in ((200, 230), (580, 290))),
             billows((830, 870, 860, 820), 60, "#52C29B"),
         ),
         (
@@ -107,7 +131,7 @@ def jungle():
             liana((230, -10), (250, 60), (215, 130), "#5CC46C", 3),
             liana((720, 190), (750, 400), (700, 600), "#45B070", 8),
         ),
-        (monkey(540, 232, 270), toucan(270, 580, 280)),
+        (monkey(560, 228, 260), toucan(230, 584, 270)),
         (
             fern(x, y, size, colour, turn=turn)
             for x, y, size, turn, colour in (
@@ -118,7 +142,7 @@ def jungle():
             )
         ),
         (
-            tiger_face(400, 930, 200, turn=-6),
+            tiger(392, 1070, 310),
             (split_leaf(x, y, size, colour, turn=turn) for x, y, size, turn, colour in front),
         ),
         (
@@ -232,7 +256,13 @@ def bellcap(colour):
 def mushrooms():
     giant = (
         lambda x, size, colour: group(
-            path("M-7,-60L-10,0H10L7,-60Z", colour), path("M-44,-58C-40,-104 40,-104 44,-58Z", colour, 2)
+            path("M-4,-60L-7,0H7L4,-60Z", lighter(colour, 0.3)),
+            path("M-34,-62C-30,-100 30,-100 34,-62Z", colour, 2),
+            ellipse(0, -60, 33, 5, lighter(colour, 0.3)),
+            (
+                circle(a, b, r, lighter(colour, 0.45))
+                for a, b, r in ((-18, -74, 4), (-3, -84, 3.4), (8, -72, 3), (21, -76, 3.6))
+            ),
         )
         .scaled(size / 100)
         .at(x, 900)
@@ -247,11 +277,8 @@ def mushrooms():
     )
     return (
         sky("#A9A0F2", "#8FCDE8", "#B5F0D8", horizon=900),
-        (
-            (rect(x, 0, wide, 900, "#8F9BE6", opacity=0.4) for x, wide in ((30, 70), (220, 34), (500, 44), (660, 80))),
-            shafts(120, -150, ((150, 5), (160, 7), (173, 4)), CREAM, 0.5),
-        ),
-        (giant(110, 640, "#A5B4F2"), giant(690, 720, "#B4B0F5"), giant(600, 380, "#8FB9E8"), giant(40, 330, "#8FB9E8")),
+        (stars(5, 26, 300), crescent(440, 150, 84)),
+        (giant(170, 760, "#C49BEE"), giant(650, 680, "#9F9BF0"), giant(690, 300, "#7FB0E8"), giant(70, 280, "#7FB0E8")),
         (billows((880, 900, 890, 870), 44, "#74C9C0"), hill((950, 925, 930, 950), "#74D09B", "#55BD94")),
         (smoke(520, 370, 17), rect(496, 390, 38, 110, lit("#D9A98A")), box(515, 390, 52, 16, "#B9846F", 5)),
         (shadow(390, 975, 330), toadstool(384, 975, 590, "#FF6257"), home),
@@ -301,7 +328,8 @@ def volcano():
         (
             rays(384, 470, 16, GLOW, 0.14),
             (circle(x + 6, y + 12, r, "#E8A0B8") for x, y, r in plume),
-            (circle(x, y, r - 4, "#FFE0D8") for x, y, r in plume),
+            (circle(x, y, r - 4, "#FFDCD5") for x, y, r in plume),
+            (arc(x, y, r * 0.7, -70, -10, "#FFF3EA", 8) for x, y, r in plume[1:]),
             halo(384, 440, 230, GLOW),
         ),
         (
@@ -318,14 +346,14 @@ def volcano():
         patterned(cone, slopes, path(lava, linear(GOLD, "#FF7A3C", "#FF5A4A"))),
         (water(895, "#FFC99B", "#5FC9D0", "#3FAFD0"), glitter(384, 930, 1120, 170, GLOW), ripples(2, 14, 930, 1120)),
         (
-            billows((885, 875, 890, 880), 24, "#5FB58F").inside(rect(0, 800, W, 104)),
+            clipped(rect(0, 800, W, 104), billows((885, 875, 890, 880), 24, "#5FB58F")),
             box(384, 906, 800, 14, "#FFE6B0"),
             (palm(x, 900, 84, "#4FAF85") for x in (150, 210, 560, 610)),
         ),
         (
             sailboat(500, 1010, 84),
             hill((1030, 1075, 1170, 1170, 1110, 1070), "#8F6BB0"),
-            palm(40, 1080, 400, "#35A585", "#B9787F"),
+            palm(50, 1080, 330, "#35A585", "#B9787F"),
             fan(700, 1130, 170, "#35A585"),
             bloom(640, 1100, 60, "#FF6F91"),
             flock(620, 640, 30, CREAM, 3),
@@ -423,17 +451,16 @@ def dinosaurs():
         (
             crags((680, 700, 720, 640, 580, 650), "#B5CFB8"),
             hill((740, 720, 745, 720), "#A5D98F"),
-            (palm(x, 745, 120, "#74C494", "#A5B88F") for x in (60, 120, 690)),
+            (palm(x, 745, 120, "#74C494", "#A5B88F") for x in (40, 320)),
         ),
         (
-            ellipse(170, 790, 210, 30, "#9FE6EA"),
-            longneck(140, 795, 100, "#B5A5EE"),
+            longneck(150, 742, 96, "#B5A5EE"),
             hill((850, 835, 810, 800, 810), "#97D56A", "#7FC964"),
         ),
-        (palm(735, 900, 560, "#45B574", flip=True), longneck(370, 930, 540)),
+        (palm(760, 900, 280, "#45B574", flip=True), longneck(400, 950, 520)),
         hill((990, 975, 995, 985), "#68BF68", "#55B56A"),
         (
-            stegosaur(230, 1075, 175),
+            stegosaur(220, 1085, 160),
             ellipse(565, 1075, 92, 20, "#D9A866"),
             ellipse(615, 1040, 26, 35, lit("#FFE9F0", 0.7)),
             hatchling(545, 1078, 124, flip=True),

@@ -13,7 +13,7 @@ def balloon(*colours, belt=None):
         (circle(x, y, 2.2, colours[0]) for x, y, _ in along((-50, 0), (0, 16), (50, 0), 11)),
     )
     return (
-        (stroke("M-11,54L-8,70M11,54L8,70", "#9A6A58", 1), ellipse(0, 60, 3, 6, GOLD)),
+        (stroke("M-11,54L-8,70M11,54L8,70", "#9A6A58", 1), ellipse(0, 55, 3, 4.5, ORANGE)),
         patterned(path(gore(48), colours[0]), gores, trim, path("M20,-52Q56,-6 4,54H60V-52Z", "#4F3FA4", opacity=0.14)),
         (
             box(0, 53, 25, 4, shade(colours[0]), 2),
@@ -46,7 +46,7 @@ def balloons():
         ),
         (balloon(620, 650, 170, "#4FB8E8", PAPER, belt=GOLD), cloud(690, 790, 170, PAPER, "#FBE0EA")),
         (
-            rabbit(338, 782, 62),
+            fox(346, 794, 62),
             balloon(340, 480, 400, POPPY, GOLD, CREAM, TEAL, belt=PAPER),
             flock(200, 850, 28, "#B08FCB", 3),
         ),
@@ -330,7 +330,7 @@ def castle():
     return (
         sky("#9FB4F7", "#DCCBF7", "#FFE3D0", horizon=780),
         (
-            sun(388, 480, 170, "#FFF6E0", 2),
+            sun(388, 480, 190, "#FFC4C4", 2),
             cloud(650, 330, 210, PAPER, "#EADCF7"),
             cloud(90, 520, 190, PAPER, "#EADCF7"),
             dragon(190, 210, 190, turn=-8),
@@ -381,8 +381,8 @@ def unicorn():
     )
     return (
         (locks("M-32,-52Q-54,-62 -52,-38Q-52,-26 -62,-24", (2.4, 3)), locks("M24,-88Q6,-88 4,-72", (-2.2, 6))),
-        (stroke("M-18,-34L-14,-2M16,-38L34,-32L32,-18", "#E3E0F7", 7.5), stroke("M-27,-38L-30,-2M9,-36V-2", PAPER, 8)),
-        (box(x, y, 8.6, 6, GOLD, 2) for x, y in ((-30, -1), (-14, -1), (9, -1), (32, -15))),
+        (stroke("M-18,-34L-14,-2M16,-38L34,-32L32,-18", "#F3EEFF", 7.5), stroke("M-27,-38L-30,-2M9,-36V-2", PAPER, 8)),
+        (box(x, y, 8.6, 6, GOLD, 2) for x, y in ((-30, -1), (-14, -1), (9, -1), (32, -17))),
         (
             polygon([(28, -87), (43, -111), (35, -83)], GOLD, 0.6),
             rect(-36, -59, 60, 31, PAPER, 15),
@@ -414,9 +414,13 @@ def rainbow():
 
     smile = group(eye(20, -6, 4.5), circle(34, 10, 8, "#FFA88F")).paired(), stroke("M-12,10q12,14 24,0", DEEP, 3)
     return (
-        sky("#8FD5FA", "#CFEAFD", "#FBDDF3"),
+        sky("#7FCBFA", "#BFDFFD", "#F7CFF0"),
+        (twinkle(x, y, 16 + i % 3 * 9) for x, y, _, i in spots(4, 12, 60, 480)),
         group(around(12, line(0, -78, 0, -100, GLOW, 11)), circle(0, 0, 62, "#FFE066"), smile).at(170, 190),
-        (cloud(610, 210, 170), circle(384, 640, 200, opacity=0.25)),
+        (
+            cloud(610, 210, 170),
+            circle(384, 640, 200, linear("#9FCDFA", "#A5C9F7", alpha("#B5C9F7", 0.5), alpha("#DFD8F7", 0))),
+        ),
         (
             stroke(f"M{384 - r},760V640a{r},{r} 0 0 1 {2 * r},0V760", colour, 29)
             for colour, r in zip(SPECTRUM, range(330, 0, -28))
@@ -429,6 +433,5 @@ def rainbow():
         ),
         (island(110, 950, 110), tree(110, 946, 84, "#FFAAC9"), island(660, 970, 90), toadstool(660, 966, 46)),
         (billows((1060, 1110, 1110, 1070), 56, "#F3E3FB", 2), billows((1110, 1150, 1150, 1120), 50, PAPER, 5)),
-        (twinkle(x, y, 16 + i % 3 * 9) for x, y, _, i in spots(4, 18, 60, 1000)),
-        (songbird(470, 310, 56, "#FF8FB8"), butterfly(270, 560, 40, LILAC, turn=-20)),
+        (songbird(470, 310, 56, "#FF8FB8"), butterfly(310, 580, 46, GOLD, turn=-20)),
     )

@@ -65,8 +65,12 @@ def turret(x, y, width, height, wall, roof):
 def eaves(y, width, colour):
     """A roof with upturned corners, whose lower edge is at `y`."""
     w = width / 2
-    return path(f"M{-w:g},{y - 6}Q{-w + 9:g},{y - 3} {11 - w:g},{y - 11}H{w - 11:g}Q{w - 9:g},{y - 3} {w:g},{y - 6}"
-                f"Q{w - 2:g},{y} {w - 8:g},{y}H{8 - w:g}Q{2 - w:g},{y} {-w:g},{y - 6}", lit(colour, 0.6), 0.6)  # fmt: skip
+    return path(
+        f"M{-w:g},{y - 6}Q{-w + 9:g},{y - 3} {11 - w:g},{y - 11}H{w - 11:g}Q{w - 9:g},{y - 3} {w:g},{y - 6}"
+        f"Q{w - 2:g},{y} {w - 8:g},{y}H{8 - w:g}Q{2 - w:g},{y} {-w:g},{y - 6}",
+        lit(colour, 0.6),
+        0.6,
+    )
 
 
 @figure

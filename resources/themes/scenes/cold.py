@@ -33,11 +33,11 @@ def skier(coat=ORANGE):
 @scene
 def snowy_peaks():
     return (
-        sky("#6FB4F5", "#BBDDFB", "#FFE6EA", horizon=640),
+        sky("#55A5F5", "#8CCBFA", "#C9E9FD", horizon=700),
         (sun(130, 150, 44, "#FFFBEA"), streak(620, 210, 190), streak(130, 370, 150)),
         (mountain(70, 400, 520, 440, "#AFC2F2"), mountain(690, 350, 560, 490, "#AFC2F2")),
         mountain(400, 200, 900, 660, "#8FA6EC", cap=0.44),
-        (cloud(620, 590, 230), cloud(130, 640, 190), mist(850, 200, "#E9F1FD", 0.85)),
+        (cloud(640, 680, 200), cloud(90, 720, 170), mist(850, 200, "#E9F1FD", 0.85)),
         (pinewood(1, 44, 800, 850, 80, "#9DBFE3"), hill((800, 850, 880, 860, 820), "#E6EFFD", SNOW_SHADE)),
         (smoke(612, 770, 13), cottage(575, 884, 104, "#E39A66", POPPY, GLOW, snow=True)),
         (pine(x, y, size, "#58A8B0", PAPER) for x, y, size in ((690, 890, 150), (480, 890, 84))),
@@ -173,7 +173,7 @@ def winter_village():
         (stars(2, 30, 380), moon(200, 220, 76), streak(300, 290, 220, opacity=0.4), streak(620, 380, 170, opacity=0.4)),
         (hill((540, 500, 570, 540, 480), "#C9C2F6"), pinewood(5, 36, 570, 630, 70, "#9F9FE6")),
         hill((660, 640, 610, 630, 650), "#E4E2FD", "#D0D3F8"),
-        (turret(440, 650, 54, 150, "#FFF0DC", "#7F7FD8"), circle(438, 545, 17, GLOW), stroke("M438,534v11h8", WOOD, 3)),
+        (turret(440, 650, 54, 150, "#FFF0DC", "#7F7FD8"), circle(438, 538, 19, GLOW), stroke("M438,526v12h9", WOOD, 3)),
         cottage(498, 660, 88, "#FFF0DC", POPPY, GLOW, snow=True),
         (cottage(x, y, size, wall, POPPY, GLOW, snow=True) for x, y, size, wall in homes),
         hill((800, 780, 790, 770, 790), "#F3F3FF", "#DDE2FB"),

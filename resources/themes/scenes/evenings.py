@@ -213,7 +213,10 @@ def ghost():
 
 @scene
 def pumpkin_patch():
-    boughs = "M76,560Q110,450 190,425c40,-12 26,-56 4,-40M70,500Q70,330 150,270c36,-26 8,-62 -10,-40M96,330Q40,280 50,200c6,-36 46,-22 32,0M120,462q-6,-50 30,-80"
+    boughs = (
+        "M76,560Q110,450 190,425c40,-12 26,-56 4,-40M70,500Q70,330 150,270c36,-26 8,-62 -10,-40"
+        "M96,330Q40,280 50,200c6,-36 46,-22 32,0M120,462q-6,-50 30,-80"
+    )
     old_tree = path("M0,800Q66,700 66,470H76Q84,700 150,800Z", "#7F62BE"), stroke(boughs, "#7F62BE", 12)
     return (
         sky("#9479E3", "#D58BD8", "#FFB48F", horizon=740),
@@ -271,27 +274,27 @@ def sky_lantern():
 @scene
 def lanterns():
     bridge = group(
-        path("M120,900Q384,690 648,900H500A116,100 0 0 0 268,900Z", "#F6DCE0"),
+        path("M120,900Q384,630 648,900H490A106,100 0 0 0 278,900Z", "#F6DCE0"),
         (
             (line(x, y + 4, x, y - 34, POPPY, 7), circle(x, y - 40, 6, GLOW))
-            for x, y, _ in along((120, 900), (384, 690), (648, 900), 11)
+            for x, y, _ in along((120, 900), (384, 630), (648, 900), 11)
         ),
-        bow_line((136, 864), (384, 680), (632, 864), POPPY, 6),
+        bow_line((144, 848), (384, 625), (624, 848), POPPY, 6),
     )
     town = pagoda(130, 880, 360, "#F2706A", "#6F6BCB", GLOW), pagoda(660, 880, 290, "#F2706A", "#6F6BCB", GLOW, 2)
     afloat = ((200, 1040, 80), (560, 1000, 60), (420, 1090, 92), (670, 1080, 66), (90, 970, 48))
     string = (-20, 90), (300, 330), (790, 190)
     return (
         sky("#A67FE3", "#E58BC4", "#FFB58F", horizon=860),
-        (moon(400, 560, 104), (sky_lantern(x, y, 16 + i % 4 * 9) for x, y, _, i in spots(4, 20, 360, 720))),
-        (hill((760, 700, 790, 770, 690), "#D08BCB"), billows((850, 880, 880, 850), 34, "#A57FD2"), town),
         (
-            water(890, "#F2A5BE", "#8F7FE0"),
-            reflected(895, (town, bridge), 0.3),
-            glitter(384, 905, 1060, 130, GLOW),
-            bridge,
+            stars(7, 26, 240),
+            firework(330, 110, 120, GLOW),
+            moon(470, 600, 96),
+            (sky_lantern(x, y, 16 + i % 4 * 9) for x, y, _, i in spots(4, 16, 470, 730, 200, W)),
         ),
-        (child(350, 788, 62, GOLD), lantern(378, 756, 18), ripples(3, 14, 920, 1130)),
+        (hill((760, 700, 790, 770, 690), "#D08BCB"), billows((850, 880, 880, 850), 34, "#A57FD2"), town),
+        (water(890, "#F2A5BE", "#8F7FE0"), reflected(895, (town, bridge), 0.3), glitter(420, 905, 1060, 130, GLOW)),
+        (child(366, 770, 104, TEAL), lantern(398, 718, 24), bridge, ripples(3, 14, 920, 1130)),
         (
             (
                 halo(x, y - size / 3, size, GLOW),

@@ -29,11 +29,11 @@ def flowering_branch(start, control, end, width, count):
 
 @scene
 def blossom():
-    cone = path("M20,760Q250,620 340,420H440Q530,620 760,760Z", "#A9B2EE")
+    cone = path("M-20,790Q250,620 340,420H440Q530,620 800,790Z", "#A9B2EE")
     peak = patterned(
         cone,
         path("M200,400H600V530L490,560L460,520L425,575L392,525L350,572L325,520L280,555Z"),
-        path("M410,420Q440,620 520,760H780V420Z", "#4F55C4", opacity=0.14),
+        path("M410,420Q440,620 530,790H800V420Z", "#4F55C4", opacity=0.14),
     )
     grove = ((40, 800, 150), (170, 795, 110), (290, 790, 76), (720, 800, 150))
     shore = (cherry_tree(x, y, size) for x, y, size in grove), pagoda(590, 800, 270)
@@ -243,12 +243,13 @@ def terrace(x, y, width, top):
     ]
     outline = lambda scale: f"M{curve([(round(a * width * scale), round(b * width * scale * 0.9)) for a, b in rim])}Z"
     wall = (path(outline(1), "#4FAE72").at(0, drop) for drop in (20, 10))
-    shoots = (
-        tuft(a, b, 11 + width / 60, "#5FB86A")
-        for a, b, _ in along(
-            (-width * 0.8, width * 0.08), (0, width * 0.39 - 22), (width * 0.8, width * 0.08), width // 12
-        )
+    gaps = max(2, width // 66)
+    front = (
+        (a + (c - a) * i / gaps, b + (d - b) * i / gaps)
+        for (a, b), (c, d) in zip(rim[2:6], rim[3:7])
+        for i in range(gaps)
     )
+    shoots = (tuft(round(a * (width - 26)), round(b * width * 0.9 - 13), 11 + width / 60, "#5FB86A") for a, b in front)
     return group(wall, path(outline(1), "#A5DC72"), path(outline(1 - 7 / width), top).at(0, -3), shoots).at(x, y)
 
 
@@ -282,7 +283,8 @@ def rice_terraces():
         for i in reversed(range(count))
     )
     karst = lambda x, y, wide, colour: path(
-        f"M{x - wide},700C{x - wide * 0.5},{y + 120} {x - wide * 0.6},{y} {x},{y}S{x + wide * 0.5},{y + 160} {x + wide},700Z",
+        f"M{x - wide},700"
+        f"C{x - wide * 0.5},{y + 120} {x - wide * 0.6},{y} {x},{y}S{x + wide * 0.5},{y + 160} {x + wide},700Z",
         colour,
     )
     return (

@@ -99,7 +99,8 @@ def seaside():
 @figure
 def branching_coral(colour):
     return stroke(
-        "M0,0V-50Q0,-62 -8,-72V-92M0,-22Q-28,-26 -30,-50V-68M-29,-44Q-46,-46 -48,-60M0,-34Q26,-38 28,-62V-80M26,-50Q44,-52 46,-68M-2,-58Q12,-68 12,-96",
+        "M0,0V-50Q0,-62 -8,-72V-92M0,-22Q-28,-26 -30,-50V-68M-29,-44Q-46,-46 -48,-60"
+        "M0,-34Q26,-38 28,-62V-80M26,-50Q44,-52 46,-68M-2,-58Q12,-68 12,-96",
         colour,
         10,
     )
@@ -130,6 +131,16 @@ def anemone(colour):
         for turn in range(-75, 76, 15)
     )
     return arms, wedge(0, 2, 28, -90, 90, shade(colour))
+
+
+def brain_coral(x, y, radius, colour="#9A8BE6"):
+    folds = (
+        stroke("M-60,0" + "q5,-11 10,0t10,0" * 6, lighter(colour, 0.25), 3).at(row % 7, row)
+        for row in range(-42, 50, 13)
+    )
+    return (
+        group(orb(0, 0, 50, colour), clipped(circle(0, 0, 50), folds)).rotated(x % 50 - 25).scaled(radius / 50).at(x, y)
+    )
 
 
 def kelp(x, y, height, colour, width=14):
@@ -183,6 +194,7 @@ def coral_reef():
             branching_coral(220, 850, 130, "#4A9FE0"),
         ),
         (
+            bubbles(3, 22, 60, 900),
             turtle(400, 450, 330, turn=-14),
             jellyfish(130, 520, 90, turn=-10),
             jellyfish(640, 280, 64, "#E6D5FF", turn=12),
@@ -194,7 +206,7 @@ def coral_reef():
             branching_coral(560, 980, 150, "#FF9F5F", flip=True),
             kelp(255, 1000, 240, "#5FD8A0", 17),
         ),
-        (orb(x, y, r, "#9A8BE6") for x, y, r in ((40, 990, 100), (170, 1020, 76), (730, 1000, 104), (610, 1030, 66))),
+        (brain_coral(x, y, r) for x, y, r in ((40, 990, 100), (170, 1020, 76), (730, 1000, 104), (610, 1030, 66))),
         (
             anemone(200, 1090, 150, "#FFA8D8"),
             sponges(60, 1130, 150, "#FF8A5F"),
@@ -207,7 +219,7 @@ def coral_reef():
             fish(480, 880, 74, "#FF8A3C", PAPER, flip=True),
             fish(200, 680, 84, GOLD, "#6F7FE8"),
         ),
-        (bubbles(2, 9, 150, 380, 520, 600), bubbles(3, 22, 60, 900)),
+        bubbles(2, 8, 120, 330, 520, 590),
     )
 
 

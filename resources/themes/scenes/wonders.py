@@ -222,12 +222,13 @@ def sweets():
         around(9, box(0, -48, 14, 5, PAPER, 3).rotated(35, 0, -48)),
     )
     return (
-        sky("#B5EBF0", "#FFDDEE", "#FFEFD5", horizon=800),
+        sky("#A5E6F5", "#E0D5FA", "#FFC9E0", horizon=760),
+        rays(384, 640, 16, opacity=0.16),
         (
             doughnut.at(170, 200),
             cloud(600, 260, 230, "#FFC6E0", "#F7AED5"),
             cloud(400, 130, 130, PAPER, "#EAD9FA"),
-            cloud(90, 440, 170, "#E3D2FF", "#CDB9F7"),
+            cloud(130, 450, 170, PAPER, "#FFD9EA"),
         ),
         (
             scoop_hill(90, 790, 210, "#C9B5F5"),
@@ -243,6 +244,8 @@ def sweets():
         (
             stroke("M384,410q2,-36 26,-46", LEAF, 5),
             ball(384, 428, 32, POPPY),
+            sprinkles(5, 7, 780, 820, 240, 330),
+            sprinkles(6, 7, 780, 820, 440, 530),
             arch(384, 870, 84, 104, PAPER),
             arch(384, 870, 64, 94, "#FF6F9F"),
             (arch(x, 690, 26, 44, "#D98A6B") for x in (320, 384, 448)),

@@ -3,9 +3,11 @@
 #include "apps/drive/Answer.h"
 #include "apps/drive/Inspection.h"
 #include "apps/drive/Words.h"
+#include "engine/core/Services.h"
 #include "engine/draw/Renderer.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
+#include "game/data/ModeBaseData.h"
 #include "game/modes/framework/ModeFactory.h"
 #include "game/shell/ChangeSceneLoad.h"
 
@@ -22,6 +24,7 @@ namespace {
 struct Call {
     Harness& game;
     Monkey& monkey;
+    Bot& bot;
     Words words;
     Answer answer{true};
 
@@ -90,6 +93,14 @@ void get(Call& call) {
         call.answer.put("value", nullptr);
 }
 
+void listSettings(Call& call) {
+    call.words.finish();
+    call.answer.putObjects("settings", settings().all(), [&](const auto& setting) {
+        call.answer.put("key", setting.first);
+        call.answer.put("value", setting.second);
+    });
+}
+
 void boot(Call& call) {
     call.words.finish();
     call.answer.put("frames", call.game.boot());
@@ -128,6 +139,9 @@ void screen(Call& call) {
     call.answer.put("layer", mainLayerName());
     call.answer.put("size", std::array{windowSize().width, windowSize().height});
     call.answer.put("frame", director().frame());
+    const ModeBaseData* player = findService<ModeBaseData>();
+    const bool isPlaying = ChangeSceneLoad::GetInstance().isGameRunning() && player && player->isInGame;
+    call.answer.put("playing", isPlaying ? player->getCurGameID() : 0);
 }
 
 void nodes(Call& call) {
@@ -194,6 +208,7 @@ void stats(Call& call) {
 const Commands commands{
     {"set", set},
     {"get", get},
+    {"settings", listSettings},
     {"launch", plain<&Harness::launch>},
     {"boot", boot},
     {"step", [](Call& call) { call.game.step(call.last(&Words::count)); }},
@@ -209,6 +224,7 @@ const Commands commands{
     {"foreground", plain<&Harness::enterForeground>},
     {"host", host},
     {"monkey", [](Call& call) { call.answer.put("screens", call.monkey.play(call.last(&Words::count))); }},
+    {"play", [](Call& call) { call.answer.put("moves", call.bot.play(call.last(&Words::count))); }},
     {"screen", screen},
     {"nodes", nodes},
     {"events", events},
@@ -223,7 +239,7 @@ std::string Driver::execute(std::string_view line) {
     try {
         if (director().hasQuit())
             throw std::runtime_error("the game has quit");
-        Call call{game, monkey, Words(line)};
+        Call call{game, monkey, bot, Words(line)};
         dispatch(commands, call);
         return call.answer.finish();
     } catch (const std::runtime_error& error) {

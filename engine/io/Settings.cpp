@@ -117,6 +117,11 @@ std::optional<SettingValue> Settings::find(std::string_view key) const {
     return entry->second;
 }
 
+std::vector<std::pair<std::string, SettingValue>> Settings::all() const {
+    const std::lock_guard lock(state->mutex);
+    return {state->values.begin(), state->values.end()};
+}
+
 void Settings::set(std::string_view key, SettingValue value) {
     const std::lock_guard lock(state->mutex);
     const auto [entry, isNew] = state->values.try_emplace(std::string(key), value);

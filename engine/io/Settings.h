@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace nivaro {
 
@@ -31,6 +32,8 @@ public:
     /// The value as it was written.
     std::optional<SettingValue> find(std::string_view key) const;
     bool contains(std::string_view key) const { return find(key).has_value(); }
+    /// In the order of their keys.
+    std::vector<std::pair<std::string, SettingValue>> all() const;
 
     void setBool(std::string_view key, bool value) { set(key, value); }
     void setInt(std::string_view key, int value) { set(key, value); }

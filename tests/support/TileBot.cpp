@@ -40,23 +40,6 @@ float TileBot::rowOf(const TileMode& game, const Tile& tile) {
     return field.distanceOf(tile) / field.grid.along(tile.cell);
 }
 
-Tile* TileBot::nextTile(const TileMode& game) {
-    const TileField& field = game.tileField();
-    const auto isInWindow = [&](const Tile& tile) { return Rect{{}, windowSize()}.contains(game.tapPointOf(tile)); };
-    Tile* tile = field.lowestDue();
-    if (!game.isTouchEnabled())
-        return nullptr;
-    if (!tile || !isInWindow(*tile))
-        // With nothing to play in sight, a touch on a finished tile sets a continued game going.
-        return game.resumePending
-                   ? field.lowest([&](const Tile& done) { return done.is(tiles::tapped) && isInWindow(done); })
-                   : nullptr;
-    if (isTapDriven(game))
-        return rowOf(game, *tile) < 1.5f ? tile : nullptr;
-    // Like a person, it lets a moving tile come down the board.
-    return !game.isUnderWay() || field.distanceOf(*tile) < 0.3f * field.grid.along(field.grid.area) ? tile : nullptr;
-}
-
 void TileBot::tapTogether(std::initializer_list<Vec2> points) {
     int finger = 0;
     for (const Vec2 point : points)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apps/drive/Bot.h"
 #include "game/data/GameOverParam.h"
 #include "game/modes/tilelane/ScrollingTileMode.h"
 #include "tests/support/GameTest.h"
@@ -27,8 +28,7 @@ public:
 
     /// The pieces in that state, oldest first.
     static std::vector<Tile*> tilesIn(const TileMode& game, TileState state);
-    /// The tile that a player would tap now; null while none is within reach.
-    static Tile* nextTile(const TileMode& game);
+    static Tile* nextTile(const TileMode& game) { return Bot::nextTile(game); }
     /// How far a piece is from the edge where the rows leave, in rows.
     static float rowOf(const TileMode& game, const Tile& tile);
     static int laneOf(const Tile& tile) { return static_cast<int>(tile.centre().x / tile.width()); }

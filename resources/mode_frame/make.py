@@ -5,6 +5,7 @@ from resources.kit import *
 from .art import pointing_hand
 
 picture("image/universal/numBg.png", 240, 76, rect(0, 0, 240, 76, PAPER, 38))
+picture("image/universal/numBgs.png", 130, 64, rect(0, 0, 130, 64, INK, 32))
 
 # The marker is tinted, and has no lettering so that it serves both languages.
 picture(

@@ -61,11 +61,11 @@ def holding_hint(hold, release):
     """Two cards: a finger down with the balls apart, and a finger lifted with the balls together."""
 
     def card(x, words, is_held):
-        reach, way = (84, -1) if is_held else (18, 1)
+        reach, way = (84, -90) if is_held else (18, 90)
         return group(
             slab(-124, 4, 248, 232, SLATE, 24),
             circle(-reach, 48, 18, BALL_COLOURS[0]), circle(reach, 48, 18, BALL_COLOURS[3]),
-            symbols.arrow(0, 0, 32, SUN).scaled(way, 1).at(-38 if is_held else -66, 48).paired(0),
+            symbols.arrow(0, 0, 32, SUN).rotated(way, 0, 0).at(-38 if is_held else -66, 48).paired(0),
             (circle(-6, 96, 14, SUN), ring(-6, 96, 22, SUN, 4)) if is_held else ring(-6, 92, 12, lighter(SLATE, 0.4), 4),
             pointing_hand(-6, 94, 84) if is_held else pointing_hand(8, 104, 74).rotated(-14, 8, 104),
             text(0, 204, words, 30),

@@ -6,7 +6,8 @@
 namespace nivaro {
 
 /// Plays until that many more pairs have passed or the game is lost. Like a person it only knows "together" and
-/// "apart", and turns to the next pair `reactionFrames` after the last one has cleared the balls.
+/// "apart", changes over only when it must, and turns to the next pair `reactionFrames` after the last one has cleared
+/// the balls.
 void dodgePairs(GameTest& test, const TwoBallMode& game, int count, int reactionFrames = 0);
 
 } // namespace nivaro

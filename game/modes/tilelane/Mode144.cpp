@@ -2,10 +2,9 @@
 
 #include "engine/action/Actions.h"
 #include "engine/core/Random.h"
-#include "engine/draw/FrameCache.h"
-#include "engine/draw/Sprite.h"
 #include "engine/io/Settings.h"
 #include "game/modes/framework/GameText.h"
+#include "game/modes/framework/GestureHint.h"
 #include "game/modes/framework/HelpPanel.h"
 #include "game/modes/framework/ScorePop.h"
 #include "game/shell/Fonts.h"
@@ -59,9 +58,8 @@ void Mode144::Wbody() {
 }
 
 void Mode144::addHelpFinger() {
-    frameCache().addSheet("image/spriteFrame/helpFingers.plist");
     helpFinger =
-        &add<Sprite>({.at = winSize.at({0.5f, 0.75f}), .z = 9, .color = colors::red}, "helpFinger_basicWhite.png");
+        &add<GestureHint>({.at = winSize.at({0.5f, 0.75f}), .z = 9, .color = colors::red}, "helpFinger_basicWhite.png");
     // The help of the first few games stands in the same place.
     if (helpPanel->isVisible())
         helpFinger->setY(helpPanel->y() - 60);

@@ -2,11 +2,11 @@
 
 #include "engine/action/Actions.h"
 #include "engine/core/FrameTime.h"
-#include "engine/draw/FrameCache.h"
 #include "engine/draw/Sprite.h"
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
 #include "game/modes/framework/ColorManage.h"
+#include "game/modes/framework/GestureHint.h"
 #include "game/modes/framework/ScorePop.h"
 #include "game/modes/tilelane/PatternGrid.h"
 #include "game/shell/Fonts.h"
@@ -94,9 +94,9 @@ void Mode27::addGrids() {
 }
 
 void Mode27::addHints() {
-    frameCache().addSheet("image/spriteFrame/helpFingers.plist");
     const auto addHint = [this](const std::string& name, float rise) {
-        return &add<Sprite>({.at = winSize.centre() + Vec2{0, rise}, .z = 9}, name + (isChinese ? "CN.png" : ".png"));
+        return &add<GestureHint>({.at = winSize.centre() + Vec2{0, rise}, .z = 9},
+                                 name + (isChinese ? "CN.png" : ".png"));
     };
     swipeHints = {addHint("helpFinger4", 100), addHint(rules.swipeHint, 0)};
 }
@@ -137,8 +137,8 @@ void Mode27::start() {
     schedule(&Mode27::AutoMoved);
     schedule(&Mode27::gameLogic);
     resetTimed();
-    for (Node* hint : swipeHints)
-        hint->run(act::fadeOut(0.5f));
+    for (GestureHint* hint : swipeHints)
+        hint->dismiss();
 }
 
 // A level

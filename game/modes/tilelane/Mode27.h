@@ -4,6 +4,8 @@
 
 namespace nivaro {
 
+class GestureHint;
+
 class PatternGrid;
 struct SweepRules;
 
@@ -52,7 +54,7 @@ private:
     int levelsCleared = 0;
     /// The row that the next swipe moves.
     std::optional<int> selectedRow;
-    std::array<Node*, 2> swipeHints{};
+    std::array<GestureHint*, 2> swipeHints{};
 };
 
 /// The same with black lines, on the player's own background.

@@ -13,8 +13,6 @@ namespace {
 constexpr float ballScale = 0.8f;
 constexpr int ballPictures = 4;
 constexpr float groundBottom = 80;
-/// What the balls stand on.
-constexpr float groundSurface = groundBottom + 192;
 /// A left tile lies this many steps, at most, from the window's edge; there it meets its twin.
 constexpr int stepsToMiddle = 20;
 constexpr int effectsZ = 10;

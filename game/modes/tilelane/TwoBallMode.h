@@ -20,6 +20,8 @@ public:
     // Points a frame.
     static constexpr float ballStep = 16;
     static constexpr float fallSpeed = 12;
+    /// The height at which the balls roll.
+    static constexpr float groundSurface = 272;
 
     /// From the lowest up.
     const std::vector<Pair>& pairs() const { return pairs_; }

@@ -5,6 +5,7 @@
 #include "game/modes/framework/TimeText.h"
 #include "game/modes/tilelane/RaceTileMode.h"
 #include "tests/support/AlignBot.h"
+#include "tests/support/CannonBot.h"
 #include "tests/support/TileBot.h"
 #include "tests/support/TwoBallBot.h"
 
@@ -55,6 +56,22 @@ void dodgeSixPairs(TileBot& bot, ModeBase& game) {
     dodgePairs(bot, dynamic_cast<TwoBallMode&>(game), 6);
 }
 
+void shootTwentyTiles(TileBot& bot, ModeBase& game) {
+    shootUntil(bot, dynamic_cast<CannonTileMode&>(game), [&] { return game.score >= 20; });
+    EXPECT_GE(game.score, 20);
+}
+
+void tapTilesAndBonuses(TileBot& bot, ModeBase& game) {
+    for (const int goal = game.score + 120; game.score < goal && game.isTouchEnabled(); bot.step()) {
+        const Node* bonus = TileBot::findPicture("hardcore_add.png");
+        const Tile* tile = TileBot::nextTile(boardOf(game));
+        if (bonus && bonus->worldBox().centre().y < windowSize().height)
+            bot.tap(*bonus);
+        else if (tile && tile->is(tiles::waiting))
+            bot.tapTile(boardOf(game), *tile);
+    }
+}
+
 struct TileGame {
     int id = 0;
     /// 0 for all that the browser lists.
@@ -83,7 +100,9 @@ const TileGame games[] = {
     {10010},
     {10013},
     {10014},
+    {.id = 10015, .hasContinue = false, .lose = lookAway},
     {10017},
+    {.id = 10018, .hasContinue = false, .play = shootTwentyTiles, .lose = lookAway},
     {10019},
     {.id = 10020, .play = dodgeSixPairs, .lose = lookAway, .waitsAfterContinue = false},
     {10021},
@@ -99,14 +118,17 @@ const TileGame games[] = {
     {10032},
     {10033},
     {10035},
+    {.id = 10038, .play = tapTilesAndBonuses},
     {10040},
     {10041},
+    {.id = 10043, .lose = tapOneAndLookAway},
     {10046},
     {.id = 10048, .hasContinue = false, .play = drumOnTheMiddle, .lose = lookAway},
     {10049},
     {10051},
     {10054},
     {10056},
+    {10057},
     {10067},
     {.id = 10070, .lose = tapOneAndLookAway},
     {10086},

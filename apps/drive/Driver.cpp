@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "game/data/ModeBaseData.h"
 #include "game/modes/framework/ModeFactory.h"
+#include "game/modes/mix/MixFactory.h"
 #include "game/shell/ChangeSceneLoad.h"
 
 #include <fmt/core.h>
@@ -191,8 +192,7 @@ void games(Call& call) {
         call.answer.put("id", game.gameID);
         call.answer.put("modes", game.subModes);
     });
-    // PENDING(MixBase): answer the numbers of the mixes that MixBase::Mixcreate builds
-    call.answer.put("mixes", std::vector<int>{});
+    call.answer.put("mixes", listMixes());
 }
 
 void stats(Call& call) {

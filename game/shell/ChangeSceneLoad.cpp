@@ -14,6 +14,7 @@
 #include "game/menus/WSJLayer.h"
 #include "game/modes/framework/GameOverSence.h"
 #include "game/modes/framework/ModeBase.h"
+#include "game/modes/mix/MixFactory.h"
 
 namespace nivaro {
 
@@ -86,8 +87,9 @@ std::unique_ptr<Scene> ChangeSceneLoad::buildScene(const ChangeSceneData& reques
     switch (request.type) {
     // PENDING(CollectMain): themeGallery: scene(request.text == "true" ? request.value : request.themeID)
     // PENDING(ColorSelect): colorChooser: scene()
-    // PENDING(MixBase): mixGame: Mixcreate(request.gameID, request.modeID)
     // PENDING(EditorPhoto): photoEditor: createEditorScene(request.text)
+    case Screen::mixGame:
+        return Mixcreate(request.gameID, request.modeID);
     case Screen::mainMenu:
         return StartMain::scene();
     case Screen::vipModes:

@@ -29,4 +29,9 @@ void LightningMask::lift() {
     setVisible(true);
 }
 
+void flashWhite(Node& mode) {
+    mode.add<ColorLayer>({.z = 16}, colors::white.withAlpha(150))
+        .run(act::sequence(act::fadeOut(0.3f), act::removeSelf()));
+}
+
 } // namespace nivaro

@@ -18,4 +18,7 @@ public:
     void lift();
 };
 
+/// The brief glare of a crash, over the whole game.
+void flashWhite(Node& mode);
+
 } // namespace nivaro

@@ -1,9 +1,9 @@
 #include "game/modes/tilelane/TwoBallMode.h"
 
-#include "engine/action/Actions.h"
 #include "game/audio/MusicManager.h"
 #include "game/modes/framework/ColorManage.h"
 #include "game/modes/framework/GestureHint.h"
+#include "game/modes/framework/LightningMask.h"
 
 #include <fmt/core.h>
 
@@ -130,8 +130,7 @@ void TwoBallMode::crash(const Pair& pair) {
          {&TwoBallMode::updateBallPos, &TwoBallMode::Tiles, &TwoBallMode::AutoMoved, &TwoBallMode::Score})
         unschedule(step);
     musicManager->overSound();
-    add<ColorLayer>({.z = 16}, colors::white.withAlpha(150), winSize)
-        .run(act::sequence(act::fadeOut(0.3f), act::removeSelf()));
+    flashWhite(*this);
     CameraShockBig(1);
     onHalt();
     scheduleOnce(&TwoBallMode::GameOver2, 0.4f);

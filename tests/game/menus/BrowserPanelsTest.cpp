@@ -8,6 +8,7 @@
 #include "game/menus/TableFavourite.h"
 #include "game/menus/browser/BarPanel.h"
 #include "game/menus/searchLayer.h"
+#include "game/modes/mix/MixMode2.h"
 #include "tests/support/BrowserTest.h"
 
 namespace nivaro {
@@ -131,7 +132,8 @@ TEST_F(BrowserPanelsTest, TheMixerShowsEachMixAndMarksTheOneTapped) {
     // The middle of the row is a tile, which must not take the tap.
     tap(*list.item(1));
     EXPECT_EQ(get<Layout>(list.item(1)).background(), Color(140, 228, 27));
-    // PENDING(MixBase): expect Screen::mixGame, and that the game that comes up is mix 2
+    EXPECT_EQ(waitFor<MixMode2>().gameID, 2);
+    EXPECT_EQ(screen(), Screen::mixGame);
 }
 
 TEST_F(BrowserPanelsTest, SearchListsSubModesWithTheirBestsAndStartsOne) {

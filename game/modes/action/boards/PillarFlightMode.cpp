@@ -1,0 +1,144 @@
+#include "game/modes/action/boards/PillarFlightMode.h"
+
+#include "engine/action/Actions.h"
+#include "game/audio/MusicManager.h"
+#include "game/modes/action/boards/Scenery.h"
+#include "game/modes/framework/ColorManage.h"
+#include "game/modes/framework/LightningMask.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+namespace nivaro {
+namespace {
+
+constexpr Size capSize{118, 54};
+constexpr Color passedColor{150, 150, 150};
+constexpr float ballScale = 0.28f;
+constexpr int bobTag = 1001;
+constexpr float deathFallGrowth = 1.13f;
+
+} // namespace
+
+PillarPair::PillarPair(Color color, float gap) : gap(gap) {
+    const float overhang = (capSize.width - pillarSize.width) / 2;
+    add<Block>({}, color, pillarSize);
+    add<Block>({.at = {0, -gap - pillarSize.height}}, color, pillarSize);
+    add<Block>({.at = {-overhang, 0}}, color, capSize);
+    add<Block>({.at = {-overhang, -gap - capSize.height}}, color, capSize);
+}
+
+bool PillarPair::touches(const Rect& box) const {
+    return box.intersects({position(), pillarSize}) ||
+           box.intersects({position() - Vec2{0, gap + pillarSize.height}, pillarSize});
+}
+
+void PillarPair::markPassed() {
+    passed = true;
+    for (Node* part : children())
+        part->setColor(passedColor);
+}
+
+void PillarFlightMode::buildBoard() {
+    const bool isPhone = winSize.height > 1024;
+    ground = &add<GroundStrip>({.at = {0, winSize.height / 2 - 380 - (isPhone ? 80 : 40)}, .z = pillars.groundZ});
+    addHills(*this, ground->top() - 20);
+
+    ball_ = &add<Sprite>({.z = 8, .scale = ballScale},
+                         fmt::format("image/universal/ball0{}.png", getRandomNumber(0, 4) + 1));
+    ball_->setPosition(winSize.centre() + Vec2{-110, ball_->height() / 4});
+    ball_->run(act::forever(act::thereAndBack(act::moveBy(0.3f, {0, 20}))), bobTag);
+    showHint("helpFinger.png", ball_->position() + Vec2{110, -20});
+    schedule(&PillarFlightMode::BgPosUpate);
+}
+
+bool PillarFlightMode::onTouchBegan(const Touch&) {
+    if (!gameStarted)
+        takeOff();
+    flight_.launch(flapSpeed);
+    musicManager->autoPlayMusic();
+    return true;
+}
+
+void PillarFlightMode::takeOff() {
+    helpFinger->dismiss();
+    ball_->stopAction(bobTag);
+    CreateZhuzi();
+    schedule(&PillarFlightMode::CreateZhuzi, pillars.interval);
+    schedule(&PillarFlightMode::fly);
+    start();
+}
+
+void PillarFlightMode::CreateZhuzi() {
+    const Color color = colorManage->nextTileColor();
+    const int lift = (getRandomNumber(0, 10) - 2) * 960 / 25;
+    pairs.push_back(&add<PillarPair>({.at = winSize.at({1.4f, 0.6f}) + Vec2{0, lift}, .z = 1}, color, pillars.gap));
+}
+
+void PillarFlightMode::BgPosUpate() {
+    ground->roll(pillars.scrollSpeed);
+}
+
+void PillarFlightMode::fly() {
+    AutoMoved();
+    Score();
+    if (hasCrashed())
+        crash();
+    else
+        HoresDown();
+}
+
+void PillarFlightMode::AutoMoved() {
+    for (PillarPair* pair : pairs)
+        pair->shift({-pillars.scrollSpeed, 0});
+    if (!pairs.empty() && pairs.front()->x() <= -winSize.width / 4) {
+        pairs.front()->remove();
+        pairs.erase(pairs.begin());
+    }
+}
+
+void PillarFlightMode::Score() {
+    for (PillarPair* pair : pairs)
+        if (!pair->isPassed() && pair->opening().centre().x < ball_->x()) {
+            pair->markPassed();
+            scoreAt(ball_->worldBox().centre());
+            musicManager->coinSound();
+        }
+}
+
+void PillarFlightMode::HoresDown() {
+    ball_->setY(std::min(ball_->y() + flight_.step(), winSize.height));
+}
+
+bool PillarFlightMode::hasCrashed() const {
+    return ball_->y() <= ball_->height() / 4 ||
+           std::ranges::any_of(pairs, [this](const PillarPair* pair) { return pair->touches(ball_->boundingBox()); });
+}
+
+void PillarFlightMode::crash() {
+    halt();
+    musicManager->overSound();
+    if (ball_->y() > ball_->height() / 2) {
+        flashWhite(*this);
+        CameraShockBig(pillars.crashShake);
+    }
+    for (const auto step : {&PillarFlightMode::CreateZhuzi, &PillarFlightMode::fly, &PillarFlightMode::BgPosUpate})
+        unschedule(step);
+    flight_.launch(0);
+    schedule(&PillarFlightMode::HoresDie);
+}
+
+void PillarFlightMode::HoresDie() {
+    if (ball_->y() > ground->top()) {
+        flight_.fallSpeed *= deathFallGrowth;
+        return ball_->shift({0, -flight_.fallSpeed});
+    }
+    unschedule(&PillarFlightMode::HoresDie);
+    ball_->setY(ground->top());
+    if (pillars.dimsAtEnd)
+        add<ColorLayer>({.z = 12}, colors::black.withAlpha(150));
+    offerReliveOrEnd();
+}
+
+} // namespace nivaro

@@ -1,0 +1,40 @@
+#include "game/modes/action/boards/Scenery.h"
+
+namespace nivaro {
+namespace {
+
+constexpr Color bedrock{211, 211, 211};
+constexpr float bedrockDepth = 400;
+constexpr float bevel = 5;
+
+} // namespace
+
+GroundStrip::GroundStrip() : Sprite("image/universal/ground.png") {
+    setAnchor(anchor::left);
+    add<Sprite>({.at = {width(), 0}, .anchor = anchor::bottomLeft}, frame());
+    add<ColorLayer>({.at = {0, 1 - bedrockDepth}, .z = -1}, bedrock, Size{2 * width(), bedrockDepth});
+}
+
+void GroundStrip::roll(float distance) {
+    setX(x() - distance);
+    if (x() <= -width())
+        setX(x() + width());
+}
+
+Block::Block(Color color, Size size) : ColorLayer(color, size) {
+    setCascadeOpacity(true);
+    const float side = std::min(bevel, size.width / 2);
+    const Color light = colors::white.withAlpha(70);
+    const Color shade = colors::black.withAlpha(40);
+    add<ColorLayer>({.at = {0, size.height - bevel}}, light, Size{size.width, bevel});
+    add<ColorLayer>({.at = {0, bevel}}, light, Size{side, size.height - 2 * bevel});
+    add<ColorLayer>({.at = {size.width - side, bevel}}, shade, Size{side, size.height - 2 * bevel});
+    add<ColorLayer>({}, shade, Size{size.width, bevel});
+}
+
+Sprite& addHills(Node& mode, float y) {
+    return mode.add<Sprite>({.at = {mode.width() / 2, y}, .anchor = anchor::bottom, .z = -1},
+                            "image/universal/hills.png");
+}
+
+} // namespace nivaro

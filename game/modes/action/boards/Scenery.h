@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/draw/ColorLayer.h"
+#include "engine/draw/Sprite.h"
+
+// What the action games are built from.
+
+namespace nivaro {
+
+/// The ground, held by the middle of its left edge. It can roll by without end, and has no bottom that a shake bares.
+class GroundStrip final : public Sprite {
+public:
+    GroundStrip();
+
+    /// Where its grass ends, in the parent's space.
+    float top() const { return y() + height() / 2; }
+    /// To the left.
+    void roll(float distance);
+};
+
+/// A rectangle of one colour, lit from the top left.
+class Block : public ColorLayer {
+public:
+    Block(Color color, Size size);
+};
+
+/// Pale hills that stand on that height, behind the game and behind a theme's picture.
+Sprite& addHills(Node& mode, float y);
+
+} // namespace nivaro

@@ -8,11 +8,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 
 namespace nivaro {
 namespace {
 
 constexpr int jpegQuality = 92;
+/// Bytes. A larger file is no photo, and is not even read.
+constexpr std::uintmax_t largestFile = 256 << 20;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
 
@@ -120,6 +123,9 @@ Image Image::decode(std::string_view bytes) {
 }
 
 Image Image::load(std::string_view file) {
+    std::error_code absent;
+    if (std::filesystem::file_size(files().fullPath(file), absent) > largestFile)
+        return {};
     return decode(files().read(file).value_or(""));
 }
 

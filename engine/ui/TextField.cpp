@@ -85,7 +85,10 @@ void TextField::detachKeyboard() {
 
 void TextField::insert(std::string_view typed) {
     const std::size_t before = text_.size();
-    setText(text_ + std::string(typed));
+    std::string accepted(typed);
+    if (filter)
+        std::erase_if(accepted, std::not_fn(filter));
+    setText(text_ + accepted);
     if (text_.size() != before)
         raise(TextFieldEvent::Inserted);
 }

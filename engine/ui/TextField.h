@@ -18,6 +18,8 @@ public:
     void setText(std::string_view text);
     /// In characters; 0, as at first, is no limit.
     void setMaxLength(int characters) { maxLength = characters; }
+    /// Of what is typed, only the bytes that `accepts` agrees to go in.
+    void setFilter(std::function<bool(char)> accepts) { filter = std::move(accepts); }
     /// The alphas count.
     void setTextColor(Color color);
     void setPlaceholderColor(Color color);
@@ -49,6 +51,7 @@ private:
     std::string placeholder;
     TextBlock shown;
     std::function<void(TextFieldEvent)> eventHandler;
+    std::function<bool(char)> filter;
     Color textColor = colors::white;
     Color placeholderColor{127, 127, 127};
     std::optional<Size> touchSize;

@@ -13,6 +13,7 @@
 #include "game/economy/PrizeView.h"
 #include "game/economy/RewardEffects.h"
 #include "game/shell/Fonts.h"
+#include "game/shell/LastResult.h"
 
 namespace nivaro {
 namespace {
@@ -65,11 +66,6 @@ void goToAnyGame() {
 void goToMenu(Screen menu) {
     const int themeID = menu == Screen::themeGallery ? collectTool::GetInstance().galleryTheme : 0;
     goTo({.type = menu, .transition = Slide::fromRight, .themeID = themeID});
-}
-
-bool showsResult(Screen screen) {
-    return screen == Screen::mixGame || screen == Screen::game || screen == Screen::gameOver ||
-           screen == Screen::halloweenGame;
 }
 
 } // namespace
@@ -188,12 +184,10 @@ void GetCollcetPic::event_backTwo() {
 void GetCollcetPic::leave(Screen menu) {
     touchBlocker->setTouchEnabled(true);
     musicManager.playMusicRandom();
-    if (showsResult(cameFrom)) {
-        ChangeSceneLoad::GetInstance().overParam = &ModeBaseData::GetInstance().lastGameOver;
-        goTo(Screen::gameOver, Slide::fromLeft);
-    } else {
+    if (showsResult(cameFrom))
+        goToLastResult();
+    else
         goToMenu(menu);
-    }
 }
 
 } // namespace nivaro

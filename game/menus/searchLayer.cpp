@@ -11,6 +11,7 @@
 #include "game/menus/GameStart.h"
 #include "game/menus/SubModeRows.h"
 #include "game/shell/Fonts.h"
+#include "game/shell/TextCaret.h"
 
 namespace nivaro {
 
@@ -59,8 +60,7 @@ void searchLayer::addField(Node& banner) {
     field->setPlaceholderColor(colors::white.withAlpha(140));
     field->setTextColor(colors::white.withAlpha(230));
     field->onEvent([this](TextFieldEvent event) { textFieldEvent(event); });
-    cursor = &banner.add<Layout>({.at = field->position(), .anchor = anchor::left, .opacity = 210, .visible = false},
-                                 Size{3, banner.height() - 12}, colors::white);
+    cursor = &field->add<TextCaret>({}, *field, Size{3, banner.height() - 12});
 }
 
 void searchLayer::searchOut() {
@@ -117,12 +117,7 @@ void searchLayer::createListLayer(const SubModeRow& subMode) {
 }
 
 void searchLayer::cursorBlink() {
-    cursor->stopAllActions();
-    cursor->setVisible(field->isEditing());
-    if (!field->isEditing())
-        return;
-    cursor->setX(field->x() + (field->text().empty() ? -5 : field->width()));
-    cursor->run(act::forever(act::blink(1, 1)));
+    cursor->follow();
 }
 
 } // namespace nivaro

@@ -6,6 +6,7 @@ namespace nivaro {
 
 class Layout;
 class ListView;
+class TextCaret;
 class TextField;
 enum class TextFieldEvent;
 struct SubModeRow;
@@ -32,7 +33,7 @@ private:
 
     Layout& root;
     TextField* field = nullptr;
-    Layout* cursor = nullptr;
+    TextCaret* cursor = nullptr;
     Handle<ListView> results;
 };
 

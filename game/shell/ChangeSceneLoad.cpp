@@ -15,6 +15,9 @@
 #include "game/modes/framework/GameOverSence.h"
 #include "game/modes/framework/ModeBase.h"
 #include "game/modes/mix/MixFactory.h"
+#include "game/themes/CollectMain.h"
+#include "game/themes/colors/ColorSelect.h"
+#include "game/themes/photo/EditorPhoto.h"
 
 namespace nivaro {
 
@@ -85,11 +88,14 @@ std::unique_ptr<Scene> ChangeSceneLoad::buildScene(const ChangeSceneData& reques
     if (isSingleGame(request.type))
         return ModeBase::create(request.gameID, request.modeID);
     switch (request.type) {
-    // PENDING(CollectMain): themeGallery: scene(request.text == "true" ? request.value : request.themeID)
-    // PENDING(ColorSelect): colorChooser: scene()
-    // PENDING(EditorPhoto): photoEditor: createEditorScene(request.text)
     case Screen::mixGame:
         return Mixcreate(request.gameID, request.modeID);
+    case Screen::themeGallery:
+        return CollectMain::scene(request.text == "true" ? request.value : request.themeID);
+    case Screen::colorChooser:
+        return ColorSelect::scene();
+    case Screen::photoEditor:
+        return EditorPhoto::createEditorScene(request.text);
     case Screen::mainMenu:
         return StartMain::scene();
     case Screen::vipModes:

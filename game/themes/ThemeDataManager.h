@@ -24,6 +24,9 @@ public:
     int getCustomThemeNumber() const { return getCustomThemegroupId(); }
     int getCustomThemeItemId() const { return getCustomThemegroupId(); }
 
+    /// False when the list could not be read: the next id may then belong to a theme whose pictures must be kept.
+    bool knowsAllThemes() const { return isListRead; }
+
     /// When the list cannot be written, these show a message, change nothing and answer false.
     bool addNewThemeData(const std::string& name);
     bool deleteCustomTheme(int id);

@@ -146,6 +146,7 @@ void collectTool::removeAllCollectPNG() {
 
 std::unique_ptr<Node> collectTool::createThemeShare(int themeId) const {
     constexpr Size frameSize{808, 1176};
+    constexpr float pictureHeight = 1136;
     const auto [width, height] = windowSize();
     auto poster = std::make_unique<Layout>(windowSize());
     poster->setAnchor(anchor::centre);
@@ -154,9 +155,14 @@ std::unique_ptr<Node> collectTool::createThemeShare(int themeId) const {
     auto& frame = poster->add<Layout>({.at = {width / 2, height / 2 + 50}, .anchor = anchor::centre, .scale = 0.45f},
                                       frameSize, colors::white);
     if (const tagDataCollect* theme = CollectJson::getInstance().getdataByID(themeId)) {
-        poster->add<Label>({.at = {width / 2, height - 160}}, theme->name.local(), fonts::title(), 60);
-        if (const tagDataitem* item = ItemTool::getInstance().getItemDataById(theme->backgroundItemId))
-            frame.add<Sprite>({.at = frameSize.centre()}, item->picture);
+        poster->add<Label>({.at = {width / 2, height - 160}}, theme->name.local(), fonts::title(), 60)
+            .shrinkToWidth(width - 40);
+        if (const tagDataitem* item = ItemTool::getInstance().getItemDataById(theme->backgroundItemId)) {
+            auto& picture = frame.add<Sprite>({.at = frameSize.centre()}, item->picture);
+            // A photo is as large as the window in which it was cut.
+            if (picture.height() > 0)
+                picture.setScale(pictureHeight / picture.height());
+        }
     }
     return poster;
 }

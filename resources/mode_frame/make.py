@@ -92,5 +92,5 @@ def share_card(invitation):
     )
 
 
-picture("image/share/shareBgNew.png", 768, 1136, share_card("Can you beat it?"))
-picture("image/share/shareBgNewCN.png", 768, 1136, share_card("你能超过我吗？"))
+picture("image/share/shareBgNew.png", 768, 1136, share_card("Come and play!"))
+picture("image/share/shareBgNewCN.png", 768, 1136, share_card("一起来玩吧！"))

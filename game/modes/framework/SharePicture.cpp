@@ -63,11 +63,15 @@ std::unique_ptr<Node> makePreview() {
 } // namespace
 
 std::unique_ptr<Node> takeSharePicture(const ModeBase::DataForShot& data) {
-    files().remove(shareFile);
     // The card stands alone, so that it comes out upright whatever the game does.
     Layer card;
     fillCard(card, data);
-    return RenderTexture(card, card.size()).save(shareFile) ? makePreview() : nullptr;
+    return takeSharePicture(card);
+}
+
+std::unique_ptr<Node> takeSharePicture(Node& card) {
+    files().remove(shareFile);
+    return RenderTexture(card, card.boundingBox()).save(shareFile) ? makePreview() : nullptr;
 }
 
 } // namespace nivaro

@@ -14,6 +14,7 @@
 #include "game/themes/collectTool.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace nivaro {
 namespace {
@@ -149,6 +150,13 @@ void TableCollect::updateCell(Node& cell, int position) {
 Node* TableCollect::thumbnailAt(int position) const {
     const Node* cell = table->cellAtIndex(position + padding);
     return cell ? cell->child(thumbnailTag) : nullptr;
+}
+
+float TableCollect::calculateTableCellOffsetByCellIdx(int index) const {
+    const float middle =
+        table->contentOffset().x + tableCellSizeForIndex(index).width * (static_cast<float>(index) + 0.5f);
+    const float distance = width() / 2 - middle;
+    return std::abs(distance) <= 1 ? 0 : distance;
 }
 
 void TableCollect::updateCellPosition(float seconds) {

@@ -29,6 +29,9 @@ public:
     /// The theme before this one; the plain one before the first, and the last before an unknown one.
     int getLastIdByNowID(int themeId) const;
 
+    /// How far the middle of a cell is to the left of the middle of the window; 0 within a point of it.
+    float calculateTableCellOffsetByCellIdx(int index) const;
+
     /// Builds the thumbnails anew, as an unlock needs.
     void updateCellAndCurMidImage();
     /// Builds the preview of the centred theme anew.

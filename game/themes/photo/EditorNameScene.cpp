@@ -38,6 +38,10 @@ std::unique_ptr<EditorNameScene> EditorNameScene::createEditorNameLayer(const st
 }
 
 EditorNameScene::EditorNameScene(std::string path) : thumbnailPath(std::move(path)) {
+    initWithEditorName();
+}
+
+void EditorNameScene::initWithEditorName() {
     addEditorBackground(*this);
     addNameBox();
     addEditorBackButton(*this, 200).onPress([this] { event_Back(); });

@@ -17,6 +17,7 @@ public:
     explicit EditorNameScene(std::string thumbnailPath);
 
 private:
+    void initWithEditorName();
     void addNameBox();
     void addThumbnail();
     void textFieldEvent();

@@ -143,10 +143,13 @@ TEST_F(CannonGames, TheTwinCannonsFireSideBySideAndNeverLeaveABall) {
     auto& game = openCannon(4);
     tap(belowCannon);
     EXPECT_TRUE(game.balls().empty());
+    for (Tile* tile : tilesIn(game, tiles::waiting))
+        tile->setX(0);
     tap({520, 270});
     ASSERT_EQ(game.balls().size(), 2);
     const Vec2 along = Vec2{1, 0}.rotated(toRadians(90 - game.balls()[0]->rotation()));
     for (int look = 0; look < 2; ++look, step(8)) {
+        ASSERT_EQ(game.balls().size(), 2);
         const Vec2 apart = game.balls()[1]->position() - game.balls()[0]->position();
         EXPECT_NEAR(apart.cross(along), 116 * 0.8, 0.5);
     }

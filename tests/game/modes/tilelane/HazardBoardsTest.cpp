@@ -93,9 +93,11 @@ TEST_F(HazardBoards, HeartsComeWithHitsAndGoWithFaultsAndTheResultIsTheDistance)
     EXPECT_EQ(hearts(), "15");
     playTiles(game, 2);
     EXPECT_EQ(hearts(), "17");
-    tapWrong(game);
+    const Vec2 next = game.tileField().lowestDue()->centre();
+    const Vec2 beside{std::fmod(next.x + 320, 640), next.y};
+    tap(beside);
     EXPECT_EQ(hearts(), "12");
-    tap(*game.tileField().lowest([](const Tile& mark) { return mark.tag() == 3; }));
+    tap(beside);
     EXPECT_EQ(hearts(), "12");
 
     // The band, the two hits and three misses leave the window; the mark does not count.

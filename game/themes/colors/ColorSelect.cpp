@@ -80,13 +80,15 @@ void ColorSelect::addHint() {
         return;
     auto& panel =
         add<ColorLayer>({.at = {0, 0.75f * height() - 100}, .z = 800}, Color{60, 60, 60, 230}, Size{width(), 200});
-    const auto addLine = [&](const char* text, float rise, Color color) {
-        auto& line = panel.add<Label>({.at = panel.size().centre() + Vec2{0, rise}, .color = color}, text, fonts::body,
-                                      isChinese() ? 45 : 46);
-        line.setOutline(colors::black, 3);
+    const auto addLine = [&](const char* text, float rise, Color color) -> Label& {
+        auto& line =
+            panel.add<Label>({.at = panel.size().centre() + Vec2{0, rise}}, text, fonts::body, isChinese() ? 45 : 46);
+        line.setTextColor(color);
         line.shrinkToWidth(width() - 40);
+        return line;
     };
-    addLine(localized("There are 87 beautiful colors!", "共有87种颜色供您选择！"), 40, colors::red);
+    addLine(localized("There are 87 beautiful colors!", "共有87种颜色供您选择！"), 40, colors::red)
+        .setOutline(colors::white, 2);
     addLine(localized("Drag to see more.", "拖动颜色条可查看全部颜色"), -40, {0, 255, 0});
     // The touch goes on to the bars, which the hint asks the player to drag.
     panel.listen({.touchBegan = [&panel](const Touch&) {

@@ -6,8 +6,13 @@ namespace nivaro {
 
 namespace {
 
-bool isOuterLane(int lane) {
-    return lane == 1 || lane == songLaneCount;
+/// The lanes pair up as the two outer and the two inner ones. This is the left one of the pair that `lane` is not in.
+int leftOfOtherPair(int lane) {
+    return lane == 1 || lane == songLaneCount ? 2 : 1;
+}
+
+int mirrored(int lane) {
+    return songLaneCount + 1 - lane;
 }
 
 } // namespace
@@ -42,8 +47,8 @@ const RowPlan& RowMaker::next() {
 
     RowPlan above{.id = row.id + 1, .bottom = row.top() + below.gapAbove(), .tiles = {{group, drawLane()}}};
     if (group.size() == 1 && group.front().tileMode101) {
-        const int left = isOuterLane(below.lane) ? 2 : 1;
-        above.tiles = {{group, left}, {groups.front(), songLaneCount + 1 - left}};
+        const int left = leftOfOtherPair(below.lane);
+        above.tiles = {{group, left}, {groups.front(), mirrored(left)}};
     }
     return row = std::move(above);
 }
@@ -52,8 +57,8 @@ int RowMaker::drawLane() const {
     const int below = row.tiles.front().lane;
     const int drawn = randomInt(1, songLaneCount);
     if (row.isDouble()) {
-        const int left = isOuterLane(below) ? 2 : 1;
-        return randomInt(0, 1) ? songLaneCount + 1 - left : left;
+        const int left = leftOfOtherPair(below);
+        return randomInt(0, 1) ? mirrored(left) : left;
     }
     return drawn == below ? drawn % songLaneCount + 1 : drawn;
 }

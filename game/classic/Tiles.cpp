@@ -32,6 +32,8 @@ StandardTiles::StandardTiles(SpriteFrame frame, const structStandardTile& sheetT
     : Sprite(std::move(frame)), notes(sheetTile.notes) {}
 
 void StandardTiles::addMarker() {
+    if (notes.empty())
+        return;
     const bool isSilent = std::ranges::any_of(notes, &structTileNote::isSilent);
     marker = &add<Chord>({.at = {width() / 2, height() - markerBelowTop},
                           .z = 1,

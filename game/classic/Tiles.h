@@ -23,7 +23,7 @@ class StandardTiles : public Sprite {
 public:
     StandardTiles(SpriteFrame frame, const structStandardTile& sheetTile);
 
-    /// It is unseen, and plays nothing, when one of the notes is silent.
+    /// It is unseen, and plays nothing, when one of the notes is silent. A step without notes gets none.
     void addMarker();
 
     const TileNotes notes;

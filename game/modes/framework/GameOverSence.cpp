@@ -4,6 +4,7 @@
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/Sprite.h"
 #include "engine/io/Settings.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Layout.h"
@@ -324,22 +325,15 @@ void GameOverSence::onBreakRecordAnimation() {
 }
 
 void GameOverSence::onNewBest2() {
-    std::vector<Action> jolts;
-    for (const float rise : {25.0f, -45.0f, 35.0f, -15.0f, -12.5f, 10.0f, 10.0f, -7.5f, -5.0f, 5.0f})
-        jolts.push_back(act::moveBy(0.04f, {0, rise}));
-    run(act::sequence(std::move(jolts)));
+    CameraShockBig(2.5f);
 }
 
 void GameOverSence::onShareEvt() {
-    auto* mode = dynamic_cast<ModeBase*>(parent());
-    if (!mode) {
-        shareWithoutGame();
-        return;
-    }
-    setVisible(false);
+    auto* mode = dynamic_cast<ModeBase*>(director().runningScene()->mainLayer());
+    if (!mode)
+        return shareWithoutGame();
     mode->setDataForShot(shareData);
     mode->onShareGame();
-    setVisible(true);
 }
 
 void GameOverSence::shareWithoutGame() {

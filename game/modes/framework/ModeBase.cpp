@@ -17,7 +17,9 @@
 #include "game/modes/framework/ColorManage.h"
 #include "game/modes/framework/GameText.h"
 #include "game/modes/framework/HelpPanel.h"
+#include "game/modes/framework/StillLayer.h"
 #include "game/modes/framework/TimeText.h"
+#include "game/modes/framework/WindowCover.h"
 #include "game/shell/ChangeSceneLoad.h"
 
 #include <fmt/core.h>
@@ -57,6 +59,7 @@ void ModeBase::init(int game, int subMode) {
     player.setCurGameID(gameID);
     addBackground();
     colorManage = &add<ColorManage>({.z = 30});
+    resultStand = &add<StillLayer>();
     player.resetPicInModes();
     if (ModeConfig::GetInstance().getdataByID(gameID))
         player.gameOver({gameID, modeID});
@@ -78,14 +81,7 @@ void ModeBase::addBackground() {
     std::unique_ptr<Node> node = ModeBaseData::GetInstance().getCurGameBgNode();
     // A picture hides the backdrops that games put at z -1 and -2; the plain colour does not.
     const int z = node->name() == plainBackground ? -2 : 0;
-    background = &add({.at = winSize.centre(), .z = z}, std::move(node));
-}
-
-void ModeBase::widenBackground() {
-    // A game that shakes or turns must not bare the window's edges. Any earlier, and it would show as the game slides
-    // in.
-    if (background->name() == plainBackground)
-        background->setScale(3);
+    background = &add<WindowCover>({.z = z}).add({.at = Vec2{}}, std::move(node));
 }
 
 void ModeBase::GameStartShow(int, bool showBanner) {
@@ -134,7 +130,6 @@ void ModeBase::gameRunCount(StartHints hintsToRemove) {
     if (gameStarted)
         return;
     gameStarted = true;
-    widenBackground();
     schedule(&ModeBase::gameRunTimeCount, playTickSeconds);
     if (helpPanel)
         helpPanel->setVisible(false);

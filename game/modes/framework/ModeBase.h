@@ -240,18 +240,17 @@ private:
     void init(int gameID, int modeID);
     void startSong();
     void addBackground();
-    void widenBackground();
     void showHelp();
     void removeTipHint();
     void clearForResult();
-    /// Holds a window-sized child still and upright in the window.
-    void keepUpright(Node& screen);
     void addNewBestMarker(Node& parent, const Place& place, Action flight);
     void PingFenON();
     bool screenshot();
     void shareScore();
 
     Maker maker = nullptr;
+    /// Holds the result screen and what comes up over it.
+    Node* resultStand = nullptr;
     int modeDataId = 0;
     /// Whole seconds from the end of the game to the advert.
     int adDelay = 0;

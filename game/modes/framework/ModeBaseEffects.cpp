@@ -23,7 +23,6 @@ constexpr const char* fingerFrames = "bangzhu_";
 } // namespace
 
 void ModeBase::CameraShockBig(float strength) {
-    widenBackground();
     run(cameraShock(strength));
 }
 

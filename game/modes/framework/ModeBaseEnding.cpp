@@ -138,27 +138,17 @@ void ModeBase::showResult(const gameOverParam& result, int z) {
     ModeBaseData::GetInstance().lastGameOver = result;
 
     const bool isBattle = result.type == gameOverParam::Type::twoPlayers;
-    gameOverLayer = add({.z = z}, isBattle ? GameOverSence::createForBattle(result) : GameOverSence::create(result));
-    keepUpright(*gameOverLayer);
+    resultStand->setZ(z);
+    gameOverLayer =
+        resultStand->add({}, isBattle ? GameOverSence::createForBattle(result) : GameOverSence::create(result));
     if (!isBattle && winSize.height == tabletHeight)
         hideAds();
     scheduleOnce(&ModeBase::InterstritialAds, static_cast<float>(adDelay));
 }
 
-void ModeBase::keepUpright(Node& screen) {
-    const auto cancelOutGame = [this, &screen] {
-        screen.setRotation(-rotation());
-        screen.setPosition((-position()).rotated(toRadians(rotation())));
-    };
-    cancelOutGame();
-    // A shake or a turn that is still under way would carry the screen off with it.
-    if (actionCount() > 0)
-        screen.schedule("keep upright", 0, cancelOutGame);
-}
-
 void ModeBase::PingFenON() {
     if (std::unique_ptr<Node> prompt = ratingPromptIfDue())
-        keepUpright(add({.z = 50}, std::move(prompt)));
+        resultStand->add({}, std::move(prompt));
 }
 
 void ModeBase::onShareGame() {
@@ -171,7 +161,7 @@ bool ModeBase::screenshot() {
     std::unique_ptr<Node> preview = takeSharePicture(shotData);
     if (!preview)
         return false;
-    keepUpright(add({.z = 100}, std::move(preview)));
+    resultStand->add({.z = 1}, std::move(preview));
     return true;
 }
 

@@ -163,7 +163,7 @@ void Relive::event_OK(bool pay) {
     unscheduleAll();
     run(act::after(0.22f, [this] { gameContinue(); }));
     panel->stopAllActions();
-    PopupCard::flyOff(*panel, [this] { remove(); });
+    PopupCard::flyOff(*panel, [this] { removeNodeSelf(); });
     overlay->stopAllActions();
     overlay->run(act::fadeOut(0.25f));
 }
@@ -186,7 +186,7 @@ void Relive::event_Cancel() {
     musicManager.buttonSound();
     unscheduleAll();
     overlay->setVisible(false);
-    run(act::after(0.02f, act::removeSelf()));
+    run(act::after(0.02f, [this] { removeNodeSelf(); }));
     if (offer.onCancel)
         offer.onCancel();
 }

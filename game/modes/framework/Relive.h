@@ -48,6 +48,7 @@ private:
     void event_Video();
     void event_Cancel();
     void gameContinue();
+    void removeNodeSelf() { remove(); }
 
     DataReLive offer;
     State state = State::offering;

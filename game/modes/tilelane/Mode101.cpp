@@ -24,9 +24,9 @@ Node& light(Tile& tile, int kind = randomInt(1, neonKinds)) {
     return addTileCover(tile, fmt::format("image/mode101Res/neonTile{}.png", kind), neonTag);
 }
 
-void putOut(Tile& tile) {
+void putOut(Tile& tile, int opacity = dimOpacity) {
     tile.setState(tiles::tapped);
-    tile.child(neonTag)->setOpacity(dimOpacity);
+    tile.child(neonTag)->setOpacity(opacity);
 }
 
 /// In place of the bands, the board begins and ends with tiles that are already out.
@@ -42,7 +42,8 @@ void Mode101::initBaseModeStruct() {
     scoreBoardId = "com.quillmere.NV4_arcade_mode101";
     olderBestKey = "bestNumMode101";
     board = {.firstRows = 7};
-    scroll = {.maxSpeed = 30, .touchMargin = 50};
+    // A continue lets the player off a tile only once its middle has left the window.
+    scroll = {.maxSpeed = 30, .touchMargin = 50, .forgiveBelow = -winSize.height / 8};
     loss = {.delayAfterWrongTap = 1.2f, .wrongTapHidesScore = true};
     setHelpTextSize(50, 30, 34);
 }
@@ -88,6 +89,10 @@ void Mode101::judgeTouch(Vec2 point) {
 
 void Mode101::markTapped(Tile& tile) {
     putOut(tile);
+}
+
+void Mode101::forgive(Tile& tile) {
+    putOut(tile, board.tappedOpacity);
 }
 
 bool Mode101::mayContinue(Loss cause) const {

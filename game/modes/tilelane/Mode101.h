@@ -16,6 +16,7 @@ class Mode101 final : public ScrollingTileMode {
     void onTileMade(Tile& tile) override { tile.removeChild(Tile::rowLineTag); }
     void judgeTouch(Vec2 point) override;
     void markTapped(Tile& tile) override;
+    void forgive(Tile& tile) override;
     void speedUp() override { scrollSpeed = std::min(scrollSpeed + scroll.speedStep, scroll.maxSpeed); }
     bool mayContinue(Loss cause) const override;
     int reliveProgress() const override { return std::numeric_limits<int>::max(); }
@@ -33,6 +34,8 @@ class Mode101b final : public RaceTileMode {
     void judgeTouch(Vec2 point) override;
     void markTapped(Tile& tile) override;
     bool mayContinue(Loss) const override;
+    /// The time stays in view until the result comes.
+    void onFinalLoss(Loss) override {}
     Shortfall shortfall() const override { return {step.target - tileCount, true}; }
     int earnedDiamonds() const override;
 };

@@ -49,9 +49,13 @@ void Mode33::burnCandle() {
     ++penalties;
     const float candleLevel = 1 - static_cast<float>(penalties) / penaltiesToDarkness;
     candleBar->setSize({fullBar.width * candleLevel, fullBar.height});
+    updateDark();
+    musicManager->dropSound();
+}
+
+void Mode33::updateDark() {
     darkLayer->setOpacity(isPitchDark() ? 255 : penalties * darknessStep);
     darknessLabel->setVisible(isPitchDark());
-    musicManager->dropSound();
 }
 
 void Mode33::wrongTap(Vec2 point) {
@@ -68,7 +72,7 @@ void Mode33::missTile(Tile& tile) {
     if (isPitchDark())
         return ScrollingTileMode::missTile(tile);
     burnCandle();
-    showDropped(tile, aboveDarknessZ);
+    RedTag(tile, aboveDarknessZ);
     retire(tile);
 }
 

@@ -14,6 +14,7 @@ class Mode33 final : public ScrollingTileMode {
 
     void addCandleMeter();
     void burnCandle();
+    void updateDark();
     bool isPitchDark() const;
 
     int penalties = 0;

@@ -18,7 +18,7 @@ constexpr float secondsPerFire = 3;
 void Mode45::initBaseModeStruct() {
     scoreBoardId = "com.quillmere.NV4_burning_1";
     olderBestKey = numbered("bestNumMode45_", modeID);
-    board = {.linesZ = 4, .popsScore = true};
+    board = {.linesZ = 4, .popsScore = true, .startHint = StartHint::fingerOverBoard};
     scroll = ScrollRules::forLanes(board.lanes, 12, 0.002f);
     thanks = {.key = "isThanksMode45",
               .picture = "image/thanks/thanks_burning.png",
@@ -51,9 +51,11 @@ void Mode45::SetNewTag(Tile& tile) {
 }
 
 Tap Mode45::onPieceTouched(Tile& piece, Vec2 point) {
-    if (piece.is(burning) && piece.covers(point))
-        getBurnt(piece);
-    return ScrollingTileMode::onPieceTouched(piece, point);
+    if (!piece.is(burning) || !piece.covers(point))
+        return ScrollingTileMode::onPieceTouched(piece, point);
+    getBurnt(piece);
+    // A tile within reach of the same touch still scores.
+    return Tap::passesOn;
 }
 
 void Mode45::getBurnt(Tile& tile) {

@@ -110,11 +110,12 @@ void Mode46::miss(Vec2 point) {
 void Mode46::updateTime(float seconds) {
     timeLeft = std::max(timeLeft - seconds, 0.0f);
     scoreLabel->setText(countdownText(timeLeft));
-    if (timeLeft == 0)
-        timeOut();
+    gameLogic();
 }
 
-void Mode46::timeOut() {
+void Mode46::gameLogic() {
+    if (timeLeft > 0)
+        return;
     scoreLabel->setText("Time out!!!");
     scoreLabel->setTextColor(colors::red);
     scoreLabel->setFontSize(100);

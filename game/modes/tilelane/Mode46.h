@@ -17,7 +17,8 @@ class Mode46 final : public ModeBase {
     void Moved();
     void miss(Vec2 point);
     void updateTime(float seconds);
-    void timeOut();
+    /// Ends the game once the time is up.
+    void gameLogic();
     void stopPlay();
 
     Node* clickTile = nullptr;

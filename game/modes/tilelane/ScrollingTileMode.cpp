@@ -15,9 +15,13 @@ ScrollRules ScrollRules::forLanes(int lanes, float speed, float speedStep) {
             .touchMargin = lanes == 2 ? 0 : static_cast<float>(100 - 5 * lanes)};
 }
 
+ScrollingTileMode::ScrollingTileMode() {
+    // Before any step of the game's own, which then sees the rows where this frame shows them.
+    whileUnderWay(&ScrollingTileMode::AutoMoved);
+}
+
 void ScrollingTileMode::Wbody() {
     scrollSpeed = scroll.speed;
-    whileUnderWay(&ScrollingTileMode::AutoMoved);
     TileMode::Wbody();
 }
 
@@ -106,7 +110,7 @@ Tile* ScrollingTileMode::prepareResume() {
     for (Tile* piece : field.pieces())
         if (piece->isDue() && isForgiven(*piece))
             forgive(*piece);
-        else if (piece->is(tiles::tapped) && scroll.dimsBandOnContinue)
+        else if (piece->is(tiles::tapped) && (scroll.dimsBandOnContinue || isForgiven(*piece)))
             piece->setOpacity(std::min(piece->opacity(), board.tappedOpacity));
     return field.lowestDue();
 }

@@ -20,7 +20,7 @@ struct ScrollRules {
     std::optional<float> leaveDepth;
     /// A continue lets the player off the tiles that are nearer the edge than this. A missed tile rests at 0.
     float forgiveBelow = 0;
-    /// A continue gives the start band the look of a tapped tile.
+    /// A continue gives the start band the look of a tapped tile, even where it is not near the edge.
     bool dimsBandOnContinue = true;
 
     /// The margin and the top speed that suit a number of lanes.
@@ -40,6 +40,8 @@ enum class Tap {
 /// leaves, in any order, and a touch that is near no piece loses too.
 class ScrollingTileMode : public TileMode {
 public:
+    ScrollingTileMode();
+
     float speed() const { return scrollSpeed; }
 
 protected:

@@ -71,7 +71,7 @@ void addPenaltyMark(TileField& field, Vec2 touch, int z) {
         .run(act::blink(1, 5));
 }
 
-Node& showDropped(const Tile& missed, int z) {
+Node& RedTag(const Tile& missed, int z) {
     const Vec2 at{missed.centre().x, missed.y() + missed.height() + 160};
     auto& sign = missed.parent()->add<Sprite>({.at = at, .z = z, .scale = 0.1f}, "image/universal/dropped.png");
     sign.run(pop::penalty());

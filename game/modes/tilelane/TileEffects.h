@@ -26,7 +26,7 @@ void teleport(Tile& tile, std::function<int(int presentLane)> pickLane);
 /// A red cell that blinks where a wrong tap cost something, and scrolls on with the board.
 void addPenaltyMark(TileField& field, Vec2 touch, int z);
 /// The sign that pops up at the window's lower edge where a tile has got away.
-Node& showDropped(const Tile& missed, int z);
+Node& RedTag(const Tile& missed, int z);
 
 /// Ice takes a tap of its own before the tile under it can be played.
 namespace ice {

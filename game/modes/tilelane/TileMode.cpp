@@ -286,11 +286,15 @@ void TileMode::funcOK() {
     resumePending = true;
     setTouchEnabled(true);
     flashTile->setVisible(false);
+    bilnkOver();
+    if (Tile* next = prepareResume())
+        showResumeHint(*next);
+}
+
+void TileMode::bilnkOver() {
     if (pinnedLine && sprungTrap)
         field.addRowLine(*sprungTrap);
     pinnedLine.discard();
-    if (Tile* next = prepareResume())
-        showResumeHint(*next);
 }
 
 void TileMode::showResumeHint(Tile& next) {

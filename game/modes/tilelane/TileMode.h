@@ -200,6 +200,8 @@ private:
     /// What every tile of this kind of board carries.
     virtual void dress(Tile&) {}
     void turnOver();
+    /// Gives a sprung trap its row line back.
+    void bilnkOver();
     void addRunStep(RunStep step);
     void beginRun();
 

@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "game/audio/MusicManager.h"
 #include "game/classic/MainGameUi.h"
 #include "game/data/Records.h"
@@ -122,12 +123,12 @@ TEST_F(MainGameTest, AHiddenRowLeavesAHalfPlayedDoubleRowAlone) {
     EXPECT_FALSE(game->isOver());
 }
 
-TEST_F(MainGameTest, AHeldTileSoundsItsMarkersInTimeAndCountsTheSilentOnes) {
-    const Tiles& tile = start({{sounding(2), sounding(3), silent(), sounding(4)}}).firstTile();
+TEST_F(MainGameTest, AHeldTileSoundsItsMarkersInTimeAndCountsTheSilentOnesButNoEmptyStep) {
+    const Tiles& tile = start({{sounding(2), sounding(3), silent(), {}, sounding(4)}}).firstTile();
     fingerDown(spotOn(tile));
     EXPECT_NEAR(stepUntil([this] { return heard(note(3)) > 0; }), 30, 1);
     EXPECT_TRUE(findPicture("star.png"));
-    EXPECT_NEAR(stepUntil([this] { return heard(note(4)) > 0; }), 60, 1);
+    EXPECT_NEAR(stepUntil([this] { return heard(note(4)) > 0; }), 90, 1);
     step(2);
 
     EXPECT_THAT(sounds(), ElementsAre(note(2), note(3), note(4)));
@@ -152,6 +153,14 @@ TEST_F(MainGameTest, ALongTileStopsWithoutPenaltyOnceNoFingerIsDown) {
     EXPECT_EQ(heard(note(4)), 0);
     EXPECT_EQ(game->score(), 1 + 2);
     EXPECT_FALSE(game->isOver());
+}
+
+TEST_F(MainGameTest, ACancelledTouchLetsGoOfALongTile) {
+    fingerDown(spotOn(start({{sounding(2), sounding(3)}}).firstTile()));
+    step();
+    input().cancelTouches();
+    step(45);
+    EXPECT_THAT(sounds(), ElementsAre(note(2)));
 }
 
 TEST_F(MainGameTest, ABigTileHoldsTheRowsUntilItIsDrummedOut) {

@@ -107,7 +107,7 @@ void PresentBar::UpdatePresentCountDown() {
         showStatus(localized("no present", "今天的礼物领取完毕"));
         setVisible(false);
     } else if (countdown > 0) {
-        const std::string time = countdownText(countdown);
+        const std::string time = waitingTimeText(countdown);
         showStatus(isChinese() ? time + " " + prompt(presentWaitPrompt) : prompt(presentWaitPrompt) + " " + time);
     } else {
         showOffer(prompt(presentReadyPrompt));
@@ -125,7 +125,7 @@ void restartPresentsWhenDue() {
     }
 }
 
-std::string countdownText(int seconds) {
+std::string waitingTimeText(int seconds) {
     if (seconds < secondsPerHour)
         return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
     return fmt::format("{}:{:02}:{:02}", seconds / secondsPerHour, seconds / 60 % 60, seconds % 60);

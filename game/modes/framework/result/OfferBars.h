@@ -44,6 +44,6 @@ private:
 void restartPresentsWhenDue();
 
 /// M:SS, or from an hour up H:MM:SS.
-std::string countdownText(int seconds);
+std::string waitingTimeText(int seconds);
 
 } // namespace nivaro

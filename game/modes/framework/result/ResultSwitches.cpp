@@ -52,10 +52,9 @@ ImageView& ResultSwitches::addSwitch(float x, std::string_view picture) {
 void ResultSwitches::event_useTheme() {
     MusicManager::getInstance().buttonSound();
     auto& themes = collectTool::GetInstance();
-    const bool on = !themes.getCanUseTheme();
-    themes.setCanUseTheme(on);
+    themes.setCanUseTheme(!themes.getCanUseTheme());
     updateUseTheme();
-    showNotice(on ? localized("THEME ON", "主题背景已打开") : localized("THEME OFF", "主题背景已关闭"), on);
+    ThemeSelectTip(themes.getCanUseTheme());
     auto& player = ModeBaseData::GetInstance();
     player.setCloseThemeTime(player.getCloseThemTime() + 1);
 }
@@ -68,13 +67,11 @@ void ResultSwitches::updateUseTheme() {
 void ResultSwitches::eventAddOrDeleteGameToFavorite(int gameID, int modeID) {
     MusicManager::getInstance().buttonSound();
     auto& player = ModeBaseData::GetInstance();
-    if (player.getGameOnMyFavorites(gameID, modeID)) {
+    if (player.getGameOnMyFavorites(gameID, modeID))
         player.deleteGameToMyFavorites(gameID, modeID);
-        showNotice(localized("Removed from Favorites", "该模式已取消收藏"), false);
-    } else {
+    else
         player.addGameToMyFavorites(gameID, modeID);
-        showNotice(localized("Added to Favorites", "该模式已收藏"), true);
-    }
+    FavoriteSelectTip(player.getGameOnMyFavorites(gameID, modeID));
     updateFavorite(gameID, modeID);
     player.setAddGameToMyFavorite(player.getAddGameToMyFavorite() + 1);
 }
@@ -83,6 +80,16 @@ void ResultSwitches::updateFavorite(int gameID, int modeID) {
     const auto& player = ModeBaseData::GetInstance();
     favoriteSwitch->setPicture(player.getGameOnMyFavorites(gameID, modeID) ? favoriteOn : favoriteOff);
     updateBadge(*favoriteSwitch, player.getAddGameToMyFavorite());
+}
+
+void ResultSwitches::ThemeSelectTip(bool on) {
+    showNotice(on ? localized("THEME ON", "主题背景已打开") : localized("THEME OFF", "主题背景已关闭"), on);
+}
+
+void ResultSwitches::FavoriteSelectTip(bool on) {
+    showNotice(on ? localized("Added to Favorites", "该模式已收藏")
+                  : localized("Removed from Favorites", "该模式已取消收藏"),
+               on);
 }
 
 void ResultSwitches::showNotice(const char* text, bool switchedOn) {

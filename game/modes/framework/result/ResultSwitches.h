@@ -21,6 +21,8 @@ private:
     void updateUseTheme();
     void eventAddOrDeleteGameToFavorite(int gameID, int modeID);
     void updateFavorite(int gameID, int modeID);
+    void ThemeSelectTip(bool on);
+    void FavoriteSelectTip(bool on);
     void showNotice(const char* text, bool switchedOn);
 
     Label& notice;

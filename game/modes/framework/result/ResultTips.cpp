@@ -5,6 +5,7 @@
 #include "game/data/ModeBaseData.h"
 #include "game/economy/GetGiftScene.h"
 #include "game/economy/WatchADV.h"
+#include "game/modes/framework/RatingPrompt.h"
 #include "game/shell/BaseLayer.h"
 #include "game/shell/RewardedVideo.h"
 #include "game/shell/TimeTool.h"
@@ -18,6 +19,10 @@ constexpr float secondRowDrop = 164;
 constexpr float stagger = 0.2f;
 constexpr int videoOfferZ = 100;
 constexpr int presentTag = 100;
+
+void button_Pingfen() {
+    rateNow();
+}
 
 } // namespace
 
@@ -76,7 +81,7 @@ void ResultTips::TipGashapon() {
 
 void ResultTips::TipPingfen() {
     createTipelayer<TipBar>(TipBar::TipData{"Please rate the game", "给个评分吧!", "Button_rate.png", {153, 97, 252}})
-        .onPress([] { BridgeAd::rate(true, false); });
+        .onPress(button_Pingfen);
 }
 
 void ResultTips::TipShare() {
@@ -93,10 +98,9 @@ void ResultTips::button_WatchVideo() {
 void ResultTips::watchTipOut() {
     watchOverFunc();
     if (!videoOffer) {
-        videoOffer =
-            &screen.add<WatchADV>({.z = videoOfferZ}, ModeBaseData::GetInstance().getWatchVideoReward(),
-                                  WatchADV::Callbacks{.videoDoneCallback = [this] { watchOverFunc(); },
-                                                      .closeCallback = [this] { videoBar->setVisible(true); }});
+        videoOffer = &screen.add<WatchADV>({.z = videoOfferZ}, ModeBaseData::GetInstance().getWatchVideoReward(),
+                                           WatchADV::Callbacks{.videoDoneCallback = [this] { watchOverFunc(); },
+                                                               .closeCallback = [this] { setCloseWatchFunc(); }});
     }
     videoOffer->TipOut();
 }
@@ -104,6 +108,10 @@ void ResultTips::watchTipOut() {
 void ResultTips::watchOverFunc() {
     videoBar->setVisible(BridgeAd::isVideoReady());
     pay(ModeBaseData::GetInstance().getWatchVideoReward());
+}
+
+void ResultTips::setCloseWatchFunc() {
+    videoBar->setVisible(true);
 }
 
 void ResultTips::pay(int diamonds) {

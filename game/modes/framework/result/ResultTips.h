@@ -30,6 +30,7 @@ private:
     void button_WatchVideo();
     void watchTipOut();
     void watchOverFunc();
+    void setCloseWatchFunc();
     void pay(int diamonds);
     void onGetGiftEvt();
 

@@ -10,8 +10,8 @@
 namespace nivaro {
 namespace {
 
-Action pulse() {
-    return act::forever(act::sequence(act::scaleTo(0.5f, 1.2f), act::scaleTo(0.5f, 1)));
+float textSize() {
+    return isChinese() ? 46 : 38;
 }
 
 } // namespace
@@ -25,7 +25,7 @@ TipBar::TipBar(const TipData& data, const Shape& shape)
       // The strip is as wide as the wider window and keeps to the right edge.
       strip(add<Sprite>({.at = size().at(anchor::right), .anchor = anchor::right, .color = data.color}, shape.strip)),
       slider(add<Node>({.at = {-width(), 0}})), icon(slider.add<Sprite>({.scale = 0}, data.iconFrame)),
-      label(slider.add<Label>({}, "", localized(fonts::bold, fonts::body), isChinese() ? 46 : 38)), sound(shape.sound) {
+      label(slider.add<Label>({}, "", localized(fonts::bold, fonts::body), textSize())), sound(shape.sound) {
     setAnchor(anchor::topLeft);
     strip.setScaleY(0);
     if (FestivalManager::getInstance().isRunning(Festival::christmas))
@@ -43,15 +43,19 @@ void TipBar::open(bool flourish) {
     strip.setScale(1);
     slider.setX(0);
     icon.setScale(1);
-    icon.run(pulse());
+    IconChangeBigAni();
 }
 
 void TipBar::TextMove() {
     slider.run(act::sineOut(act::moveBy(0.15f, {width(), 0})));
     icon.run(act::sequence(act::delay(0.15f), act::scaleTo(0.15f, 1.3f), act::scaleTo(0.2f, 0.9f),
-                           act::scaleTo(0.2f, 1), pulse()));
+                           act::scaleTo(0.2f, 1), [this] { IconChangeBigAni(); }));
     if (icon.isVisible())
         MusicManager::getInstance().playEffect(sound);
+}
+
+void TipBar::IconChangeBigAni() {
+    icon.run(act::forever(act::sequence(act::scaleTo(0.5f, 1.2f), act::scaleTo(0.5f, 1))));
 }
 
 void TipBar::showOffer(std::string text) {
@@ -70,7 +74,7 @@ void TipBar::showStatus(std::string text) {
 
 void TipBar::setText(std::string text, float room) {
     label.setText(std::move(text));
-    label.setFontSize(isChinese() ? 46 : 38);
+    label.setFontSize(textSize());
     label.shrinkToWidth(room);
 }
 

@@ -47,6 +47,7 @@ protected:
 
 private:
     void TextMove();
+    void IconChangeBigAni();
     void setText(std::string text, float room);
 
     const char* sound;

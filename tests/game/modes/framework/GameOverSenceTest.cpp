@@ -4,6 +4,7 @@
 #include "game/data/FestivalManager.h"
 #include "game/data/GameIds.h"
 #include "game/data/ModeBaseData.h"
+#include "game/menus/NivaroGuides.h"
 #include "game/modes/framework/result/NewBestBadge.h"
 #include "game/modes/framework/result/OfferBars.h"
 #include "game/shell/TimeTool.h"
@@ -104,7 +105,7 @@ TEST_F(GameOverSenceTest, ThePresentCountsDownAndCatchesUpAfterTheBackground) {
     auto& bar = showAlone<PresentBar>();
     const int wait = player.getPresentCountDownTime();
     stepSeconds(10.5);
-    EXPECT_THAT(texts(), Contains(HasSubstr(countdownText(wait - 10))));
+    EXPECT_THAT(texts(), Contains(HasSubstr(waitingTimeText(wait - 10))));
     EXPECT_FALSE(bar.isTouchEnabled());
 
     enterBackground();
@@ -113,8 +114,34 @@ TEST_F(GameOverSenceTest, ThePresentCountsDownAndCatchesUpAfterTheBackground) {
     stepSeconds(2);
     EXPECT_TRUE(bar.isTouchEnabled());
 
-    EXPECT_EQ(countdownText(9), "0:09");
-    EXPECT_EQ(countdownText(3725), "1:02:05");
+    EXPECT_EQ(waitingTimeText(9), "0:09");
+    EXPECT_EQ(waitingTimeText(3725), "1:02:05");
+}
+
+TEST_F(GameOverSenceTest, APresentThatIsDueIsPaidOnceAndTheWaitForTheNextBegins) {
+    auto& player = ModeBaseData::GetInstance();
+    restartPresentsWhenDue();
+    const int present = player.getPresentID();
+    stepSeconds(player.getPresentCountDownTime() + 1);
+    showFresh();
+    const int diamonds = player.getCurCoinNum();
+
+    const PresentBar& bar = get<PresentBar>();
+    tap(bar);
+    stepSeconds(3);
+    tapText("OPEN");
+    stepSeconds(3);
+    EXPECT_GT(player.getCurCoinNum(), diamonds);
+    EXPECT_NE(player.getPresentID(), present);
+    EXPECT_FALSE(bar.isTouchEnabled());
+}
+
+TEST_F(GameOverSenceTest, TheTipAboutShakingComesOnThreeResultsOnly) {
+    for (const auto& [before, comes] : {std::pair{8, false}, {9, true}, {10, false}, {29, true}, {79, true}}) {
+        settings().setInt("Touch_Back_Bt_Times2", before);
+        showFresh();
+        EXPECT_EQ(find<NivaroGuides>() != nullptr, comes) << before;
+    }
 }
 
 TEST_F(GameOverSenceTest, PresentsRestartAfterSixHoursAndAcrossTheNewYear) {

@@ -1,3 +1,4 @@
+#include "engine/action/Actions.h"
 #include "engine/io/Files.h"
 #include "game/data/ModeBaseData.h"
 #include "game/modes/framework/GameOverSence.h"
@@ -117,6 +118,7 @@ TEST_F(ModeFrame, AGameWithoutARecordIsContinuedTwiceAtTheFirstGamesPrice) {
     EXPECT_EQ(game.continues, 2);
     game.offerReliveOrEnd();
     EXPECT_FALSE(continueIsOffered());
+    EXPECT_EQ(findName("title")->shownText(), "");
 
     game.restart();
     step(2);
@@ -132,6 +134,20 @@ TEST_F(ModeFrame, TheResultStandsUprightAndStillOverAGameThatIsTurnedAndShaking)
     const Node& result = get<GameOverSence>();
     for (int frame = 0; frame < 40; ++frame, step())
         ASSERT_LT(result.toWorld({100, 200}).distanceTo({100, 200}), 0.1f) << "frame " << frame;
+}
+
+TEST_F(ModeFrame, TheBackgroundCoversTheWindowThroughAShakeAndATurn) {
+    BareMode& game = showBareMode();
+    const Node& background = *findName("is_not_picture");
+    const Rect window{{}, windowSize()};
+    EXPECT_EQ(background.worldBox(), window);
+
+    game.CameraShockBig();
+    game.run(act::after(0.2f, act::rotateBy(0.5f, 180)));
+    for (int frame = 0; frame < 50; ++frame, step())
+        for (const Vec2 corner : {Vec2{1, 1}, Vec2{639, 1}, Vec2{1, 1135}, Vec2{639, 1135}})
+            ASSERT_TRUE(window.contains(background.toLocal(corner))) << "frame " << frame;
+    EXPECT_NEAR(background.worldBox().height, window.height, 0.1);
 }
 
 TEST_F(ModeFrame, EveryFifteenthGameAsksForARatingUntilOneIsGiven) {
@@ -152,8 +168,8 @@ TEST_F(ModeFrame, SharingSavesAPictureShowsItForASecondAndThenTellsTheHost) {
     TileMode& game = openBoard(arcade);
     playTiles(game, 4);
     awaitResult();
-    game.setDataForShot({.shareTitle = "Arcade", .shareScoreText = "4"});
-    game.onShareGame();
+    stepSeconds(1.5);
+    tapText("Share to my friends");
     EXPECT_TRUE(files().exists(files().writablePath() + "share.jpg"));
     EXPECT_NE(findPicture("share.jpg"), nullptr);
     EXPECT_THAT(hostCalls(), testing::Not(testing::Contains("share(en, 4)")));

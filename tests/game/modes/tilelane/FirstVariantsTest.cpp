@@ -2,6 +2,7 @@
 
 #include "game/data/ModeBaseData.h"
 #include "game/modes/framework/ColorManage.h"
+#include "game/modes/framework/GameOverSence.h"
 #include "game/modes/tilelane/RaceTileMode.h"
 #include "game/modes/tilelane/ScrollingTileMode.h"
 #include "game/modes/tilelane/TileEffects.h"
@@ -13,6 +14,89 @@ namespace nivaro {
 namespace {
 
 using FirstVariants = TileBot;
+
+/// What a game has that playing it well does not show.
+struct Particulars {
+    int game;
+    int subMode;
+    /// What follows "com.quillmere.NV4_".
+    std::string scoreBoard;
+    std::string olderBestKey;
+    /// Seconds from the loss to the result; 0 where that fault does not lose.
+    double afterWrongTap;
+    double afterMiss = 0;
+    /// Points a frame, at the first hit and a hundred frames later.
+    float speed = 0;
+    float laterSpeed = 0;
+};
+
+const Particulars particulars[] = {
+    {10001, 1, "classic_1", "bestTimeMode1_1", 1.6},
+    {10001, 2, "classic", "bestTimeMode1_2", 1.6},
+    {10001, 3, "classic_3", "bestTimeMode1_3", 1.6},
+    {10001, 4, "classic_4", "bestTimeMode1_4", 1.6},
+    {10003, 1, "arcade", "bestNumMode2", 1.2, 1.2, 15, 15.5},
+    {10009, 1, "crazy", "bestNumMode5", 1.6, 1.2, 15, 15.5},
+    {10013, 1, "amazing_2", "bestNumMode10_2", 1.2, 1.2, 23, 23.5},
+    {10013, 5, "amazing", "bestNumMode10_6", 1.2, 1.2, 15, 15.5},
+    {10022, 1, "double", "bestNumMode11", 1.6, 1.2, 15, 15.5},
+    {10022, 2, "double_2", "bestNumMode11b", 1.6, 1.6, 15, 15.5},
+    {10025, 1, "candle_1", "bestNumMode33", 0, 0, 18, 18.2f},
+    {10026, 1, "catchme", "bestNumMode21", 1.6, 1.2, 13, 13.1f},
+    {10026, 2, "catchme_2", "bestNumMode21b", 1.6, 1.2, 13, 13.1f},
+    {10028, 1, "colorful", "bestTimeColorful", 1.6},
+    {10041, 1, "extrude_2", "bestNumMode44_4", 1.6, 1.2, 14, 14.15f},
+    {10041, 2, "extrude_3", "bestNumMode44_6", 1.6, 1.2, 10, 10.15f},
+    {10046, 1, "burning_1", "bestNumMode45_1", 1.6, 1.2, 12, 12.2f},
+    {10048, 1, "crazyclick_1", "bestNumMode46_4", 0},
+    {10051, 1, "endless_1", "bestNumMode51", 1.6},
+    {10051, 2, "endless_2", "bestNumMode51b_2", 1.6, 1.2, 20, 20},
+    {10067, 1, "mask_1", "", 1.6, 1.2, 14, 14.5},
+    {10070, 1, "Mode76_1", "", 1.6, 1.2, 30, 30},
+    {10086, 1, "arcade_mode101", "bestNumMode101", 1.2, 1.2, 15, 15.5},
+    {10086, 2, "arcade_Mode101b", "bestTimeMode101b_2", 1.2},
+};
+
+TEST_F(FirstVariants, EachHasItsScoreBoardAndTakesOverItsOlderBest) {
+    for (const Particulars& row : particulars) {
+        const bool isTime = row.olderBestKey.starts_with("bestTime");
+        if (isTime)
+            settings().setFloat(row.olderBestKey, 12.5f);
+        else if (!row.olderBestKey.empty())
+            settings().setInt(row.olderBestKey, 57);
+        const auto& game = openGame<ModeBase>(row.game, row.subMode);
+        EXPECT_EQ(game.scoreBoardId, "com.quillmere.NV4_" + row.scoreBoard);
+        EXPECT_EQ(settings().getInt(game.bestKey), isTime                     ? 12500
+                                                   : row.olderBestKey.empty() ? 0
+                                                                              : 57)
+            << row.scoreBoard;
+        settings().remove(row.olderBestKey);
+    }
+}
+
+TEST_F(FirstVariants, EachScrollsAtItsSpeedAndTakesItsTimeOverALoss) {
+    settings().setInt("mode76_level", 50);
+    for (const Particulars& row : particulars) {
+        SCOPED_TRACE(row.scoreBoard);
+        if (row.speed > 0) {
+            auto& game = openScroller(row.game, row.subMode);
+            EXPECT_EQ(game.speed(), row.speed);
+            playFor(game, 100 / 60.0);
+            EXPECT_NEAR(game.speed(), row.laterSpeed, 0.02);
+        }
+        for (const auto& [isMiss, delay] : {std::pair{false, row.afterWrongTap}, {true, row.afterMiss}}) {
+            if (delay == 0)
+                continue;
+            TileMode& game = openBoard(row.game, row.subMode);
+            game.relivesLeft = 0;
+            playTiles(game, 1);
+            if (!isMiss)
+                tapWrong(game);
+            stepUntil([&] { return !game.isUnderWay(); });
+            EXPECT_NEAR(stepUntil([] { return find<GameOverSence>() != nullptr; }), delay * 60, 2) << isMiss;
+        }
+    }
+}
 
 TEST_F(FirstVariants, TheRainbowRaceNeverUsesThePlayersColour) {
     settings().setInt(ColorManage::numberKey, 117);
@@ -63,6 +147,7 @@ TEST_F(FirstVariants, EverySeventhRowIsCoveredUntilItIsAThirdOfTheWayDown) {
     }
     playTiles(game, 20);
     EXPECT_GT(awaitResult().diamonds, 1);
+    EXPECT_EQ(heard("error_piano.mp3"), 0) << "a miss is silent here";
 }
 
 TEST_F(FirstVariants, APulsingTileDodgesAndScoresTwiceAndTilesGoInOrder) {
@@ -210,6 +295,19 @@ TEST_F(FirstVariants, NeonRowsSometimesHoldTwoTilesAndAWrongTapNeedsDiamondsForA
     ModeBaseData::GetInstance().setCurCoinNum(0);
     playTiles(openScroller(10086), 1);
     takeContinue();
+}
+
+TEST_F(FirstVariants, AContinueForgivesANeonTileOnlyOnceItsMiddleHasLeft) {
+    for (const auto& [depth, isForgiven] : {std::pair{60, false}, {160, true}}) {
+        auto& game = openScroller(10086);
+        ModeBaseData::GetInstance().setCurCoinNum(100);
+        playTiles(game, 1);
+        const Tile& leaving = *game.tileField().lowestDue();
+        stepUntil([&] { return leaving.y() < -depth; });
+        tapWrong(game);
+        takeContinue();
+        EXPECT_EQ(leaving.isDue(), !isForgiven) << depth;
+    }
 }
 
 TEST_F(FirstVariants, TheNeonRaceStartsWithAnyTouchAndIsTimedToAThousandth) {

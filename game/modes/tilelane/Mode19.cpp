@@ -54,7 +54,7 @@ void Mode19::wrongTap(Vec2 point) {
 }
 
 void Mode19::missTile(Tile& tile) {
-    JianFen(showDropped(tile, signsZ).position() + Vec2{0, 100});
+    JianFen(RedTag(tile, signsZ).position() + Vec2{0, 100});
     retire(tile);
 }
 

@@ -52,7 +52,7 @@ constexpr Color vipColor{168, 73, 136};
 /// In the order of the Halloween games' ids.
 constexpr std::array<Color, 4> halloweenColors{{{157, 68, 58}, {50, 23, 66}, {10, 56, 44}, {1, 36, 76}}};
 
-/// Its first sub-mode is won or lost and has no score.
+/// The first sub-mode of this game is won or lost and has no score.
 constexpr int gameWithoutScore = 10085;
 
 bool isTablet() {

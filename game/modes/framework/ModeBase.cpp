@@ -22,8 +22,6 @@
 #include "game/modes/framework/WindowCover.h"
 #include "game/shell/ChangeSceneLoad.h"
 
-#include <fmt/core.h>
-
 namespace nivaro {
 namespace {
 

@@ -1,6 +1,5 @@
 // How a game ends: the continue offer, the hand-over to the result screen, and what that screen asks of the game.
 
-#include "engine/action/Actions.h"
 #include "game/audio/MusicManager.h"
 #include "game/bridge/BridgeAd.h"
 #include "game/data/GameIds.h"

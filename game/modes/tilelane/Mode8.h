@@ -8,6 +8,7 @@ namespace nivaro {
 class Mode8 final : public RaceTileMode {
     void initBaseModeStruct() override;
     Color nextTileColor() override;
+    /// A race has no score until it ends, so any threshold above 0 would rule out a continue.
     int reliveProgress() const override { return score; }
 };
 

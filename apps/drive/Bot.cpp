@@ -1,9 +1,15 @@
 #include "apps/drive/Bot.h"
 
+#include "apps/drive/ActionMoves.h"
 #include "apps/drive/Harness.h"
 #include "apps/drive/Inspection.h"
 #include "engine/scene/Director.h"
 #include "game/classic/MainGame.h"
+#include "game/modes/action/boards/BrickTowerMode.h"
+#include "game/modes/action/boards/PillarFlightMode.h"
+#include "game/modes/action/boards/PlatformJumpMode.h"
+#include "game/modes/action/boards/RoadCrossingMode.h"
+#include "game/modes/action/boards/SquareLane.h"
 #include "game/modes/tilelane/Mode27.h"
 #include "game/modes/tilelane/Mode7.h"
 #include "game/modes/tilelane/PatternGrid.h"
@@ -15,19 +21,10 @@
 namespace nivaro {
 namespace {
 
-constexpr int framesPerMove = 4;
 /// The lower ones are the monkey's and the script's.
 constexpr int firstFinger = 2;
 /// In rows from the edge: a board that steps has brought its next tile this near.
 constexpr float steppingReach = 1.5f;
-
-struct Move {
-    /// One finger on each; none is no move.
-    std::vector<Vec2> points;
-    Vec2 swipe;
-    /// The fingers stay down until the next move.
-    bool holds = false;
-};
 
 bool isAtHand(const TileField& field, const Tile& tile) {
     return field.distanceOf(tile) < steppingReach * field.grid.along(tile.cell);
@@ -75,7 +72,9 @@ std::optional<Move> moveIfItIs(const Node* node) {
 
 Move chooseMove() {
     for (const Node* node : visibleNodes())
-        for (const auto ask : {moveIfItIs<TileMode>, moveIfItIs<Mode7>, moveIfItIs<Mode27>, moveIfItIs<MainGame>})
+        for (const auto ask : {moveIfItIs<TileMode>, moveIfItIs<Mode7>, moveIfItIs<Mode27>, moveIfItIs<MainGame>,
+                               moveIfItIs<BrickTowerMode>, moveIfItIs<PillarFlightMode>, moveIfItIs<PlatformJumpMode>,
+                               moveIfItIs<RoadCrossingMode>, moveIfItIs<SquareLane>})
             if (const std::optional<Move> move = ask(node))
                 return *move;
     return {};
@@ -112,8 +111,10 @@ int Bot::play(int frames) {
 
 bool Bot::makeMove() {
     const Move move = chooseMove();
+    if (move.tilt)
+        game.tilt(*move.tilt, 0, -1);
     if (move.points.empty())
-        return false;
+        return move.tilt.has_value();
     liftFingers();
     fingers = move.points;
     for (int finger = 0; finger < std::ssize(fingers); ++finger) {

@@ -8,12 +8,14 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "game/data/ModeBaseData.h"
+#include "game/modes/framework/GameOverSence.h"
 #include "game/modes/framework/ModeFactory.h"
 #include "game/modes/mix/MixFactory.h"
 #include "game/shell/ChangeSceneLoad.h"
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <map>
@@ -141,7 +143,10 @@ void screen(Call& call) {
     call.answer.put("size", std::array{windowSize().width, windowSize().height});
     call.answer.put("frame", director().frame());
     const ModeBaseData* player = findService<ModeBaseData>();
-    const bool isPlaying = ChangeSceneLoad::GetInstance().isGameRunning() && player && player->isInGame;
+    // A mix leaves the flag up at its end.
+    const bool showsResult =
+        std::ranges::any_of(visibleNodes(), [](const Node* node) { return dynamic_cast<const GameOverSence*>(node); });
+    const bool isPlaying = ChangeSceneLoad::GetInstance().isGameRunning() && player && player->isInGame && !showsResult;
     call.answer.put("playing", isPlaying ? player->getCurGameID() : 0);
 }
 

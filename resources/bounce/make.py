@@ -48,12 +48,12 @@ picture("image/ModeDoodle36/doodle_tanhuang.png", 44, 32, spring(44, 32, 3, SUN)
 picture("image/ModeDoodle36/doodle_tanhuang2.png", 68, 44, spring(68, 44, 5, CORAL))
 
 HULL = path("M24,1Q42,22 38,66H10Q6,22 24,1Z", lighter(SLATE, 0.8), r=1)
-picture(
-    "image/ModeDoodle36/doodle_rokect.png", 48, 80,
+ROCKET = group(
     path("M12,46 2,62V78L14,66Z", CORAL, r=1.5).paired(24), rect(15, 62, 18, 11, SLATE, 3),
     group(HULL, rect(29, 0, 20, 80, lighter(SLATE, 0.62)), rect(0, 0, 48, 21, CORAL)).inside(HULL),
     circle(24, 37, 9, SLATE), circle(24, 37, 6, SKY),
 )
+picture("image/ModeDoodle36/doodle_rokect.png", 60, 104, ROCKET.scaled(1.25, 1.3))
 
 # The game leaves one of these behind each rocket in every frame, level with the ball's crown. They start far enough
 # down to come out of the nozzle.

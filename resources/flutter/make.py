@@ -1,6 +1,6 @@
-"""The four fliers of the pillar game, which look to the right.
+"""The pillar game: its four fliers, which look to the right, and the carving on its pillars.
 
-The game shows them at 0.28 of this size and measures them by their box: 63 points, which leaves 60 to spare in a gap
+The game shows the fliers at 0.28 of this size and measures them by their box: 63 points, which leaves 60 to spare in a gap
 of 230 after the 106 of a flap.
 """
 
@@ -69,3 +69,16 @@ def bat():
 
 for number, flier in enumerate((bee, owl, piglet, bat), 1):
     picture(f"image/universal/ball0{number}.png", SIZE, SIZE, flier())
+
+# Only light and shade, since the stone has the player's colour.
+
+SHADE, LIGHT = alpha("#000000", 0.2), alpha(PAPER, 0.3)
+picture(
+    "image/universal/pillarFlutes.png", 108, 680,
+    [(box(x + 2, 341, 12, 548, LIGHT, 6), box(x, 340, 12, 548, SHADE, 6)) for x in (21, 43, 65, 87)],
+)
+picture(
+    "image/universal/pillarFrieze.png", 118, 54,
+    (ring(19, 27, 11, LIGHT, 4), circle(19, 27, 4, SHADE), ring(99, 27, 11, LIGHT, 4), circle(99, 27, 4, SHADE)),
+    [ngon(x, 27, 7, 4, LIGHT) for x in (44, 59, 74)], [rect(34, y, 50, 3, SHADE, 1.5) for y in (12, 39)],
+)

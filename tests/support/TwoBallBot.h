@@ -9,5 +9,7 @@ namespace nivaro {
 /// "apart", changes over only when it must, and turns to the next pair `reactionFrames` after the last one has cleared
 /// the balls.
 void dodgePairs(GameTest& test, const TwoBallMode& game, int count, int reactionFrames = 0);
+/// The same until `isDone`, which it asks each frame.
+void dodgeUntil(GameTest& test, const TwoBallMode& game, const std::function<bool()>& isDone, int reactionFrames = 0);
 
 } // namespace nivaro

@@ -5,8 +5,8 @@ namespace nivaro {
 void MixMode4::initBaseModeStruct() {
     scoreBoardId = "com.quillmere.NV4_mixMode4";
     olderBestKey = "bestNumMixMode4";
-    pillars = {.crashShake = 1, .dimsAtEnd = true};
-    // The ground lies above the score, and must darken too.
+    // The ground lies behind the result but above the score, and must darken too.
+    pillars = {.crashShake = 1, .groundZ = 11, .dimsAtEnd = true};
     stormZ = 15;
 }
 

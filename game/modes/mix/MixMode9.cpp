@@ -16,6 +16,7 @@ void MixMode9::initBaseModeStruct() {
 void MixMode9::buildBoard() {
     const float baseline = 0.45f * winSize.height;
     addHills(*this, baseline);
+    add<GroundStrip>({.z = 3}).placeSurfaceAt(baseline);
     lane = &add<SquareLane>({.at = {0, baseline}, .z = 4},
                             SquareLaneRules{.speed = 8.5f, .nextColor = [this] { return anyFixedColor(); }});
     schedule(&MixMode9::AutoMoved);

@@ -43,8 +43,7 @@ BrickFit fitBrick(float brickX, float towerX, float width) {
 void BrickTowerMode::buildBoard() {
     hills = &addHills(*this, groundLevel);
     world = &add<Node>();
-    auto& ground = world->add<GroundStrip>({.z = 9});
-    ground.setY(groundLevel + 22 - ground.height() / 2);
+    world->add<GroundStrip>({.z = 9}).placeSurfaceAt(groundLevel);
     createBasicBricks();
     createBricks();
     schedule(&BrickTowerMode::BrickMove);

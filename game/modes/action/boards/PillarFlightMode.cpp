@@ -23,10 +23,13 @@ constexpr float deathFallGrowth = 1.13f;
 
 PillarPair::PillarPair(Color color, float gap) : gap(gap) {
     const float overhang = (capSize.width - pillarSize.width) / 2;
-    add<Block>({}, color, pillarSize);
-    add<Block>({.at = {0, -gap - pillarSize.height}}, color, pillarSize);
-    add<Block>({.at = {-overhang, 0}}, color, capSize);
-    add<Block>({.at = {-overhang, -gap - capSize.height}}, color, capSize);
+    const auto addStone = [&](Vec2 corner, Size size, const char* carving) {
+        add<Block>({.at = corner}, color, size).add<Sprite>({.at = size.centre()}, carving);
+    };
+    for (const float y : {0.0f, -gap - pillarSize.height})
+        addStone({0, y}, pillarSize, "image/universal/pillarFlutes.png");
+    for (const float y : {0.0f, -gap - capSize.height})
+        addStone({-overhang, y}, capSize, "image/universal/pillarFrieze.png");
 }
 
 bool PillarPair::touches(const Rect& box) const {
@@ -73,7 +76,7 @@ void PillarFlightMode::takeOff() {
 void PillarFlightMode::CreateZhuzi() {
     const Color color = colorManage->nextTileColor();
     const int lift = (getRandomNumber(0, 10) - 2) * 960 / 25;
-    pairs.push_back(&add<PillarPair>({.at = winSize.at({1.4f, 0.6f}) + Vec2{0, lift}, .z = 1}, color, pillars.gap));
+    pairs_.push_back(&add<PillarPair>({.at = winSize.at({1.4f, 0.6f}) + Vec2{0, lift}, .z = 1}, color, pillars.gap));
 }
 
 void PillarFlightMode::BgPosUpate() {
@@ -90,16 +93,16 @@ void PillarFlightMode::fly() {
 }
 
 void PillarFlightMode::AutoMoved() {
-    for (PillarPair* pair : pairs)
+    for (PillarPair* pair : pairs_)
         pair->shift({-pillars.scrollSpeed, 0});
-    if (!pairs.empty() && pairs.front()->x() <= -winSize.width / 4) {
-        pairs.front()->remove();
-        pairs.erase(pairs.begin());
+    if (!pairs_.empty() && pairs_.front()->x() <= -winSize.width / 4) {
+        pairs_.front()->remove();
+        pairs_.erase(pairs_.begin());
     }
 }
 
 void PillarFlightMode::Score() {
-    for (PillarPair* pair : pairs)
+    for (PillarPair* pair : pairs_)
         if (!pair->isPassed() && pair->opening().centre().x < ball_->x()) {
             pair->markPassed();
             scoreAt(ball_->worldBox().centre());
@@ -113,7 +116,7 @@ void PillarFlightMode::HoresDown() {
 
 bool PillarFlightMode::hasCrashed() const {
     return ball_->y() <= ball_->height() / 4 ||
-           std::ranges::any_of(pairs, [this](const PillarPair* pair) { return pair->touches(ball_->boundingBox()); });
+           std::ranges::any_of(pairs_, [this](const PillarPair* pair) { return pair->touches(ball_->boundingBox()); });
 }
 
 void PillarFlightMode::crash() {
@@ -137,7 +140,7 @@ void PillarFlightMode::HoresDie() {
     unschedule(&PillarFlightMode::HoresDie);
     ball_->setY(ground->top());
     if (pillars.dimsAtEnd)
-        add<ColorLayer>({.z = 12}, colors::black.withAlpha(150));
+        add<ColorLayer>({.z = 11}, colors::black.withAlpha(150));
     offerReliveOrEnd();
 }
 

@@ -47,6 +47,9 @@ public:
 
     const Sprite& ball() const { return *ball_; }
     const Flight& flight() const { return flight_; }
+    float scrollSpeed() const { return pillars.scrollSpeed; }
+    /// Oldest first.
+    const std::vector<PillarPair*>& pairs() const { return pairs_; }
 
 protected:
     void buildBoard() override;
@@ -72,8 +75,7 @@ private:
     Flight flight_{.damping = 0.85, .leastRise = 1.4f};
     Sprite* ball_ = nullptr;
     GroundStrip* ground = nullptr;
-    /// Oldest first.
-    std::vector<PillarPair*> pairs;
+    std::vector<PillarPair*> pairs_;
 };
 
 } // namespace nivaro

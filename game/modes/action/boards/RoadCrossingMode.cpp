@@ -106,11 +106,11 @@ void RoadCrossingMode::addRoad(Node& lane) {
     for (int i = 0; i < 3 && lastSurface == Surface::road; ++i)
         lane.add<ColorLayer>({.at = {dash.width * (0.5 + 2 * i), -dash.height / 2}}, dashColor, dash);
     lastSurface = Surface::road;
-    cars.push_back(&world->add<RoadCar>({.z = 222}, lane.y() + laneHeight / 2));
+    cars_.push_back(&world->add<RoadCar>({.z = 222}, lane.y() + laneHeight / 2));
 }
 
 void RoadCrossingMode::carAutoMoved() {
-    for (RoadCar* car : cars) {
+    for (RoadCar* car : cars_) {
         car->drive();
         if (car->boundingBox().intersects(ball_->boundingBox()))
             return runOver(*car);
@@ -128,7 +128,7 @@ void RoadCrossingMode::renewLanes() {
     };
     while (dropIfLeftBehind(lanes))
         CreateRoads(false);
-    dropIfLeftBehind(cars);
+    dropIfLeftBehind(cars_);
 }
 
 void RoadCrossingMode::runOver(RoadCar& car) {

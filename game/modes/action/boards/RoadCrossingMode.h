@@ -34,6 +34,8 @@ public:
     static constexpr float laneHeight = 80;
 
     const Sprite& ball() const { return *ball_; }
+    /// In the same space as the ball.
+    const std::vector<RoadCar*>& cars() const { return cars_; }
 
 protected:
     void addBackdrop() override {}
@@ -62,7 +64,7 @@ private:
     Sprite* ball_ = nullptr;
     /// Both lowest first.
     std::vector<Node*> lanes;
-    std::vector<RoadCar*> cars;
+    std::vector<RoadCar*> cars_;
     Surface lastSurface = Surface::darkGrass;
     int lanesMade = 0;
     /// Hops back that three hops forward in a row have not yet made up for.

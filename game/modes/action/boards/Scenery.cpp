@@ -5,6 +5,7 @@ namespace {
 
 constexpr Color bedrock{211, 211, 211};
 constexpr float bedrockDepth = 400;
+constexpr float grassHeight = 22;
 constexpr float bevel = 5;
 
 } // namespace
@@ -13,6 +14,10 @@ GroundStrip::GroundStrip() : Sprite("image/universal/ground.png") {
     setAnchor(anchor::left);
     add<Sprite>({.at = {width(), 0}, .anchor = anchor::bottomLeft}, frame());
     add<ColorLayer>({.at = {0, 1 - bedrockDepth}, .z = -1}, bedrock, Size{2 * width(), bedrockDepth});
+}
+
+void GroundStrip::placeSurfaceAt(float y) {
+    setY(y + grassHeight - height() / 2);
 }
 
 void GroundStrip::roll(float distance) {

@@ -14,6 +14,8 @@ public:
 
     /// Where its grass ends, in the parent's space.
     float top() const { return y() + height() / 2; }
+    /// Its grass reaches a little higher.
+    void placeSurfaceAt(float y);
     /// To the left.
     void roll(float distance);
 };

@@ -22,7 +22,6 @@ void MixMode5::buildBoard() {
 
 void MixMode5::GameOver() {
     setRotation(0);
-    hideScore();
     MixBase::GameOver();
 }
 

@@ -61,7 +61,7 @@ TEST_F(DisturbancesTest, TheTwoBallsPlayANoteForEachPairAndALossLeavesTheFlashTo
         hold({320, 100}, 6);
         step(5);
     }
-    EXPECT_GT(darkness(), 0);
+    EXPECT_TRUE(find<Storm>());
     stepSeconds(2.5);
     EXPECT_EQ(darkness(), 0);
 }

@@ -39,10 +39,12 @@ Image averaged(int width, int height, int factor, PixelAt pixelAt) {
     return result;
 }
 
-Image fromSurface(Surface surface) {
+Image fromSurface(Surface surface, bool isCmyk) {
     // A photo is read as it is, since a converted copy would double the memory that it takes.
     const bool plainRgb = surface->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(surface.get());
-    if (!plainRgb && surface->format->format != SDL_PIXELFORMAT_RGBA32)
+    // The decoder passes the inks on as the file has them, inverted, and calls the black one alpha.
+    const bool inks = isCmyk && surface->format->BytesPerPixel == 4;
+    if (!plainRgb && !inks && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)
         return {};
@@ -52,7 +54,10 @@ Image fromSurface(Surface surface) {
     return averaged(surface->w, surface->h, factor, [=](int x, int y) {
         const std::uint8_t* pixel = bytes + y * pitch + x * (plainRgb ? 3 : 4);
         const Color color{pixel[0], pixel[1], pixel[2]};
-        return plainRgb || pixel[3] == 255 ? color : premultiplied(color.withAlpha(pixel[3]));
+        if (plainRgb || pixel[3] == 255)
+            return color;
+        const Color darkened = premultiplied(color.withAlpha(pixel[3]));
+        return inks ? darkened.withAlpha(255) : darkened;
     });
 }
 
@@ -119,7 +124,7 @@ Image Image::decode(std::string_view bytes) {
     if (!header || bytes.size() > INT_MAX)
         return {};
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
-    return surface ? upright(fromSurface(std::move(surface)), *header) : Image();
+    return surface ? upright(fromSurface(std::move(surface), header->isCmyk), *header) : Image();
 }
 
 Image Image::load(std::string_view file) {

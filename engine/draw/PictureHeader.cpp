@@ -20,10 +20,11 @@ std::uint32_t number(std::string_view bytes, std::size_t at, std::size_t length,
     return value;
 }
 
-std::optional<PictureHeader> checked(std::int64_t width, std::int64_t height, int orientation) {
+std::optional<PictureHeader> checked(std::int64_t width, std::int64_t height, int orientation = 1,
+                                     bool isCmyk = false) {
     if (width < 1 || height < 1 || width > maxSide || height > maxSide || width * height > maxPixels)
         return std::nullopt;
-    return PictureHeader{static_cast<int>(width), static_cast<int>(height), orientation};
+    return PictureHeader{static_cast<int>(width), static_cast<int>(height), orientation, isCmyk};
 }
 
 int exifOrientation(std::string_view tiff) {
@@ -56,7 +57,8 @@ std::optional<PictureHeader> readJpeg(std::string_view bytes) {
         // size.
         const bool plainSegment = marker == 0xc4 || marker == 0xdb || marker == 0xdd || marker >= 0xe0;
         if (marker >= firstFrameMarker && marker <= lastFrameMarker)
-            return checked(number(bytes, at + 7, 2), number(bytes, at + 5, 2), orientation);
+            return checked(number(bytes, at + 7, 2), number(bytes, at + 5, 2), orientation,
+                           number(bytes, at + 9, 1) == 4);
         if (!plainSegment || length < 2)
             break;
         const std::string_view content = bytes.substr(at + 4, length - 2);
@@ -71,7 +73,7 @@ std::optional<PictureHeader> readJpeg(std::string_view bytes) {
 
 std::optional<PictureHeader> readPictureHeader(std::string_view bytes) {
     if (bytes.starts_with("\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv))
-        return checked(number(bytes, 16, 4), number(bytes, 20, 4), 1);
+        return checked(number(bytes, 16, 4), number(bytes, 20, 4));
     if (bytes.starts_with("\xff\xd8"))
         return readJpeg(bytes);
     return std::nullopt;

@@ -12,6 +12,8 @@ struct PictureHeader {
     int height = 0;
     /// How a photo is to be turned and mirrored, as Exif numbers it from 1 to 8.
     int orientation = 1;
+    /// A JPEG made for print, with four inks in place of three colours.
+    bool isCmyk = false;
 
     bool isOnItsSide() const { return orientation > 4; }
 };

@@ -167,6 +167,9 @@ void Input::dispatch(Node* scene) {
 void Input::dispatch(const Event& event, Node* scene) {
     Touches unswallowed;
     for (const Contact& contact : event.contacts) {
+        // Once a finger has chosen the next screen, the other fingers of that frame must not buy or choose anything.
+        if (director().pendingScene())
+            scene = nullptr;
         if (event.phase == TouchPhase::Began)
             begin(contact, scene);
         const auto found = fingers.find(contact.id);

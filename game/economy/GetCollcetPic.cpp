@@ -12,6 +12,7 @@
 #include "game/economy/CapsuleMachine.h"
 #include "game/economy/PrizeView.h"
 #include "game/economy/RewardEffects.h"
+#include "game/menus/GameStart.h"
 #include "game/shell/Fonts.h"
 #include "game/shell/LastResult.h"
 
@@ -49,16 +50,19 @@ void useSong(int songID) {
     MusicManager::getInstance().changeMusic(songID);
 }
 
+void tryVipGame(int gameID) {
+    auto& player = ModeBaseData::GetInstance();
+    const bool wasVip = player.GetIsVIPMode();
+    player.SetIsVIPMode(true);
+    if (!tryToStart(gameID, 1, Slide::fromRight))
+        player.SetIsVIPMode(wasVip);
+}
+
 /// The game last played, or the browser to choose one.
 void goToAnyGame() {
     const Screen launched = ChangeSceneLoad::GetInstance().lastLaunchType;
-    const gameOverParam& last = ModeBaseData::GetInstance().lastGameOver;
-    // A game that was left before its end leaves no record.
-    if ((launched == Screen::game || launched == Screen::gameOver) && last.gameID != 0)
-        goTo({.type = last.isMix ? Screen::mixGame : Screen::game,
-              .transition = Slide::fromRight,
-              .gameID = last.gameID,
-              .modeID = last.modeID});
+    if ((launched == Screen::game || launched == Screen::gameOver) && hasLastResult())
+        replayLastGame();
     else
         goTo(Screen::modeBrowser, Slide::fromRight);
 }
@@ -75,6 +79,10 @@ std::unique_ptr<Scene> GetCollcetPic::scene() {
 }
 
 GetCollcetPic::GetCollcetPic() : cameFrom(ChangeSceneLoad::GetInstance().preSceneType) {
+    initLayer();
+}
+
+void GetCollcetPic::initLayer() {
     // The stage is wider than a phone, and must not spill over the other screen while they slide.
     auto& backdrop = add<Layout>({}, winSize, colors::black);
     backdrop.setClipping(true);
@@ -133,6 +141,10 @@ void GetCollcetPic::changeToOtherLayer() {
     musicManager.playEffect(lastPrize().isNew ? "music/musicOther/Gashapon_GetGood.mp3"
                                               : "music/musicOther/Gashapon_GetNormal.mp3");
     addFlash(*this);
+    scheduleOnce(&GetCollcetPic::ThrLayerShow, 0.02f);
+}
+
+void GetCollcetPic::ThrLayerShow() {
     resultLayer->setVisible(true);
     touchBlocker->setTouchEnabled(false);
 }
@@ -152,11 +164,8 @@ void GetCollcetPic::playAgain() {
 
 void GetCollcetPic::event_palyGame() {
     const collectTool::Prize& prize = lastPrize();
-    if (prize.kind == PrizeKind::vipMode) {
-        ModeBaseData::GetInstance().SetIsVIPMode(true);
-        goToGame(prize.id, 1, Slide::fromRight);
-        return;
-    }
+    if (prize.kind == PrizeKind::vipMode)
+        return tryVipGame(prize.id);
     if (prize.kind == PrizeKind::theme)
         useTheme(prize.id);
     else

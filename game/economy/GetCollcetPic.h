@@ -16,14 +16,16 @@ public:
     GetCollcetPic();
 
 private:
+    void initLayer();
     void addPlayButton();
 
     /// Without the price of a draw, the shop opens.
     bool canPay();
     /// Charges for a draw, unlocks its prize and starts the machine.
     void evevt_paly();
-    /// The capsule is open: a flash, and the prize shows.
+    /// The capsule is open: a flash, behind which the prize appears.
     void changeToOtherLayer();
+    void ThrLayerShow();
     void event_Again();
     void playAgain();
 

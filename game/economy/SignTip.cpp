@@ -2,11 +2,13 @@
 
 #include "engine/action/Actions.h"
 #include "engine/draw/Sprite.h"
+#include "engine/input/Listener.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "game/audio/MusicManager.h"
 #include "game/bridge/BridgeAd.h"
 #include "game/data/DataConfig.h"
+#include "game/data/ModeBaseData.h"
 #include "game/economy/RewardEffects.h"
 #include "game/economy/SignTool.h"
 #include "game/shell/Fonts.h"
@@ -28,7 +30,7 @@ constexpr float buttonDrop = 95;
 
 // Seconds after the collection.
 constexpr float leaveDelay = 0.4f;
-constexpr float payDelay = 0.7f;
+constexpr float flightDelay = 0.7f;
 constexpr float doneDelay = 2;
 
 int giftOfDay(int day) {
@@ -66,6 +68,7 @@ SignTip::SignTip(Callbacks callbacks)
     doubleButton->add<Label>({.at = {200, doubleButton->height() / 2}}, localized("DOUBLE", "双倍"), titleFontName,
                              fontSize);
     doubleButton->onTap([this] { showVideo(); });
+    listen({.eventName = "double_coin", .event = [this](const auto&) { doubleGifts(); }});
     setVisible(false);
 }
 
@@ -107,6 +110,8 @@ void SignTip::showVideo() {
 }
 
 void SignTip::doubleGifts() {
+    if (isCollected)
+        return;
     giftCoin *= 2;
     giftLabel->setText(timesText(giftCoin));
     getButton->setVisible(false);
@@ -118,11 +123,17 @@ void SignTip::event_play() {
     if (std::exchange(isCollected, true))
         return;
     RewardedVideo::stopWaiting(*this);
-    SignTool::GetInstance().setGetSignReward();
     notify(callbacks.coinCallback);
+    // In one frame, so that the gift is never saved as taken without its diamonds. The counter catches up later.
+    SignTool::GetInstance().setGetSignReward();
+    ModeBaseData::GetInstance().addCoin(giftCoin);
+    coinAddCtion();
+}
+
+void SignTip::coinAddCtion() {
     musicManager.watchVedioReward();
     run(act::after(leaveDelay, [this] { event_close(); }));
-    run(act::after(payDelay, [this] { notify(callbacks.payCallback, giftCoin); }));
+    run(act::after(flightDelay, [this] { notify(callbacks.paidCallback, giftCoin); }));
     run(act::after(doneDelay, [this] {
         BridgeAd::registNotification();
         notify(callbacks.doneCallback);

@@ -13,10 +13,10 @@ class SignTip final : public BaseLayer {
 public:
     /// The main menu's share of the work. Each may be empty.
     struct Callbacks {
-        /// The popup is shown, or the gift is collected.
+        /// The popup is shown, or the gift is about to be paid.
         std::function<void()> coinCallback;
-        /// The popup has left: time to pay the gift.
-        std::function<void(int diamonds)> payCallback;
+        /// The popup has left: time to show the diamonds that it has paid.
+        std::function<void(int diamonds)> paidCallback;
         /// The popup has hidden itself.
         std::function<void()> closeCallback;
         /// The diamonds have arrived, and the menu may be used again.
@@ -34,8 +34,9 @@ private:
 
     void showVideo();
     void doubleGifts();
-    /// Collects the gift.
+    /// Pays the gift.
     void event_play();
+    void coinAddCtion();
     void event_close();
     void hideSelf();
 

@@ -22,6 +22,7 @@
 #include "game/shell/DialogueTip.h"
 #include "game/shell/Diamonds.h"
 #include "game/shell/Fonts.h"
+#include "game/shell/LastResult.h"
 #include "game/shell/LoadingLayer.h"
 
 #include <fmt/core.h>
@@ -101,17 +102,15 @@ void ChooseSong::event_back() {
     if (!musicManager.setMusicOK)
         return;
     musicManager.playMusicRandom();
-    ModeBaseData& player = ModeBaseData::GetInstance();
     if (cameFromResult()) {
-        ChangeSceneLoad::GetInstance().overParam = &player.lastGameOver;
-        goTo(Screen::gameOver, Slide::fromLeft);
+        goToLastResult();
         settings().setBool(ResultButtons::cameFromResultKey, false);
     } else if (face == Face::instruments) {
         goTo(Screen::settings, Slide::fromLeft);
     } else if (cameFrom(Screen::settings)) {
         goTo(Screen::settings, Slide::fromRight);
     } else if (cameFrom(Screen::modeBrowser)) {
-        goTo({.type = Screen::modeBrowser, .pageIndex = player.getModeSelectPageIndex()});
+        goTo({.type = Screen::modeBrowser, .pageIndex = ModeBaseData::GetInstance().getModeSelectPageIndex()});
     } else {
         goTo(Screen::mainMenu, Slide::fromLeft);
     }

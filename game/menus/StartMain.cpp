@@ -74,6 +74,8 @@ std::string StartMain::beginnerKey() {
 StartMain::StartMain() : storedSongId(MusicManager::storedSongId()) {
     settings().setBool(ResultButtons::cameFromResultKey, false);
     ModeBaseData::GetInstance().isInGame = false;
+    // It is stored, so quitting on the VIP screen would make a VIP game of the next song.
+    ModeBaseData::GetInstance().SetIsVIPMode(false);
     initOldDataBefour();
     Wbody();
     schedule(&StartMain::ShowNetDataUI, badgeInterval);

@@ -23,7 +23,7 @@ public:
 
     StartMain();
 
-    /// Diamonds fly to the counter, and the balance grows by `amount` as they arrive.
+    /// Shows that `amount` has been paid: diamonds fly to the counter, which counts up as they arrive.
     void addCoinActions(int amount);
     /// Lets the buttons answer again after the sign-in popup.
     void removeUntouchLayer();

@@ -33,7 +33,7 @@ constexpr int popupZ = 100;
 constexpr int diamondsPerBurst = 10;
 constexpr float flightSeconds = 0.6f;
 constexpr float secondsBetweenArrivals = 0.05f;
-constexpr float creditDelay = 0.5f;
+constexpr float countingDelay = 0.5f;
 constexpr int offlineLaunchesPerNotice = 2;
 
 /// Lasts as long as the launch, through any number of menus.
@@ -101,8 +101,8 @@ void StartMain::event_Sign() {
     playMusic();
     addUntouchLayer();
     SignTip::Callbacks callbacks{
-        .coinCallback = [this] { showAddCoinAnimation(0, true); },
-        .payCallback = [this](int diamonds) { addCoinActions(diamonds); },
+        .coinCallback = [this] { showAddCoinAnimation(0, false); },
+        .paidCallback = [this](int diamonds) { addCoinActions(diamonds); },
         .closeCallback = [this] { signButton->setVisible(!SignTool::GetInstance().IsGetSignReward()); },
         .doneCallback = [this] { removeUntouchLayer(); },
     };
@@ -124,7 +124,7 @@ void StartMain::addCoinActions(int amount) {
         for (int diamond = 0; diamond < diamondsPerBurst; ++diamond)
             flyDiamond(coinWidget->icon(), side, flightSeconds + secondsBetweenArrivals * diamond);
     }
-    run(act::after(creditDelay, [this, amount] { showAddCoinAnimation(amount, true); }));
+    run(act::after(countingDelay, [this, amount] { coinWidget->showChange(amount, true); }));
 }
 
 void StartMain::flyDiamond(Node& icon, float side, float seconds) {

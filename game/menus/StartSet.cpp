@@ -80,7 +80,7 @@ StartSet::StartSet() {
 }
 
 void StartSet::onExit() {
-    // Another finger may have chosen a screen in the frame in which the sound switch was pressed.
+    // No touch leaves while the sound switch is held, but whatever else does must find the sound manager free.
     musicManager.setMusicOK = true;
 }
 

@@ -34,6 +34,8 @@ bool RewardedVideo::play(Node& owner, std::function<void()> onWatched, Apology a
         apologise(apology);
         return false;
     }
+    // An earlier video whose offer had gone when it ended must not pay for this one.
+    ModeBaseData::GetInstance().reSetWatchVideoOver(false);
     await(owner, std::move(onWatched));
     BridgeAd::showVideo();
     return true;

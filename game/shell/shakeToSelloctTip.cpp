@@ -7,7 +7,7 @@
 #include "game/audio/MusicManager.h"
 #include "game/bridge/BridgeAd.h"
 #include "game/menus/ButtonCreate.h"
-#include "game/shell/ChangeSceneLoad.h"
+#include "game/menus/GameStart.h"
 #include "game/shell/Fonts.h"
 #include "game/shell/PopupCard.h"
 
@@ -44,7 +44,7 @@ void shakeToSelloctTip::addProposal() {
 
 void shakeToSelloctTip::event_OK() {
     musicManager.playMusicRandom();
-    goToGame(gameID, modeID, Slide::fromRight);
+    tryToStart(gameID, modeID, Slide::fromRight);
     run(act::after(0.02f, act::removeSelf()));
 }
 

@@ -57,23 +57,12 @@ bool isOwned(int themeId) {
 }
 
 bool cameFromResult() {
-    // A game that was left before its end leaves no record.
-    return showsResult(ChangeSceneLoad::GetInstance().preSceneType) &&
-           ModeBaseData::GetInstance().lastGameOver.gameID != 0;
+    return showsResult(ChangeSceneLoad::GetInstance().preSceneType);
 }
 
 void usePlainBackground() {
     ModeBaseData::GetInstance().setBackgroundID(0);
     ModeBaseData::GetInstance().setXueJianID(0);
-}
-
-void replayLastGame() {
-    const gameOverParam& last = ModeBaseData::GetInstance().lastGameOver;
-    const Screen ordinary = last.isMix ? Screen::mixGame : Screen::game;
-    goTo({.type = last.gameID >= games::firstHalloween ? Screen::halloweenGame : ordinary,
-          .transition = Slide::fromRight,
-          .gameID = last.gameID,
-          .modeID = last.modeID});
 }
 
 } // namespace
@@ -183,13 +172,14 @@ void CollectMain::useTheme(int themeId) {
     collectTool& collection = collectTool::GetInstance();
     collection.removeAllCollectPNG();
     collection.setCanUseTheme(true);
+    ModeBaseData& player = ModeBaseData::GetInstance();
     if (themeId == plainThemeID)
         usePlainBackground();
     else
-        ModeBaseData::GetInstance().setBgIDInCollect(themeId);
+        player.setBgIDInCollect(themeId);
 
     if (cameFromResult())
-        replayLastGame();
+        replayLastGame(player.lastGameOver.gameID >= games::firstHalloween ? Screen::halloweenGame : Screen::game);
     else
         goTo(Screen::modeBrowser, Slide::fromRight);
 }

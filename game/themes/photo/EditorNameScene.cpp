@@ -22,11 +22,6 @@ constexpr float boxMargin = 34;
 /// The thumbnail stands above the place of a phone's keyboard.
 constexpr float keyboardTop = 522;
 
-/// Back and Done can be touched in the same frame, and only one of them may take this screen off the stack.
-bool isLeaving() {
-    return director().pendingScene() != nullptr;
-}
-
 } // namespace
 
 std::unique_ptr<Scene> EditorNameScene::createEditorNameScene(const std::string& thumbnailPath) {
@@ -80,16 +75,12 @@ void EditorNameScene::textFieldEvent() {
 }
 
 void EditorNameScene::event_Back() {
-    if (isLeaving())
-        return;
     nameField->detachKeyboard();
     textureCache().remove(thumbnailPath);
     director().popScene();
 }
 
 void EditorNameScene::finish() {
-    if (isLeaving())
-        return;
     BridgeAd::onTalkingDataEvent(BridgeAd::E_ButtonName::themeNamed);
     nameField->detachKeyboard();
     ThemeDataManager& store = ThemeDataManager::getInstance();

@@ -30,6 +30,11 @@ Size frameSize() {
     return windowSize().height == 1024 ? Size{516, 764} : Size{500, 740};
 }
 
+/// What the photo covers when it is at its smallest.
+Size coveredSize() {
+    return {frameSize().width + overlap, frameSize().height + overlap};
+}
+
 /// Draws a node that need not be its child, so that the photo can be captured without leaving the screen.
 class Projection final : public Node {
 public:
@@ -71,8 +76,8 @@ void EditorPhoto::initWithEditorFile(const std::string& path) {
     if (pixels.empty())
         return reportUnusablePicture();
     const Rect whole{{}, pixels.size()};
-    photo = &add<PhotoHolder>({}, SpriteFrame(Texture::fromImage(std::move(pixels)), whole, path), middle,
-                              Size{frameSize().width + overlap, frameSize().height + overlap});
+    photo =
+        &add<PhotoHolder>({}, SpriteFrame(Texture::fromImage(std::move(pixels)), whole, path), middle, coveredSize());
     addEditingButtons();
 }
 
@@ -119,7 +124,11 @@ void EditorPhoto::screenshot() {
 
 bool EditorPhoto::savePictures(const std::string& bigPath, const std::string& thumbnailPath) {
     const Rect cut = cropFrame->getCutScreen();
-    const RenderTexture big = capture(*photo, cut, std::min(width() / cut.width, height() / cut.height));
+    const float factor = std::min(width() / cut.width, height() / cut.height);
+    // An untouched photo ends a point or two inside the cut. Closing in by that much leaves it no white edge.
+    const float zoom = std::max(cut.width / coveredSize().width, cut.height / coveredSize().height);
+    const Size taken = cut.size() * (1 / zoom);
+    const RenderTexture big = capture(*photo, {cut.centre() - taken.centre(), taken}, factor * zoom);
     if (!big.save(bigPath))
         return false;
     Sprite saved(big.frame());

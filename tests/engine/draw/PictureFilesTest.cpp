@@ -45,6 +45,21 @@ TEST_F(PictureFiles, PhotosComeOutUpright) {
     }
 }
 
+TEST_F(PictureFiles, APhotoMadeForPrintKeepsItsColours) {
+    // One pixel of no cyan, half magenta, full yellow and a quarter black.
+    const std::string photo =
+        "\xff\xd8\xff\xee\x00\x0e\x41\x64\x6f\x62\x65\x00\x64\x00\x00\x00\x00\x00\xff\xdb\x00\x43\x00"s +
+        std::string(64, '\1') +
+        "\xff\xc0\x00\x14\x08\x00\x01\x00\x01\x04\x43\x11\x00\x4d\x11\x00\x59\x11\x00\x4b\x11\x00\xff\xc4\x00\x17"s
+        "\x00\x00\x03\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x04\x09\x0a\x0b\xff\xc4\x00\x14\x10"s
+        "\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00\xff\xda\x00\x0e\x04\x43\x00\x4d\x00"s
+        "\x59\x00\x4b\x00\x00\x3f\x00\xbf\x80\xec\xff\x00\xcf\xe1\xff\xd9"s;
+    const Image image = Image::decode(photo);
+    ASSERT_FALSE(image.empty());
+    EXPECT_THAT(image.at(0, 0), IsAbout(Color{191, 95, 0}));
+    EXPECT_TRUE(image.isOpaque());
+}
+
 TEST_F(PictureFiles, AWidePhotoKeepsItsSizeInPointsButNotItsPixels) {
     const std::string path = writePicture("wide.png", quarters(5000, 30));
     EXPECT_LE(Image::load(path).width(), Image::maxSide);

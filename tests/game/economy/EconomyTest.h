@@ -41,6 +41,15 @@ protected:
         setBalance(before);
         stepSeconds(1.5);
     }
+
+    /// Starts a mix and leaves it to run into its first obstacle.
+    void loseAMix(int mix) {
+        openScreen(Screen::mixGame, mix);
+        stepSeconds(1);
+        tap(windowSize().centre());
+        waitFor<GameOverSence>();
+        stepSeconds(1.5);
+    }
 };
 
 } // namespace nivaro

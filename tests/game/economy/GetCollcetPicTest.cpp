@@ -146,10 +146,28 @@ TEST_F(GetCollcetPicTest, TryPutsThePrizeToUseInTheLastGameOrElseOpensTheBrowser
     EXPECT_EQ(player.getCurGameID(), games::arcade);
     EXPECT_EQ(MusicManager::getInstance().curSong()->id, song);
 
-    win(PrizeKind::vipMode);
+    loseAMix(2);
+    win(PrizeKind::theme);
     tapName("try");
-    EXPECT_EQ(screen(), Screen::game);
-    EXPECT_TRUE(player.GetIsVIPMode());
+    EXPECT_EQ(waitFor<ModeBase>().gameID, 2);
+    EXPECT_EQ(screen(), Screen::mixGame);
+}
+
+TEST_F(GetCollcetPicTest, TryOnAVipPrizeStartsItsGameOrChangesNothing) {
+    const bool exists = ModeBase::create(win(PrizeKind::vipMode).id, 1) != nullptr;
+    tapName("try");
+    EXPECT_EQ(screen(), exists ? Screen::game : Screen::capsuleLottery);
+    EXPECT_EQ(ModeBaseData::GetInstance().GetIsVIPMode(), exists);
+}
+
+TEST_F(GetCollcetPicTest, ASecondFingerBuysNoDrawOnTheWayOut) {
+    win(PrizeKind::theme);
+    const int before = balance();
+    fingerDown(findName("try")->worldBox().centre(), 0);
+    fingerDown(findName("again")->worldBox().centre(), 1);
+    stepSeconds(1);
+    EXPECT_EQ(screen(), Screen::modeBrowser);
+    EXPECT_EQ(balance(), before);
 }
 
 TEST_F(GetCollcetPicTest, ViewOpensThePrizesOwnScreen) {

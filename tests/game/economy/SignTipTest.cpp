@@ -51,10 +51,21 @@ TEST_F(SignTipTest, AWeekOfVisitsPaysEachDayOnceAndGoesRound) {
     }
 }
 
+TEST_F(SignTipTest, QuittingAtOnceKeepsTheGift) {
+    launchToMenu();
+    const int before = balance();
+    tapText("GET IT");
+    comeBackAfter(0);
+    EXPECT_FALSE(find<SignTip>());
+    EXPECT_EQ(balance(), before + giftOf(1));
+}
+
 TEST_F(SignTipTest, TheMenuAnswersAgainOnlyWhenTheDiamondsHaveArrived) {
     launchToMenu();
+    const int before = balance();
     tapText("GET IT");
     stepSeconds(1);
+    EXPECT_TRUE(counterShows(before));
     tap(*findName("lottery"));
     EXPECT_EQ(screen(), Screen::mainMenu);
     stepSeconds(1.1);

@@ -106,6 +106,18 @@ TEST_F(VideoOffersTest, AnOfferThatWasTurnedDownDoesNotClaimTheShopsVideo) {
     EXPECT_FALSE(find<WatchADV>());
 }
 
+TEST_F(VideoOffersTest, AVideoThatOutlastedItsShopDoesNotPayForTheNextOne) {
+    openScreen(Screen::mainMenu);
+    openShop();
+    tapOnPopup(videoButton);
+    tapPicture(closeButton);
+    endVideo(true);
+    openShop();
+    tapOnPopup(videoButton);
+    endVideo(false);
+    EXPECT_EQ(balance(), 0);
+}
+
 TEST_F(VideoOffersTest, TheResultPaysForItsVideoAndOffersAnother) {
     loseAGame();
     tap(get<VideoBar>());

@@ -1,5 +1,8 @@
+#include "engine/core/Services.h"
+#include "engine/io/HttpClient.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextField.h"
+#include "game/bridge/Http.h"
 #include "game/data/BestScoreKey.h"
 #include "game/data/GameIds.h"
 #include "game/data/MixerJson.h"
@@ -69,6 +72,23 @@ TEST_F(BrowserPanelsTest, APopularPlaceThatNamesNoGameShowsItsDefault) {
     EXPECT_TRUE(findName("tip_circle", tiles[1]));
     tap(*tiles[1]);
     expectGame(games::race, 1);
+}
+
+TEST_F(BrowserPanelsTest, TheServersPopularListIsShownAndMarkedAsNewUntilItIsSeen) {
+    bootOnce();
+    provide(std::make_unique<Http>(Http::Server{"example.invalid", "key"}));
+    httpClient().setTransport([](const auto&...) {
+        return HttpResponse{.succeeded = true, .body = R"({"id":1008,"msg":[{"id":1,"game_id":103}]})"};
+    });
+    openBrowser();
+    for (const bool isNew : {true, false}) {
+        openBrowser();
+        press("Top");
+        EXPECT_THAT(gamesOn(get<BarPanel>()), ElementsAre(games::race));
+        EXPECT_EQ(findName("tip_circle") != nullptr, isNew);
+    }
+    tap(*tileOf(games::race));
+    expectGame(games::race, 3);
 }
 
 TEST_F(BrowserPanelsTest, FavouritesAreFlaggedUntilSeenAndSurviveARestart) {

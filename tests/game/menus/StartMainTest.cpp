@@ -83,14 +83,15 @@ TEST_F(StartMainTest, TheSongPlaysRoundAndRoundOnMelodicInstrumentsOnly) {
     stepUntil([&] { return music.getCurPlayingIdx() == 1; }, 600);
 }
 
-TEST_F(StartMainTest, FlyingDiamondsCreditTheirAmountOnceAndVanish) {
+TEST_F(StartMainTest, TheCounterWaitsForTheFlyingDiamonds) {
     StartMain& menu = openMenu();
     const auto diamonds = [] { return std::ranges::count(pictures(), "Icon_Diamond.fw.png"); };
     const auto before = diamonds();
+    settings().setInt("coins", 300);
     menu.addCoinActions(300);
     stepSeconds(0.4);
     EXPECT_EQ(diamonds(), before + 20);
-    EXPECT_EQ(balance(), 0);
+    EXPECT_THAT(texts(&get<DiamondCounter>()), Contains("0"));
     stepSeconds(1.5);
     EXPECT_EQ(diamonds(), before);
     EXPECT_EQ(balance(), 300);

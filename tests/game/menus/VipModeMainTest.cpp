@@ -67,5 +67,12 @@ TEST_F(VipModeMainTest, BackLeadsWhereThePlayerCameFrom) {
     EXPECT_FALSE(player().GetIsVIPMode());
 }
 
+TEST_F(VipModeMainTest, QuittingThereDoesNotMakeAVipGameOfTheNextOne) {
+    openScreen(Screen::vipModes);
+    restart();
+    boot();
+    EXPECT_FALSE(player().GetIsVIPMode());
+}
+
 } // namespace
 } // namespace nivaro

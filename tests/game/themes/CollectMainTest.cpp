@@ -62,6 +62,16 @@ TEST_F(CollectMainTest, AThemeBoughtAfterAGameIsBehindTheNextOne) {
     EXPECT_EQ(balance(), 50);
 }
 
+TEST_F(CollectMainTest, UsingAThemeAfterAMixStartsThatMixAgain) {
+    settings().setBool("SHOW_CUSTOM_THEME_HINE", false);
+    loseAMix(2);
+    tapPicture("Button_theme.png");
+    awaitPreview();
+    tapName("use");
+    EXPECT_EQ(waitFor<ModeBase>().gameID, 2);
+    EXPECT_EQ(screen(), Screen::mixGame);
+}
+
 TEST_F(CollectMainTest, OneDiamondShortOpensTheShopAndTheExactPriceIsEnough) {
     openGallery(sunflowers);
     setBalance(399);

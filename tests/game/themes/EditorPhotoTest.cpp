@@ -30,15 +30,13 @@ char initialOf(Color pixel) {
     return '?';
 }
 
-/// Those near the top left, top right, bottom left and bottom right corner.
+/// Those in the top left, top right, bottom left and bottom right corner.
 std::string cornersOf(const Image& picture) {
     if (picture.empty())
         return "no picture";
-    // An untouched photo ends a hair's breadth inside the cut.
-    constexpr int inset = 4;
-    const int right = picture.width() - 1 - inset, bottom = picture.height() - 1 - inset;
-    return {initialOf(picture.at(inset, inset)), initialOf(picture.at(right, inset)),
-            initialOf(picture.at(inset, bottom)), initialOf(picture.at(right, bottom))};
+    const int right = picture.width() - 1, bottom = picture.height() - 1;
+    return {initialOf(picture.at(0, 0)), initialOf(picture.at(right, 0)), initialOf(picture.at(0, bottom)),
+            initialOf(picture.at(right, bottom))};
 }
 
 class EditorPhotoTest : public GalleryTest {

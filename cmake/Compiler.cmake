@@ -7,6 +7,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 set(NIVARO_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
+option(NIVARO_FUZZ "Build nivaro-fuzz, which needs clang" OFF)
 
 find_program(CCACHE ccache)
 if(CCACHE)
@@ -32,6 +33,10 @@ if(NIVARO_SANITIZE)
     add_link_options(-fsanitize=${NIVARO_SANITIZE})
 else()
     add_compile_options(-O2)
+endif()
+
+if(NIVARO_FUZZ)
+    add_compile_options(-O1 -fsanitize=fuzzer-no-link)
 endif()
 
 # Sets `result` to every source file below the given folders.

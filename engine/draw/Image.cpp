@@ -121,9 +121,14 @@ std::optional<Size> Image::measure(std::string_view bytes) {
 
 Image Image::decode(std::string_view bytes) {
     const auto header = readPictureHeader(bytes);
-    if (!header || bytes.size() > INT_MAX)
+    if (!header || isCutShort(bytes) || bytes.size() > INT_MAX)
         return {};
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    // Left to guess the kind, the library could pick another decoder, for which the header's size does not hold.
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream)
+        return {};
+    Surface surface(isPng(bytes) ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
+    SDL_RWclose(stream);
     return surface ? upright(fromSurface(std::move(surface), header->isCmyk), *header) : Image();
 }
 

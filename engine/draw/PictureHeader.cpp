@@ -9,6 +9,7 @@ using namespace std::string_view_literals;
 
 constexpr std::int64_t maxSide = 32768;
 constexpr std::int64_t maxPixels = 72'000'000;
+constexpr auto pngStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
 
 /// Zero where the bytes run out.
 std::uint32_t number(std::string_view bytes, std::size_t at, std::size_t length, bool bigEndian = true) {
@@ -72,11 +73,26 @@ std::optional<PictureHeader> readJpeg(std::string_view bytes) {
 } // namespace
 
 std::optional<PictureHeader> readPictureHeader(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv))
+    if (isPng(bytes))
         return checked(number(bytes, 16, 4), number(bytes, 20, 4));
     if (bytes.starts_with("\xff\xd8"))
         return readJpeg(bytes);
     return std::nullopt;
+}
+
+bool isPng(std::string_view bytes) {
+    return bytes.starts_with(pngStart);
+}
+
+bool isCutShort(std::string_view bytes) {
+    // A chunk is its length, its name, its content and a checksum.
+    constexpr std::size_t firstChunk = 8, emptyChunk = 12;
+    if (!isPng(bytes))
+        return false;
+    for (std::uint64_t at = firstChunk; at + emptyChunk <= bytes.size(); at += emptyChunk + number(bytes, at, 4))
+        if (bytes.substr(at, 8) == "\0\0\0\0IEND"sv)
+            return false;
+    return true;
 }
 
 } // namespace nivaro

@@ -21,4 +21,8 @@ struct PictureHeader {
 /// Nothing for other kinds of file, and for pictures too large to decode safely.
 std::optional<PictureHeader> readPictureHeader(std::string_view bytes);
 
+bool isPng(std::string_view bytes);
+/// Whether it is a PNG that ends before its closing chunk. The decoder would read on for ever.
+bool isCutShort(std::string_view bytes);
+
 } // namespace nivaro

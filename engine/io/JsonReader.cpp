@@ -1,8 +1,8 @@
 #include "engine/io/JsonReader.h"
 
+#include "engine/io/JsonDocument.h"
+
 #include <fmt/core.h>
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <algorithm>
 #include <charconv>
@@ -16,11 +16,9 @@ constexpr float largestNumber = 1e6f;
 
 std::string JsonReader::parse(std::string_view bytes, const std::function<void(const JsonReader&)>& read) {
     rapidjson::Document document;
-    // Parsing without recursion keeps deep nesting from overflowing the stack.
-    if (document.Parse<rapidjson::kParseIterativeFlag>(bytes.data(), bytes.size()).HasParseError())
-        return rapidjson::GetParseError_En(document.GetParseError());
-    std::string fault;
-    read(JsonReader(&document, "the file", &fault));
+    std::string fault = parseJson(bytes, document);
+    if (fault.empty())
+        read(JsonReader(&document, "the file", &fault));
     return fault;
 }
 

@@ -53,9 +53,9 @@ class FontLibrary {
 public:
     FontLibrary();
 
-    /// By file or system name in any case, else the default font. Null only when the package has no fonts.
+    /// By file or system name in any case, else the default font. Null only when that is missing too.
     std::shared_ptr<Font> find(std::string_view name);
-    /// The font for the characters that another lacks.
+    /// The font for the characters that another lacks; null as above.
     std::shared_ptr<Font> fallback() { return find(fallbackName); }
 
 private:

@@ -47,6 +47,8 @@ std::vector<Letter> shape(std::u32string_view paragraph, const std::shared_ptr<F
         if (character < U' ')
             continue;
         auto source = font->glyph(character).index != 0 ? font : fontLibrary().fallback();
+        if (!source)
+            source = font;
         const Font::Glyph glyph = source->glyph(character);
         if (!letters.empty() && letters.back().font == source)
             pen += source->kerning(letters.back().index, glyph.index) * fontSize;

@@ -1,9 +1,8 @@
 #include "game/bridge/ServerReply.h"
 
 #include "engine/io/HttpClient.h"
+#include "engine/io/JsonDocument.h"
 #include "game/data/Fields.h"
-
-#include <rapidjson/document.h>
 
 #include <utility>
 
@@ -58,16 +57,14 @@ ServerReply::ServerReply(const HttpResponse& response) {
     if (!response.succeeded)
         return;
     rapidjson::Document document;
-    // Iteratively, so that no depth of nesting can overflow the stack.
-    document.Parse<rapidjson::kParseIterativeFlag>(response.body.data(), response.body.size());
-    isObject = !document.HasParseError() && document.IsObject();
+    parseJson(response.body, document);
+    isObject = document.IsObject();
     if (!isObject)
         return;
     root = entryOf(document);
-    const auto list = document.FindMember("msg");
-    hasMessages = list != document.MemberEnd() && list->value.IsArray();
+    hasMessages = document.HasMember("msg") && document["msg"].IsArray();
     if (hasMessages)
-        for (const auto& element : list->value.GetArray())
+        for (const auto& element : document["msg"].GetArray())
             messages.push_back(entryOf(element));
 }
 

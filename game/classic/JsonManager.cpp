@@ -1,12 +1,12 @@
 #include "game/classic/JsonManager.h"
 
 #include "engine/core/Services.h"
+#include "engine/io/JsonDocument.h"
 #include "engine/io/Language.h"
 #include "game/data/AESFile.h"
 
 #include <algorithm>
 #include <limits>
-#include <rapidjson/document.h>
 
 namespace nivaro {
 
@@ -51,9 +51,8 @@ private:
 template <class Store>
 void readTable(const std::string& path, const char* key, Store store) {
     rapidjson::Document document;
-    // Iterative, so that no depth of nesting in a damaged file can overflow the stack.
-    document.Parse<rapidjson::kParseIterativeFlag>(AESFile::getFileData(path).value_or("").c_str());
-    if (document.HasParseError() || !document.IsArray())
+    parseJson(AESFile::getFileData(path).value_or(""), document);
+    if (!document.IsArray())
         return;
     int position = 0;
     for (const rapidjson::Value& element : document.GetArray()) {

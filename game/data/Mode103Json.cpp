@@ -1,12 +1,12 @@
 #include "game/data/Mode103Json.h"
 
 #include "engine/core/Services.h"
+#include "engine/io/JsonDocument.h"
 #include "game/data/AESFile.h"
 #include "game/data/Fields.h"
 
 #include <algorithm>
 #include <limits>
-#include <rapidjson/document.h>
 
 namespace nivaro {
 namespace {
@@ -61,9 +61,8 @@ bool Mode103Json::loadJson(const std::string& folder) {
     if (!text)
         return false;
     rapidjson::Document document;
-    // Iterative, so that deep nesting in a damaged file cannot overflow the stack.
-    document.Parse<rapidjson::kParseIterativeFlag>(text->data(), text->size());
-    if (document.HasParseError() || !document.IsArray())
+    parseJson(*text, document);
+    if (!document.IsArray())
         return false;
     for (const rapidjson::Value& source : document.GetArray()) {
         if (!source.IsObject() || !source.HasMember("id"))

@@ -14,6 +14,7 @@ public:
     explicit RecordReader(std::string_view bytes) : rest(bytes) {}
 
     bool damaged() const { return damaged_; }
+    std::string_view unread() const { return rest; }
 
     int integer();
     float real();

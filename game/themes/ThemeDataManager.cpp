@@ -17,6 +17,10 @@ namespace {
 /// The fields of a line of the list. Each is followed by "|".
 enum Field { idField, sortField, nameField, bigPictureField, thumbnailField, itemField, fieldCount };
 
+bool isCustomId(int id) {
+    return id >= firstCustomThemeID && id < std::numeric_limits<int>::max();
+}
+
 void reportListError() {
     showMessageBox("Data error", "read theme data error");
 }
@@ -72,8 +76,7 @@ void ThemeDataManager::readConfigData(const std::string& contents) {
 void ThemeDataManager::parseDataByString(std::string line) {
     const std::vector<std::string> fields = splitFields(line);
     const int id = leadingInt(fields[idField]);
-    const bool isCustomId = id >= firstCustomThemeID && id < std::numeric_limits<int>::max();
-    if (fields.size() <= fieldCount || !isCustomId || themes_.contains(id))
+    if (fields.size() <= fieldCount || !isCustomId(id) || themes_.contains(id))
         return;
     themes_[id] = &records.emplace_back(tagDataCollect{.id = id,
                                                        .sortValue = leadingInt(fields[sortField]),
@@ -101,7 +104,12 @@ const tagDataCollect* ThemeDataManager::find(int id) const {
 }
 
 int ThemeDataManager::getCustomThemegroupId() const {
-    return themes_.empty() ? firstCustomThemeID : themes_.rbegin()->first + 1;
+    int id = themes_.empty() ? firstCustomThemeID : themes_.rbegin()->first + 1;
+    // Only a damaged list has no id left above its highest.
+    if (!isCustomId(id))
+        for (id = firstCustomThemeID; themes_.contains(id);)
+            ++id;
+    return id;
 }
 
 bool ThemeDataManager::addNewThemeData(const std::string& name) {

@@ -4,9 +4,11 @@ import re
 
 from .jobs import ResourceError
 
+LARGEST_NUMBER = 1e6
+
 
 def _is_number(value):
-    return isinstance(value, (int, float)) and not isinstance(value, bool)
+    return isinstance(value, (int, float)) and not isinstance(value, bool) and abs(value) <= LARGEST_NUMBER
 
 
 def _is_list(value, is_item, lengths=range(1, 1 << 20)):
@@ -19,6 +21,11 @@ def _is_colour(value):
     return _is_list(value, lambda channel: _is_number(channel) and 0 <= channel <= 255, (3, 4))
 
 
+def _is_life(value):
+    ends = [value] if _is_number(value) else value
+    return RANGE[1](value) and min(ends) >= 0 and max(ends) >= 0.001
+
+
 def _between(low, high):
     return f"a number from {low} to {high}", lambda value: _is_number(value) and low <= value <= high
 
@@ -28,7 +35,7 @@ def _one_of(*words):
 
 
 # A rule is what to tell the author, and its test.
-NUMBER = "a number", _is_number
+NUMBER = "a number within a million either way", _is_number
 POSITIVE = "a number above 0", lambda value: _is_number(value) and value > 0
 PAIR = "two numbers", lambda value: _is_list(value, _is_number, (2,))
 RANGE = "a number or two", lambda value: _is_number(value) or PAIR[1](value)
@@ -43,19 +50,20 @@ EASING = _one_of("linear", "in", "out", "inOut", "backIn", "backOut", "bounce", 
 PARTICLES = {
     "picture": ("a name or a list of names", lambda value: TEXT[1](value) or _is_list(value, TEXT[1])),
     "sheet": TEXT,
-    "count": ("a whole number from 1 to 2000", lambda value: isinstance(value, int) and 1 <= value <= 2000),
-    "duration": ("-1 or seconds", lambda value: _is_number(value) and (value == -1 or value >= 0)),
+    "count": ("a whole number from 1 to 2000", lambda value: type(value) is int and 1 <= value <= 2000),
+    "duration": ("-1 or up to 3600 seconds", lambda value: _is_number(value) and (value == -1 or 0 <= value <= 3600)),
     "warmUp": _between(0, 30),
-    **dict.fromkeys("life radius angle speed radial tangential size endSize rotation spin".split(), RANGE),
+    "life": ("seconds above 0, or a range of them", _is_life),
+    **dict.fromkeys("radius angle speed radial tangential size endSize rotation spin".split(), RANGE),
     **dict.fromkeys(("area", "gravity"), PAIR),
-    "drag": NUMBER,
+    "drag": _between(0, 1000),
     "aligned": FLAG,
     "colors": ("a list of colours", lambda value: _is_list(value, _is_colour)),
     "endColor": COLOUR,
     **dict.fromkeys(("fadeIn", "fadeOut"), _between(0, 1)),
     "blend": BLEND,
 }
-KEYFRAMES = {"nodes": LIST, "animations": LIST, "sheet": TEXT, "size": PAIR, "fps": POSITIVE}
+KEYFRAMES = {"nodes": LIST, "animations": LIST, "sheet": TEXT, "size": PAIR, "fps": _between(1, 240)}
 POSE = {
     "picture": TEXT,
     "at": PAIR,
@@ -68,7 +76,7 @@ POSE = {
 NODE = {
     **POSE,
     **dict.fromkeys(("name", "parent", "text", "font"), TEXT),
-    "fontSize": POSITIVE,
+    "fontSize": _between(1, 1000),
     **dict.fromkeys(("size", "anchor"), PAIR),
     "blend": BLEND,
 }
@@ -90,7 +98,7 @@ def check_keyframes(file):
         _check_record("a node", node, NODE)
         _require(node.get("name") not in names, f"two nodes are named {node.get('name')!r}")
         _require("parent" not in node or node["parent"] in names, f"no earlier node is named {node.get('parent')!r}")
-        names |= {node.get("name")} - {None}
+        names |= {node.get("name")} - {None, ""}
         pictures += [node["picture"]] if "picture" in node else []
     for animation in file.get("animations", []):
         _check_record("an animation", animation, ANIMATION, required="frames")

@@ -249,7 +249,7 @@ void GameOverSence::addTitle() {
 }
 
 void GameOverSence::addSubModeName(const Label& title) {
-    const auto index = static_cast<std::size_t>(result.modeID - 1);
+    const auto index = static_cast<std::size_t>(result.modeID) - 1;
     if (!entry || index >= entry->subModeNames.size())
         return;
     shareData.shareSubTitle = entry->subModeNames[index];

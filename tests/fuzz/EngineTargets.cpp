@@ -1,0 +1,210 @@
+#include "engine/Engine.h"
+#include "engine/animation/AnimatedLayout.h"
+#include "engine/animation/AnimationFiles.h"
+#include "engine/animation/Armature.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/draw/FrameCache.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/NineSlice.h"
+#include "engine/draw/Sprite.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Font.h"
+#include "engine/text/Label.h"
+#include "tests/fuzz/FuzzTarget.h"
+#include "tests/fuzz/ScratchPackage.h"
+
+#include <algorithm>
+#include <set>
+
+namespace nivaro {
+namespace {
+
+using namespace std::string_literals;
+using Inputs = std::vector<std::string>;
+
+const char* const input = "input.json";
+const Place middle{.at = {320, 568}};
+
+std::string folderOf(const std::string& file) {
+    return file.substr(0, file.rfind('/') + 1);
+}
+
+/// The fonts, and side by side the pictures and sheets that lie beside any sheet, particle or keyframe file. So an
+/// input finds those that its seed names.
+class FormatPackage : public ScratchPackage {
+public:
+    FormatPackage() : ScratchPackage("fonts/") {
+        std::set<std::string> folders;
+        for (const char* ending : {".plist", ".ExportJson", ".csb"})
+            for (const std::string& file : packageFiles("", ending))
+                folders.insert(folderOf(file));
+        for (const char* ending : {".plist", ".png"})
+            for (const std::string& file : packageFiles("", ending))
+                if (folders.contains(folderOf(file)))
+                    link(file, file.substr(folderOf(file).size()));
+    }
+};
+
+/// The engine alone on a package that holds the input, with an empty scene running.
+class Bench {
+public:
+    Bench(ScratchPackage& package, const std::string& name, std::string_view bytes)
+        : engine(configFor(package, name, bytes)) {
+        director().replaceScene(std::make_unique<Scene>());
+        engine.runFrame();
+    }
+    explicit Bench(std::string_view bytes) : Bench(formatPackage(), input, bytes) {}
+
+    static Scene& scene() { return *director().runningScene(); }
+
+    /// Draws every frame, and passes over this many seconds in all.
+    void play(int frames, float seconds) {
+        director().setTimeScale(seconds * 60 / static_cast<float>(frames));
+        for (int frame = 0; frame < frames; ++frame) {
+            engine.runFrame();
+            drawWithoutGl();
+        }
+    }
+
+private:
+    static ScratchPackage& formatPackage() {
+        static FormatPackage package;
+        return package;
+    }
+
+    static EngineConfig configFor(ScratchPackage& package, const std::string& name, std::string_view bytes) {
+        package.put(name, bytes);
+        return {.packageFolder = package.path()};
+    }
+
+    Engine engine;
+};
+
+Inputs contentsOf(std::initializer_list<const char*> endings, bool (*wanted)(const std::string& bytes) = nullptr) {
+    Inputs found;
+    for (const char* ending : endings)
+        for (const std::string& file : packageFiles("", ending))
+            if (std::string bytes = packageFile(file); !wanted || wanted(bytes))
+                found.push_back(std::move(bytes));
+    return found;
+}
+
+bool isSheet(const std::string& bytes) {
+    return bytes.find("\"texture\"") != std::string::npos;
+}
+
+bool showSheet(std::string_view bytes) {
+    Bench bench(bytes);
+    if (!frameCache().addSheet(input))
+        return false;
+    for (const SpriteFrame& frame : loadSheet(input)) {
+        insist(frameCache().find(frame.name), "every frame of a loaded sheet is found");
+        bench.scene().add<Sprite>(middle, frame.name);
+        bench.scene().add<Sprite>(middle, frame).setRotation(30);
+        bench.scene().add<NineSlice>(middle, frame.name, Size{200, 80});
+    }
+    frameCache().removeSheet(input);
+    bench.play(1, 1);
+    return true;
+}
+
+bool stepParticles(std::string_view bytes) {
+    Bench bench(bytes);
+    if (!animationFiles().particles(input))
+        return false;
+    const auto positions = static_cast<ParticlePositions>(bytes.size() % 3);
+    const Handle system = bench.scene().add<ParticleSystem>(middle, input, ParticleOptions{positions});
+    bench.play(3, 0.05f);
+    if (system)
+        system->shift({40, 0});
+    bench.play(5, 2);
+    return true;
+}
+
+bool playKeyframes(std::string_view bytes) {
+    constexpr int mostAnimations = 6;
+    Bench bench(bytes);
+    if (!animationFiles().keyframes(input))
+        return false;
+    armatureCache().add(input);
+    auto& armature = bench.scene().add<Armature>(middle, "input");
+    for (int index = 0; index < std::min(armature.animationCount(), mostAnimations); ++index) {
+        armature.play(index);
+        bench.play(2, 2.0f / 60);
+        bench.play(4, 1.3f);
+    }
+    armature.remove();
+    auto& layout = bench.scene().add<AnimatedLayout>(middle, input);
+    layout.playFrames(3, 20, Looping::Forever);
+    bench.play(2, 0.5f);
+    return true;
+}
+
+bool writeInListedFonts(std::string_view bytes) {
+    static ScratchPackage package("fonts/");
+    const Bench bench(package, "fonts/fonts.json", bytes);
+    for (const char* font : {"", "Arial", "fonts/Arial-BoldMT"}) {
+        auto& label = bench.scene().add<Label>(middle, "A 雪\n7", font, 12);
+        label.setWrapWidth(20);
+        label.shrinkToWidth(15);
+    }
+    drawWithoutGl(true);
+    return fontLibrary().find("") != nullptr;
+}
+
+bool showPicture(std::string_view bytes) {
+    // Larger ones take the same path, and so long that nothing else would be tried.
+    constexpr float mostPixels = 300'000;
+    const std::optional<Size> size = Image::measure(bytes);
+    if (!size || size->width * size->height > mostPixels)
+        return false;
+    static ScratchPackage package("input");
+    const Bench bench(package, input, bytes);
+    const SpriteFrame& frame = bench.scene().add<Sprite>(middle, input).frame();
+    insist(frame && frame.size() == *size, "a sprite has its picture's size");
+    drawWithoutGl();
+    const Image image = frame.texture->pixels();
+    if (image.empty())
+        return false;
+    insist(image.size() == *size || std::max(size->width, size->height) > Image::maxSide,
+           "the header tells the size that the decoder finds");
+    insist(std::max(image.width(), image.height()) <= Image::maxSide, "no picture is too large for a texture");
+    return !image.shrunk(3).empty();
+}
+
+/// A small photo that lies on its side, as Exif tells it in either byte order.
+Inputs photos() {
+    const Engine engine;
+    insist(Image(24, 10, colors::red).save("photo.jpg"), "a photo can be saved");
+    const std::string photo = fileBytes(files().writablePath() + "photo.jpg");
+    Inputs turned;
+    for (const std::string& tiff : {"MM\0*\0\0\0\10\0\1\1\22\0\3\0\0\0\1\0\6\0\0"s, //
+                                    "II*\0\10\0\0\0\1\0\22\1\3\0\1\0\0\0\10\0\0\0"s})
+        turned.push_back(photo.substr(0, 2) + "\xff\xe1\0\36Exif\0\0"s + tiff + photo.substr(2));
+    return turned;
+}
+
+Inputs smallPictures() {
+    Inputs pictures = photos();
+    for (std::string& bytes : contentsOf({".png", ".jpg"}, [](const std::string& each) { return each.size() < 1000; }))
+        pictures.push_back(std::move(bytes));
+    return pictures;
+}
+
+constexpr FuzzTarget targets[] = {
+    {"sprite-sheet", showSheet, [] { return contentsOf({".plist"}, isSheet); }},
+    {"particles", stepParticles,
+     [] { return contentsOf({".plist"}, [](const std::string& bytes) { return !isSheet(bytes); }); }},
+    {"keyframes", playKeyframes, [] { return contentsOf({".ExportJson", ".csb"}); }},
+    {"font-list", writeInListedFonts, [] { return contentsOf({"fonts.json"}); }},
+    {"picture", showPicture, smallPictures},
+};
+
+} // namespace
+
+std::span<const FuzzTarget> engineFuzzTargets() {
+    return targets;
+}
+
+} // namespace nivaro

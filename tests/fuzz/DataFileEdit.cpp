@@ -50,7 +50,8 @@ Rows splitDataFile() {
               read.loadingTexts, read.mixers, read.modes, read.hexagonCells, read.knifeLevels, read.songs,
               read.presents, read.popularSlots, read.prompts, read.rankLists, Table(std::vector<UnnamedRow>(6)),
               read.setUp, read.signGifts);
-    insist(!in.damaged() && in.unread().empty() && tables.size() == static_cast<std::size_t>(DataFileEdit::Table::count),
+    insist(!in.damaged() && in.unread().empty() &&
+               tables.size() == static_cast<std::size_t>(DataFileEdit::Table::count),
            "every table of the data file is known");
     return tables;
 }
@@ -94,8 +95,9 @@ std::vector<std::string> DataFileEdit::harmlessEdits() {
     for (std::size_t table = 0; table < packageRows().size(); ++table) {
         const auto& rows = packageRows()[table];
         for (std::size_t row = 0; row < std::min(rows.size(), rowsOfEach); ++row)
-            edits.push_back(std::string{static_cast<char>(table), static_cast<char>(row), row % 2 ? chineseFlag : '\0'} +
-                            rows[row]);
+            edits.push_back(
+                std::string{static_cast<char>(table), static_cast<char>(row), row % 2 ? chineseFlag : '\0'} +
+                rows[row]);
     }
     return edits;
 }

@@ -11,8 +11,26 @@ namespace nivaro {
 struct DataFileEdit {
     /// In the file's order.
     enum class Table {
-        characters, themes, dailyChallenges, modeData, items, keyTones, loadingTexts, mixers, modes, hexagonCells,
-        knifeLevels, songs, presents, popularSlots, prompts, rankLists, unnamed, setUp, signGifts, count
+        characters,
+        themes,
+        dailyChallenges,
+        modeData,
+        items,
+        keyTones,
+        loadingTexts,
+        mixers,
+        modes,
+        hexagonCells,
+        knifeLevels,
+        songs,
+        presents,
+        popularSlots,
+        prompts,
+        rankLists,
+        unnamed,
+        setUp,
+        signGifts,
+        count
     };
 
     explicit DataFileEdit(std::string_view bytes);

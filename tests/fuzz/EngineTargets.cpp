@@ -196,7 +196,10 @@ constexpr FuzzTarget targets[] = {
     {"sprite-sheet", showSheet, [] { return contentsOf({".plist"}, isSheet); }},
     {"particles", stepParticles,
      [] { return contentsOf({".plist"}, [](const std::string& bytes) { return !isSheet(bytes); }); }},
-    {"keyframes", playKeyframes, [] { return contentsOf({".ExportJson", ".csb"}); }},
+    {"keyframes", playKeyframes,
+     [] {
+         return contentsOf({".ExportJson", ".csb"});
+     }},
     {"font-list", writeInListedFonts, [] { return contentsOf({"fonts.json"}); }},
     {"picture", showPicture, smallPictures},
 };

@@ -1,6 +1,7 @@
 #include "game/data/ItemTool.h"
 
 #include "engine/core/Services.h"
+#include "game/data/CollectJson.h"
 #include "game/data/DataConfig.h"
 #include "game/themes/ThemeDataManager.h"
 
@@ -15,6 +16,11 @@ const tagDataitem* ItemTool::getItemDataById(int id) const {
         return item;
     const auto found = customItems.find(id);
     return found == customItems.end() ? nullptr : &found->second;
+}
+
+const tagDataitem* ItemTool::backgroundOf(int themeId) const {
+    const tagDataCollect* theme = CollectJson::getInstance().getdataByID(themeId);
+    return theme ? getItemDataById(theme->backgroundItemId) : nullptr;
 }
 
 void ItemTool::refreshItemData() {

@@ -15,6 +15,8 @@ public:
 
     /// An item of the table, else that of a theme that the player made, else null.
     const tagDataitem* getItemDataById(int id) const;
+    /// The item that holds a theme's picture and thumbnail, or null.
+    const tagDataitem* backgroundOf(int themeId) const;
     /// Adds the items of the player's themes. Those of deleted themes stay.
     void refreshItemData();
 

@@ -69,7 +69,8 @@ void BuyDiamond::addDiamondInsufficient() {
     // Over the picture, so that the offer can be read meanwhile.
     auto& banner = panel->add<Layout>({.at = {panel->width() / 2, 170}, .anchor = anchor::centre, .tag = bannerTag},
                                       Size{windowSize().width, 120}, colors::red.withAlpha(220));
-    banner.add<Label>({.at = banner.size().centre()}, localized("No Enough Diamonds!", "钻石不足"), fonts::body, 54);
+    const char* noEnoughText = localized("No Enough Diamonds!", "钻石不足");
+    banner.add<Label>({.at = banner.size().centre()}, noEnoughText, fonts::body, 54);
     banner.setCascadeOpacity(true);
     banner.run(act::sequence(act::delay(1), act::fadeOut(0.5f), act::removeSelf()));
 }
@@ -92,8 +93,8 @@ void BuyDiamond::updateCoinNum(int shownLess) {
 }
 
 void BuyDiamond::resetCoinNUm() {
-    if (callbacks.onBalanceChanged)
-        callbacks.onBalanceChanged();
+    if (callbacks.coinChangedCallback)
+        callbacks.coinChangedCallback();
     coinLabel->setNumber(balance());
 }
 
@@ -103,8 +104,8 @@ void BuyDiamond::onCloseEvt() {
     if (coinLabel->actionCount() > 0)
         resetCoinNUm();
     service<OpenShop>().shop = nullptr;
-    if (callbacks.onClosed)
-        callbacks.onClosed();
+    if (callbacks.closeCallback)
+        callbacks.closeCallback();
     remove();
 }
 

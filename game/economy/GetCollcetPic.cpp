@@ -31,7 +31,7 @@ const collectTool::Prize& drawCapsule() {
     auto& collection = collectTool::GetInstance();
     const collectTool::Prize& prize = collection.randLottory();
     if (prize.kind == PrizeKind::theme) {
-        collection.galleryTheme = prize.id;
+        collection.curThemeID = prize.id;
         if (prize.isNew)
             collection.setCollectIsNew(prize.id, true);
     }
@@ -68,7 +68,7 @@ void goToAnyGame() {
 }
 
 void goToMenu(Screen menu) {
-    const int themeID = menu == Screen::themeGallery ? collectTool::GetInstance().galleryTheme : 0;
+    const int themeID = menu == Screen::themeGallery ? collectTool::GetInstance().curThemeID : 0;
     goTo({.type = menu, .transition = Slide::fromRight, .themeID = themeID});
 }
 
@@ -111,7 +111,7 @@ void GetCollcetPic::addPlayButton() {
 bool GetCollcetPic::canPay() {
     if (canAfford(price))
         return true;
-    add<BuyDiamond>({}, true, ShopCallbacks{.onBalanceChanged = [this] {
+    add<BuyDiamond>({}, true, ShopCallbacks{.coinChangedCallback = [this] {
                         showAddCoinAnimation(0, false);
                         resultLayer->updateBalance();
                     }});
@@ -157,8 +157,12 @@ void GetCollcetPic::event_Again() {
     scheduleOnce(&GetCollcetPic::playAgain, 0.01f);
 }
 
-void GetCollcetPic::playAgain() {
+void GetCollcetPic::ThrLayerHide() {
     resultLayer->setVisible(false);
+}
+
+void GetCollcetPic::playAgain() {
+    ThrLayerHide();
     evevt_paly();
 }
 

@@ -26,6 +26,7 @@ private:
     /// The capsule is open: a flash, behind which the prize appears.
     void changeToOtherLayer();
     void ThrLayerShow();
+    void ThrLayerHide();
     void event_Again();
     void playAgain();
 

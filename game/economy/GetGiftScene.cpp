@@ -12,6 +12,7 @@
 #include "game/economy/RewardEffects.h"
 #include "game/shell/ChangeSceneLoad.h"
 #include "game/shell/Fonts.h"
+#include "game/shell/WindowShape.h"
 
 #include <fmt/core.h>
 
@@ -148,7 +149,8 @@ void GetGiftScene::addWaysOn(Node& panel) {
     const Size size = lottery.size();
     lottery.setPosition({winSize.width / 2, size.height / 2 + buttonMargin});
     lottery.add<Sprite>({.at = size.at({0.5f, 0.75f}) - Vec2{0, 10}}, "Icon_Puzzle.fw.png");
-    lottery.add<Label>({.at = size.at({0.5f, 0.25f})}, localized("Win a Prize", "幸运扭蛋"), titleFontName, 24);
+    const char* lotteryText = localized("Win a Prize", "幸运扭蛋");
+    lottery.add<Label>({.at = size.at({0.5f, 0.25f})}, lotteryText, titleFontName, 24);
     lottery.onTap([this] { onGetEvt(); });
     panel.add<ImageView>({.at = {10, lottery.y()}, .anchor = anchor::left}, "ui/theme/sky_button_back2.png")
         .onTap([this] { onBackEvt(); });
@@ -163,7 +165,7 @@ void GetGiftScene::onBackEvt() {
     musicManager.playMusicRandom();
     remove();
     // Only a phone's result has room for the banner.
-    if (winSize.height == 1136)
+    if (!isTablet())
         BridgeAd::showAds();
 }
 

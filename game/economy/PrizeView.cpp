@@ -9,7 +9,10 @@
 #include "game/data/ModeBaseData.h"
 #include "game/data/ModeConfig.h"
 #include "game/economy/RewardEffects.h"
+#include "game/menus/VipTile.h"
 #include "game/shell/Fonts.h"
+#include "game/shell/MenuBackground.h"
+#include "game/shell/WindowShape.h"
 
 #include <algorithm>
 
@@ -19,18 +22,12 @@ namespace {
 constexpr float buttonsY = 90;
 constexpr float themeScale = 0.35f;
 constexpr float themeMount = 10;
-/// Its Chinese name needs a wider column than the others.
-constexpr int gameWithWideName = 20004;
-
-bool isTablet() {
-    return windowSize().height == 1024;
-}
 
 } // namespace
 
 PrizeView::PrizeView(const Buttons& buttons) : Layout(windowSize()) {
     setTouchEnabled(true);
-    add<ImageView>({.at = size().centre()}, "BG_Default.fw.png").setSize({width(), 1136});
+    addMenuBackground(*this);
     light = &addTurningLight(*this);
     light->setOpacity(180);
     titleLabel = &add<Label>({.at = {width() / 2, height() - 150}}, "", fonts::body, 50);
@@ -107,7 +104,7 @@ void PrizeView::describe(std::string title, const char* icon, Color lightColor) 
 void PrizeView::createGetPic(int themeID) {
     const tagDataCollect* theme = CollectJson::getInstance().getdataByID(themeID);
     describe(theme ? theme->name.local() : "", "Icon_ViewPuzzle.fw.png", {255, 222, 0});
-    const tagDataitem* item = theme ? ItemTool::getInstance().getItemDataById(theme->backgroundItemId) : nullptr;
+    const tagDataitem* item = ItemTool::getInstance().backgroundOf(themeID);
     if (!item)
         return;
     const Size shown = holder->add<Sprite>({.scale = themeScale}, item->picture).boundingBox().size();
@@ -119,17 +116,8 @@ void PrizeView::createGetPic(int themeID) {
 void PrizeView::createVIPPic(int gameID) {
     describe(localized("VIP MODE", "VIP"), "ui/theme/vip001.png", colors::white);
     holder->add<Sprite>({}, "ui/theme/vipWreath.png");
-    auto& tile = holder->add<Sprite>({.color = Color{255, 159, 0}},
-                                     isTablet() ? "ui/vip_res/vipModeBg_ipad.png" : "ui/vip_res/vipModeBg.png");
-    const MODE_DATA_STRUCT* game = ModeConfig::GetInstance().getdataByID(gameID);
-    auto& name = tile.add<Label>({.at = tile.size().centre()}, game ? game->record->name.local() : "", fonts::title(),
-                                 isChinese() ? 38 : 40);
-    if (isChinese()) {
-        name.setWrapWidth(gameID == gameWithWideName ? 120 : 80);
-        name.setAlignment(TextAlign::Centre);
-    } else {
-        name.shrinkToWidth(tile.width() - 24);
-    }
+    if (const MODE_DATA_STRUCT* game = ModeConfig::GetInstance().getdataByID(gameID))
+        holder->add<VipTile>({}, *game->record, false, isChinese() ? 38 : 40);
 }
 
 void PrizeView::createMusicPic(int songID) {

@@ -24,6 +24,7 @@
 #include "game/shell/Fonts.h"
 #include "game/shell/LastResult.h"
 #include "game/shell/LoadingLayer.h"
+#include "game/shell/MenuBackground.h"
 
 #include <fmt/core.h>
 
@@ -73,8 +74,7 @@ void ChooseSong::Wbody() {
 }
 
 void ChooseSong::cWbody() {
-    add<Layout>({}, winSize, colors::white)
-        .add<Sprite>({.at = winSize.centre(), .scale = winSize.height == 1024 ? 1.2f : 1}, "BG_Default.fw.png");
+    addMenuBackground(*this);
     add<Label>({.at = {winSize.width / 2, winSize.height - titleBand / 2}, .color = titleColor},
                face == Face::songs ? "Use or Play these amazing songs" : "Choose your favourite instrument",
                textFontName, 30);

@@ -18,7 +18,7 @@ bool tryToStart(int gameID, int modeID, Slide transition, Screen kind) {
     return false;
 }
 
-void onEnterGameEvt(Widget& button, int gameID, int modeID, Slide transition) {
+void onEnterGameEvt2(Widget& button, int gameID, int modeID, Slide transition) {
     auto& music = MusicManager::getInstance();
     music.stopBackgroundMusic();
     music.playMusicRandom();

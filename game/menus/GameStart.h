@@ -10,7 +10,7 @@ class Widget;
 bool tryToStart(int gameID, int modeID, Slide transition, Screen kind = Screen::game);
 
 /// What a tap on a game's button in the browser does: a note sounds, and the button cannot start the game twice.
-void onEnterGameEvt(Widget& button, int gameID, int modeID, Slide transition);
+void onEnterGameEvt2(Widget& button, int gameID, int modeID, Slide transition);
 
 /// The side from which a game's row has it come in.
 Slide startTransitionOf(int gameID);

@@ -27,7 +27,7 @@ std::unique_ptr<Scene> MixModule::scene() {
     return Scene::with(std::make_unique<MixModule>());
 }
 
-MixModule::MixModule() {
+void MixModule::addScrollView() {
     const float bottom = BottomButton::panelBottom();
     auto& list = add<ListView>({.at = {0, bottom}}, Size{winSize.width, winSize.height - bottom - headroom});
     list.setBackground({220, 220, 220});

@@ -12,9 +12,10 @@ class MixModule final : public BaseLayer {
 public:
     static std::unique_ptr<Scene> scene();
 
-    MixModule();
+    MixModule() { addScrollView(); }
 
 private:
+    void addScrollView();
     void addRow(ListView& list, int mixID);
     void onSelectMode(Layout& row, int mixID);
 

@@ -18,6 +18,7 @@
 #include "game/menus/browser/WelcomeBanner.h"
 #include "game/menus/searchLayer.h"
 #include "game/shell/CPageView.h"
+#include "game/shell/MenuBackground.h"
 #include "game/shell/PageMarks.h"
 #include "game/shell/ShakeDetector.h"
 #include "game/shell/Swipe.h"
@@ -67,7 +68,7 @@ ModeSelection::ModeSelection() : popularRows(initPopularData()) {
 }
 
 void ModeSelection::Wbody() {
-    add<Sprite>({.at = size().centre(), .scale = height() == 1024 ? 1.2f : 1}, "BG_Default.fw.png");
+    addMenuBackground(*this);
     addPageView();
     if (pageView->pageCount() > 1)
         addPageDots();
@@ -146,7 +147,7 @@ void ModeSelection::onChoiceUpEvt(ModeTile& tile, Size cell) {
     const int gameID = tile.game.gameID;
     const bool opensScreen = gameID == games::vipEntry || gameID == games::classicSong;
     if (!opensScreen && tile.game.subModeNames.size() < 2)
-        return onEnterGameEvt(tile, gameID, 1, startTransitionOf(gameID));
+        return onEnterGameEvt2(tile, gameID, 1, startTransitionOf(gameID));
 
     MusicManager::getInstance().playMusicRandom();
     if (opensScreen)

@@ -22,6 +22,7 @@
 #include "game/shell/Fonts.h"
 #include "game/shell/Swipe.h"
 #include "game/shell/TimeTool.h"
+#include "game/shell/WindowShape.h"
 
 #include <fmt/core.h>
 
@@ -34,7 +35,6 @@ using ButtonName = BridgeAd::E_ButtonName;
 constexpr int playPictureCount = 4;
 /// Of the window's height.
 constexpr float playButtonShare = 0.45f;
-constexpr float tallWindow = 1136;
 constexpr Size cornerButtonSize{86, 86};
 constexpr int badgedVipGames[] = {games::vipSnake, games::blockCatch, games::fallingBlocks, games::mergePuzzle};
 constexpr float badgeInterval = 0.2f;
@@ -109,7 +109,7 @@ void StartMain::Wbody() {
             add<ColorLayer>({.at = square.at({column, row}), .z = -1}, row == column ? colors::black : colors::white,
                             square);
     }
-    const Vec2 logoRise{0, winSize.height == tallWindow ? 0 : 20};
+    const Vec2 logoRise{0, isTablet() ? 20 : 0};
     add<Sprite>({.at = winSize.at({0.5f, 0.74f}) + logoRise, .z = 5},
                 localized("ui/startMain/gameLogo.png", "ui/startMain/gameLogoCN.png"));
     createButtons();
@@ -120,7 +120,7 @@ void StartMain::createButtons() {
     const float left = winSize.width / 4;
     const float right = 3 * left;
     const float upper = playButtonShare * winSize.height - 160;
-    const float lower = 0.14f * winSize.height - (winSize.height == tallWindow ? 0 : 10);
+    const float lower = 0.14f * winSize.height - (isTablet() ? 10 : 0);
 
     addPlayButton();
     addMusicButton({right, upper});

@@ -63,6 +63,14 @@ void event_MyModeInfomation() {
     goTo(Screen::statistics, Slide::fromLeft);
 }
 
+void event_Contact_Us() {
+    BridgeAd::sendMail();
+}
+
+void event_AboutThis() {
+    BridgeAd::gotoMore();
+}
+
 void event_back() {
     goTo(Screen::mainMenu, Slide::fromRight);
 }
@@ -173,8 +181,8 @@ void StartSet::connectPanels() {
         {Panel::about, Name::about, event_About},
         {Panel::statistics, Name::modeStatistics, event_MyModeInfomation},
         {Panel::theme, Name::themeSwitch, [this] { event_FaceBook(); }},
-        {Panel::contact, Name::contact, BridgeAd::sendMail},
-        {Panel::moreGames, Name::moreGames, BridgeAd::gotoMore},
+        {Panel::contact, Name::contact, event_Contact_Us},
+        {Panel::moreGames, Name::moreGames, event_AboutThis},
         {Panel::back, std::nullopt, event_back},
     };
     for (const Row& button : buttons) {

@@ -14,6 +14,7 @@
 #include "game/shell/DialogueTip.h"
 #include "game/shell/Diamonds.h"
 #include "game/shell/PageMarks.h"
+#include "game/shell/WindowShape.h"
 
 #include <fmt/core.h>
 
@@ -49,7 +50,7 @@ void VipModeMain::onExit() {
 void VipModeMain::addScenery() {
     addPictureAllName(backgroundPicture);
     auto& background = add<Sprite>({.at = winSize.centre()}, backgroundPicture);
-    background.setScale(width() / background.width(), height() == 1024 ? 1.2f : 1);
+    background.setScale(width() / background.width(), isTablet() ? 1.2f : 1);
 
     auto& banner =
         add<Sprite>({.at = {width() / 2, height() + 40}, .anchor = anchor::top, .z = 2, .color = Color{243, 65, 65}},
@@ -74,7 +75,7 @@ void VipModeMain::addPages() {
 Node& VipModeMain::addBackButton() {
     auto& button = add<ImageView>(
         {.at = {width() / 2, 20}, .anchor = anchor::bottom, .z = 20, .color = Color{87, 38, 38}, .opacity = 85},
-        height() == 1024 ? "ui/vip_res/vipBackButton_ipad.png" : "ui/vip_res/vipBackButton.png");
+        isTablet() ? "ui/vip_res/vipBackButton_ipad.png" : "ui/vip_res/vipBackButton.png");
     button.add<Label>({.at = button.size().centre()}, localized("Back", "返回"), titleFontName, 48);
     button.onTap([this] { event_Back(); });
     return button;
@@ -103,9 +104,7 @@ void VipModeMain::event_pLay(VipTile& tile) {
 
 void VipModeMain::unLockVipMode(VipTile& tile) {
     // Two fingers can open the question twice, and the second answer must not be paid for.
-    if (!isLocked(tile.game))
-        return;
-    if (!affordOrOpenShop(*this, tile.game.vipPrice, shopZ))
+    if (!isLocked(tile.game) || !affordOrOpenShop(*this, tile.game.vipPrice, shopZ))
         return;
     spendDiamonds(tile.game.vipPrice);
     ModeBaseData::GetInstance().SetVipLock(false, tile.game.id, 1);

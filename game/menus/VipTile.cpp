@@ -5,6 +5,7 @@
 #include "game/data/GameIds.h"
 #include "game/data/Records.h"
 #include "game/shell/Fonts.h"
+#include "game/shell/WindowShape.h"
 
 namespace nivaro {
 
@@ -15,12 +16,14 @@ constexpr Color bronze{205, 155, 102};
 
 } // namespace
 
-VipTile::VipTile(const tagDataMod& game, bool isLocked)
-    : ImageView(windowSize().height == 1024 ? "ui/vip_res/vipModeBg_ipad.png" : "ui/vip_res/vipModeBg.png"), game(game),
-      title(add<Label>({.at = size().centre()}, game.name.local(), fonts::title(), 36)) {
+VipTile::VipTile(const tagDataMod& game, bool isLocked, float nameSize)
+    : ImageView(isTablet() ? "ui/vip_res/vipModeBg_ipad.png" : "ui/vip_res/vipModeBg.png"), game(game),
+      title(add<Label>({.at = size().centre()}, game.name.local(), fonts::title(), nameSize)) {
     if (isChinese()) {
         title.setWrapWidth(game.id == games::fallingBlocks ? 120 : 80);
         title.setAlignment(TextAlign::Centre);
+    } else {
+        title.shrinkToWidth(width() - 24);
     }
     if (isLocked)
         addLock();

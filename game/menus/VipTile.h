@@ -10,7 +10,7 @@ struct tagDataMod;
 /// A VIP game's tile: its name on gold, or under a padlock on bronze.
 class VipTile final : public ImageView {
 public:
-    VipTile(const tagDataMod& game, bool isLocked);
+    VipTile(const tagDataMod& game, bool isLocked, float nameSize = 36);
 
     void unlock();
 

@@ -12,6 +12,7 @@
 #include "game/menus/SubModeRows.h"
 #include "game/shell/Fonts.h"
 #include "game/shell/TextCaret.h"
+#include "game/shell/WindowShape.h"
 
 namespace nivaro {
 
@@ -33,13 +34,13 @@ std::unique_ptr<searchLayer> searchLayer::createSearchLayer() {
 searchLayer::searchLayer()
     : root(add<Layout>({.at = {width() / 2, parkedY}, .anchor = anchor::centre, .visible = false}, size())) {
     root.onPress([this] { searchHide(); });
-    root.add<Sprite>({.at = size().centre()}, "ui/SearchLayer/searchBg.png").setScaleX(height() == 1024 ? 1.2f : 1);
+    root.add<Sprite>({.at = size().centre()}, "ui/SearchLayer/searchBg.png").setScaleX(widthScale());
     addTopBar();
 }
 
 void searchLayer::addTopBar() {
     auto& bar = root.add<Layout>({.at = {0, height() - barHeight}, .z = 2}, Size{width(), barHeight});
-    auto& banner = bar.add<Sprite>({.at = {width() == 768 ? 100 : 25, barHeight / 2}, .anchor = anchor::left},
+    auto& banner = bar.add<Sprite>({.at = {isTablet() ? 100 : 25, barHeight / 2}, .anchor = anchor::left},
                                    "ui/SearchLayer/searchBanner.png");
     addField(banner);
     banner

@@ -66,7 +66,7 @@ void BaseLayer::showAddCoinAnimation(int amount, bool animate) {
 void BaseLayer::onBuyButton() {
     BridgeAd::onTalkingDataEvent(BridgeAd::E_ButtonName::diamondShop);
     musicManager.playMusicRandom();
-    openDiamondShop(*this, shopZ, {.onBalanceChanged = [this] { showAddCoinAnimation(0, false); }});
+    openDiamondShop(*this, shopZ, {.coinChangedCallback = [this] { showAddCoinAnimation(0, false); }});
 }
 
 std::unique_ptr<Node> BaseLayer::createTipCircle(int count) {

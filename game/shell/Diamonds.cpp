@@ -22,7 +22,7 @@ bool affordOrOpenShop(Node& screen, int price, int z) {
         return true;
     ShopCallbacks callbacks;
     if (auto* layer = dynamic_cast<BaseLayer*>(&screen))
-        callbacks.onBalanceChanged = [layer] { layer->showAddCoinAnimation(0, false); };
+        callbacks.coinChangedCallback = [layer] { layer->showAddCoinAnimation(0, false); };
     screen.add<BuyDiamond>({.z = z}, true, std::move(callbacks));
     return false;
 }

@@ -15,8 +15,8 @@ bool affordOrOpenShop(Node& screen, int price, int z = 0);
 
 /// What the opener of the diamond screen wants to hear.
 struct ShopCallbacks {
-    std::function<void()> onBalanceChanged;
-    std::function<void()> onClosed;
+    std::function<void()> coinChangedCallback;
+    std::function<void()> closeCallback;
 };
 
 void openDiamondShop(Node& screen, int z, ShopCallbacks callbacks = {});

@@ -5,6 +5,7 @@
 #include "game/data/GlobalData.h"
 #include "game/data/ModeConfig.h"
 #include "game/shell/Fonts.h"
+#include "game/shell/WindowShape.h"
 
 namespace nivaro {
 
@@ -39,7 +40,7 @@ float captionSize(int gameID) {
 } // namespace
 
 Size ModeTile::usualSize() {
-    return windowSize().height == 1024 ? wide : square;
+    return isTablet() ? wide : square;
 }
 
 ModeTile::ModeTile(const MODE_DATA_STRUCT& game, Size size) : Button(pictureOf(game, size), size), game(game) {

@@ -4,7 +4,6 @@
 #include "engine/animation/Armature.h"
 #include "engine/core/Random.h"
 #include "engine/draw/Sprite.h"
-#include "game/data/CollectJson.h"
 #include "game/data/ItemTool.h"
 #include "game/data/Records.h"
 #include "game/themes/collectTool.h"
@@ -40,8 +39,7 @@ CAnimation::CAnimation(int themeId) {
 }
 
 std::string CAnimation::addPicUseByCollectId(int themeId) {
-    const tagDataCollect* theme = CollectJson::getInstance().getdataByID(themeId);
-    const tagDataitem* item = theme ? ItemTool::getInstance().getItemDataById(theme->backgroundItemId) : nullptr;
+    const tagDataitem* item = ItemTool::getInstance().backgroundOf(themeId);
     if (!item)
         return {};
     addThemePicByAllName(item->picture);

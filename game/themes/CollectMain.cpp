@@ -19,6 +19,8 @@
 #include "game/shell/Fonts.h"
 #include "game/shell/LastResult.h"
 #include "game/shell/LoadingLayer.h"
+#include "game/shell/MenuBackground.h"
+#include "game/shell/WindowShape.h"
 #include "game/themes/CustomThemeHint.h"
 #include "game/themes/TableCollect.h"
 #include "game/themes/ThemeDataManager.h"
@@ -30,17 +32,12 @@ namespace nivaro {
 namespace {
 
 constexpr int mostCustomThemes = 5;
-constexpr const char* backgroundPicture = "BG_Default.fw.png";
 constexpr const char* sidePicture = "ui/theme/theme_shareBg.png";
 constexpr const char* tileColorPicture = "ui/theme/button_tilecolor.png";
 constexpr Color priceColor{255, 186, 0};
 constexpr int loadingTag = 78;
 /// Seconds for which the poster shows before the host is asked to share it.
 constexpr float shareDelay = 1;
-
-bool isTablet() {
-    return windowSize().height == 1024;
-}
 
 /// Points that the buttons keep clear at the edges of a very tall window.
 float edgeInset() {
@@ -72,8 +69,8 @@ std::unique_ptr<Scene> CollectMain::scene(int themeId) {
 }
 
 CollectMain::CollectMain(int themeId) {
-    add<Sprite>({.at = winSize.centre(), .scale = isTablet() ? 1.2f : 1}, backgroundPicture);
-    addPictureAllName(backgroundPicture);
+    addMenuBackground(*this);
+    addPictureAllName(menuBackgroundPicture);
     carousel =
         &add({}, TableCollect::createByHeight(themeId != 0 ? themeId : ModeBaseData::GetInstance().getBgIDInCollect(),
                                               {.onThemeCentred = [this] { updateBuyOrUseButton(); },
@@ -280,7 +277,7 @@ void CollectMain::evevt_Back() {
     musicManager.playMusicRandom();
     if (cameFromResult())
         return goToLastResult();
-    collectTool::GetInstance().galleryTheme = 0;
+    collectTool::GetInstance().curThemeID = 0;
     goTo(Screen::mainMenu, Slide::fromLeft);
 }
 

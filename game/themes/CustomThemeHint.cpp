@@ -5,6 +5,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "game/shell/Fonts.h"
+#include "game/shell/WindowShape.h"
 
 namespace nivaro {
 namespace {
@@ -26,7 +27,7 @@ void CustomThemeHint::neverShowAgain() {
 
 CustomThemeHint::CustomThemeHint() : Layout(windowSize(), colors::black.withAlpha(125)) {
     setTouchEnabled(true);
-    const Vec2 top{width() / 2, height() + (height() == 1024 ? 70.f : 0.f)};
+    const Vec2 top{width() / 2, height() + (isTablet() ? 70.f : 0.f)};
 
     auto& message = add<Label>(
         {.at = top - Vec2{0, 220}, .z = 3, .color = ink},

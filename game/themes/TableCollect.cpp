@@ -95,7 +95,7 @@ void TableCollect::dealBoard() {
 void TableCollect::listThemes() {
     const auto list = [this](const tagDataCollect& theme, const std::string& thumbnailFolder) {
         collectTableData entry{.id = theme.id, .name = theme.name.local(), .hasBadge = theme.hasBadge};
-        const tagDataitem* item = ItemTool::getInstance().getItemDataById(theme.backgroundItemId);
+        const tagDataitem* item = ItemTool::getInstance().backgroundOf(theme.id);
         if (item && theme.id != plainThemeID) {
             entry.thumbnail = thumbnailFolder + item->smallPicture;
             entry.bigPicture = item->picture;

@@ -12,6 +12,7 @@
 #include "game/data/ItemTool.h"
 #include "game/data/ModeBaseData.h"
 #include "game/data/PrizeDraw.h"
+#include "game/modes/framework/SharePicture.h"
 #include "game/shell/Fonts.h"
 
 #include <fmt/core.h>
@@ -63,15 +64,11 @@ collectTool::Prize winTheme(collectTool& collection) {
 }
 
 void addPosterBackdrop(Node& poster) {
-    const auto [width, height] = poster.size();
-    const Place standing{.at = {width / 2, 0}, .anchor = anchor::bottom};
+    const Place standing{.at = {poster.width() / 2, 0}, .anchor = anchor::bottom};
     poster.add<Sprite>(standing, "image/share/shareBgNew.png");
     if (isChinese())
         poster.add<Sprite>(standing, "image/share/shareBgNewCN.png");
-    poster.add<Label>({.at = {10, height - 22}, .anchor = anchor::left, .z = 4},
-                      localized("Nivaro 4 : Tonvale", "雪键4(官方正版)"), fonts::body, 26);
-    poster.add<Label>({.at = {width - 2, 2}, .anchor = anchor::bottomRight, .opacity = 120}, "Quillmere", fonts::body,
-                      22);
+    signShareCard(poster);
 }
 
 } // namespace
@@ -154,15 +151,14 @@ std::unique_ptr<Node> collectTool::createThemeShare(int themeId) const {
 
     auto& frame = poster->add<Layout>({.at = {width / 2, height / 2 + 50}, .anchor = anchor::centre, .scale = 0.45f},
                                       frameSize, colors::white);
-    if (const tagDataCollect* theme = CollectJson::getInstance().getdataByID(themeId)) {
+    if (const tagDataCollect* theme = CollectJson::getInstance().getdataByID(themeId))
         poster->add<Label>({.at = {width / 2, height - 160}}, theme->name.local(), fonts::title(), 60)
             .shrinkToWidth(width - 40);
-        if (const tagDataitem* item = ItemTool::getInstance().getItemDataById(theme->backgroundItemId)) {
-            auto& picture = frame.add<Sprite>({.at = frameSize.centre()}, item->picture);
-            // A photo is as large as the window in which it was cut.
-            if (picture.height() > 0)
-                picture.setScale(pictureHeight / picture.height());
-        }
+    if (const tagDataitem* item = ItemTool::getInstance().backgroundOf(themeId)) {
+        auto& picture = frame.add<Sprite>({.at = frameSize.centre()}, item->picture);
+        // A photo is as large as the window in which it was cut.
+        if (picture.height() > 0)
+            picture.setScale(pictureHeight / picture.height());
     }
     return poster;
 }

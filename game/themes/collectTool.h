@@ -29,7 +29,7 @@ public:
     collectTool() { init(); }
 
     /// The theme on which the gallery opens after the lottery; 0 for none.
-    int galleryTheme = 0;
+    int curThemeID = 0;
     /// That of the last `randLottory`.
     Prize prize;
 

@@ -8,6 +8,7 @@
 #include "game/menus/MixModule.h"
 #include "game/menus/TableFavourite.h"
 #include "game/shell/Fonts.h"
+#include "game/shell/WindowShape.h"
 
 namespace nivaro {
 
@@ -41,8 +42,12 @@ Layout& BarPanel::addBody(float height) {
 void BarPanel::createLayout(const PopularRows& popular) {
     const Size tile = ModeTile::usualSize();
     const float gap = (width() - popularColumns * tile.width) / (popularColumns + 1);
+    layoutAddChild(popular, gap, addBody(2 * tile.height + 3 * gap));
+}
+
+void BarPanel::layoutAddChild(const PopularRows& popular, float gap, Node& body) {
+    const Size tile = ModeTile::usualSize();
     const Size pitch{tile.width + gap, tile.height + gap};
-    Layout& body = addBody(2 * pitch.height + gap);
     for (int place = 0; place < std::ssize(popular); ++place) {
         const maxGameTimes row = popular[place];
         auto game = ButtonCreate::createButtonByID(row.gameID, row.modeID);
@@ -50,14 +55,14 @@ void BarPanel::createLayout(const PopularRows& popular) {
             continue;
         const Vec2 corner = Vec2{gap, gap} + pitch.at({place % popularColumns, 1 - place / popularColumns});
         ModeTile& button = body.add({.at = corner + tile.centre()}, std::move(game)).button;
-        button.onTap([&button, row] { onEnterGameEvt(button, row.gameID, row.modeID, Slide::fromRight); });
+        button.onTap([&button, row] { onEnterGameEvt2(button, row.gameID, row.modeID, Slide::fromRight); });
         if (row.isUpdate)
             button.add({.at = tile.at(anchor::topRight) - Vec2{20, 20}}, BaseLayer::createTipCircle(1));
     }
 }
 
 void BarPanel::createFavoriteLayout() {
-    const Layout& body = addBody(height() == 1024 ? 700 : 750);
+    const Layout& body = addBody(isTablet() ? 700 : 750);
     if (!ModeConfig::GetInstance().favorites().empty()) {
         panel.add({.at = body.position()}, TableFavourite::createByHeight(body.height() - 45));
         return;
@@ -84,7 +89,8 @@ void BarPanel::slideIn() {
     auto& blocker = panel.add<Layout>({}, panel.size());
     blocker.setTouchEnabled(true);
     panel.setY((isFavorites ? BottomButton::barHeight() : 0) - panel.height());
-    panel.run(act::sequence(act::moveTo(isFavorites ? 0.2f : 0.15f, {}), [&blocker] { blocker.remove(); }), moving);
+    const auto onFavAndPopEndEvt = [&blocker] { blocker.remove(); };
+    panel.run(act::sequence(act::moveTo(isFavorites ? 0.2f : 0.15f, {}), onFavAndPopEndEvt), moving);
 }
 
 void BarPanel::onShadeEvt() {

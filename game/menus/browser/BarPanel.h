@@ -15,6 +15,7 @@ private:
     /// Sizes the panel to a grey body of this height.
     Layout& addBody(float height);
     void createLayout(const PopularRows& popular);
+    static void layoutAddChild(const PopularRows& popular, float gap, Node& body);
     void createFavoriteLayout();
     void createMixLayer(Color color);
     void slideIn();

@@ -58,13 +58,15 @@ void SubModeFan::addSubMode(int modeID, Vec2 offset, float scale) {
         button.setTitle(name, fonts::title(), getFontSizeWithString2(name));
     button.title().shrinkToWidth(button.width() - 2 * rim);
 
-    button.onTap([this, &button, modeID] {
-        if (!button.hasAction(moving))
-            onEnterGameEvt(button, game.gameID, modeID, Slide::fromRight);
-    });
+    button.onTap([this, &button, modeID] { onEnterGameEvt(button, modeID); });
     button.run(act::spawn(act::moveBy(0.1f, offset),
                           act::sequence(act::scaleTo(0.1f, scale + 0.4f), act::scaleTo(0.15f, scale))),
                moving);
+}
+
+void SubModeFan::onEnterGameEvt(Button& button, int modeID) const {
+    if (!button.hasAction(moving))
+        onEnterGameEvt2(button, game.gameID, modeID, Slide::fromRight);
 }
 
 void SubModeFan::onJumpToBack() {

@@ -18,6 +18,7 @@ public:
 
 private:
     void addSubMode(int modeID, Vec2 offset, float scale);
+    void onEnterGameEvt(Button& button, int modeID) const;
     void onShadeEvt() override { onJumpToBack(); }
     void onJumpToBack();
     void onJumpToBackEnd() { remove(); }

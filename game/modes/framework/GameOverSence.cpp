@@ -30,6 +30,7 @@
 #include "game/shell/DiamondCounter.h"
 #include "game/shell/Fonts.h"
 #include "game/shell/ShakeDetector.h"
+#include "game/shell/WindowShape.h"
 #include "game/themes/collectTool.h"
 
 namespace nivaro {
@@ -54,10 +55,6 @@ constexpr std::array<Color, 4> halloweenColors{{{157, 68, 58}, {50, 23, 66}, {10
 
 /// The first sub-mode of this game is won or lost and has no score.
 constexpr int gameWithoutScore = 10085;
-
-bool isTablet() {
-    return windowSize().height == 1024;
-}
 
 std::string textOrNumber(const std::string& text, int number) {
     return text.empty() ? std::to_string(number) : text;

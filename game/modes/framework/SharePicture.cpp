@@ -31,8 +31,7 @@ void fillCard(Node& card, const ModeBase::DataForShot& data) {
     const Size size = card.size();
     card.add<Sprite>({.at = {size.width / 2, 0}, .anchor = anchor::bottom},
                      localized("image/share/shareBgNew.png", "image/share/shareBgNewCN.png"));
-    card.add<Label>({.at = {10, size.height - 22}, .anchor = anchor::left, .z = 4},
-                    localized("Nivaro 4 : Tonvale", "雪键4(官方正版)"), fonts::body, 26);
+    signShareCard(card);
 
     const Vec2 names = size.at({0.5f, 0.78f});
     if (data.shareIsMix)
@@ -44,8 +43,6 @@ void fillCard(Node& card, const ModeBase::DataForShot& data) {
     card.add<Label>({.at = names - Vec2{0, 270}, .color = Color{255, 198, 0}}, data.shareScoreText, fonts::rounded,
                     data.shareScoreText.size() <= 4 ? 220 : 180)
         .shrinkToWidth(size.width - 2 * sideMargin);
-    card.add<Label>({.at = {size.width - 2, 2}, .anchor = anchor::bottomRight, .opacity = 120}, "Quillmere",
-                    fonts::body, 22);
 }
 
 std::unique_ptr<Node> makePreview() {
@@ -61,6 +58,13 @@ std::unique_ptr<Node> makePreview() {
 }
 
 } // namespace
+
+void signShareCard(Node& card) {
+    card.add<Label>({.at = {10, card.height() - 22}, .anchor = anchor::left, .z = 4},
+                    localized("Nivaro 4 : Tonvale", "雪键4(官方正版)"), fonts::body, 26);
+    card.add<Label>({.at = {card.width() - 2, 2}, .anchor = anchor::bottomRight, .opacity = 120}, "Quillmere",
+                    fonts::body, 22);
+}
 
 std::unique_ptr<Node> takeSharePicture(const ModeBase::DataForShot& data) {
     // The card stands alone, so that it comes out upright whatever the game does.

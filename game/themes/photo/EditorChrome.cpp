@@ -2,6 +2,7 @@
 
 #include "engine/draw/Sprite.h"
 #include "game/shell/Fonts.h"
+#include "game/shell/MenuBackground.h"
 
 namespace nivaro {
 namespace {
@@ -12,8 +13,7 @@ constexpr int buttonZ = 10;
 } // namespace
 
 void addEditorBackground(Node& screen) {
-    screen.add<Sprite>({.at = screen.size().centre()}, "BG_Default.fw.png")
-        .setScaleX(screen.height() == 1024 ? 1.2f : 1);
+    addMenuBackground(screen).setScaleY(1);
 }
 
 Button& addEditorBackButton(Node& screen, int opacity) {

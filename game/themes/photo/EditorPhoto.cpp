@@ -9,6 +9,7 @@
 #include "game/shell/ChangeSceneLoad.h"
 #include "game/shell/Fonts.h"
 #include "game/shell/LoadingLayer.h"
+#include "game/shell/WindowShape.h"
 #include "game/themes/ThemeDataManager.h"
 #include "game/themes/photo/EditorChrome.h"
 #include "game/themes/photo/EditorNameScene.h"
@@ -27,7 +28,7 @@ constexpr float thumbnailWidth = 150;
 constexpr float overlap = 17;
 
 Size frameSize() {
-    return windowSize().height == 1024 ? Size{516, 764} : Size{500, 740};
+    return isTablet() ? Size{516, 764} : Size{500, 740};
 }
 
 /// What the photo covers when it is at its smallest.

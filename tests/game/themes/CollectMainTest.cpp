@@ -101,10 +101,10 @@ TEST_F(CollectMainTest, ItsButtonsLeadWhereThePlayerCameFrom) {
     waitFor<GetCollcetPic>();
     tapPicture(backButton);
     awaitPreview();
-    collectTool::GetInstance().galleryTheme = sunflowers;
+    collectTool::GetInstance().curThemeID = sunflowers;
     tapPicture(backButton);
     waitFor<StartMain>();
-    EXPECT_EQ(collectTool::GetInstance().galleryTheme, 0);
+    EXPECT_EQ(collectTool::GetInstance().curThemeID, 0);
 
     loseAGame();
     const int before = balance();

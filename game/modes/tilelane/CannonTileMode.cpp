@@ -14,6 +14,7 @@ constexpr float ballScale = 0.85f;
 constexpr int ballPictures = 4;
 constexpr int ballZ = 9;
 constexpr int cannonZ = 10;
+constexpr int hairlineOpacity = 150;
 
 } // namespace
 
@@ -23,7 +24,7 @@ void CannonTileMode::initBaseModeStruct() {
     relivesLeft = 0;
     board = {.lanes = rules.lanes,
              .startBandRow = 2,
-             .startHint = StartHint::fingerOverBoard,
+
              .hintScale = hintScaleFor(rules.lanes)};
     scroll = {.speed = rules.speed, .speedStep = rules.speedStep, .maxSpeed = rules.maxSpeed};
 }
@@ -39,7 +40,8 @@ void CannonTileMode::CreateTiles() {
     ScrollingTileMode::CreateTiles();
     // The empty rows below the start band have no tile to carry their lines.
     for (int row = 1; row <= board.startBandRow; ++row)
-        field.addBand(field.grid.rowDistance(row), colors::black.withAlpha(150)).setSize({winSize.width, 1});
+        field.addBand(field.grid.rowDistance(row), colors::black.withAlpha(hairlineOpacity))
+            .setSize({winSize.width, 1});
 }
 
 void CannonTileMode::addCannon(const Place& place) {
@@ -85,15 +87,20 @@ Tile* CannonTileMode::tileMetBy(const Node& ball) const {
     return nullptr;
 }
 
+void CannonTileMode::loseOnBomb(Tile& bomb) {
+    hideScore();
+    loseOnTrap(bomb, loss.delayAfterWrongTap);
+    pinnedLine->setOpacity(hairlineOpacity);
+    pinnedLine->setSize({pinnedLine->width(), 1});
+}
+
 void CannonTileMode::bulletUpdate() {
     for (Node* ball : std::vector(balls_)) {
         Tile* tile = tileMetBy(*ball);
         if (!tile)
             continue;
-        if (tile->role() == TileRole::trap) {
-            hideScore();
-            return loseOnTrap(*tile, loss.delayAfterWrongTap);
-        }
+        if (tile->role() == TileRole::trap)
+            return loseOnBomb(*tile);
         markTapped(*tile);
         addScore();
         markNewBestOn(*tile);

@@ -53,6 +53,7 @@ private:
     /// The oldest target or trap that the ball touches.
     Tile* tileMetBy(const Node& ball) const;
     void RemoveBullet(Node& ball);
+    void loseOnBomb(Tile& bomb);
 
     std::vector<Node*> balls_;
     Cannon* cannon = nullptr;

@@ -20,14 +20,14 @@ void CountdownTileMode::Wbody() {
 }
 
 void CountdownTileMode::Timed() {
-    timeLeft -= clockStep;
-    if (timeLeft > 0)
-        showTime();
-    else
-        timeOut();
+    timeLeft = std::max(timeLeft - clockStep, 0.0f);
+    showTime();
+    gameLogic();
 }
 
-void CountdownTileMode::timeOut() {
+void CountdownTileMode::gameLogic() {
+    if (timeLeft > 0)
+        return;
     showCounters(false);
     addTimeOutText().run(act::blink(1.5f, 5));
     endRun(endDelay);

@@ -31,7 +31,8 @@ protected:
 
 private:
     void Timed();
-    void timeOut();
+    /// Ends the game once the time is up.
+    void gameLogic();
 
     std::optional<RaceClock::Style> clockStyle;
     float clockStep;

@@ -31,6 +31,8 @@ struct Grid {
     constexpr float laneWidth() const { return across(area) / static_cast<float>(lanes); }
     constexpr float rowLength() const { return along(area) / static_cast<float>(rows); }
     constexpr Size cell() const { return size(laneWidth(), rowLength()); }
+    /// What fits a picture to a tile; they are all drawn for four lanes.
+    constexpr float pictureScale() const { return 4 / static_cast<float>(lanes); }
     /// The lower left corner of a cell.
     constexpr Vec2 corner(int lane, float distance) const {
         return point(static_cast<float>(lane) * laneWidth(), distance);

@@ -21,7 +21,6 @@ void Mode10::initBaseModeStruct() {
              .resumeHintOverBoard = hintScale < 1};
     scroll = ScrollRules::forLanes(lanes, static_cast<float>(27 - 2 * lanes));
     scroll.forgiveBelow = lanes >= classicLanes ? winSize.height / static_cast<float>(lanes) : 0;
-    scroll.dimsBandOnContinue = false;
     loss = {.delayAfterWrongTap = 1.2f, .missHidesScore = true, .wrongTapHidesScore = true};
     setHelpTextSize(50, 32, 34);
 }

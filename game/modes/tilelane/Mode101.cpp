@@ -43,7 +43,7 @@ void Mode101::initBaseModeStruct() {
     olderBestKey = "bestNumMode101";
     board = {.firstRows = 7};
     // A continue lets the player off a tile only once its middle has left the window.
-    scroll = {.maxSpeed = 30, .touchMargin = 50, .forgiveBelow = -winSize.height / 8};
+    scroll = {.maxSpeed = 30, .stopsAtMaxSpeed = true, .touchMargin = 50, .forgiveBelow = -winSize.height / 8};
     loss = {.delayAfterWrongTap = 1.2f, .wrongTapHidesScore = true};
     setHelpTextSize(50, 30, 34);
 }

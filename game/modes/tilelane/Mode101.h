@@ -17,7 +17,6 @@ class Mode101 final : public ScrollingTileMode {
     void judgeTouch(Vec2 point) override;
     void markTapped(Tile& tile) override;
     void forgive(Tile& tile) override;
-    void speedUp() override { scrollSpeed = std::min(scrollSpeed + scroll.speedStep, scroll.maxSpeed); }
     bool mayContinue(Loss cause) const override;
     /// No threshold holds here.
     int reliveProgress() const override { return std::numeric_limits<int>::max(); }

@@ -8,8 +8,9 @@ void Mode11::initBaseModeStruct() {
     board = {.rowColors = {{151, 189, 104}, {144, 114, 78}},
              .touchMode = TouchMode::AllAtOnce,
              .framesPerNote = 3,
+             .scoreDisplay = ScoreDisplay::whileUnderWay,
              .startHint = StartHint::word};
-    scroll = {.touchMargin = 60, .dimsBandOnContinue = false};
+    scroll = {.touchMargin = 60};
     loss = {.missHidesScore = true, .wrongTapHidesScore = true};
 }
 

@@ -17,7 +17,7 @@ constexpr float warningDelay = 1;
 void Mode12::initBaseModeStruct() {
     scoreBoardId = "com.quillmere.NV4_lightning";
     olderBestKey = "bestNumMode12";
-    scroll = {.speed = 12, .speedStep = 0.002f, .dimsBandOnContinue = false};
+    scroll = {.speed = 12, .speedStep = 0.002f};
     loss = {.missHidesScore = true, .wrongTapHidesScore = true};
     if (!isChinese)
         setHelpTextSize(50, 28, 34);

@@ -6,7 +6,6 @@ void Mode13::initBaseModeStruct() {
     scoreBoardId = "com.quillmere.NV4_reverse";
     olderBestKey = "bestNumMode13";
     board = {.isTurned = true, .bestMarker = BestMarker::upright};
-    scroll = {.dimsBandOnContinue = false};
     loss = {.missHidesScore = true, .wrongTapHidesScore = true};
 }
 

@@ -9,6 +9,7 @@ void Mode14::initBaseModeStruct() {
     board = {.lanes = lanes,
              .rowColors = {{117, 149, 40}, {235, 187, 76}, {195, 134, 116}},
              .touchMode = TouchMode::AllAtOnce,
+             .scoreDisplay = ScoreDisplay::whileUnderWay,
              .startHint = StartHint::fingerOverBoard,
              .resumeHintOverBoard = true};
     scroll = {

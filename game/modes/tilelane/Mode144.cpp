@@ -110,7 +110,7 @@ Tap Mode144::onPieceTouched(Tile& piece, Vec2 point) {
 }
 
 void Mode144::catchShrinking(Tile& tile) {
-    playNote();
+    playSound();
     tile.setState(tiles::tapped);
     tile.stopAllActions();
 

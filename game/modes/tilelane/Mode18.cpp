@@ -9,7 +9,7 @@ void Mode18::initBaseModeStruct() {
     scoreBoardId = "com.quillmere.NV4_side";
     olderBestKey = "bestNumMode18";
     board = {.axis = Axis::left, .isTurned = !leftward, .bestMarker = BestMarker::upright};
-    scroll = {.speed = 12, .speedStep = 0.002f, .dimsBandOnContinue = false};
+    scroll = {.speed = 12, .speedStep = 0.002f};
     setHelpTextSize(50, isChinese ? 32 : 28, 34);
 }
 

@@ -83,9 +83,7 @@ void Mode22::open(Node& box, Vec2 touch) {
 
     const Bonus bonus = drawBonus();
     addScore(bonus.points);
-    add<Sprite>({.at = touch + Vec2{0, 0.65f * tile.height()}, .z = 12, .scale = 0.1f},
-                fmt::format("image/ModeSurprise22/addNum{}.png", bonus.points))
-        .run(pop::bonus());
+    ScoreAni(touch + Vec2{0, 0.65f * tile.height()}, bonus.points);
     addTileCover(tile,
                  fmt::format("image/ModeSurprise22/sp{}_{}.jpg", bonus.points, getRandomNumber(0, bonus.pictures)));
     burstFrom(box);
@@ -95,6 +93,11 @@ void Mode22::open(Node& box, Vec2 touch) {
     for (Node* other : surpriseBoxes->children())
         other->run(act::sequence(act::scaleTo(0.1f, 1.1f), act::scaleTo(0.2f, 0.01f), act::removeSelf()));
     surpriseBoxes = nullptr;
+}
+
+void Mode22::ScoreAni(Vec2 position, int points) {
+    add<Sprite>({.at = position, .z = 12, .scale = 0.1f}, fmt::format("image/ModeSurprise22/addNum{}.png", points))
+        .run(pop::bonus());
 }
 
 void Mode22::burstFrom(const Node& box) {

@@ -17,6 +17,7 @@ private:
     void onTileMade(Tile& tile) override;
     void judgeTouch(Vec2 point) override;
     Node* boxAt(Vec2 point) const;
+    void ScoreAni(Vec2 position, int points);
 
     /// The tile under the row that can still be opened.
     Handle<Tile> coveredTile;

@@ -53,9 +53,6 @@ void Mode24::initBaseModeStruct() {
     scoreBoardId = rules.scoreBoard;
     olderBestKey = rules.olderBestKey;
     board = {.lanes = rules.lanes, .bestMarker = rules.bestMarker};
-    // On a small tile the start band would hide the finger's wrist.
-    if (rules.lanes > 4)
-        board.startHint = StartHint::fingerOverBoard;
     scroll = rules.scroll;
     scroll.leaveDepth = winSize.height / 4;
     thanks = {.key = rules.thanksKey,

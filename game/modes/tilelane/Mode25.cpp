@@ -30,7 +30,7 @@ void Mode25::onTileMade(Tile& tile) {
     const int lane = field.grid.laneAt(tile.centre());
     const bool isOuter = lane < bombLanes || lane >= board.lanes - bombLanes;
     if (!isOfFirstBoard(tile) && isOuter && getRandomNumber(0, tilesPerBomb) == 0)
-        bomb::plant(tile, 4 / static_cast<float>(board.lanes));
+        bomb::plant(tile, field.grid.pictureScale());
 }
 
 Mode25b::Mode25b() : CannonTileMode(rationed), ammunition(ballsPerGame) {}

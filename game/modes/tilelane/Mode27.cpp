@@ -128,8 +128,10 @@ bool Mode27::onTouchBegan(const Touch& touch) {
 
 void Mode27::onTouchMoved(const Touch& touch) {
     const float swipeDx = touch.delta().x;
-    if (selectedRow && std::abs(swipeDx) > leastSwipe)
-        fixedGrid->slide(*std::exchange(selectedRow, {}), swipeDx > 0 ? 1 : -1);
+    if (selectedRow && swipeDx > leastSwipe)
+        fixedGrid->moveR(*std::exchange(selectedRow, {}));
+    else if (selectedRow && swipeDx < -leastSwipe)
+        fixedGrid->moveL(*std::exchange(selectedRow, {}));
 }
 
 void Mode27::start() {

@@ -45,6 +45,7 @@ private:
     void HideCurrentLevel();
     void award(int points);
     void StartNextLevel();
+    void onRandomGame() {}
 
     const SweepRules& rules;
     Vec2 fallingStart;

@@ -24,9 +24,6 @@ void Mode28::initBaseModeStruct() {
     scoreBoardId = numbered("com.quillmere.NV4_shake_", std::min(modeID, 3));
     olderBestKey = numbered("bestNumMode28_", modeID);
     board.lanes = quake.lanes;
-    // On a smaller tile the start band would cut the finger off.
-    if (quake.lanes > 4)
-        board.startHint = StartHint::fingerOverBoard;
     scroll = ScrollRules::forLanes(quake.lanes, quake.speed, quake.speedStep);
 }
 

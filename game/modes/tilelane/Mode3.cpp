@@ -27,6 +27,7 @@ void Mode3::initBaseModeStruct() {
     timeLeft = forSubMode(sessions, sessions.front()).seconds;
     scoreBoardId = forSubMode(sessions).scoreBoard;
     olderBestKey = numbered("bestNumMode3_", modeID);
+    board.scoreDisplay = ScoreDisplay::none;
     if (!isChinese)
         setHelpTextSize(50, 32, 34);
 }

@@ -12,7 +12,6 @@ public:
 private:
     void initBaseModeStruct() override;
     void Wbody() override;
-    void countHit() override { ++score; }
     void showTime() override;
     /// The clock stays whatever happens.
     void showCounters(bool) override {}

@@ -44,7 +44,7 @@ void Mode30::initBaseModeStruct() {
     twoTargets = variant.twoTargets;
     scoreBoardId = numbered("com.quillmere.NV4_truecolor_", std::min<int>(modeID, variants.size()));
     olderBestKey = numbered("bestNumMode30_", modeID);
-    board = {.hasSkins = false, .popsScore = true};
+    board = {.hasSkins = false, .scoreDisplay = ScoreDisplay::popping};
     scroll = {.speed = variant.speed, .speedStep = variant.speedStep, .maxSpeed = 46, .touchMargin = 50};
     setHelpTextSize(50, 30, 34);
     if (!variant.colorsChange)
@@ -105,11 +105,21 @@ void Mode30::RealStart() {
 
 void Mode30::certainColorAni() {
     for (TargetColorBadge* target : targets)
-        target->present();
-    run(act::after(TargetColorBadge::landingSeconds, [this] { CameraShockBig(); }));
-    run(act::after(0.3f, [this] { musicManager->newBestSound(); }));
-    run(act::after(0.8f, [this] { musicManager->startInSound(); }));
-    scheduleOnce(&Mode30::StartGo, TargetColorBadge::showSeconds);
+        target->crashDown();
+    scheduleOnce(&Mode30::BiankuangCameraShock, TargetColorBadge::landingSeconds);
+    scheduleOnce(&Mode30::certainColorAni2, 0.3f);
+}
+
+void Mode30::certainColorAni2() {
+    musicManager->newBestSound();
+    scheduleOnce(&Mode30::certainColorAni3, 0.5f);
+}
+
+void Mode30::certainColorAni3() {
+    for (TargetColorBadge* target : targets)
+        target->flyToCorner();
+    musicManager->startInSound();
+    scheduleOnce(&Mode30::StartGo, TargetColorBadge::flightSeconds);
 }
 
 // The change of colours

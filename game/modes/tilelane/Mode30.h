@@ -19,6 +19,9 @@ class Mode30 final : public ScrollingTileMode {
 
     void RealStart() override;
     void certainColorAni();
+    void BiankuangCameraShock() { CameraShockBig(); }
+    void certainColorAni2();
+    void certainColorAni3();
     void StartGo() { setTouchEnabled(true); }
 
     void onRun() override { showCountdown(changeInterval); }

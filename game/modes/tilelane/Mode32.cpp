@@ -14,7 +14,7 @@ constexpr float secondsPerFreeze = 3;
 void Mode32::initBaseModeStruct() {
     scoreBoardId = "com.quillmere.NV4_storm_1";
     olderBestKey = numbered("bestNumMode32_", modeID);
-    board = {.linesZ = 4, .stripsTapped = true, .popsScore = true};
+    board = {.linesZ = 4, .stripsTapped = true, .scoreDisplay = ScoreDisplay::popping};
     scroll = {.speed = 12, .speedStep = 0.002f, .maxSpeed = 40, .touchMargin = 80};
     whileUnderWay(&Mode32::Freeze, secondsPerFreeze);
     showAdsAgainSoon();

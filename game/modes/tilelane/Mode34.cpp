@@ -22,25 +22,22 @@ void Mode34::initBaseModeStruct() {
              .rowColors = {laneColors.begin(), laneColors.end()},
              .touchMode = TouchMode::AllAtOnce,
              .framesPerNote = 3,
+             .scoreDisplay = ScoreDisplay::whileUnderWay,
              .hintScale = 0.65f,
              .resumeHintOverBoard = true};
     scroll = {
         .speed = 4, .speedStep = modeID == 1 ? 0.002f : 0.003f, .maxSpeed = 28, .touchMargin = 60, .forgiveBelow = 10};
     thanks = {.key = "isThanksMode34"};
     setHelpTextSize(50, isChinese ? 30 : 32, 32);
-    whileUnderWay(&Mode34::updateNums);
     showAdsAgainSoon();
 }
 
-void Mode34::updateNums() {
-    scoreLabel->setNumber(score);
-}
-
 void Mode34::wrongTap(Vec2 point) {
-    // A slower blink on top of the usual one makes the small cell flicker.
-    if (isTouchEnabled())
-        flashTile->run(act::blink(1.5f, 5));
+    if (halted)
+        return;
     ScrollingTileMode::wrongTap(point);
+    // A slower blink on top of the usual one makes the small cell flicker.
+    flashTile->run(act::blink(1.5f, 5));
 }
 
 } // namespace nivaro

@@ -8,10 +8,7 @@ namespace nivaro {
 class Mode34 final : public ScrollingTileMode {
     void initBaseModeStruct() override;
     void showStartHint(Tile& first) override { showResumeHint(first); }
-    void countHit() override { ++score; }
     void wrongTap(Vec2 point) override;
-
-    void updateNums();
 };
 
 } // namespace nivaro

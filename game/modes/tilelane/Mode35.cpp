@@ -9,7 +9,6 @@ namespace {
 constexpr TileState intact{9, TileRole::guarded};
 constexpr TileState cracked{99, TileRole::guarded};
 constexpr int stoneTag = 88;
-constexpr int aboveLinesZ = 7;
 
 } // namespace
 

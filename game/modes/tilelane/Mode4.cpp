@@ -22,8 +22,8 @@ constexpr float thousandths = 1000;
 void Mode4::initBaseModeStruct() {
     if (modeID == 1)
         scoreBoardId = "com.quillmere.NV4_rush";
-    board.bestMarker = BestMarker::none;
-    scroll = {.speed = 20, .speedStep = 0.003f, .maxSpeed = 35};
+    board = {.scoreDisplay = ScoreDisplay::none, .bestMarker = BestMarker::none};
+    scroll = {.speed = 20, .speedStep = 0.003f, .maxSpeed = 35, .stopsAtMaxSpeed = true};
     loss = {.delayAfterMiss = 1.6f, .missHidesScore = true, .wrongTapHidesScore = true};
     setHelpTextSize(50, 30, 34);
 }
@@ -42,10 +42,6 @@ void Mode4::readBest() {
         return;
     best = static_cast<int>(olderRate * thousandths);
     settings().setInt(bestKey, best);
-}
-
-void Mode4::speedUp() {
-    scrollSpeed = std::min(scrollSpeed + scroll.speedStep, scroll.maxSpeed);
 }
 
 void Mode4::updateTTF() {

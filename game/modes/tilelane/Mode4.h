@@ -9,8 +9,6 @@ class Mode4 final : public ScrollingTileMode {
     void initBaseModeStruct() override;
     void Wbody() override;
     void readBest() override;
-    void countHit() override { ++score; }
-    void speedUp() override;
     Shortfall shortfall() const override;
     void GameOver() override;
     int earnedDiamonds() const override;

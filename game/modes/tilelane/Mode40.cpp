@@ -50,8 +50,7 @@ void Mode40::onTileMade(Tile& tile) {
     if (tile.row % specialPeriod != 0)
         return;
     tile.setState(flipping);
-    specialPicture =
-        tile.add<Sprite>({.at = tile.size().centre(), .z = 2, .scale = 4 / static_cast<float>(board.lanes)});
+    specialPicture = tile.add<Sprite>({.at = tile.size().centre(), .z = 2, .scale = field.grid.pictureScale()});
     showFace(luckOfTheSecond(2) == 0);
 }
 

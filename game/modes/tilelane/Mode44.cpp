@@ -29,7 +29,6 @@ void Mode44::initBaseModeStruct() {
     board = {.lanes = lanes, .startHint = StartHint::fingerOverBoard};
     scroll = ScrollRules::forLanes(lanes, static_cast<float>(22 - 2 * lanes), 0.0015f);
     scroll.forgiveBelow = modeID == 2 ? 10 : 0;
-    scroll.dimsBandOnContinue = false;
 }
 
 void Mode44::onTileMade(Tile& tile) {

@@ -18,7 +18,7 @@ constexpr float secondsPerFire = 3;
 void Mode45::initBaseModeStruct() {
     scoreBoardId = "com.quillmere.NV4_burning_1";
     olderBestKey = numbered("bestNumMode45_", modeID);
-    board = {.linesZ = 4, .popsScore = true, .startHint = StartHint::fingerOverBoard};
+    board = {.linesZ = 4, .scoreDisplay = ScoreDisplay::popping, .startHint = StartHint::fingerOverBoard};
     scroll = ScrollRules::forLanes(board.lanes, 12, 0.002f);
     thanks = {.key = "isThanksMode45",
               .picture = "image/thanks/thanks_burning.png",
@@ -47,7 +47,7 @@ void Mode45::SetNewTag(Tile& tile) {
     tile.setState(burning);
     tile.setColor({204, 53, 23});
     tile.add<ParticleSystem>({.at = tile.size().centre(), .scale = 1.6f}, "dragonParticle.plist");
-    playNote();
+    playSound();
 }
 
 Tap Mode45::onPieceTouched(Tile& piece, Vec2 point) {

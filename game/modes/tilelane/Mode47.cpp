@@ -23,7 +23,6 @@ constexpr std::array<SubMode, 4> subModes{{
 }};
 
 constexpr float dividerWidth = 4;
-constexpr int aboveLinesZ = 7;
 
 } // namespace
 

@@ -3,7 +3,6 @@
 #include "engine/action/Actions.h"
 #include "engine/text/Label.h"
 #include "game/modes/framework/ColorManage.h"
-#include "game/modes/tilelane/TileEffects.h"
 #include "game/shell/Fonts.h"
 
 #include <fmt/core.h>
@@ -41,6 +40,11 @@ int anyLaneCount() {
     return ModeBase::getRandomNumber(minLaneCount, maxLaneCount + 1);
 }
 
+int getCurrentTileNum(int lastLaneCount) {
+    const int lanes = anyLaneCount();
+    return lanes != lastLaneCount ? lanes : getCurrentTileNum(lastLaneCount);
+}
+
 Action sizePop() {
     return act::sequence(act::scaleTo(0.15f, 0.8f), act::scaleTo(0.05f, 1.2f), act::scaleTo(0.05f, 0.9f),
                          act::scaleTo(0.05f, 1.05f), act::scaleTo(0.05f, 1), act::delay(0.6f), act::scaleTo(0.1f, 1.3f),
@@ -67,7 +71,7 @@ void Mode58::initBaseModeStruct() {
 }
 
 void Mode58::Wbody() {
-    ScrollingTileMode::Wbody();
+    CoinTileMode::Wbody();
     sizeLabel = &add<Label>({.at = winSize.at({0.5f, 0.8f}), .z = 20, .opacity = 0}, "0 x 0", fonts::bold, 75);
     sizeLabel->setTextColor(colors::red);
     sizeLabel->setOutline(colors::white, 2);
@@ -129,8 +133,7 @@ int Mode58::nextLaneCount() {
             laneStep = -laneStep;
         break;
     case Change::random:
-        while (next == present)
-            next = anyLaneCount();
+        next = getCurrentTileNum(present);
         break;
     case Change::none:
         break;
@@ -150,7 +153,7 @@ void Mode58::showSize(int lanes) {
 // Playing
 
 void Mode58::AutoMoved() {
-    ScrollingTileMode::AutoMoved();
+    CoinTileMode::AutoMoved();
     if (startBand->y() >= -startBand->height())
         startBand->shift({0, -scrollSpeed});
     else
@@ -171,18 +174,6 @@ void Mode58::missTile(Tile& tile) {
     // That leaves it a little below the edge, so a continue lets the player off it.
     field.slideBack(tile.height());
     lose(tile, Loss::missedTile, loss.delayAfterMiss);
-}
-
-Tap Mode58::onPieceTouched(Tile& piece, Vec2) {
-    if (piece.is(coin::carrying)) {
-        coin::collect(piece);
-        return Tap::passesOn;
-    }
-    if (piece.isDue()) {
-        hit(piece);
-        coin::maybeLeaveOn(piece);
-    }
-    return Tap::taken;
 }
 
 std::optional<Rect> Mode58::flashCellAt(Vec2 point) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modes/tilelane/ScrollingTileMode.h"
+#include "game/modes/tilelane/CoinTileMode.h"
 
 #include <deque>
 
@@ -8,7 +8,7 @@ namespace nivaro {
 
 /// A scrolling board whose grid changes every few seconds, between 2 x 2 and 10 x 10. Finer grids scroll more slowly,
 /// and tapped tiles may leave a coin.
-class Mode58 final : public ScrollingTileMode {
+class Mode58 final : public CoinTileMode {
 public:
     enum class Change { grow, swing, random, none };
 
@@ -29,7 +29,6 @@ private:
     void AutoMoved() override;
     float nextRowDistance(const Tile& leaving) const override;
     void missTile(Tile& tile) override;
-    Tap onPieceTouched(Tile& piece, Vec2 point) override;
     std::optional<Rect> flashCellAt(Vec2 point) const override;
     void showResumeHint(Tile& next) override { fengerStartAct(next); }
 

@@ -1,7 +1,6 @@
 #include "game/modes/tilelane/Mode59.h"
 
 #include "engine/draw/Sprite.h"
-#include "game/modes/tilelane/TileEffects.h"
 
 #include <utility>
 
@@ -23,22 +22,10 @@ void Mode59::initBaseModeStruct() {
 }
 
 void Mode59::Wbody() {
-    ScrollingTileMode::Wbody();
+    CoinTileMode::Wbody();
     cloud = &add<Sprite>({.z = 7, .visible = false}, "image/ModeSandy59/cloudMask.png");
     cloud->setScaleY(2);
     cloud->setPosition({winSize.width / 2, cloudTop()});
-}
-
-Tap Mode59::onPieceTouched(Tile& piece, Vec2) {
-    if (piece.is(coin::carrying)) {
-        coin::collect(piece);
-        return Tap::passesOn;
-    }
-    if (piece.isDue()) {
-        hit(piece);
-        coin::maybeLeaveOn(piece);
-    }
-    return Tap::taken;
 }
 
 void Mode59::onRun() {

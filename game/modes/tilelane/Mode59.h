@@ -1,14 +1,13 @@
 #pragma once
 
-#include "game/modes/tilelane/ScrollingTileMode.h"
+#include "game/modes/tilelane/CoinTileMode.h"
 
 namespace nivaro {
 
 /// Scrolling lanes under a cloud that sweeps down and up. Tapped tiles may leave a coin.
-class Mode59 final : public ScrollingTileMode {
+class Mode59 final : public CoinTileMode {
     void initBaseModeStruct() override;
     void Wbody() override;
-    Tap onPieceTouched(Tile& piece, Vec2 point) override;
     void onRun() override;
     void onHalt() override;
 

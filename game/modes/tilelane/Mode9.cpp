@@ -49,7 +49,7 @@ void Mode9::countHit() {
     if (legTaps > fullBar)
         startLeg();
     ++legTaps;
-    ++score;
+    CountdownTileMode::countHit();
     progressBar->setColor(barColor(legTaps));
     progressBar->stopAllActions();
     progressBar->run(act::scaleTo(0.2f, static_cast<float>(legTaps) / fullBar, 1));

@@ -26,8 +26,9 @@ public:
     /// Where the tiles are, or will be once they have stopped sliding.
     const Pattern& pattern() const { return pattern_; }
     void setPattern(const Pattern& pattern);
-    /// Moves a row's tile one column to the right for 1, to the left for -1, unless the grid ends there.
-    void slide(int row, int direction);
+    // Each moves a row's tile by one column, unless the grid ends there.
+    void moveR(int row) { slide(row, 1); }
+    void moveL(int row) { slide(row, -1); }
     /// Whether every tile has arrived in the column that it has in the other grid.
     bool matches(const PatternGrid& other) const;
     /// The row under a point of the parent.
@@ -36,6 +37,8 @@ public:
     void fadeTo(float seconds, int opacity);
 
 private:
+    void slide(int row, int direction);
+
     float cellSize;
     Pattern pattern_{};
     std::array<Node*, rows> tiles{};

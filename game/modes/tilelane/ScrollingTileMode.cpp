@@ -81,6 +81,8 @@ void ScrollingTileMode::AutoMoved() {
 void ScrollingTileMode::speedUp() {
     if (scrollSpeed <= scroll.maxSpeed)
         scrollSpeed += scroll.speedStep;
+    if (scroll.stopsAtMaxSpeed)
+        scrollSpeed = std::min(scrollSpeed, scroll.maxSpeed);
 }
 
 bool ScrollingTileMode::hasLeft(const Tile& piece) const {
@@ -110,7 +112,7 @@ Tile* ScrollingTileMode::prepareResume() {
     for (Tile* piece : field.pieces())
         if (piece->isDue() && isForgiven(*piece))
             forgive(*piece);
-        else if (piece->is(tiles::tapped) && (scroll.dimsBandOnContinue || isForgiven(*piece)))
+        else if (piece->is(tiles::tapped))
             piece->setOpacity(std::min(piece->opacity(), board.tappedOpacity));
     return field.lowestDue();
 }

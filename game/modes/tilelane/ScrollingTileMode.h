@@ -12,6 +12,8 @@ struct ScrollRules {
     /// Added after each frame in which the speed is not above `maxSpeed`.
     float speedStep = 0.005f;
     float maxSpeed = std::numeric_limits<float>::infinity();
+    /// The last step ends at `maxSpeed`, not just above it.
+    bool stopsAtMaxSpeed = false;
     /// Points by which a piece's hit area reaches beyond it on each side.
     float touchMargin = 100;
     /// Above and below, where that is different.
@@ -20,8 +22,6 @@ struct ScrollRules {
     std::optional<float> leaveDepth;
     /// A continue lets the player off the tiles that are nearer the edge than this. A missed tile rests at 0.
     float forgiveBelow = 0;
-    /// A continue gives the start band the look of a tapped tile, even where it is not near the edge.
-    bool dimsBandOnContinue = true;
 
     /// The margin and the top speed that suit a number of lanes.
     static ScrollRules forLanes(int lanes, float speed, float speedStep = 0.005f);

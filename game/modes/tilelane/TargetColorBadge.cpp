@@ -34,15 +34,21 @@ TargetColorBadge::TargetColorBadge(int colorIndex, Corner corner, float y, Vec2 
                                  fonts::bold, 45);
 }
 
-void TargetColorBadge::present() {
-    Action flight =
-        act::spawn(act::easeOut(act::moveTo(0.15f, countdownLabel->position()), 2), act::scaleTo(0.15f, restScale));
+void TargetColorBadge::crashDown() {
     chip->setVisible(true);
     chip->setScale(14);
-    chip->run(act::sequence(act::easeIn(act::scaleTo(landingSeconds, 2.4f), 2), act::scaleTo(0.1f, 2),
-                            act::delay(0.55f), act::scaleTo(0.1f, 2.4f), std::move(flight)));
-    run(act::after(
-        0.05f, [this] { add<ParticleSystem>({.at = chip->position(), .scale = 1.6f}, "star_hit_particle.plist"); }));
+    chip->run(act::sequence(act::easeIn(act::scaleTo(landingSeconds, 2.4f), 2), act::scaleTo(0.1f, 2)));
+    scheduleOnce(&TargetColorBadge::certainColorParticle, 0.05f);
+}
+
+void TargetColorBadge::certainColorParticle() {
+    add<ParticleSystem>({.at = chip->position(), .scale = 1.6f}, "star_hit_particle.plist");
+}
+
+void TargetColorBadge::flyToCorner() {
+    chip->run(act::sequence(
+        act::scaleTo(0.1f, 2.4f),
+        act::spawn(act::easeOut(act::moveTo(0.15f, countdownLabel->position()), 2), act::scaleTo(0.15f, restScale))));
 }
 
 void TargetColorBadge::changeTo(int colorIndex) {

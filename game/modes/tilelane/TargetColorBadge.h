@@ -12,21 +12,23 @@ class TargetColorBadge final : public Node {
 public:
     enum class Corner { left, right };
 
-    /// Seconds from `present` until the chip has landed, and until it rests in its corner.
+    // How long `crashDown` and `flyToCorner` take.
     static constexpr float landingSeconds = 0.15f;
-    static constexpr float showSeconds = 1.05f;
+    static constexpr float flightSeconds = 0.25f;
 
     /// The chip waits, hidden, at `showPlace`. `colorIndex` counts from 0.
     TargetColorBadge(int colorIndex, Corner corner, float y, Vec2 showPlace);
 
     int colorIndex() const { return colorIndex_; }
-    /// The chip crashes down in the open, and then flies to its corner.
-    void present();
+    void crashDown();
+    void flyToCorner();
     void changeTo(int colorIndex);
     /// Only the last three seconds are shown.
     void showCountdown(int seconds);
 
 private:
+    void certainColorParticle();
+
     int colorIndex_;
     Sprite* chip;
     Label* countdownLabel;

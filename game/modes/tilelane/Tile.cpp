@@ -19,9 +19,8 @@ bool Tile::covers(Vec2 point, Size margin) const {
 }
 
 void Tile::addSkin(float scale, float rotation) {
-    Node& picture = add({.at = size().centre(), .z = 1, .tag = skinTag, .rotation = rotation},
-                        ModeBaseData::GetInstance().tileSkinOrEdge());
-    picture.setScale(picture.scaleX() * scale, picture.scaleY() * scale);
+    add({.at = size().centre(), .z = 1, .tag = skinTag, .scale = scale, .rotation = rotation},
+        ModeBaseData::GetInstance().tileSkinOrEdge());
 }
 
 } // namespace nivaro

@@ -3,23 +3,15 @@
 #include "engine/action/Actions.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/draw/Sprite.h"
-#include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
 #include "game/modes/framework/ModeBase.h"
 #include "game/modes/framework/ScorePop.h"
-#include "game/shell/Fonts.h"
 
 namespace nivaro {
 namespace {
 
 constexpr Size phoneTile{160, 284};
-constexpr int aboveLinesZ = 7;
 constexpr float strikeSeconds = 0.15f;
-constexpr int coinTag = 666;
-
-int lanesBeside(const Tile& tile) {
-    return static_cast<int>(std::lround(windowSize().width / tile.width()));
-}
 
 } // namespace
 
@@ -106,26 +98,6 @@ void ice::thaw(Tile& tile) {
     tile.setState(tiles::waiting);
     shatter(tile);
     MusicManager::getInstance().brokenSound();
-}
-
-void coin::maybeLeaveOn(Tile& tapped) {
-    constexpr std::array scaleFromTwoLanes{1.5f, 1.2f, 1.0f, 0.9f, 0.8f};
-    if (ModeBase::getRandomNumber(0, 2) != 0)
-        return;
-    tapped.setState(carrying);
-    const float scale = scaleFromTwoLanes[std::clamp(lanesBeside(tapped), 2, 6) - 2];
-    tapped
-        .add<Sprite>({.at = tapped.size().centre() - Vec2{0, 10}, .z = 2, .tag = coinTag, .scale = scale},
-                     "image/universal/coin.png")
-        .run(act::forever(act::thereAndBack(act::moveBy(0.5f, {0, 18}))));
-}
-
-void coin::collect(Tile& tile) {
-    tile.setState(tiles::tapped);
-    tile.removeChild(coinTag);
-    tile.add<Label>({.at = tile.size().centre(), .z = 2, .color = Color{253, 149, 0}}, "+1", fonts::body, 50)
-        .run(pop::floatAway(0.5f, 120));
-    MusicManager::getInstance().getScoreSound();
 }
 
 void bomb::plant(Tile& tile, float scale) {

@@ -46,17 +46,6 @@ void thaw(Tile& tile);
 
 } // namespace ice
 
-/// A tapped tile may leave a coin, which a second tap collects.
-namespace coin {
-
-inline constexpr TileState carrying{2, TileRole::spent};
-
-/// Half of the time.
-void maybeLeaveOn(Tile& tapped);
-void collect(Tile& tile);
-
-} // namespace coin
-
 /// A red tile with a bomb on it, which must be left alone.
 namespace bomb {
 

@@ -12,6 +12,9 @@ inline constexpr Color finishBand{0, 112, 238};
 inline constexpr Color wrongTap{229, 50, 50};
 } // namespace colors
 
+/// For a tile that the lines must not cross.
+inline constexpr int aboveLinesZ = 7;
+
 /// The pieces of one board and the lines between them. It has no rules and is no node: its pieces are children of the
 /// node that it is given, among whatever else that shows.
 class TileField {

@@ -12,8 +12,6 @@
 namespace nivaro {
 namespace {
 
-/// Skins are drawn for a board of this many lanes.
-constexpr float skinLanes = 4;
 constexpr int overBoardZ = 6;
 constexpr int startWordTag = 22;
 
@@ -37,6 +35,8 @@ void TileMode::Wbody() {
     flashTile =
         &field.parent().add<ColorLayer>({.at = field.grid.corner(0, field.grid.rowLength()), .z = 1, .visible = false},
                                         colors::wrongTap, field.grid.cell());
+    if (board.scoreDisplay == ScoreDisplay::whileUnderWay)
+        whileUnderWay(&TileMode::updateNums);
     setTouchMode(board.touchMode);
     ThanksPanel::showOnce(*this, thanks, [this] { RealStart(); });
 }
@@ -99,12 +99,13 @@ Color TileMode::nextTileColor() {
 
 void TileMode::addSkin(Tile& tile) {
     if (board.hasSkins)
-        tile.addSkin(skinLanes / static_cast<float>(field.grid.lanes), board.isTurned ? 180 : 0);
+        tile.addSkin(field.grid.pictureScale(), board.isTurned ? 180 : 0);
 }
 
 void TileMode::showStartHint(Tile& first) {
     Place place{.at = first.centre(), .z = overBoardZ, .scale = board.hintScale, .rotation = upright()};
-    switch (board.startHint) {
+    const bool isTileTooSmall = board.startHint == StartHint::fingerOnTile && field.grid.pictureScale() < 1;
+    switch (isTileTooSmall ? StartHint::fingerOverBoard : board.startHint) {
     case StartHint::fingerOnTile:
         place.at = first.size().centre();
         place.z = 1;
@@ -162,18 +163,24 @@ void TileMode::markTapped(Tile& tile) {
 }
 
 void TileMode::Moved() {
-    playNote();
+    playSound();
     countHit();
     start();
 }
 
 void TileMode::countHit() {
-    addScore();
-    if (board.popsScore)
+    ++score;
+    if (board.scoreDisplay == ScoreDisplay::plain || board.scoreDisplay == ScoreDisplay::popping)
+        updateNums();
+    if (board.scoreDisplay == ScoreDisplay::popping)
         scoreLabel->run(pop::score());
 }
 
-void TileMode::playNote() {
+void TileMode::updateNums() {
+    scoreLabel->setNumber(score);
+}
+
+void TileMode::playSound() {
     if (lastNoteFrame && director().frame() - *lastNoteFrame < board.framesPerNote)
         return;
     lastNoteFrame = director().frame();

@@ -11,11 +11,22 @@ enum class Loss { missedTile, wrongTap, trap };
 
 /// How the first tile invites the first tap.
 enum class StartHint {
+    /// On a board of more than four lanes it stands over the board, as the start band would cut it off.
     fingerOnTile,
     /// Above the lines and the neighbouring tiles.
     fingerOverBoard,
     /// The word "Start", scaled like the finger.
     word,
+    none
+};
+
+/// How the score label follows the hits.
+enum class ScoreDisplay {
+    plain,
+    popping,
+    /// Once a frame while the run lasts, for a board on which one finger can score after another has lost.
+    whileUnderWay,
+    /// The game has another use for the label.
     none
 };
 
@@ -44,7 +55,7 @@ struct BoardRules {
     TouchMode touchMode = TouchMode::OneByOne;
     /// Hits that follow a note within this many frames are silent, so that a chord of fingers plays one note.
     int framesPerNote = 0;
-    bool popsScore = false;
+    ScoreDisplay scoreDisplay = ScoreDisplay::plain;
     BestMarker bestMarker = BestMarker::inwards;
     StartHint startHint = StartHint::fingerOnTile;
     /// The size of the finger, at the start and after a continue.
@@ -122,7 +133,7 @@ protected:
     /// What a hit earns: a note, `countHit`, and the start of the run.
     virtual void Moved();
     virtual void countHit();
-    void playNote();
+    void playSound();
     void markNewBestOn(const Tile& tile);
     /// Starts the run; only the first call does anything.
     void start();
@@ -182,6 +193,8 @@ protected:
 
     TileField field;
     Node* flashTile = nullptr;
+    /// Stands in for the row line of a trap that blinks.
+    Handle<Node> pinnedLine;
     int rowsMade = 0;
     /// The first hit has been made.
     bool started = false;
@@ -204,6 +217,7 @@ private:
     void bilnkOver();
     void addRunStep(RunStep step);
     void beginRun();
+    void updateNums();
 
     std::vector<RunStep> runSteps;
     bool underWay = false;
@@ -211,7 +225,6 @@ private:
     Handle<Node> startWord;
     Handle<Node> hintStand;
     Handle<Tile> sprungTrap;
-    Handle<Node> pinnedLine;
 };
 
 } // namespace nivaro

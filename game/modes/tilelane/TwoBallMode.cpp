@@ -67,15 +67,19 @@ void TwoBallMode::CreateTiles(float y) {
 }
 
 bool TwoBallMode::onTouchBegan(const Touch&) {
+    Moved();
+    return true;
+}
+
+void TwoBallMode::Moved() {
     held = true;
     if (gameStarted)
-        return true;
+        return;
     gameRunCount();
     helpFinger->dismiss();
     Tiles();
     beginRun();
     onStart();
-    return true;
 }
 
 void TwoBallMode::beginRun() {

@@ -57,6 +57,7 @@ private:
 
     void addBalls();
     float ballRadius() const;
+    void Moved();
     void beginRun();
     void updateBallPos();
     void AutoMoved();

@@ -1,9 +1,9 @@
 // The scrolling games in which something about the board keeps changing: its speed, its way up, its grid, its colours.
 
 #include "game/modes/framework/ThanksPanel.h"
+#include "game/modes/tilelane/CoinTileMode.h"
 #include "game/modes/tilelane/ScrollingTileMode.h"
 #include "game/modes/tilelane/TargetColorBadge.h"
-#include "game/modes/tilelane/TileEffects.h"
 #include "game/shell/FrameAction.h"
 #include "tests/support/TileBot.h"
 
@@ -144,12 +144,26 @@ TEST_F(Morph, TheGridGrowsSwingsOrJumps) {
 
 TEST_F(Morph, ACoinTakesATapOfItsOwnAndEarnsNoPoint) {
     auto& game = openScroller(10056);
-    Tile& tile = playUpTo(game, [](const Tile& piece) { return piece.is(coin::carrying); });
+    Tile& tile = playUpTo(game, [](const Tile& piece) { return piece.is(CoinTileMode::withCoin); });
     const int score = game.score;
     tapTile(game, tile);
     EXPECT_TRUE(tile.is(tiles::tapped));
     EXPECT_EQ(heard("getScore.mp3"), 1);
     EXPECT_EQ(game.score, score);
+}
+
+TEST_F(Morph, OnTheFinestGridOnlyTheUpperPartOfATileIsClearOfTheTappedOneBelow) {
+    ScrollingTileMode* game = nullptr;
+    while (!game || game->tileField().grid.lanes < 10)
+        game = &openScroller(10056, 3);
+    const std::vector<Tile*> rows = game->tileField().pieces();
+    rows[0]->setState(tiles::tapped);
+    rows[1]->setX(rows[0]->x());
+    tap(rows[1]->centre());
+    EXPECT_TRUE(game->isTouchEnabled());
+    EXPECT_EQ(game->score, 0);
+    tapTile(*game, *rows[1]);
+    EXPECT_EQ(game->score, 1);
 }
 
 TEST_F(Morph, TheStartBandTakesNoTapsAndAContinueForgivesAMiss) {

@@ -154,6 +154,7 @@ TEST_F(Triple, AFirstHitAfterAWrongTouchOfTheSameEventScoresButStartsNothing) {
     tapTogether({{630, 10}, first.centre()});
     stepSeconds(0.5);
     EXPECT_EQ(game.score, 1);
+    EXPECT_TRUE(findText("0")) << "the label stands still with the board";
     EXPECT_EQ(first.y(), y);
 }
 

@@ -3,7 +3,7 @@
 #include "game/modes/framework/GameOverSence.h"
 #include "game/modes/framework/LightningMask.h"
 #include "game/modes/framework/Relive.h"
-#include "game/modes/tilelane/TileEffects.h"
+#include "game/modes/tilelane/CoinTileMode.h"
 #include "tests/support/TileBot.h"
 
 #include <fmt/core.h>
@@ -323,7 +323,7 @@ TEST_F(TwistedBoards, TheCloudHidesTilesButEachCanBeSeenInTime) {
 
 TEST_F(TwistedBoards, ACoinScoresNothingAndATappedTileShieldsItsNeighbour) {
     auto& game = openScroller(10054);
-    Tile& carrier = playUpTo(game, [](const Tile& tile) { return tile.is(coin::carrying); });
+    Tile& carrier = playUpTo(game, [](const Tile& tile) { return tile.is(CoinTileMode::withCoin); });
     const int score = game.score;
     tapTile(game, carrier);
     EXPECT_EQ(heard("getScore.mp3"), 1);

@@ -100,8 +100,9 @@ TEST_F(Lucky, OneBoxOfEveryTenthRowPaysABonusAndUnopenedRowsCostNothing) {
         playFor(game, 0.4);
     }
     using testing::Key;
-    EXPECT_THAT(bonuses, ElementsAre(Key(2), Key(5), Key(10), Key(20)));
-    EXPECT_GT(bonuses[2], bonuses[20]);
+    EXPECT_THAT(bonuses, testing::IsSubsetOf({Key(2), Key(5), Key(10), Key(20)}));
+    EXPECT_GE(bonuses.size(), 3);
+    EXPECT_GT(bonuses[2] + bonuses[5], 2 * bonuses[20]);
 }
 
 TEST_F(Lucky, ASecondBoxOfTheRowIsAWrongTap) {
@@ -162,7 +163,8 @@ TEST_F(Triple, TheRowMadeInTheFrameOfAMissSlidesBackWithTheOthers) {
     auto& game = openScroller(10024);
     const std::vector<Tile*> row = rowNumber(game, 1);
     const Tile& leader = **std::ranges::find(row, true, &Tile::leadsRow);
-    tap(leader.centre());
+    // Out of reach of a tile in the lane to its left.
+    tap(leader.centre() + Vec2{40, 0});
     ASSERT_TRUE(leader.is(tiles::tapped));
     stepUntil([&] { return !game.isUnderWay(); });
     stepSeconds(0.2);

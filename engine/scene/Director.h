@@ -26,7 +26,8 @@ public:
     /// How many frames have been begun.
     std::int64_t frame() const { return frame_; }
 
-    // Scene changes happen at the start of the next frame. A null scene changes nothing.
+    // Scene changes happen at the start of the next frame, and the rest of this frame's touches go unheard. A null
+    // scene changes nothing.
     void replaceScene(std::unique_ptr<Scene> scene, Transition transition = {});
     void pushScene(std::unique_ptr<Scene> scene, Transition transition = {});
     /// Popping the last scene quits.

@@ -16,6 +16,7 @@
 #include "game/data/ModeConfig.h"
 #include "game/data/PopularJson.h"
 #include "game/shell/ChangeSceneLoad.h"
+#include "game/shell/WindowShape.h"
 #include "game/themes/ThemeDataManager.h"
 
 namespace nivaro {
@@ -55,7 +56,7 @@ std::unique_ptr<Scene> CLoading::scene() {
 }
 
 const char* CLoading::picture() {
-    return windowSize().height == 1024 ? "ui/loading/loadingIpad.png" : "ui/loading/loadingIp5.png";
+    return isTablet() ? "ui/loading/loadingIpad.png" : "ui/loading/loadingIp5.png";
 }
 
 CLoading::CLoading() : steps(tableSteps) {

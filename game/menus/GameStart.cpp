@@ -1,11 +1,17 @@
 #include "game/menus/GameStart.h"
 
+#include "engine/host/Host.h"
+#include "engine/io/Language.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
 #include "game/audio/MusicManager.h"
 #include "game/data/ModeConfig.h"
 
 namespace nivaro {
+
+void sayComingSoon() {
+    showMessageBox(localized("Coming soon...", "即将开放，敬请期待!"), "");
+}
 
 bool tryToStart(int gameID, int modeID, Slide transition, Screen kind) {
     auto& router = ChangeSceneLoad::GetInstance();
@@ -15,6 +21,7 @@ bool tryToStart(int gameID, int modeID, Slide transition, Screen kind) {
         return true;
     // The back buttons go by what the router remembers.
     router = before;
+    sayComingSoon();
     return false;
 }
 

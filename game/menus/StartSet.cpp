@@ -11,6 +11,7 @@
 #include "game/bridge/BridgeAd.h"
 #include "game/data/DataConfig.h"
 #include "game/data/ModeBaseData.h"
+#include "game/menus/GameStart.h"
 #include "game/shell/ChangeSceneLoad.h"
 #include "game/shell/Fonts.h"
 #include "game/themes/collectTool.h"
@@ -39,7 +40,7 @@ std::string captionText(int record) {
 }
 
 void event_Leaderboard() {
-    showMessageBox(localized("Coming soon...", "即将开放，敬请期待!"), "");
+    sayComingSoon();
 }
 
 void event_Rate() {

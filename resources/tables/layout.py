@@ -10,7 +10,7 @@ SLIDES = {"": 0, "right": 1, "left": 2, "top": 3}
 FANS = {"": 0, "up": 1, "up-right": 2, "right": 3, "down-right": 4, "down": 5, "down-left": 6, "left": 7, "up-left": 8}
 BACKGROUND, TILE_SKIN = 1, 2
 SUB_MODE_BLOCKS = 9
-ONLY_SUB_MODE = ("普通", "Normal")
+UNNAMED = ("", "")  # the only sub-mode of a game; a name would show on its tile and its result
 SKIN_ID_OFFSET = 3000
 FIRST_SPARE_REWARD_ID = 9001
 
@@ -108,7 +108,7 @@ def mix(row):
 
 
 def game(row, sub_modes):
-    blocks = [(sub.texts("name"), sub.colour("colour")) for sub in sub_modes] or [(ONLY_SUB_MODE, row.colour("colour"))]
+    blocks = [(sub.texts("name"), sub.colour("colour")) for sub in sub_modes] or [(UNNAMED, row.colour("colour"))]
     numbers = [
         blank(2),
         row.int("advert"),

@@ -26,7 +26,7 @@ constexpr float entryHeight = 160;
 constexpr Vec2 titlePlace{128, entryHeight - 36};
 constexpr Color titleColor{24, 74, 97};
 constexpr Color lockedTitleColor{103, 138, 158};
-constexpr Color subtitleColor{177, 198, 211};
+constexpr Color subtitleColor{118, 145, 163};
 constexpr Color priceTagColor{251, 186, 94};
 /// Keeps the white number legible on a locked card.
 constexpr Color numberShadow{90, 60, 20, 90};

@@ -24,6 +24,8 @@ Label& addTitleText(Node& parent, const Place& place, SizedText english, SizedTe
 Label& addInvitation(Node& parent, const Place& place, SizedText english, SizedText chinese) {
     Label& label = addTitleText(parent, place, english, chinese);
     label.setFont(fonts::body);
+    // The tile under it may be nearly white.
+    label.setOutline({35, 27, 51, 200}, 2);
     label.run(act::forever(act::thereAndBack(act::scaleBy(0.6f, 1.08f))));
     return label;
 }

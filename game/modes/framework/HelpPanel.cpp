@@ -5,6 +5,7 @@
 #include "game/data/ModeBaseData.h"
 #include "game/data/Records.h"
 #include "game/shell/Fonts.h"
+#include "game/shell/TitlePlate.h"
 
 namespace nivaro {
 namespace {
@@ -28,6 +29,7 @@ HelpPanel::HelpPanel(int gameID, int modeID) : ColorLayer({60, 60, 60, 230}) {
     const DATA_DATA_STRUCT* entry = table.find(table.dataID(gameID, modeID));
     const int lineCount = entry ? static_cast<int>(entry->helpLines.size()) : 0;
     const HelpLayout& layout = !entry || lineCount == 3 ? threeLines : twoLines;
+    setName(nodeName);
     setSize({windowSize().width, layout.height});
     setPosition({0, 0.75f * windowSize().height - layout.height / 2});
 
@@ -38,9 +40,6 @@ HelpPanel::HelpPanel(int gameID, int modeID) : ColorLayer({60, 60, 60, 230}) {
                                   .name = "tutTTF" + std::to_string(line + 1)},
                                  entry->helpLines[line], fonts::body);
         label.setTextColor(line == 0 ? colors::red : Color{0, 255, 0});
-        // Red alone is too dark for the panel.
-        if (line == 0)
-            label.setOutline(colors::white, 2);
     }
 
     const int plays = ModeBaseData::GetInstance().getTimesByGameIDAndModeID(gameID, modeID);
@@ -54,6 +53,8 @@ void HelpPanel::setTextSizes(const std::array<int, 3>& sizes) {
             line->setFontSize(static_cast<float>(size));
             line->shrinkToWidth(width() - 2 * sideMargin);
         }
+    if (auto* title = child<Label>(firstLineTag))
+        setOnPlate(*title);
 }
 
 } // namespace nivaro

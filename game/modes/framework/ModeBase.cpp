@@ -28,6 +28,8 @@ namespace {
 constexpr const char* plainBackground = "is_not_picture";
 constexpr float playTickSeconds = 0.1f;
 constexpr float bannerDelay = 0.1f;
+/// A long score moves inwards to stay this far from the side of the window.
+constexpr float scoreMargin = 10;
 
 } // namespace
 
@@ -142,6 +144,8 @@ void ModeBase::gameRunCount(StartHints hintsToRemove) {
 void ModeBase::addScore(int points) {
     score += points;
     scoreLabel->setNumber(score);
+    const float reach = scoreLabel->width() / 2 + scoreMargin;
+    scoreLabel->setX(std::clamp(scoreLabel->x(), reach, winSize.width - reach));
 }
 
 void ModeBase::hideScore() {

@@ -19,6 +19,8 @@ namespace {
 constexpr int startHintTag = 1001;
 constexpr int targetFingerTag = 110;
 constexpr const char* fingerFrames = "bangzhu_";
+/// The empty side of its picture.
+constexpr float fingerMargin = 12;
 
 } // namespace
 
@@ -84,6 +86,9 @@ FrameAction* ModeBase::createStartTipAni(Node& parent, const Place& place) {
     hint.setDefaultAnimate(fingerFrames, 1);
     hint.playDefaultAnimate();
     hint.play(fingerFrames, 0.3f, true);
+    // In a narrow last lane the right hand would leave the window, so there it is a left one.
+    if (hint.worldBox().right() > winSize.width + fingerMargin)
+        hint.setScale(-hint.scaleX(), hint.scaleY());
     (fingerHint ? tipHint : fingerHint) = hint;
     return &hint;
 }

@@ -87,8 +87,11 @@ void Relive::addPayButton() {
     const auto& price =
         button.add<Label>({.at = {button.width() - captionMargin, button.height() / 2}, .anchor = anchor::right},
                           "x" + std::to_string(offer.cost), fonts::body, 36);
-    button.add<Sprite>({.at = {price.x() - price.width() - 15, price.y()}, .anchor = anchor::right, .scale = 0.6f},
-                       "Icon_Diamond.fw.png");
+    const auto& diamond = button.add<Sprite>(
+        {.at = {price.x() - price.width() - 15, price.y()}, .anchor = anchor::right, .z = 1, .scale = 0.6f},
+        "Icon_Diamond.fw.png");
+    // The diamond is as blue as the button.
+    button.add<Sprite>({.at = diamond.boundingBox().centre() + Vec2{0, 2}}, "ui/relive/relive_diamondDisc.png");
 }
 
 void Relive::addVideoButton() {

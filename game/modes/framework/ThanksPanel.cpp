@@ -5,8 +5,10 @@
 #include "engine/io/Settings.h"
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
+#include "game/modes/framework/HelpPanel.h"
 #include "game/shell/Fonts.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 namespace nivaro {
@@ -23,12 +25,15 @@ void ThanksPanel::showOnce(Node& mode, const Thanks& thanks, std::function<void(
     if (thanks.key.empty() || !settings().getBool(thanks.key, true))
         return start();
     settings().setBool(thanks.key, false);
-    mode.add<ThanksPanel>({.z = 1000}, thanks, std::move(start));
+    const Node* help = mode.child(HelpPanel::nodeName);
+    const float ceiling = help && help->isVisible() && !thanks.fromBelow ? help->y() : windowSize().height;
+    mode.add<ThanksPanel>({.z = 1000}, thanks, ceiling, std::move(start));
 }
 
-ThanksPanel::ThanksPanel(const Thanks& thanks, std::function<void()> start)
+ThanksPanel::ThanksPanel(const Thanks& thanks, float ceiling, std::function<void()> start)
     : ColorLayer({57, 96, 170}, {windowSize().width, panelHeight}), start(std::move(start)),
-      leaveSeconds(thanks.leaveSeconds), fromBelow(thanks.fromBelow) {
+      leaveSeconds(thanks.leaveSeconds), fromBelow(thanks.fromBelow),
+      drop(std::max(windowSize().height / 2 + recoil + panelHeight - ceiling, 0.0f)) {
     setY(fromBelow ? -panelHeight : windowSize().height);
     setRotation(fromBelow ? 180 : 0);
     addText(thanks);
@@ -57,14 +62,14 @@ void ThanksPanel::addText(const Thanks& thanks) {
 }
 
 void ThanksPanel::ThanksIN() {
-    const float way = (fromBelow ? 0.45f : -0.5f) * windowSize().height;
+    const float way = (fromBelow ? 0.45f : -0.5f) * windowSize().height - drop;
     run(act::sequence(act::moveBy(0.2f, {0, way}), act::moveBy(0.15f, {0, fromBelow ? -recoil : recoil})));
     MusicManager::getInstance().startInSound();
     scheduleOnce(&ThanksPanel::ThanksOUT, restSeconds);
 }
 
 void ThanksPanel::ThanksOUT() {
-    const float way = (fromBelow ? -0.45f : 0.4f) * windowSize().height;
+    const float way = (fromBelow ? -0.45f : 0.4f) * windowSize().height + drop;
     run(act::sequence(act::moveBy(0.2f, {0, fromBelow ? recoil : -recoil}), act::moveBy(0.3f, {0, way})));
     MusicManager::getInstance().startOutSound();
     scheduleOnce(&ThanksPanel::RealStart, leaveSeconds);

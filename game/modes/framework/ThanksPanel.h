@@ -32,7 +32,8 @@ public:
     /// Calls `start` when the panel has left, or at once when there is none to show.
     static void showOnce(Node& mode, const Thanks& thanks, std::function<void()> start);
 
-    ThanksPanel(const Thanks& thanks, std::function<void()> start);
+    /// It comes to rest with its top no higher than `ceiling`.
+    ThanksPanel(const Thanks& thanks, float ceiling, std::function<void()> start);
 
 private:
     void addText(const Thanks& thanks);
@@ -43,6 +44,8 @@ private:
     std::function<void()> start;
     float leaveSeconds;
     bool fromBelow;
+    /// How far below its usual place it rests.
+    float drop;
 };
 
 } // namespace nivaro

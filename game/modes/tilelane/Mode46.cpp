@@ -55,7 +55,7 @@ void Mode46::CreateTiles() {
     const Vec2 middle = winSize.centre();
     restPosition = middle - size.centre();
     add<ColorLayer>({.at = restPosition + shadowOffset, .z = 1}, Color{100, 100, 100, 150}, size);
-    clickTile = &add<ColorLayer>({.at = restPosition, .z = 2}, colorManage->nextTileColor(), size);
+    clickTile = &add<Tile>({.at = restPosition, .z = 2}, colorManage->nextTileColor(), size, tiles::waiting);
     invitations = {
         &addInvitation(*this, {.at = middle + Vec2{0, 40}, .z = 10, .tag = 22}, {"Click Me", 43}, {"戳我", 46}),
         &addInvitation(*this, {.at = middle - Vec2{0, 40}, .z = 10, .tag = 23}, {"Can u get 500?", 28},

@@ -125,7 +125,7 @@ void Mode7::Moved(Side& side) {
     musicManager->autoPlayMusic();
     renewRows(side.field, rules, ++side.hits,
               {.addRow = [&](float distance) { addRow(side, distance); },
-               .addFinishBand = [&](float distance) { side.field.addBand(distance, colors::finishBand); }});
+               .addFinishBand = [&](float distance) { side.field.addFinishBand(distance); }});
     side.field.glide(side.field.grid.rowLength(), rules.moveTime);
     if (side.hits < rules.target)
         return;

@@ -79,7 +79,7 @@ void Mode76::onTileMade(Tile& tile) {
     line.setSize({winSize.width, line.height()});
     line.setX(-tile.x());
     if (tile.row == levelTiles)
-        finishBand = field.addBand(tile.y() + tile.height(), colors::finishBand, finish);
+        finishBand = field.addFinishBand(tile.y() + tile.height(), finish);
 }
 
 void Mode76::retire(Tile& piece) {

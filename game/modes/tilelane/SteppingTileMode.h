@@ -16,7 +16,7 @@ protected:
     void addLines() override;
     void CreateTiles() override;
     Tile& addStartBand() override;
-    virtual void addFinishBand(float distance) { field.addBand(distance, colors::finishBand); }
+    virtual void addFinishBand(float distance) { field.addFinishBand(distance); }
 
     void judgeTouch(Vec2 point) override;
     void Moved() override;

@@ -38,6 +38,9 @@ inline constexpr TileState band{noTag, TileRole::spent};
 /// A piece of a board: a coloured tile, or a band across all lanes. It is placed by its lower left corner.
 class Tile final : public ColorLayer {
 public:
+    /// What is painted over its colour. A key has a rim, without which the palest colours are lost on the white board.
+    enum class Look { key, flat, startLine, finishLine };
+
     static constexpr int skinTag = 777;
     static constexpr int rowLineTag = 11;
 
@@ -66,8 +69,15 @@ public:
     int row = 0;
     /// One piece in each row: when it leaves the window, a new row is made.
     bool leadsRow = false;
+    Look look = Look::key;
+
+protected:
+    void draw(DrawList& list, const Matrix& toWorld) override;
 
 private:
+    void drawKey(DrawList& list, const Matrix& toWorld) const;
+    void drawChequers(DrawList& list, const Matrix& toWorld) const;
+
     TileRole role_;
 };
 

@@ -32,12 +32,22 @@ Tile& TileField::addTile(int lane, float distance, Color color, TileState state,
 }
 
 Tile& TileField::addBand(float distance, Color color, TileState state, int z) {
-    return addPiece(grid.corner(0, distance), grid.size(grid.across(grid.area), grid.rowLength()), color, state, z);
+    Tile& band = addPiece(grid.corner(0, distance), grid.size(grid.across(grid.area), grid.rowLength()), color, state, z);
+    band.look = Tile::Look::flat;
+    return band;
 }
 
 Tile& TileField::addStartBand(float distance, Color color, TileState state, int z) {
     const bool isPlain = ModeBaseData::GetInstance().BgUsingType() == BackgroundKind::plain;
-    return addBand(distance, color.withAlpha(isPlain ? 255 : 100), state, z);
+    Tile& band = addBand(distance, color.withAlpha(isPlain ? 255 : 100), state, z);
+    band.look = Tile::Look::startLine;
+    return band;
+}
+
+Tile& TileField::addFinishBand(float distance, TileState state) {
+    Tile& band = addBand(distance, colors::finishBand, state);
+    band.look = Tile::Look::finishLine;
+    return band;
 }
 
 void TileField::remove(Tile& piece) {

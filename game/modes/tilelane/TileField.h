@@ -32,6 +32,7 @@ public:
     Tile& addBand(float distance, Color color, TileState state = tiles::band, int z = 1);
     /// A band that lets a picture background show through.
     Tile& addStartBand(float distance, Color color = colors::startBand, TileState state = tiles::band, int z = 1);
+    Tile& addFinishBand(float distance, TileState state = tiles::band);
     void remove(Tile& piece);
     void clear();
 

@@ -318,6 +318,7 @@ bool TileMode::isTurned() const {
 
 void TileMode::turnOver() {
     setRotation(180);
+    background->setRotation(180);
     placeScore(true);
     if (helpPanel) {
         helpPanel->setRotation(180);

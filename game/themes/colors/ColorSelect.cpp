@@ -11,6 +11,7 @@
 #include "game/modes/framework/ColorManage.h"
 #include "game/shell/ChangeSceneLoad.h"
 #include "game/shell/Fonts.h"
+#include "game/shell/TitlePlate.h"
 #include "game/themes/colors/ColorBar.h"
 
 namespace nivaro {
@@ -87,8 +88,7 @@ void ColorSelect::addHint() {
         line.shrinkToWidth(width() - 40);
         return line;
     };
-    addLine(localized("There are 87 beautiful colors!", "共有87种颜色供您选择！"), 40, colors::red)
-        .setOutline(colors::white, 2);
+    setOnPlate(addLine(localized("There are 87 beautiful colors!", "共有87种颜色供您选择！"), 40, colors::red));
     addLine(localized("Drag to see more.", "拖动颜色条可查看全部颜色"), -40, {0, 255, 0});
     // The touch goes on to the bars, which the hint asks the player to drag.
     panel.listen({.touchBegan = [&panel](const Touch&) {

@@ -12,6 +12,7 @@ picture(
     rect(17, 17, 126, 250, ICE).faded(0.8),
     group(line(10, 110, 110, 10, PAPER, 18), line(10, 144, 144, 10, PAPER, 6), line(80, 274, 150, 204, PAPER, 10))
     .inside(rect(17, 17, 126, 250, INK)).faded(0.45),
+    rect(1.5, 1.5, 157, 281, "none", 7, stroke=darker(SKY, 0.45), stroke_width=3),  # for a theme's blue sky
     symbols.snowflake(82, 154, 84, darker(SKY, 0.05)).faded(0.5), symbols.snowflake(80, 151, 84),
 )
 

@@ -9,7 +9,7 @@ Matrix WindowCover::localTransform() const {
     const Rect seen = parent()->localTransform().inverse().apply(Rect{{}, windowSize()});
     const float scale = std::max({1.0f, (middle.x - seen.x) / middle.x, (seen.right() - middle.x) / middle.x,
                                   (middle.y - seen.y) / middle.y, (seen.top() - middle.y) / middle.y});
-    return Matrix::translation(middle) * Matrix::scaling({scale, scale});
+    return Matrix::translation(middle) * Matrix::rotation(rotation()) * Matrix::scaling({scale, scale});
 }
 
 } // namespace nivaro

@@ -82,8 +82,10 @@ void Mode58::CreateTiles() {
     showStartHint(addRow(grid.rowDistance(1)));
     for (int row = 2; row <= firstRows(); ++row)
         addRow(grid.rowDistance(row));
-    startBand =
-        &add<ColorLayer>({.z = 1, .tag = startBandTag}, colors::startBand, Size{winSize.width, grid.rowLength()});
+    auto& band =
+        add<Tile>({.z = 1, .tag = startBandTag}, colors::startBand, Size{winSize.width, grid.rowLength()}, tiles::band);
+    band.look = Tile::Look::startLine;
+    startBand = &band;
     addLanePieces(*startBand, 1);
 }
 

@@ -32,7 +32,8 @@ Tile& TileField::addTile(int lane, float distance, Color color, TileState state,
 }
 
 Tile& TileField::addBand(float distance, Color color, TileState state, int z) {
-    Tile& band = addPiece(grid.corner(0, distance), grid.size(grid.across(grid.area), grid.rowLength()), color, state, z);
+    Tile& band =
+        addPiece(grid.corner(0, distance), grid.size(grid.across(grid.area), grid.rowLength()), color, state, z);
     band.look = Tile::Look::flat;
     return band;
 }

@@ -318,7 +318,8 @@ bool TileMode::isTurned() const {
 
 void TileMode::turnOver() {
     setRotation(180);
-    background->setRotation(180);
+    // A theme's scenery stays upright.
+    background->parent()->setRotation(180);
     placeScore(true);
     if (helpPanel) {
         helpPanel->setRotation(180);

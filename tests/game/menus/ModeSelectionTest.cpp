@@ -98,12 +98,14 @@ TEST_F(ModeSelectionTest, EveryTileLeadsSomewhereOrLeavesTheBrowserUsable) {
         get<CPageView>().jumpToPage(index / 24);
         ModeTile& tile = *tileOf(listed[index]);
         const bool fansOut = tile.game.subModeNames.size() > 1;
+        forgetEvents();
         tap(tile);
         ASSERT_EQ(find<SubModeFan>() != nullptr, fansOut);
         if (fansOut) {
             find<SubModeFan>()->remove();
         } else if (screen() == Screen::modeBrowser) {
             EXPECT_TRUE(tile.isTouchEnabled());
+            EXPECT_EQ(messages(), Texts{"Coming soon..."});
         } else {
             step();
             EXPECT_FALSE(isSettled() && find<ModeSelection>());

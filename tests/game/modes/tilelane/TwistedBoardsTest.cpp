@@ -51,7 +51,11 @@ protected:
 
 TEST_F(TwistedBoards, TheReversedBoardRisesWhileAllThatIsReadStaysUpright) {
     settings().setInt("bestNumMode13", 2);
+    settings().setInt("Bg_In_collect_ID", 102);
     auto& game = openScroller(10019);
+    const Node& scenery = *findPicture("scene20.jpg");
+    EXPECT_TRUE(isUpright(scenery));
+    EXPECT_NEAR(scenery.worldBox().centre().y, 568, 1);
     EXPECT_GT(game.tapPointOf(*nextTile(game)).y, 568);
     EXPECT_NEAR(firstMotion(game).y, 15, 0.1);
     EXPECT_NEAR(scoreAt(game).x, 560, 1);

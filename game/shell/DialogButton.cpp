@@ -13,6 +13,7 @@ namespace {
 constexpr const char* buttonPicture = "ui/RateLayer/rateButton001.png";
 constexpr Color firstColor{247, 78, 210};
 constexpr Color secondColor{252, 163, 233};
+constexpr Color captionEdge{200, 50, 165};
 constexpr float textWidth = 540;
 
 } // namespace
@@ -44,6 +45,8 @@ DialogButton::DialogButton(const std::string& title, const std::string& message,
 void DialogButton::addChoice(Node& panel, Vec2 at, Color color, const std::string& font, Choice choice) {
     auto& button = panel.add<Button>({.at = at, .color = color}, buttonPicture);
     button.setTitle(choice.caption, font, 40).title().shrinkToWidth(button.width() - 24);
+    // White alone is lost on the paler button.
+    button.title().setOutline(captionEdge, 2);
     button.onTap([this, onChosen = std::move(choice.onChosen)] {
         if (onChosen)
             onChosen();

@@ -109,7 +109,7 @@ void Relive::addEncouragement() {
             ->add<Label>({.at = centre + Vec2{0, 10}, .color = PopupCard::textColor},
                          localized(motto.english, motto.chinese), titleFontName,
                          isChinese ? motto.chineseSize : motto.englishSize)
-            .shrinkToWidth(panel->width() - captionMargin);
+            .shrinkToWidth(panel->width() - 2 * captionMargin);
         return;
     }
     const auto& picture =

@@ -79,8 +79,8 @@ void TileField::slideBack(float distance) {
 void TileField::addLaneLines(int z) const {
     const float length = lineReach * grid.along(grid.area);
     for (int lane = 1; lane < grid.lanes; ++lane)
-        parent_->add<ColorLayer>({.at = grid.corner(lane, 0) - grid.point(lineWidth / 2, 0), .z = z}, lineColor,
-                                 grid.size(lineWidth, length));
+        parent_->add<ColorLayer>({.at = grid.corner(lane, 0) - grid.point(lineWidth / 2, length / 2), .z = z},
+                                 lineColor, grid.size(lineWidth, length));
 }
 
 void TileField::addFixedRowLines(int z) const {

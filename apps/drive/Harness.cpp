@@ -182,6 +182,10 @@ std::vector<std::string> Harness::soundsPlaying() const {
     return audioDevice->playing();
 }
 
+bool Harness::isSoundPaused() const {
+    return audioDevice->isPaused();
+}
+
 void Harness::draw() {
     require(renderer().drawOffscreen(), "there is no OpenGL to draw with");
 }
@@ -189,7 +193,7 @@ void Harness::draw() {
 void Harness::screenshot(const std::string& file) {
     const Image shot = renderer().screenshot();
     require(!shot.empty(), "there is no OpenGL to draw with");
-    require(shot.save(file), "cannot write " + file);
+    require(shot.save(file, Image::Format::Png), "cannot write " + file);
 }
 
 } // namespace nivaro

@@ -73,6 +73,8 @@ public:
     EventLog& eventLog() { return log; }
     /// The sounds that have been started and have neither been stopped nor lasted two seconds.
     std::vector<std::string> soundsPlaying() const;
+    /// Both the effects and the music.
+    bool isSoundPaused() const;
 
     /// Draws the present frame off screen and waits for GL to finish.
     void draw();

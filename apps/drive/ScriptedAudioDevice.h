@@ -14,13 +14,16 @@ public:
 
     /// The effects that have neither ended nor been stopped, then the music.
     std::vector<std::string> playing() const;
+    bool isPaused() const { return effectsPaused && musicPaused; }
 
     void unload(const SoundFile& file) override;
     void play(int voice, const SoundFile& file, bool loop) override;
     void stop(int voice) override { voices[voice] = {}; }
     bool isPlaying(int voice) const override { return log.frame() < voices[voice].endFrame; }
+    void setEffectsPaused(bool paused) override { effectsPaused = paused; }
     bool playMusic(const SoundFile& file, bool loop) override;
     void stopMusic() override { music.clear(); }
+    void setMusicPaused(bool paused) override { musicPaused = paused; }
 
 private:
     struct Voice {
@@ -31,6 +34,8 @@ private:
     EventLog& log;
     std::array<Voice, voiceCount> voices;
     std::string music;
+    bool effectsPaused = false;
+    bool musicPaused = false;
 };
 
 } // namespace nivaro

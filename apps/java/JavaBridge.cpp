@@ -107,7 +107,10 @@ void JavaBridge::call(const char* name, Arguments arguments, const char* resultT
         return;
     const std::string signature = signatureOf(arguments, resultType);
     const jmethodID method = env->GetStaticMethodID(bridge, name, signature.c_str());
-    logDebug("adTest: BridgeAd::staticMethod {}   {}", name, signature);
+    // Only the plain requests are logged.
+    const bool isLogged = signature == "()V";
+    if (isLogged)
+        logDebug("adTest: BridgeAd::staticMethod {}   {}", name, signature);
     if (method) {
         std::vector<jvalue> values;
         for (const Argument& argument : arguments) {
@@ -117,7 +120,7 @@ void JavaBridge::call(const char* name, Arguments arguments, const char* resultT
         }
         invoke(*env, bridge, method, values.data());
     }
-    if (clearException(*env))
+    if (clearException(*env) && isLogged)
         logDebug("adTest: BridgeAd::staticMethod exceptionClear.");
 }
 

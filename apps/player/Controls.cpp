@@ -2,7 +2,7 @@
 
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Node.h"
+#include "engine/scene/Director.h"
 
 #include <algorithm>
 #include <array>
@@ -119,7 +119,7 @@ void Controls::onKeyDown(const SDL_KeyboardEvent& event) {
         host().listener().onBackPressed();
         input().queueBackKey();
     } else if (key == SDLK_s && shakeFramesLeft == 0) {
-        shakeFramesLeft = swings * framesPerSwing;
+        startShake();
     }
 }
 
@@ -172,6 +172,14 @@ void Controls::onWheel(float notches) {
     pinch->idleFrames = 0;
 }
 
+void Controls::startShake() {
+    // A screen counts a swing only when it goes against the last one that it felt, and the first when it goes right.
+    Scene* scene = director().runningScene();
+    firstSwing = lastShaken == scene ? -firstSwing : swingStrength;
+    lastShaken = scene;
+    shakeFramesLeft = swings * framesPerSwing;
+}
+
 void Controls::advancePinch() {
     if (!pinch)
         return;
@@ -197,7 +205,7 @@ void Controls::advanceTilt() {
 
     Acceleration felt{tilt.x, tilt.y, -std::sqrt(1 - tilt.dot(tilt))};
     if (shakeFramesLeft > 0)
-        felt.x = --shakeFramesLeft / framesPerSwing % 2 == 0 ? swingStrength : -swingStrength;
+        felt.x = --shakeFramesLeft / framesPerSwing % 2 == 0 ? firstSwing : -firstSwing;
     input().setAcceleration(felt);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Handle.h"
 
 #include <SDL_events.h>
 
@@ -11,6 +12,7 @@
 
 namespace nivaro {
 
+class Scene;
 enum class TouchPhase;
 
 /// Mouse, touch screen and keyboard as a phone's fingers, back key and accelerometer.
@@ -46,6 +48,7 @@ private:
     void onTypingKey(SDL_Keycode key);
     void onScreenFinger(const SDL_TouchFingerEvent& finger);
     void onWheel(float notches);
+    void startShake();
     void advancePinch();
     void advanceTilt();
 
@@ -64,6 +67,9 @@ private:
     std::optional<Pinch> pinch;
     Vec2 tilt;
     int shakeFramesLeft = 0;
+    /// In g; the last swing of the shake is the same.
+    float firstSwing = 0;
+    Handle<Scene> lastShaken;
 };
 
 } // namespace nivaro

@@ -1,5 +1,6 @@
 #include "apps/player/Window.h"
 
+#include "engine/draw/ColorMath.h"
 #include "engine/draw/Image.h"
 
 #include <fmt/core.h>
@@ -94,15 +95,8 @@ void Window::setIcon(const Image& icon) {
         SDL_CreateRGBSurfaceWithFormat(0, icon.width(), icon.height(), 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
     if (icon.empty() || !surface)
         return;
-    // The desktop wants its colours not premultiplied.
-    auto* pixel = static_cast<Color*>(surface->pixels);
-    for (int y = 0; y < icon.height(); ++y) {
-        for (int x = 0; x < icon.width(); ++x) {
-            const Color from = icon.at(x, y);
-            const int alpha = std::max<int>(from.a, 1);
-            *pixel++ = {from.r * 255 / alpha, from.g * 255 / alpha, from.b * 255 / alpha, from.a};
-        }
-    }
+    const Color* pixels = &icon.at(0, 0);
+    std::transform(pixels, pixels + icon.width() * icon.height(), static_cast<Color*>(surface->pixels), unpremultiplied);
     SDL_SetWindowIcon(window.get(), surface.get());
 }
 

@@ -56,8 +56,8 @@ Step scaling(const Node& start, Vec2 to) {
     };
 }
 
-Step turning(const Node& start, float degrees) {
-    return [from = start.rotation(), degrees](Node& node, float t) { node.setRotation(from + degrees * t); };
+Step turning(const Node& start, float to) {
+    return [from = start.rotation(), to](Node& node, float t) { node.setRotation(std::lerp(from, to, t)); };
 }
 
 int blend(int from, int to, float t) {
@@ -98,16 +98,15 @@ Action act::scaleBy(float duration, float factorX, float factorY) {
 }
 
 Action act::rotateBy(float duration, float degrees) {
-    const auto plan = [=](const Node& node) { return turning(node, degrees); };
+    const auto plan = [=](const Node& node) { return turning(node, node.rotation() + degrees); };
     return change(duration, plan, [=] { return rotateBy(duration, -degrees); });
 }
 
 Action act::rotateTo(float duration, float degrees) {
     return change(duration, [=](const Node& start) -> Step {
-        float turn = std::fmod(degrees - start.rotation(), 360.0f);
-        if (std::abs(turn) > 180)
-            turn -= std::copysign(360.0f, turn);
-        return turning(start, turn);
+        // Only whole turns are added, so that it ends exactly on the angle. Of two half turns the plainer is taken.
+        const float turns = (start.rotation() - degrees) / 360;
+        return turning(start, degrees + 360 * std::copysign(std::ceil(std::abs(turns) - 0.5f), turns));
     });
 }
 

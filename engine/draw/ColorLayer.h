@@ -22,20 +22,4 @@ private:
     Blend blend = Blend::Normal;
 };
 
-/// A rectangle that runs from one colour to another along a direction, downwards unless given.
-class GradientLayer : public Layer {
-public:
-    GradientLayer(Color start, Color end, Vec2 direction = {0, -1});
-
-    void setColors(Color start, Color end);
-
-protected:
-    void draw(DrawList& list, const Matrix& toWorld) override;
-
-private:
-    Color startColor;
-    Color endColor;
-    Vec2 direction;
-};
-
 } // namespace nivaro

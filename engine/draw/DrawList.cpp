@@ -125,14 +125,14 @@ void DrawList::addFringe(std::span<const Point> outline) {
     }
 }
 
-void DrawList::quad(const Matrix& toWorld, const Rect& rect, const SpriteFrame& frame, const Color (&corners)[4],
+void DrawList::quad(const Matrix& toWorld, const Rect& rect, const SpriteFrame& frame, Color color,
                     const Paint& paint) {
     if (rect.width == 0 || rect.height == 0)
         return;
-    const Point outline[] = {pointAt(toWorld, {rect.origin(), {0, 1}, corners[0]}, frame, paint.blend),
-                             pointAt(toWorld, {{rect.right(), rect.y}, {1, 1}, corners[1]}, frame, paint.blend),
-                             pointAt(toWorld, {{rect.right(), rect.top()}, {1, 0}, corners[2]}, frame, paint.blend),
-                             pointAt(toWorld, {{rect.x, rect.top()}, {0, 0}, corners[3]}, frame, paint.blend)};
+    const Point outline[] = {pointAt(toWorld, {rect.origin(), {0, 1}, color}, frame, paint.blend),
+                             pointAt(toWorld, {{rect.right(), rect.y}, {1, 1}, color}, frame, paint.blend),
+                             pointAt(toWorld, {{rect.right(), rect.top()}, {1, 0}, color}, frame, paint.blend),
+                             pointAt(toWorld, {{rect.x, rect.top()}, {0, 0}, color}, frame, paint.blend)};
     const bool upright = isUpright(toWorld);
     const std::size_t first = points_.size();
     addFan(outline);
@@ -149,17 +149,13 @@ void DrawList::quad(const Matrix& toWorld, const Rect& rect, const SpriteFrame& 
 }
 
 void DrawList::fill(const Matrix& toWorld, const Rect& rect, Color color, const Paint& paint) {
-    quad(toWorld, rect, {}, {color, color, color, color}, paint);
-}
-
-void DrawList::gradient(const Matrix& toWorld, const Rect& rect, const Color (&corners)[4]) {
-    quad(toWorld, rect, {}, corners, {});
+    quad(toWorld, rect, {}, color, paint);
 }
 
 void DrawList::picture(const Matrix& toWorld, const Rect& rect, const SpriteFrame& frame, Color tint,
                        const Paint& paint) {
     if (frame)
-        quad(toWorld, rect, frame, {tint, tint, tint, tint}, paint);
+        quad(toWorld, rect, frame, tint, paint);
 }
 
 void DrawList::nineSlice(const Matrix& toWorld, const Rect& rect, const SpriteFrame& frame, Rect centre, Color tint) {

@@ -38,8 +38,6 @@ public:
     void reset(const Rect& shown, float pixelsPerPoint);
 
     void fill(const Matrix& toWorld, const Rect& rect, Color color, const Paint& paint = {});
-    /// The corners' colours, anticlockwise from the lower left.
-    void gradient(const Matrix& toWorld, const Rect& rect, const Color (&corners)[4]);
     /// A negative width or height mirrors the picture.
     void picture(const Matrix& toWorld, const Rect& rect, const SpriteFrame& frame, Color tint = colors::white,
                  const Paint& paint = {});
@@ -117,7 +115,7 @@ private:
         bool isMask = false;
     };
 
-    void quad(const Matrix& toWorld, const Rect& rect, const SpriteFrame& frame, const Color (&corners)[4],
+    void quad(const Matrix& toWorld, const Rect& rect, const SpriteFrame& frame, Color color,
               const Paint& paint);
     static Point pointAt(const Matrix& toWorld, const Vertex& vertex, const SpriteFrame& frame, Blend blend);
     void addFan(std::span<const Point> outline);

@@ -76,13 +76,6 @@ Image upright(Image stored, const PictureHeader& header) {
     return result;
 }
 
-Color unpremultiplied(Color pixel) {
-    if (pixel.a == 0 || pixel.a == 255)
-        return pixel;
-    const auto channel = [&](int value) { return std::min((value * 255 + pixel.a / 2) / pixel.a, 255); };
-    return {channel(pixel.r), channel(pixel.g), channel(pixel.b), pixel.a};
-}
-
 /// Empty when it fails.
 std::string encode(std::vector<Color> pixels, int width, int height, bool asPng) {
     if (asPng)
@@ -139,10 +132,10 @@ Image Image::load(std::string_view file) {
     return decode(files().read(file).value_or(""));
 }
 
-bool Image::save(std::string_view path) const {
+bool Image::save(std::string_view path, Format format) const {
     if (empty())
         return false;
-    const std::string bytes = encode(pixels, width_, height_, path.ends_with(".png"));
+    const std::string bytes = encode(pixels, width_, height_, format == Format::Png);
     return !bytes.empty() && files().write(path, bytes);
 }
 

@@ -12,6 +12,8 @@ namespace nivaro {
 /// Pixels in memory, row by row from the top left, with premultiplied alpha.
 class Image {
 public:
+    enum class Format { Png, Jpeg };
+
     /// Pictures that would be larger than this on a side are shrunk as they are decoded.
     static constexpr int maxSide = 2048;
 
@@ -26,7 +28,10 @@ public:
     static Image load(std::string_view file);
 
     /// Writes a PNG when the name ends in ".png", else a JPEG. A relative path is taken from the writable folder.
-    [[nodiscard]] bool save(std::string_view path) const;
+    [[nodiscard]] bool save(std::string_view path) const {
+        return save(path, path.ends_with(".png") ? Format::Png : Format::Jpeg);
+    }
+    [[nodiscard]] bool save(std::string_view path, Format format) const;
 
     bool empty() const { return pixels.empty(); }
     int width() const { return width_; }

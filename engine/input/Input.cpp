@@ -225,10 +225,10 @@ Input& input() {
     return service<Input>();
 }
 
-void postEvent(std::string_view name, int value) {
+void postEvent(std::string_view name, const std::string& text) {
     for (const Hearer& hearer : Hearer::allIn(director().runningScene(), &Listener::event))
         if (const auto listener = hearer.lock(); listener && listener->eventName == name)
-            listener->event(value);
+            listener->event(text);
 }
 
 } // namespace nivaro

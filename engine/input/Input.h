@@ -76,6 +76,6 @@ private:
 Input& input();
 
 /// Tells the running scene's listeners for `name` at once.
-void postEvent(std::string_view name, int value = 0);
+void postEvent(std::string_view name, const std::string& text = {});
 
 } // namespace nivaro

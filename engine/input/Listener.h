@@ -51,7 +51,7 @@ struct Listener {
 
     /// Hears `postEvent` with this name.
     std::string eventName;
-    std::function<void(int value)> event;
+    std::function<void(const std::string& text)> event;
 };
 
 } // namespace nivaro

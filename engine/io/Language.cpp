@@ -9,7 +9,7 @@ namespace nivaro {
 namespace {
 
 struct Locale {
-    std::string code = "en";
+    bool chinese = false;
     bool traditional = false;
 };
 
@@ -21,24 +21,12 @@ void setLanguage(std::string_view code) {
     const auto has = [&](std::string_view tag) { return name.find(tag) != std::string::npos; };
 
     auto& locale = service<Locale>();
-    locale.code = name.substr(0, name.find('-'));
-    if (locale.code.empty() || locale.code == "c" || locale.code == "posix")
-        locale.code = "en";
-    locale.traditional = isChinese() && !has("-hans") && (has("-hant") || has("-tw") || has("-hk") || has("-mo"));
-}
-
-Language language() {
-    if (isChinese())
-        return Language::chinese;
-    return languageCode() == "en" ? Language::english : Language::other;
-}
-
-const std::string& languageCode() {
-    return service<Locale>().code;
+    locale.chinese = name == "zh" || name.starts_with("zh-");
+    locale.traditional = locale.chinese && !has("-hans") && (has("-hant") || has("-tw") || has("-hk") || has("-mo"));
 }
 
 bool isChinese() {
-    return languageCode() == "zh";
+    return service<Locale>().chinese;
 }
 
 bool isTraditionalChinese() {

@@ -53,7 +53,7 @@ void Widget::setTouchEnabled(bool enabled) {
     touchDecided = true;
     touchEnabled = enabled;
     if (!enabled)
-        dropPress();
+        dropPresses();
     else if (!listener)
         startListening();
 }
@@ -62,7 +62,7 @@ void Widget::setSwallowTouches(bool swallows) {
     swallowsTouches = swallows;
     if (listener) {
         stopListening(listener);
-        dropPress();
+        dropPresses();
         startListening();
     }
 }
@@ -83,9 +83,9 @@ bool Widget::begin(const Touch& touch) {
     for (Node* node = this; node; node = node->parent())
         if (auto* widget = dynamic_cast<Widget*>(node); widget && widget->touchEnabled && widget->followsFingers())
             widget->beginFollowing(touch);
-    press = touch;
-    setPressed(true);
-    report(TouchPhase::Began, touch);
+    presses.push_back({touch});
+    updatePressed();
+    report(TouchPhase::Began, presses.back());
     return true;
 }
 
@@ -105,52 +105,55 @@ void Widget::follow(TouchPhase phase, const Touch& touch) {
             followed.erase(found);
         onFinger(phase, touch);
     }
-    if (!press || press->id != touch.id)
+    const auto found = std::ranges::find(presses, touch.id, [](const Press& each) { return each.touch.id; });
+    if (found == presses.end())
         return;
-    const bool inside = covers(touch.location);
-    if (phase == TouchPhase::Moved) {
-        press = touch;
-        setPressed(inside);
-        report(phase, touch);
-    } else {
-        dropPress();
-        report(inside ? phase : TouchPhase::Cancelled, touch);
+    const Press press = *found = {touch, covers(touch.location), found->spent};
+    if (phase != TouchPhase::Moved) {
+        presses.erase(found);
+        phase = press.inside ? phase : TouchPhase::Cancelled;
     }
+    if (phase == TouchPhase::Ended && !press.spent)
+        for (Press& other : presses)
+            other.spent = true;
+    updatePressed();
+    report(phase, press);
 }
 
-void Widget::report(TouchPhase phase, const Touch& touch) {
-    onOwnTouch(phase, touch);
-    callIfSet(touchHandler, phase, touch);
+void Widget::report(TouchPhase phase, Press press) {
+    if (!press.spent)
+        onOwnTouch(phase, press.touch);
+    callIfSet(touchHandler, phase, press.touch);
     if (phase == TouchPhase::Began)
         callIfSet(pressHandler);
-    else if (phase == TouchPhase::Ended)
+    else if (phase == TouchPhase::Ended && !press.spent)
         callIfSet(tapHandler);
 }
 
 void Widget::cancelPress() {
-    if (!press)
-        return;
-    const Touch touch = *press;
-    dropPress();
-    report(TouchPhase::Cancelled, touch);
+    const std::vector<Press> cancelled = presses;
+    dropPresses();
+    for (const Press& press : cancelled)
+        report(TouchPhase::Cancelled, press);
 }
 
 void Widget::cancelPresses() {
     cancelPressesIn(*this);
 }
 
-void Widget::dropPress() {
-    press.reset();
-    setPressed(false);
+void Widget::dropPresses() {
+    presses.clear();
+    updatePressed();
 }
 
-void Widget::setPressed(bool value) {
-    if (std::exchange(pressed, value) != value)
+void Widget::updatePressed() {
+    const bool anyInside = std::ranges::any_of(presses, &Press::inside);
+    if (std::exchange(pressed, anyInside) != anyInside)
         onPressedChanged();
 }
 
 void Widget::onExit() {
-    dropPress();
+    dropPresses();
     for (const Touch& touch : std::exchange(followed, {}))
         onFinger(TouchPhase::Cancelled, touch);
 }

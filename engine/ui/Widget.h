@@ -10,7 +10,8 @@ namespace nivaro {
 ///     add<Button>({.at = {320, 200}}, "play.png").onTap([this] { play(); });
 ///
 /// Giving it a handler enables its touch, unless `setTouchEnabled` has decided that already. There is one handler of
-/// each kind, and a new one replaces it. Of several fingers, each reports `Began` and only the latest goes on.
+/// each kind, and a new one replaces it. Every finger is followed to its end, but fingers that are down together
+/// make one tap: the first to be lifted inside.
 class Widget : public Node {
 public:
     /// A finger was lifted inside it.
@@ -28,7 +29,7 @@ public:
     void setSwallowTouches(bool swallows);
     /// Whether a finger is down on it and still inside.
     bool isPressed() const { return pressed; }
-    /// Ends the present press, if any, as `Cancelled`.
+    /// Ends the press of every finger on it as `Cancelled`.
     void cancelPress();
 
     /// Mirrors it, children and all, about its anchor.
@@ -45,7 +46,7 @@ protected:
     /// Whether a finger at this window point is on it.
     virtual bool covers(Vec2 world) const { return hitTest(world); }
     virtual void onPressedChanged() {}
-    /// Hears what the handlers hear, before they do.
+    /// Hears before the handlers do, and nothing more of a finger once another has made the tap.
     virtual void onOwnTouch(TouchPhase, const Touch&) {}
 
     /// Whether `onFinger` is wanted.
@@ -57,20 +58,27 @@ protected:
     void cancelPresses();
 
 private:
+    struct Press {
+        Touch touch;
+        bool inside = true;
+        /// Another finger has made the tap meanwhile.
+        bool spent = false;
+    };
+
     void enableByDefault();
     void startListening();
     bool begin(const Touch& touch);
     void follow(TouchPhase phase, const Touch& touch);
     void beginFollowing(const Touch& touch);
-    void report(TouchPhase phase, const Touch& touch);
-    void setPressed(bool value);
-    void dropPress();
+    void report(TouchPhase phase, Press press);
+    void updatePressed();
+    void dropPresses();
 
     std::function<void()> tapHandler;
     std::function<void()> pressHandler;
     std::function<void(TouchPhase, const Touch&)> touchHandler;
     const Listener* listener = nullptr;
-    std::optional<Touch> press;
+    std::vector<Press> presses;
     std::vector<Touch> followed;
     bool touchEnabled = false;
     bool touchDecided = false;

@@ -34,6 +34,14 @@ int tileCount() {
     return static_cast<int>(songTiles().size());
 }
 
+void takeUpStoredInstrument() {
+    MusicFourOpern& sheet = MusicFourOpern::getInstance();
+    sheet.infoMusicMap();
+    // A hit must never wait for a file, and the notes that are preloaded lack the rest and the classic click.
+    if (!GlobalData::getMusicPath().empty())
+        audio().preloadEffect(sheet.getMusicName(restNote));
+}
+
 bool runningGameSkipsSilence() {
     const ModeBaseData& player = ModeBaseData::GetInstance();
     if (!player.isInGame)
@@ -68,7 +76,7 @@ MusicManager::MusicManager() {
 }
 
 void MusicManager::initMusicData() {
-    MusicFourOpern::getInstance().infoMusicMap();
+    takeUpStoredInstrument();
     resetMusic();
 }
 
@@ -107,7 +115,7 @@ void MusicManager::useInstrument(Instrument from, Instrument to) {
     keyTones = KeyToneJson::getInstance().find(to);
     // The reader takes its folder from the setting.
     settings().setInt(instrumentSetting, static_cast<int>(to));
-    MusicFourOpern::getInstance().infoMusicMap();
+    takeUpStoredInstrument();
     readCurrentSheet();
 }
 

@@ -23,6 +23,8 @@ constexpr int hidden = 127;    ///< An unseen tile of this note alone.
 } // namespace tileMode
 
 constexpr int ticksPerTile = 240;
+/// The note number of a rest.
+constexpr int restNote = 109;
 
 /// One "chapter" element of a song sheet: a note and how it is grouped.
 struct structMusicOpern {

@@ -3,6 +3,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/Services.h"
 #include "engine/host/Host.h"
+#include "engine/input/Input.h"
 #include "engine/io/Language.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
@@ -16,7 +17,7 @@
 namespace nivaro {
 namespace {
 
-constexpr const char* versionLabel = "5.0";
+constexpr const char* _strVersion = "5.0";
 constexpr const char* ratedVersionKey = "rate_ver";
 constexpr const char* gameCountKey = "gamen";
 constexpr const char* offlineLaunchesKey = "UN_NETWORK_NUMS";
@@ -32,7 +33,7 @@ public:
     }
 
     std::mutex lock;
-    std::uint32_t flags = 0;
+    std::uint32_t _dwAndroidMutexFlag = 0;
     BridgeAd::Advert advert;
 
 private:
@@ -59,7 +60,7 @@ private:
     void onBackPressed() override { BridgeAd::TrySetAndroidMutexData(BridgeAd::backPressed); }
 
     void onPictureSaved(const std::string& path) override {
-        runOnMainThread([path] { ImagePicker::getInstance().deliver(path); });
+        runOnMainThread([path] { postEvent(ImagePicker::pictureEvent, path); });
     }
 
     Host& heard = host();
@@ -73,19 +74,19 @@ Inbox& inbox() {
 
 bool BridgeAd::Init() {
     const std::lock_guard guard(inbox().lock);
-    inbox().flags = 0;
+    inbox()._dwAndroidMutexFlag = 0;
     inbox().advert = {};
     return true;
 }
 
 void BridgeAd::TrySetAndroidMutexData(std::uint32_t bits) {
     const std::lock_guard guard(inbox().lock);
-    inbox().flags |= bits;
+    inbox()._dwAndroidMutexFlag |= bits;
 }
 
 std::uint32_t BridgeAd::NeedDealAndroidMutexData() {
     const std::lock_guard guard(inbox().lock);
-    return std::exchange(inbox().flags, 0);
+    return std::exchange(inbox()._dwAndroidMutexFlag, 0);
 }
 
 BridgeAd::Advert BridgeAd::advert() {
@@ -99,7 +100,7 @@ void BridgeAd::rate(bool direct, bool force) {
         rateOk();
         return;
     }
-    if (settings().getString(ratedVersionKey) == versionLabel)
+    if (settings().getString(ratedVersionKey) == _strVersion)
         return;
     const int games = settings().getInt(gameCountKey);
     const bool due = force || games >= gamesPerRatingPrompt - 1;
@@ -112,7 +113,7 @@ void BridgeAd::rate(bool direct, bool force) {
 }
 
 void BridgeAd::rateOk() {
-    settings().setString(ratedVersionKey, versionLabel);
+    settings().setString(ratedVersionKey, _strVersion);
     TrySetAndroidMutexData(ratingDone);
 }
 

@@ -25,6 +25,7 @@ constexpr int pushPicture = 1000;
 constexpr int pushList = 1001;
 constexpr int playStatistics = 1003;
 constexpr int serverTime = 1004;
+constexpr int videoList = 1005;
 constexpr int circlePlaying = 1006;
 constexpr int gameList = 1007;
 constexpr int popularModes = 1008;
@@ -109,12 +110,17 @@ void Http::requestOfficalNews() {
 }
 
 void Http::requestCirclePlaying() {
-    if (!circlePlayingReceived)
+    if (circlePlayingReceived)
+        getCirclePlayingFile();
+    else
         post(longForm(request::circlePlaying), &Http::onCirclePlayingEvt);
 }
 
 void Http::requestGameList() {
-    post(longForm(request::gameList), &Http::onGameListEvt);
+    if (gameListReceived)
+        getGameListFile();
+    else
+        post(longForm(request::gameList), &Http::onGameListEvt);
 }
 
 void Http::GetAppList() {
@@ -197,19 +203,20 @@ void Http::savePopularID() {
 }
 
 void Http::onGetPlayerNewsEvt(const HttpResponse& response) {
-    playerNewsReceived = goOnIf(ServerReply(response).answers(request::playerNews));
+    playerNewsReceived = goOnIf(ServerReply(response).answers(request::playerNews) && getMail_callback());
 }
 
 void Http::onGetOfficalNewsEvt(const HttpResponse& response) {
-    officialNewsReceived = goOnIf(ServerReply(response).answers(request::officialNews));
+    officialNewsReceived = goOnIf(ServerReply(response).answers(request::officialNews) && getMail_callback());
 }
 
 void Http::onCirclePlayingEvt(const HttpResponse& response) {
-    circlePlayingReceived = ServerReply(response).answers(request::circlePlaying);
+    circlePlayingReceived = ServerReply(response).answers(request::circlePlaying) && getCirclePlaying_callback();
 }
 
-// The game has no use for the list, which therefore never counts as received.
-void Http::onGameListEvt(const HttpResponse&) {}
+void Http::onGameListEvt(const HttpResponse& response) {
+    gameListReceived = ServerReply(response).answers(request::gameList) && getGameList_callback();
+}
 
 void Http::onGetDateTimeEvt(const HttpResponse& response) {
     const ServerReply reply(response);
@@ -252,6 +259,8 @@ void Http::onSendTokenEvt(const HttpResponse& response) {
 
 void Http::resolveHttpResult(const HttpResponse& response) {
     const ServerReply reply(response);
+    if (reply.answers(request::videoList))
+        getAwardVedioList_callback();
     if (!reply.answers(request::pushList))
         return;
     if (const auto download = promotion->showPush(reply))
@@ -260,7 +269,7 @@ void Http::resolveHttpResult(const HttpResponse& response) {
 
 void Http::onDownFileCompleted(const HttpResponse& response) {
     if (response.succeeded)
-        promotion->SaveFile(response.body);
+        promotion->takePicture(response.body);
 }
 
 bool Http::getRunOver() const {

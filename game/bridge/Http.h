@@ -94,6 +94,15 @@ private:
     bool getPopularID_callback(const ServerReply& reply);
     bool getDateTime_callback(const ServerReply& reply);
 
+    // The game has no use for what these replies hold. Each answers whether its reply counts as received.
+    static bool getMail_callback() { return true; }
+    static bool getCirclePlaying_callback() { return true; }
+    static bool getGameList_callback() { return false; }
+    static void getAwardVedioList_callback() {}
+    static void getCirclePlayingFile() {}
+    static void getGameListFile() {}
+    static void onGetFileEvt(const HttpResponse&) {}
+
     Server server;
     std::unique_ptr<PushPromotion> promotion;
     std::map<int, PopularJsonData> popular;
@@ -104,6 +113,7 @@ private:
     bool playerNewsReceived = false;
     bool officialNewsReceived = false;
     bool circlePlayingReceived = false;
+    bool gameListReceived = false;
 };
 
 } // namespace nivaro

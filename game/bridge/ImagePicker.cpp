@@ -73,21 +73,26 @@ ImagePicker& ImagePicker::getInstance() {
     return service<ImagePicker>();
 }
 
-void ImagePicker::callImagePickerWithPhotoAndCamera(Node& owner, PictureCallback onPicture, Vec2 position) {
-    setListener(owner, std::move(onPicture));
+void ImagePicker::callImagePickerWithPhotoAndCamera(Node& owner, PictureCallback onPicture, Vec2 position, PictureCallback onAddLoading) {
+    setListener(owner, std::move(onPicture), std::move(onAddLoading));
     if (Scene* scene = director().runningScene())
         scene->scheduleOnce("ImagePickerScheduleOnce", openingDelay, [scene, position] {
             scene->add<SourcePopup>({.z = std::numeric_limits<int>::max()}, position);
         });
 }
 
-void ImagePicker::setListener(Node& owner, PictureCallback onPicture) {
+void ImagePicker::setListener(Node& owner, PictureCallback onPicture, PictureCallback onAddLoading) {
+    removeListener();
     owner_ = owner;
-    pictureCallback = std::move(onPicture);
+    listeners = {owner.listen({.eventName = pictureEvent, .event = std::move(onPicture)}),
+                 owner.listen({.eventName = addLoadingEvent, .event = std::move(onAddLoading)})};
 }
 
 void ImagePicker::removeListener() {
-    pictureCallback = nullptr;
+    if (owner_)
+        for (const Listener* listener : listeners)
+            owner_->stopListening(listener);
+    listeners.clear();
 }
 
 void ImagePicker::openPhoto() {
@@ -96,11 +101,6 @@ void ImagePicker::openPhoto() {
 
 void ImagePicker::openCamera() {
     BridgeAd::openCamera();
-}
-
-void ImagePicker::deliver(const std::string& path) {
-    if (const PictureCallback callback = pictureCallback; callback && owner_)
-        callback(path);
 }
 
 } // namespace nivaro

@@ -5,10 +5,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace nivaro {
 
 class Node;
+struct Listener;
 
 /// Lets the player fetch a picture: an album button and a camera button spring out of the caller's add button.
 class ImagePicker {
@@ -18,21 +20,24 @@ public:
 
     static ImagePicker& getInstance();
 
-    /// Opens the popup at `position`, in window space, and installs the callback as `setListener` does.
-    void callImagePickerWithPhotoAndCamera(Node& owner, PictureCallback onPicture, Vec2 position);
-    /// The callback stays until it is replaced, since a chooser can answer late, but is not called once `owner` is
-    /// gone.
-    void setListener(Node& owner, PictureCallback onPicture);
+    /// Named events, posted with a path.
+    static constexpr const char* pictureEvent = "ImagePickerEvent";
+    static constexpr const char* addLoadingEvent = "ImagePickerAddLoading";
+
+    /// Opens the popup at `position`, in window space, and installs the callbacks as `setListener` does.
+    void callImagePickerWithPhotoAndCamera(Node& owner, PictureCallback onPicture, Vec2 position,
+                                           PictureCallback onAddLoading = {});
+    /// The callbacks stay until they are replaced, since a chooser can answer late, but end with `owner`.
+    void setListener(Node& owner, PictureCallback onPicture, PictureCallback onAddLoading = {});
     void removeListener();
+    static void destroyInstance() { getInstance().removeListener(); }
 
     void openPhoto();
     void openCamera();
-    /// The host's answer, on the engine's thread.
-    void deliver(const std::string& path);
 
 private:
     Handle<Node> owner_;
-    PictureCallback pictureCallback;
+    std::vector<const Listener*> listeners;
 };
 
 } // namespace nivaro

@@ -25,16 +25,16 @@ PushPopup::PushPopup(std::string picturePath, std::string link)
 
 void PushPopup::onEnter() {
     BridgeAd::hideAds();
-    freeze(*parent());
+    pause(*parent());
 }
 
-void PushPopup::onExit() {
+void PushPopup::resume() {
     for (const Handle<Node>& node : std::exchange(frozen, {}))
         if (node)
             node->setPaused(false);
 }
 
-void PushPopup::freeze(Node& node) {
+void PushPopup::pause(Node& node) {
     if (&node == this)
         return;
     if (node.isActive()) {
@@ -42,7 +42,7 @@ void PushPopup::freeze(Node& node) {
         frozen.emplace_back(node);
     }
     for (Node* child : node.children())
-        freeze(*child);
+        pause(*child);
 }
 
 void PushPopup::imgSeqActCallback() {
@@ -54,11 +54,11 @@ void PushPopup::imgSeqActCallback() {
     auto& no = add<Button>({.scale = buttonScale}, "ui/Http/buttonNo.png");
     no.setPosition({box.x + no.width() / 3, box.y + no.height() / 3});
     no.onTouch([](TouchPhase, const Touch&) { logDebug("uuuuuuuuuuuuuuuuuuuuuuuuuu"); });
-    no.onTap([this] { RemoveLy(false); });
+    no.onTap([this] { onClickBtnNo(); });
 
     auto& yes = add<Button>({.scale = buttonScale}, "ui/Http/buttonYes.png");
     yes.setPosition({box.right() - yes.width() / 3, no.y()});
-    yes.onTap([this] { RemoveLy(true); });
+    yes.onTap([this] { onClickBtnYes(); });
 }
 
 void PushPopup::RemoveLy(bool yes) {

@@ -11,11 +11,15 @@ public:
 
 private:
     void onEnter() override;
-    void onExit() override;
+    void onExit() override { resume(); }
     void onTouchEnded(const Touch&) override { RemoveLy(true); }
 
-    void freeze(Node& node);
+    void pause(Node& node);
+    /// Only what `pause` stopped.
+    void resume();
     void imgSeqActCallback();
+    void onClickBtnNo() { RemoveLy(false); }
+    void onClickBtnYes() { RemoveLy(true); }
     void RemoveLy(bool yes);
     void close_callback();
 

@@ -17,7 +17,6 @@ namespace {
 
 constexpr const char* turnKey = "curImgId";
 constexpr const char* dayKey = "yDay";
-constexpr const char* retryKey = "waitforReplace";
 constexpr int popupZ = 1000000;
 /// Bytes. Anything shorter is an error page.
 constexpr std::size_t smallestPicture = 1024;
@@ -75,7 +74,7 @@ std::optional<PushPromotion::Download> PushPromotion::showPush(const ServerReply
         ++turn;
     const tagMsgContent& entry = entryFor(turn);
     popup.discard();
-    timers.unschedule(retryKey);
+    timers.unschedule(&PushPromotion::waitforReplace);
     pictureFile = getName(entry.imgName);
     storeLink = storeLinkOf(entry);
 
@@ -88,9 +87,13 @@ std::optional<PushPromotion::Download> PushPromotion::showPush(const ServerReply
     return {};
 }
 
-void PushPromotion::SaveFile(std::string_view picture) {
-    if (picture.size() >= smallestPicture && files().write(pictureFile, picture))
+void PushPromotion::takePicture(std::string_view picture) {
+    if (picture.size() >= smallestPicture && SaveFile(pictureFile, picture))
         createImg();
+}
+
+bool PushPromotion::SaveFile(const std::string& fileName, std::string_view data) {
+    return files().write(fileName, data);
 }
 
 void PushPromotion::createImg() {
@@ -98,9 +101,9 @@ void PushPromotion::createImg() {
     if (!scene)
         return;
     logDebug("!!!!!!!!!!! {} !!!!!!!!!!!!!", scene->name());
-    timers.unschedule(retryKey);
+    timers.unschedule(&PushPromotion::waitforReplace);
     if (director().pendingScene() || director().isInTransition())
-        return timers.scheduleOnce(retryKey, frameTime, [this] { createImg(); });
+        return timers.scheduleOnce(&PushPromotion::waitforReplace, frameTime, {this, &PushPromotion::waitforReplace});
     popup = scene->add<PushPopup>({.z = popupZ}, files().writablePath() + pictureFile, storeLink);
     runOver = true;
 }

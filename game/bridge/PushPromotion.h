@@ -40,14 +40,16 @@ public:
     /// Adds the reply's apps to the list and shows the next one, or answers what must be fetched first.
     std::optional<Download> showPush(const ServerReply& reply);
     /// Keeps the fetched picture and shows it.
-    void SaveFile(std::string_view picture);
+    void takePicture(std::string_view picture);
 
     /// Set once a popup has opened.
     bool runOver = false;
 
 private:
     const tagMsgContent& entryFor(int turn) const;
+    static bool SaveFile(const std::string& fileName, std::string_view data);
     void createImg();
+    void waitforReplace() { createImg(); }
 
     std::vector<tagMsgContent> entries;
     std::string pictureFile;

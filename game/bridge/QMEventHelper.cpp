@@ -63,11 +63,14 @@ void QMEventHelper::update() {
     if (batch.empty())
         return;
     snapshot = handlers;
-    for (const tagQMEvent& event : batch)
+    for (const tagQMEvent& event : batch) {
+        onQMEventBefore(event);
         for (const auto& [priority, listeners] : snapshot[event.name])
             for (QMEvent* listener : listeners)
                 if (listener)
                     listener->onQMEvent(event);
+        onQMEventAfter(event);
+    }
     snapshot.clear();
 }
 

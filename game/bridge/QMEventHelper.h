@@ -52,6 +52,8 @@ private:
     using Handlers = std::map<std::string, std::map<int, std::vector<QMEvent*>>>;
 
     void forget(QMEvent* listener);
+    void onQMEventBefore(const tagQMEvent&) {}
+    void onQMEventAfter(const tagQMEvent&) {}
 
     Handlers handlers;
     Handlers snapshot;

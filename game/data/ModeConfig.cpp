@@ -23,6 +23,9 @@ struct ModeConfig::BuiltInGame {
     const char* icon;
     Color color;
     bool skipsSilentTiles = false;
+    int subModeCount = 1;
+    /// Only for a game of several sub-modes.
+    int fanDirection = 0;
 };
 
 namespace {
@@ -106,6 +109,12 @@ void ModeConfig::createData(const BuiltInGame& game) {
 
     MODE_DATA_STRUCT& entry = entries.emplace_back(MODE_DATA_STRUCT{
         .gameID = game.gameID, .record = &record, .kind = game.kind, .icon = std::string(game.icon) + iconSuffix()});
+    if (game.subModeCount > 1) {
+        for (int modeID = 1; modeID <= game.subModeCount; ++modeID)
+            entry.subModeNames.push_back(fmt::format("MODE{}", modeID));
+        entry.subModeColors.resize(game.subModeCount);
+        record.fanDirection = game.fanDirection;
+    }
     if (isHoliday) {
         record.acceptsThemes = false;
         entry.subModeNames = {"1"};

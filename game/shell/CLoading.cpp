@@ -23,7 +23,7 @@ namespace nivaro {
 
 namespace {
 
-constexpr int tableSteps = 23;
+constexpr int jsonStepEnd = 23;
 constexpr int framesPerTip = 50;
 constexpr const char* sheetFiles[] = {"StartLayerResNew.plist", "action/gundanji/gundanji.plist"};
 constexpr const char* textureFile = "BG_Default.fw.png";
@@ -33,13 +33,8 @@ void loadMixesAndLevels() {
     Mode103Json::getInstance().loadJson();
 }
 
-struct TableStep {
-    /// From 1.
-    int step;
-    void (*load)();
-};
-
-constexpr TableStep tableLoads[] = {
+/// By step, from 1. A step without a table still takes its frame.
+constexpr std::pair<int, void (*)()> tableLoads[] = {
     {2, [] { CollectJson::getInstance(); }},
     {6, [] { ModeConfig::GetInstance(); }},
     {11, [] { Date::GetInstance(); }},
@@ -48,6 +43,12 @@ constexpr TableStep tableLoads[] = {
     {22, loadMixesAndLevels},
     {23, [] { ThemeDataManager::getInstance(); }},
 };
+
+void loadingJsonFile(int step) {
+    for (const auto& [dueAt, load] : tableLoads)
+        if (dueAt == step)
+            load();
+}
 
 } // namespace
 
@@ -59,12 +60,12 @@ const char* CLoading::picture() {
     return isTablet() ? "ui/loading/loadingIpad.png" : "ui/loading/loadingIp5.png";
 }
 
-CLoading::CLoading() : steps(tableSteps) {
+CLoading::CLoading() {
     DataConfig::getInstance();
     add<Sprite>({.at = size().centre()}, picture());
 
-    for (const auto& [step, load] : tableLoads)
-        steps[step - 1] = load;
+    for (int step = 1; step <= jsonStepEnd; ++step)
+        steps.emplace_back([step] { loadingJsonFile(step); });
     const GlobalData& global = GlobalData::getInstance();
     if (const std::string folder = GlobalData::getMusicPath(); !folder.empty()) {
         for (const std::string& sample : global.noteSamples)
@@ -82,8 +83,8 @@ void CLoading::update(float) {
     if (loadStep == steps.size()) {
         goTo(Screen::mainMenu, Slide::none);
         unscheduleUpdate();
-    } else if (const auto& step = steps[loadStep++]) {
-        step();
+    } else {
+        steps[loadStep++]();
     }
     if (tipCounting && ++tipFrames > framesPerTip) {
         tipFrames = 0;

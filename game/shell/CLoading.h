@@ -24,7 +24,6 @@ public:
 private:
     void update(float seconds) override;
 
-    /// An empty one only takes its frame.
     std::vector<std::function<void()>> steps;
     std::size_t loadStep = 0;
     bool tipCounting = false;

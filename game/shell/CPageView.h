@@ -14,6 +14,10 @@ public:
     /// False from the moment a second finger joins until the last one lifts.
     bool isSingleTouch() const { return singleTouch; }
 
+    // Hooks that nobody needs.
+    void setBeganCallBack(const std::function<void()>&) {}
+    void updateChange() {}
+
 private:
     void onFinger(TouchPhase phase, const Touch& touch) override;
 

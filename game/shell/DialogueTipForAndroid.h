@@ -18,11 +18,20 @@ public:
     DialogueTipForAndroid(const std::string& file, const std::string& link);
 
 private:
-    void playNote();
     /// Answers the box of its frame.
-    Rect addAdvert(const std::string& file, const std::string& link, Color frameColor);
+    Rect addAdvert(const std::string& file, Color frameColor);
     /// `column` counts from the middle button.
-    void addButton(const char* caption, int column, float top, std::function<void()> action);
+    void addButton(const char* caption, int column, float top, void (DialogueTipForAndroid::*handler)());
+    void playNote();
+    void picOutAct();
+
+    void event_OK();
+    void event_Cancel();
+    void event_More();
+    void event_touchPic();
+    void removedialogue() { remove(); }
+
+    std::string link;
 };
 
 } // namespace nivaro

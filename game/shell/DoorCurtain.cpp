@@ -16,6 +16,13 @@ constexpr float pauseSeconds = 0.05f;
 /// A share of the door's height.
 constexpr float logoLevel = 0.55f;
 
+/// The left (0) or the right (1) half of a picture.
+SpriteFrame createcClippImage(std::string_view file, int half) {
+    const auto whole = SpriteFrame::named(file);
+    const Size size{whole.size().width / 2, whole.size().height};
+    return whole.part({{half * size.width, 0}, size});
+}
+
 } // namespace
 
 DoorCurtain::DoorCurtain(bool closed)
@@ -30,10 +37,8 @@ Node& DoorCurtain::addDoor(Color color, Vec2 innerEdge, float x, int tag) {
     auto& door =
         add<ColorLayer>({.at = {x, height() / 2}, .anchor = innerEdge, .tag = tag}, color, Size{width() / 2, height()});
     door.setPlacedByCorner(false);
-    const auto logo = SpriteFrame::named(localized("gameLogo.png", "gameLogoCN.png"));
-    const Size half{logo.size().width / 2, logo.size().height};
     door.add<Sprite>({.at = door.size().at({innerEdge.x, logoLevel}), .anchor = innerEdge},
-                     logo.part({{(1 - innerEdge.x) * half.width, 0}, half}));
+                     createcClippImage(localized("gameLogo.png", "gameLogoCN.png"), tag - leftDoorTag));
     return door;
 }
 
@@ -42,7 +47,7 @@ void DoorCurtain::doorCloseAni(Screen next) {
 }
 
 void DoorCurtain::doorOpenAni() {
-    moveDoors(0, width(), act::removeSelf());
+    moveDoors(0, width(), [this] { removeBg(); });
 }
 
 void DoorCurtain::layerOut() {

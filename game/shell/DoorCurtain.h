@@ -24,6 +24,7 @@ private:
     Node& addDoor(Color color, Vec2 innerEdge, float x, int tag);
     void moveDoors(float leftX, float rightX, Action then);
     static void createNewSceneByType(Screen next);
+    void removeBg() { remove(); }
 
     Node& leftDoor;
     Node& rightDoor;

@@ -3,6 +3,8 @@
 #include "engine/action/Actions.h"
 #include "engine/draw/FrameCache.h"
 
+#include <utility>
+
 namespace nivaro {
 
 namespace {
@@ -25,13 +27,15 @@ void FrameAction::playAnimate(const std::string& key, bool loop, std::function<v
     Action frames = getAnimateForKey(key);
     if (!frames)
         return;
+    endCallback = std::move(onEnd);
     stopAction(playingTag);
-    if (loop)
-        run(act::forever(std::move(frames)), playingTag);
-    else if (onEnd)
-        run(act::sequence(std::move(frames), std::move(onEnd)), playingTag);
-    else
-        run(std::move(frames), playingTag);
+    run(loop ? act::forever(std::move(frames)) : act::sequence(std::move(frames), [this] { onPlayEndEvt(); }), playingTag);
+}
+
+void FrameAction::onPlayEndEvt() {
+    // Taken out first, as it may start another play.
+    if (const auto callback = std::exchange(endCallback, nullptr))
+        callback();
 }
 
 void FrameAction::setDefaultAnimate(const std::string& prefix, int index) {

@@ -30,8 +30,11 @@ public:
     Action getAnimateForKey(const std::string& key) const;
 
 private:
+    void onPlayEndEvt();
+
     std::map<std::string, Animation> animations;
     SpriteFrame idle;
+    std::function<void()> endCallback;
 };
 
 } // namespace nivaro

@@ -26,7 +26,7 @@ private:
     int count;
     float pitch;
     Vec2 first;
-    DrawNode& highlight;
+    DrawNode& pageHighlight;
 };
 
 } // namespace nivaro

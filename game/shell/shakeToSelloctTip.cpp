@@ -22,7 +22,7 @@ shakeToSelloctTip::shakeToSelloctTip(int gameID, int modeID) : gameID(gameID), m
     panel->addCloseButton([this] { event_close(); });
     addProposal();
     panel->run(act::sequence(act::delay(0.1f), act::scaleTo(0.15f, 1.2f), act::scaleTo(0.1f, 1),
-                             [this] { musicManager.playMusicRandom(); }));
+                             [this] { PlayMusic(); }));
 }
 
 void shakeToSelloctTip::addProposal() {
@@ -43,14 +43,22 @@ void shakeToSelloctTip::addProposal() {
 }
 
 void shakeToSelloctTip::event_OK() {
-    musicManager.playMusicRandom();
+    PlayMusic();
     tryToStart(gameID, modeID, Slide::fromRight);
-    run(act::after(0.02f, act::removeSelf()));
+    event_Cancel();
+}
+
+void shakeToSelloctTip::event_Cancel() {
+    scheduleOnce(&shakeToSelloctTip::removedialogue, 0.02f);
 }
 
 void shakeToSelloctTip::event_close() {
     musicManager.buttonSound();
-    panel->flyOff([this] { remove(); });
+    panel->flyOff([this] { removedialogue(); });
+}
+
+void shakeToSelloctTip::PlayMusic() {
+    musicManager.playMusicRandom();
 }
 
 } // namespace nivaro

@@ -15,7 +15,10 @@ public:
 private:
     void addProposal();
     void event_OK();
+    void event_Cancel();
     void event_close();
+    void PlayMusic();
+    void removedialogue() { remove(); }
 
     const int gameID;
     const int modeID;

@@ -240,7 +240,8 @@ void CollectMain::event_celectColor() {
     }
     CustomThemeHint::neverShowAgain();
     ImagePicker::getInstance().callImagePickerWithPhotoAndCamera(
-        *this, [this](const std::string& path) { onCameraCallback(path); }, addButton->worldBox().centre());
+        *this, [this](const std::string& path) { onCameraCallback(path); }, addButton->worldBox().centre(),
+        [this](const std::string& notice) { onChoosePhoto(notice); });
 }
 
 void CollectMain::onChoosePhoto(const std::string& notice) {

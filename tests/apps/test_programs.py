@@ -36,13 +36,13 @@ class ProgramTest(unittest.TestCase):
 
 class Driver(ProgramTest):
     def shots(self, name, seed):
-        files = [self.folder / f"{name}{number}.png" for number in range(3)]
+        files = [self.folder / f"{name} {number}" for number in range(3)]
         script = "boot\n" + "".join(f"open 12 {ARCADE}\nmonkey {40 + 150 * number}\nshot {file}\n"
                                     for number, file in enumerate(files))
         status, answers = drive(script + "nodes\nevents\n", "--seed", seed, "--size", "360x639")
         self.assertEqual(status, 0, answers)
         with Image.open(files[0]) as shot:
-            self.assertEqual(shot.size, (360, 639))
+            self.assertEqual((shot.format, shot.size), ("PNG", (360, 639)))
         return [file.read_bytes() for file in files], answers
 
     def test_one_seed_and_script_give_identical_screenshots(self):

@@ -117,6 +117,22 @@ TEST_F(ControlsTest, ArrowsTiltAndSShakesFiveTimes) {
     EXPECT_THAT(sideways, ElementsAre(2, -2, 2, -2, 2, 0));
 }
 
+TEST_F(ControlsTest, EveryShakeGoesAgainstTheLastSwingThatTheScreenFelt) {
+    const auto firstSwing = [&] {
+        sideways.clear();
+        key(SDLK_s);
+        play(60);
+        return sideways.front();
+    };
+    EXPECT_EQ(firstSwing(), 2);
+    EXPECT_EQ(firstSwing(), -2);
+    EXPECT_EQ(firstSwing(), 2);
+    director().replaceScene(std::make_unique<Scene>());
+    step();
+    scene().listen({.acceleration = [this](const Acceleration& felt) { sideways.push_back(felt.x); }});
+    EXPECT_EQ(firstSwing(), 2);
+}
+
 TEST_F(ControlsTest, TheWheelPinchesAndClicksNothing) {
     const SDL_Event twoNotchesUp{.wheel = {.type = SDL_MOUSEWHEEL, .preciseY = 2}};
     controls.handle(twoNotchesUp);

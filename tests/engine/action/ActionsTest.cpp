@@ -104,6 +104,37 @@ TEST_F(ActionsTest, PropertiesStartFromWhereTheyAre) {
     EXPECT_EQ(node.actionCount(), 0);
 }
 
+TEST_F(ActionsTest, ATurnToAnAngleTakesTheShortWayAndEndsExactlyOnIt) {
+    const struct {
+        float from, to, end;
+    } cases[] = {{-130.3f, 0.1f, 0.1f}, {0, 180, 180}, {0, -180, -180}, {0, 270, -90}, {-350.7f, 30, -330}};
+    for (const auto& [from, to, end] : cases) {
+        node.setRotation(from);
+        node.run(act::rotateTo(0.1f, to));
+        step(7);
+        EXPECT_EQ(node.rotation(), end) << from << " to " << to;
+    }
+}
+
+TEST_F(ActionsTest, StoppingActionsOrTimersLeavesTheOthersAndTheChildren) {
+    std::string heard;
+    Node& child = node.add<Node>();
+    const auto setGoing = [&](Node& owner, char action, char timer) {
+        owner.run(act::forever([&heard, action] { heard += action; }));
+        owner.schedule("tick", 0, [&heard, timer] { heard += timer; });
+    };
+    setGoing(node, 'A', 'T');
+    setGoing(child, 'a', 't');
+    node.stopAllActions();
+    step();
+    EXPECT_EQ(std::exchange(heard, {}), "aTt");
+
+    setGoing(node, 'A', 'T');
+    node.unscheduleAll();
+    step();
+    EXPECT_EQ(heard, "aAt");
+}
+
 TEST_F(ActionsTest, AReverseRetracesTheWay) {
     node.run(act::thereAndBack(
         act::sequence(act::bounceOut(act::moveBy(0.5f, {80, 0})),

@@ -44,6 +44,21 @@ TEST_F(Rendering, SpritesAreUprightAndFollowFlipTintAndOpacity) {
     EXPECT_EQ(pixel(85, 85), black);
 }
 
+TEST_F(Rendering, AFadePassesThroughBlackAndAMoveInCoversTheOldScene) {
+    const auto sceneOf = [](Color color) { return Scene::with(std::make_unique<ColorLayer>(color)); };
+    scene().add<ColorLayer>({}, red);
+    director().replaceScene(sceneOf(blue), {Transition::Kind::Fade, 1});
+    step(16);
+    EXPECT_THAT(pixel(100, 100), IsAbout(Color(128, 0, 0)));
+    step(30);
+    EXPECT_THAT(pixel(100, 100), IsAbout(Color(0, 0, 128)));
+
+    director().replaceScene(sceneOf(green), {Transition::Kind::MoveInFromTop, 1});
+    step(31);
+    EXPECT_EQ(pixel(100, 45), blue);
+    EXPECT_EQ(pixel(100, 55), green);
+}
+
 TEST_F(Rendering, BlendModes) {
     scene().add<ColorLayer>({}, Color{100, 100, 100});
     auto& top = scene().add<ColorLayer>({}, Color{200, 0, 100});

@@ -98,11 +98,10 @@ TEST_F(InputTest, TouchesPassAPauseButNotATransition) {
 }
 
 TEST_F(InputTest, ANamedEventReachesOnlyItsListeners) {
-    int sum = 0;
-    scene().listen({.eventName = "coins", .event = [&](int value) { sum += value; }});
-    postEvent("coins", 3);
-    postEvent("stars", 5);
-    EXPECT_EQ(sum, 3);
+    scene().listen({.eventName = "saved", .event = [](const std::string& text) { heard += text; }});
+    postEvent("saved", "a.jpg");
+    postEvent("lost", "b.jpg");
+    EXPECT_EQ(take(), "a.jpg");
 }
 
 } // namespace

@@ -11,16 +11,16 @@ TEST(Language, IsReadFromCodesAndLocaleNames) {
     const ServiceScope scope;
     const struct {
         const char* code;
-        Language expected;
+        bool chinese;
         bool traditional;
-    } cases[] = {{"C.UTF-8", Language::english, false},     {"en_HK", Language::english, false},
-                 {"zh_CN.UTF-8", Language::chinese, false}, {"zh-TW", Language::chinese, true},
-                 {"zh-Hans-HK", Language::chinese, false},  {"fr_FR@euro", Language::other, false}};
-    for (const auto& [code, expected, traditional] : cases) {
+    } cases[] = {{"C.UTF-8", false, false},     {"en_HK", false, false},
+                 {"zh_CN.UTF-8", true, false}, {"zh-TW", true, true},
+                 {"zh-Hans-HK", true, false},  {"fr_FR@euro", false, false}};
+    for (const auto& [code, chinese, traditional] : cases) {
         setLanguage(code);
-        EXPECT_EQ(language(), expected) << code;
+        EXPECT_EQ(isChinese(), chinese) << code;
         EXPECT_EQ(isTraditionalChinese(), traditional) << code;
-        EXPECT_STREQ(localized("Play", "开始"), expected == Language::chinese ? "开始" : "Play") << code;
+        EXPECT_STREQ(localized("Play", "开始"), chinese ? "开始" : "Play") << code;
     }
 }
 

@@ -88,14 +88,35 @@ TEST_F(WidgetTest, AHandlerDoesNotOverruleADisabledTouch) {
     EXPECT_FALSE(panel.isTouchable());
 }
 
-TEST_F(WidgetTest, TwoFingersMakeOneTap) {
-    watch(addPanel());
-    for (const TouchPhase phase : {Began, Ended}) {
-        input().queueTouch(phase, 0, inside);
-        input().queueTouch(phase, 1, inside);
-        step();
-    }
-    EXPECT_EQ(phases, "BBE");
+TEST_F(WidgetTest, EveryFingerIsFollowedToItsEndButTwoTogetherMakeOneTap) {
+    int taps = 0;
+    auto& panel = addPanel();
+    watch(panel);
+    panel.onTap([&] { ++taps; });
+    touch(Began, inside, 0);
+    touch(Began, inside, 1);
+    touch(Ended, inside, 0);
+    EXPECT_EQ(taps, 1);
+    EXPECT_TRUE(panel.isPressed());
+    touch(Moved, inside, 1);
+    touch(Ended, inside, 1);
+    EXPECT_EQ(phases, "BBEME");
+    EXPECT_EQ(taps, 1);
+
+    touch(Began, inside, 0);
+    pull(inside, outside, 1, 1);
+    touch(Ended, outside, 1);
+    touch(Ended, inside, 0);
+    EXPECT_EQ(taps, 2);
+}
+
+TEST_F(WidgetTest, AHitFollowsEveryAncestorsTransform) {
+    auto& turned = scene().add<Node>({.at = {300, 600}, .scale = 2, .rotation = 90});
+    watch(turned.add<Layout>({.at = {10, 0}}, Size{100, 20}));
+    tap({340, 620});
+    EXPECT_EQ(phases, "");
+    tap({335, 385});
+    EXPECT_EQ(phases, "BE");
 }
 
 TEST_F(WidgetTest, APressOutlastsAShieldButNotBeingDisabledOrLeavingTheScene) {

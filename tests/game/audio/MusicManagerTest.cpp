@@ -1,8 +1,12 @@
 #include "game/audio/MusicManager.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Services.h"
 #include "game/audio/MusicFourOpern.h"
 #include "game/audio/SongTool.h"
 #include "game/data/GameIds.h"
+#include "game/data/GlobalData.h"
 #include "game/data/ModeBaseData.h"
 #include "game/data/Records.h"
 #include "tests/support/GameTest.h"
@@ -49,6 +53,30 @@ protected:
     const std::string chordWithLateNote = R"(<song><chapter MusicNum="60" Duration="100"/>
         <chapter MusicNum="62" Duration="90"/><chapter MusicNum="64" Duration="101" TileMode="2"/></song>)";
 };
+
+TEST(SongPlayback, NoHitReadsAFileWhateverTheInstrument) {
+    struct Device : AudioDevice {
+        bool load(const SoundFile& file) override {
+            loaded.insert(file.name);
+            return true;
+        }
+        void unloadAll() override { loaded.clear(); }
+        std::set<std::string> loaded;
+    };
+    const ServiceScope scope;
+    auto owned = std::make_unique<Device>();
+    const Device& device = *owned;
+    provide(std::make_unique<Audio>(std::move(owned)));
+    GlobalData::getInstance().reLoadMusic();
+    MusicManager& music = MusicManager::getInstance();
+
+    for (const Instrument next : {Instrument::classic, Instrument::harp, Instrument::off}) {
+        const std::set<std::string> before = device.loaded;
+        while (!music.autoPlayMusicOne()) {}
+        EXPECT_EQ(device.loaded, before);
+        music.changeMelody(next);
+    }
+}
 
 TEST_F(MusicManagerTest, HitsPlayEveryTileInTurnAndThenStartAgain) {
     useNotes({c, rest, d});

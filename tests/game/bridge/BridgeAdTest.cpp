@@ -131,6 +131,7 @@ TEST_F(ImagePickerTest, EachButtonAsksTheHostAndClosesAtOnceAndTheBackdropOnlyCl
 }
 
 TEST_F(ImagePickerTest, PicturesArriveAfterThePopupHasGoneButNotAfterTheScreenHas) {
+    ImagePicker::getInstance().setListener(owner, [](const std::string&) { ADD_FAILURE() << "it was replaced"; });
     openPicker();
     tapPicture("theme_album.png");
     scriptedHost().deliverPhoto("/a.jpg");

@@ -91,6 +91,15 @@ TEST_F(LaunchTest, LeavingSchedulesAReminderUnlessThePresentIsNearlyDue) {
     EXPECT_THAT(remindersAfterLeaving(10), ElementsAre(HasSubstr(", 10)")));
 }
 
+TEST_F(LaunchTest, LeavingPausesTheSoundUntilTheReturn) {
+    bootOnce();
+    enterBackground();
+    EXPECT_TRUE(isSoundPaused());
+    EXPECT_TRUE(ModeBaseData::GetInstance().IsPressHomeForGiftCount());
+    enterForeground();
+    EXPECT_FALSE(isSoundPaused());
+}
+
 TEST_F(LaunchTest, TheReminderIsChineseOnlyOnAChineseDevice) {
     for (const std::string language : {"en", "fr", "zh"}) {
         options.language = language;

@@ -96,7 +96,8 @@ void Window::setIcon(const Image& icon) {
     if (icon.empty() || !surface)
         return;
     const Color* pixels = &icon.at(0, 0);
-    std::transform(pixels, pixels + icon.width() * icon.height(), static_cast<Color*>(surface->pixels), unpremultiplied);
+    std::transform(pixels, pixels + icon.width() * icon.height(), static_cast<Color*>(surface->pixels),
+                   unpremultiplied);
     SDL_SetWindowIcon(window.get(), surface.get());
 }
 

@@ -115,8 +115,7 @@ private:
         bool isMask = false;
     };
 
-    void quad(const Matrix& toWorld, const Rect& rect, const SpriteFrame& frame, Color color,
-              const Paint& paint);
+    void quad(const Matrix& toWorld, const Rect& rect, const SpriteFrame& frame, Color color, const Paint& paint);
     static Point pointAt(const Matrix& toWorld, const Vertex& vertex, const SpriteFrame& frame, Blend blend);
     void addFan(std::span<const Point> outline);
     void addFringe(std::span<const Point> outline);

@@ -73,7 +73,8 @@ ImagePicker& ImagePicker::getInstance() {
     return service<ImagePicker>();
 }
 
-void ImagePicker::callImagePickerWithPhotoAndCamera(Node& owner, PictureCallback onPicture, Vec2 position, PictureCallback onAddLoading) {
+void ImagePicker::callImagePickerWithPhotoAndCamera(Node& owner, PictureCallback onPicture, Vec2 position,
+                                                    PictureCallback onAddLoading) {
     setListener(owner, std::move(onPicture), std::move(onAddLoading));
     if (Scene* scene = director().runningScene())
         scene->scheduleOnce("ImagePickerScheduleOnce", openingDelay, [scene, position] {

@@ -59,8 +59,9 @@ DialogueTipForAndroid::DialogueTipForAndroid(const std::string& file, const std:
 
 Rect DialogueTipForAndroid::addAdvert(const std::string& file, Color frameColor) {
     logDebug("file is exist");
-    auto& frame = add<Sprite>({.at = winSize.centre() + Vec2{0, 40}, .tag = advertFrameTag, .color = frameColor, .visible = false},
-                              "android_kuang.png");
+    auto& frame = add<Sprite>(
+        {.at = winSize.centre() + Vec2{0, 40}, .tag = advertFrameTag, .color = frameColor, .visible = false},
+        "android_kuang.png");
     frame.add<ImageView>({.at = frame.size().centre(), .z = -1, .scale = 0.81f}, files().writablePath() + file)
         .onPress([this] { event_touchPic(); });
     scheduleOnce(&DialogueTipForAndroid::picOutAct, momentSeconds);
@@ -74,7 +75,8 @@ void DialogueTipForAndroid::picOutAct() {
     frame.run(act::sequence(act::scaleTo(0.15f, 1.1f), act::scaleTo(0.1f, 1)));
 }
 
-void DialogueTipForAndroid::addButton(const char* caption, int column, float top, void (DialogueTipForAndroid::*handler)()) {
+void DialogueTipForAndroid::addButton(const char* caption, int column, float top,
+                                      void (DialogueTipForAndroid::*handler)()) {
     auto& button = add<Button>({}, "android_backbutton.png");
     button.setPosition({winSize.width / 2 + column * (button.width() + buttonGap), top - button.height() / 2});
     button.setTitle(caption, fonts::rounded, 35, captionColor).onTap([this, handler] {

@@ -29,7 +29,8 @@ void FrameAction::playAnimate(const std::string& key, bool loop, std::function<v
         return;
     endCallback = std::move(onEnd);
     stopAction(playingTag);
-    run(loop ? act::forever(std::move(frames)) : act::sequence(std::move(frames), [this] { onPlayEndEvt(); }), playingTag);
+    run(loop ? act::forever(std::move(frames)) : act::sequence(std::move(frames), [this] { onPlayEndEvt(); }),
+        playingTag);
 }
 
 void FrameAction::onPlayEndEvt() {

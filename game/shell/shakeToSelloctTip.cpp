@@ -21,8 +21,8 @@ shakeToSelloctTip::shakeToSelloctTip(int gameID, int modeID) : gameID(gameID), m
     panel->addTitle("RANDOM MODE", "随机模式", 105);
     panel->addCloseButton([this] { event_close(); });
     addProposal();
-    panel->run(act::sequence(act::delay(0.1f), act::scaleTo(0.15f, 1.2f), act::scaleTo(0.1f, 1),
-                             [this] { PlayMusic(); }));
+    panel->run(
+        act::sequence(act::delay(0.1f), act::scaleTo(0.15f, 1.2f), act::scaleTo(0.1f, 1), [this] { PlayMusic(); }));
 }
 
 void shakeToSelloctTip::addProposal() {

@@ -119,7 +119,7 @@ void ModeBase::loadBestTime(std::string_view olderKey) {
     best = settings().getInt(bestKey, noBestTime);
     if (best != noBestTime || olderKey.empty())
         return;
-    const float olderSeconds = settings().getFloat(olderKey, noBestTime / 1000);
+    const float olderSeconds = settings().getFloat(olderKey, noBestTime / 1000.0f);
     if (olderSeconds == 0)
         return;
     best = toMilliseconds(olderSeconds);

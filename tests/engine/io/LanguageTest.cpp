@@ -13,9 +13,8 @@ TEST(Language, IsReadFromCodesAndLocaleNames) {
         const char* code;
         bool chinese;
         bool traditional;
-    } cases[] = {{"C.UTF-8", false, false},     {"en_HK", false, false},
-                 {"zh_CN.UTF-8", true, false}, {"zh-TW", true, true},
-                 {"zh-Hans-HK", true, false},  {"fr_FR@euro", false, false}};
+    } cases[] = {{"C.UTF-8", false, false}, {"en_HK", false, false},     {"zh_CN.UTF-8", true, false},
+                 {"zh-TW", true, true},     {"zh-Hans-HK", true, false}, {"fr_FR@euro", false, false}};
     for (const auto& [code, chinese, traditional] : cases) {
         setLanguage(code);
         EXPECT_EQ(isChinese(), chinese) << code;

@@ -72,7 +72,8 @@ TEST(SongPlayback, NoHitReadsAFileWhateverTheInstrument) {
 
     for (const Instrument next : {Instrument::classic, Instrument::harp, Instrument::off}) {
         const std::set<std::string> before = device.loaded;
-        while (!music.autoPlayMusicOne()) {}
+        while (!music.autoPlayMusicOne()) {
+        }
         EXPECT_EQ(device.loaded, before);
         music.changeMelody(next);
     }

@@ -69,7 +69,7 @@ Tile& TileMode::addRow(float distance) {
     if (rowsMade <= firstRows())
         std::ranges::sort(order);
 
-    Tile* leader = nullptr;
+    std::vector<Tile*> row(lanes.size());
     for (const int lane : order) {
         const auto index = std::ranges::find(lanes, lane) - lanes.begin();
         const Color color = board.rowColors.empty() ? nextTileColor() : board.rowColors[index];
@@ -79,10 +79,9 @@ Tile& TileMode::addRow(float distance) {
         dress(tile);
         addSkin(tile);
         onTileMade(tile);
-        if (index == 0)
-            leader = &tile;
+        row[index] = &tile;
     }
-    return *leader;
+    return *row.front();
 }
 
 std::vector<int> TileMode::pickLanes() {

@@ -220,7 +220,7 @@ TEST_F(FirstVariants, AContinueForgivesANeonTileOnlyOnceItsMiddleHasLeft) {
         ModeBaseData::GetInstance().setCurCoinNum(100);
         playTiles(game, 1);
         const Tile& leaving = *game.tileField().lowestDue();
-        stepUntil([&] { return leaving.y() < -depth; });
+        stepUntil([&, depth = depth] { return leaving.y() < -depth; });
         tapWrong(game);
         takeContinue();
         EXPECT_EQ(leaving.isDue(), !isForgiven) << depth;

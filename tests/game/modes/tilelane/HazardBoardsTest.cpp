@@ -119,7 +119,7 @@ TEST_F(HazardBoards, TheHalfBoardIsPlayedAtTheShiftedOrTheMirroredSpot) {
         EXPECT_EQ(game.score, 0);
         tap(spot);
         EXPECT_EQ(game.score, 1);
-        playUntil(game, [&] {
+        playUntil(game, [&, lanes = lanes] {
             EXPECT_LT(laneOf(*game.tileField().pieces().back()), lanes / 2);
             return game.score == 20;
         });

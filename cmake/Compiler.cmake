@@ -28,8 +28,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
     add_compile_options(-Wno-restrict)
 endif()
 
+set(NIVARO_SANITIZER_OPTIONS -O0 -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
 if(NIVARO_SANITIZE)
-    add_compile_options(-O0 -fsanitize=${NIVARO_SANITIZE} -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
+    add_compile_options(${NIVARO_SANITIZER_OPTIONS} -fsanitize=${NIVARO_SANITIZE})
     add_link_options(-fsanitize=${NIVARO_SANITIZE})
 else()
     add_compile_options(-O2)

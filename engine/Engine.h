@@ -33,7 +33,7 @@ struct EngineConfig {
 /// One run of a game, from its launch to its last save. One exists at a time, and it owns every service.
 class Engine {
 public:
-    /// Throws `std::runtime_error`, with a line fit for the player, when the writable folder cannot be used.
+    /// Throws `std::runtime_error`, with a line fit for the player, when another game has the writable folder.
     explicit Engine(EngineConfig config = {});
     ~Engine();
 

@@ -13,7 +13,7 @@ FolderLock::FolderLock(const std::string& folder) {
     std::filesystem::create_directories(folder, ignored);
     descriptor = open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (descriptor < 0)
-        throw std::system_error(errno, std::generic_category(), "cannot save in " + folder);
+        return;
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(descriptor);
         throw std::runtime_error("the game is already running with its saves in " + folder);
@@ -21,7 +21,8 @@ FolderLock::FolderLock(const std::string& folder) {
 }
 
 FolderLock::~FolderLock() {
-    close(descriptor);
+    if (descriptor >= 0)
+        close(descriptor);
 }
 
 } // namespace nivaro

@@ -28,6 +28,14 @@ std::optional<double> asNumber(const std::optional<SettingValue>& value) {
         *value);
 }
 
+SettingsDatabase::Values whateverCanBeRead(const std::string& file) {
+    try {
+        return SettingsDatabase::peek(file);
+    } catch (const SettingsDatabase::Error&) {
+        return {};
+    }
+}
+
 /// Moves a store and its log to the first free name, and answers that name.
 std::string setAside(const std::string& file) {
     std::string refuge;
@@ -81,7 +89,8 @@ Settings::Settings(const std::string& file, ProblemHandler onProblem) : Settings
         state->openOrReplace(file);
     } catch (const std::runtime_error& error) {
         state->failing = true;
-        state->onProblem(fmt::format("{} cannot be opened ({}). Progress will not be saved.", file, error.what()));
+        state->values = whateverCanBeRead(file);
+        state->onProblem(fmt::format("{} cannot be opened for writing ({}). Progress will not be saved.", file, error.what()));
     }
 }
 

@@ -1,7 +1,9 @@
 #include "engine/io/SettingsDatabase.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <limits>
 
 namespace nivaro {
@@ -82,6 +84,21 @@ void verify(sqlite3* connection) {
         throw Error(verdict.text(0), true);
 }
 
+SettingsDatabase::Values readValues(sqlite3* connection) {
+    SettingsDatabase::Values values;
+    Statement rows(connection, "SELECT key, kind, value FROM settings");
+    while (rows.nextRow())
+        values.emplace(rows.text(0), valueOf(rows, static_cast<Kind>(rows.integer(1)), 2));
+    return values;
+}
+
+std::string uriOf(const std::string& file) {
+    std::string uri = "file:";
+    for (const unsigned char byte : file)
+        uri += fmt::format("%{:02X}", byte);
+    return uri;
+}
+
 } // namespace
 
 void SettingsDatabase::Close::operator()(sqlite3* connection) const {
@@ -104,11 +121,22 @@ SettingsDatabase::SettingsDatabase(const std::string& file) {
                     "PRAGMA synchronous = NORMAL;");
 }
 
+SettingsDatabase::Values SettingsDatabase::peek(const std::string& file) {
+    // SQLite would make a log if there is none, and a file for the log's index unless it has the store to itself.
+    std::error_code ignored;
+    const bool hasLog = std::filesystem::exists(file + "-wal", ignored);
+    const std::string uri = uriOf(file) + (hasLog ? "?vfs=unix-none" : "?immutable=1");
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(uri.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    const std::unique_ptr<sqlite3, Close> reader(opened);
+    check(opened, result);
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    execute(opened, "PRAGMA locking_mode = EXCLUSIVE");
+    return readValues(opened);
+}
+
 SettingsDatabase::Values SettingsDatabase::load() {
-    Values values;
-    Statement rows(connection.get(), "SELECT key, kind, value FROM settings");
-    while (rows.nextRow())
-        values.emplace(rows.text(0), valueOf(rows, static_cast<Kind>(rows.integer(1)), 2));
+    Values values = readValues(connection.get());
     sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     return values;
 }

@@ -25,6 +25,9 @@ public:
     /// Makes the file if there is none. A damaged file is left as it was found.
     explicit SettingsDatabase(const std::string& file);
 
+    /// What the file holds, read without writing a byte, so also from a full or read-only disk.
+    static Values peek(const std::string& file);
+
     Values load();
     /// In one transaction.
     void save(const Changes& changes);

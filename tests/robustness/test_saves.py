@@ -17,8 +17,9 @@ from drive import PLAIN, Drive
 SECOND = 60  # frames
 DAY = 24 * 3600  # seconds
 FIRST_DAY = 1781524800
-VIP_SCREEN, MAIN_MENU, SONG_CHOOSER, LOTTERY, GAME = 2, 5, 6, 7, 12
+GALLERY, VIP_SCREEN, MAIN_MENU, SONG_CHOOSER, LOTTERY, GAME = 1, 2, 5, 6, 7, 12
 ARCADE = 10003
+THEME_PRICE = "  400"
 
 
 class Player:
@@ -36,6 +37,7 @@ class Player:
         self.commands.append(line)
 
     def frame(self, line="step 1"):
+        assert len(self.frames) < 300 * SECOND, "an errand waits in vain"
         self.do(line)
         self.frames.append(self.commands)
         self.commands = []
@@ -64,6 +66,12 @@ class Player:
         self.frame()
         self.do(f"up 0 {x} {y}")
         self.wait(then)
+
+    def drag(self, start, end):
+        """It rests before it lets go, so that nothing coasts."""
+        for command, seconds in (f"down 0 {start}", 0.1), (f"move 0 {end}", 0.4), (f"up 0 {end}", 0.8):
+            self.do(command)
+            self.wait(seconds)
 
     def changes(self, *prefixes, since):
         """The frames in which a setting changed whose key starts with one of these."""
@@ -106,16 +114,19 @@ class Player:
     def buy_song(self):
         self.open(SONG_CHOOSER)
         self.wait(1)
-        while not (prices := self.find("lock_layer")):
-            self.do("down 0 200 300")
-            self.frame()
-            for y in (500, 700, 700, 700):
-                self.do(f"move 0 200 {y}")
-                self.frame()
-            self.do("up 0 200 700")
-            self.wait(1)
+        while not (prices := [(x, y) for x, y in self.find("lock_layer") if 200 < y < 900]):
+            self.drag("200 300", "200 900")
         self.press(*prices[0], then=0.6)
         yield ["Music_Get_"]
+        self.tap("YES")
+
+    def buy_theme(self):
+        self.do("set SHOW_CUSTOM_THEME_HINE bool 0")
+        self.open(GALLERY)
+        while not self.find(THEME_PRICE):
+            self.drag("448 568", "320 568")
+        self.tap(THEME_PRICE)
+        yield ["new_collect_Get_"]
         self.tap("YES")
 
     def unlock_vip_game(self):
@@ -185,6 +196,7 @@ class Kills(SavesTest):
                 player.earn_in_a_game,
                 player.unlock_vip_game,
                 player.watch_video,
+                player.buy_theme,
                 player.draw_capsule,
             ):
                 steps = errand()
@@ -204,8 +216,10 @@ class Kills(SavesTest):
         lines = [line for commands in frames for line in commands]
         ends = list(itertools.accumulate(map(len, frames), initial=0))
         with Drive(*command) as drive:
-            for line in lines[: ends[frame - 1]]:
-                drive(line)
+            # Only frames come in runs, and "step 1" many times over is slow to say.
+            for line, run in itertools.groupby(lines[: ends[frame - 1]]):
+                count = len(list(run))
+                drive(line if count == 1 else f"{line.split()[0]} {count}")
             # Few enough for the pipes to hold, with their answers.
             rest = lines[ends[frame - 1] :][:500]
             os.write(drive.process.stdin.fileno(), "".join(f"{line}\n" for line in rest).encode())

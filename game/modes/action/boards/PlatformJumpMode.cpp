@@ -11,6 +11,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace nivaro {
 namespace {
@@ -215,7 +216,8 @@ bool PlatformJumpMode::landsOn(const Node& ledge) const {
 
 void PlatformJumpMode::take(Boost boost, Node& pickup) {
     const BoostKind& kind = kindOf(boost);
-    (musicManager->*kind.sound)();
+    // GCC 12's sanitizer checks an unset pointer when a member stands on the left of `->*`.
+    std::invoke(kind.sound, musicManager);
     flight_.launch(kind.speed);
     if (!kind.flies)
         return;

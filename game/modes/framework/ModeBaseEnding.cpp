@@ -61,15 +61,15 @@ ModeBase::Shortfall ModeBase::shortfallOf(int result) const {
 
 void ModeBase::reliveOut() {
     const Shortfall missing = shortfall();
-    Relive::create({.cost = relivePrice(),
-                    .gap = missing.gap,
-                    .showMotto = missing.showMotto,
-                    .onContinue =
-                        [this] {
-                            reliveOffered = false;
-                            funcOK();
-                        },
-                    .onCancel = [this] { GameOver(); }});
+    Relive::create(*this, {.cost = relivePrice(),
+                           .gap = missing.gap,
+                           .showMotto = missing.showMotto,
+                           .onContinue =
+                               [this] {
+                                   reliveOffered = false;
+                                   funcOK();
+                               },
+                           .onCancel = [this] { GameOver(); }});
 }
 
 void ModeBase::GameOver() {

@@ -6,7 +6,6 @@
 #include "engine/core/Random.h"
 #include "engine/draw/Progress.h"
 #include "engine/host/Host.h"
-#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "game/audio/MusicManager.h"
@@ -48,8 +47,12 @@ constexpr std::array<Motto, 11> mottoes{{
 
 } // namespace
 
-Relive& Relive::create(DataReLive data) {
-    return director().runningScene()->add<Relive>({.z = aboveEverything}, std::move(data));
+Relive& Relive::create(Node& game, DataReLive data) {
+    // Not the running scene: a game plays on while the next screen slides over it, and its offer must end with it.
+    Node* scene = &game;
+    while (scene->parent())
+        scene = scene->parent();
+    return scene->add<Relive>({.z = aboveEverything}, std::move(data));
 }
 
 Relive::Relive(DataReLive data) : offer(std::move(data)) {

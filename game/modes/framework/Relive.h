@@ -25,8 +25,8 @@ public:
         std::function<void()> onCancel;
     };
 
-    /// Puts the screen on top of the running scene. It runs exactly one of the two callbacks and removes itself.
-    static Relive& create(DataReLive data);
+    /// Puts the screen on top of the game's scene. It runs exactly one of the two callbacks and removes itself.
+    static Relive& create(Node& game, DataReLive data);
 
     explicit Relive(DataReLive data);
 

@@ -66,7 +66,10 @@ TEST_F(SettingsTest, ValuesOfEveryKindAndRemovalsSurviveARestart) {
     EXPECT_THAT(problems, ElementsAre());
 }
 
-TEST_F(SettingsTest, AKillKeepsWhatWasCommittedAndNothingOfTheRest) {
+// By this name it runs first, so that it forks before any other test has started a thread.
+using SettingsDeathTest = SettingsTest;
+
+TEST_F(SettingsDeathTest, AKillKeepsWhatWasCommittedAndNothingOfTheRest) {
     const auto buyAndDie = [&] {
         Settings store = open();
         store.setInt("coins", 100);

@@ -15,13 +15,13 @@ struct ReliveTest : GameTest {
     std::string outcomes;
 
     void offer(int diamonds, bool showMotto = true) {
-        showAlone<Layer>();
+        Layer& game = showAlone<Layer>();
         settings().setInt("coins", diamonds);
-        Relive::create({.cost = 5,
-                        .gap = 17,
-                        .showMotto = showMotto,
-                        .onContinue = [this] { outcomes += "continue "; },
-                        .onCancel = [this] { outcomes += "cancel "; }});
+        Relive::create(game, {.cost = 5,
+                              .gap = 17,
+                              .showMotto = showMotto,
+                              .onContinue = [this] { outcomes += "continue "; },
+                              .onCancel = [this] { outcomes += "cancel "; }});
     }
 };
 
@@ -32,6 +32,16 @@ TEST_F(ReliveTest, RunsOutFiveSecondsAfterItHasLanded) {
     stepSeconds(1);
     EXPECT_EQ(outcomes, "cancel ");
     EXPECT_FALSE(find<Relive>());
+}
+
+TEST_F(ReliveTest, MadeByAGameThatIsBeingLeftItDoesNotReachTheNextScreen) {
+    Layer& game = showAlone<Layer>();
+    goTo(Screen::settings, Slide::fromLeft);
+    step(2);
+    Relive::create(game, {.onCancel = [this] { outcomes += "cancel "; }});
+    EXPECT_FALSE(find<Relive>());
+    stepSeconds(8);
+    EXPECT_EQ(outcomes, "");
 }
 
 TEST_F(ReliveTest, ChargesOnceHoweverOftenItIsPressed) {

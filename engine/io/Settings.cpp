@@ -90,7 +90,8 @@ Settings::Settings(const std::string& file, ProblemHandler onProblem) : Settings
     } catch (const std::runtime_error& error) {
         state->failing = true;
         state->values = whateverCanBeRead(file);
-        state->onProblem(fmt::format("{} cannot be opened for writing ({}). Progress will not be saved.", file, error.what()));
+        state->onProblem(
+            fmt::format("{} cannot be opened for writing ({}). Progress will not be saved.", file, error.what()));
     }
 }
 

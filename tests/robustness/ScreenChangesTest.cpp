@@ -1,8 +1,8 @@
 #include "apps/drive/Bot.h"
-#include "engine/io/Files.h"
 #include "engine/core/FrameTime.h"
 #include "engine/core/Random.h"
 #include "engine/draw/Renderer.h"
+#include "engine/io/Files.h"
 #include "game/modes/framework/ModeFactory.h"
 #include "tests/support/GameTest.h"
 

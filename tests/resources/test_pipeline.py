@@ -118,7 +118,7 @@ class PipelineTest(unittest.TestCase):
             ('copy_file("t.plist", "broken.json")', "broken.json", "line 1"),
             ('copy_file("t.plist", "absent.json")', "absent.json does not exist"),
             ('particles("p.plist", "taken", colours=[SUN])', "'colours'"),
-            ('particles("p.plist", "taken.png", life=(1, 2, 3))', "life", "a number or two"),
+            ('particles("p.plist", "taken.png", life=(1, 2, 3))', "life", "or a range of them"),
             ('particles("p.plist", "spark.png")', 'nothing makes "spark.png"'),
             ('keyframes("k.csb", node("a"), animation("go", 9, {"b": {"x": {0: 1}}}))', "'b', which is no node"),
             ('keyframes("k.csb", node("a"), animation("go", 9, {"a": {"x": {0: (1, "soft")}}}))', "'soft'"),

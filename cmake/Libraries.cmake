@@ -8,7 +8,7 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 pkg_check_modules(GL REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(SQLite REQUIRED IMPORTED_TARGET sqlite3)
-pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(Curl REQUIRED libcurl)
 pkg_check_modules(TinyXml REQUIRED IMPORTED_TARGET tinyxml2)
 pkg_check_modules(RapidJson REQUIRED RapidJSON)
 

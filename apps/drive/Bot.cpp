@@ -102,11 +102,15 @@ Tile* Bot::nextTile(const TileMode& board) {
 int Bot::play(int frames) {
     int moves = 0;
     for (int frame = 0; frame < frames; ++frame) {
-        if (director().frame() % framesPerMove == 0 && makeMove())
+        if (move())
             ++moves;
         game.step();
     }
     return moves;
+}
+
+bool Bot::move() {
+    return director().frame() % framesPerMove == 0 && makeMove();
 }
 
 bool Bot::makeMove() {

@@ -17,6 +17,8 @@ public:
 
     /// Answers how many moves it made.
     int play(int frames);
+    /// Queues the touches of a move for the next frame, if it is time for one.
+    bool move();
 
     /// The tile that a player would tap now; null while none is within reach.
     static Tile* nextTile(const TileMode& board);

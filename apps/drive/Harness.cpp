@@ -56,7 +56,10 @@ void Harness::start() {
                         .packageFolder = options.packageFolder,
                         .writableFolder = options.dataFolder};
     host_ = install<ScriptedHost>(config.host, log);
-    audioDevice = install<ScriptedAudioDevice>(config.audioDevice, log);
+    if (options.makeAudioDevice)
+        config.audioDevice = options.makeAudioDevice();
+    else
+        audioDevice = install<ScriptedAudioDevice>(config.audioDevice, log);
     clock_ = install<ManualClock>(config.clock, options.clock);
     log.setFrame(0);
     engine = std::make_unique<Engine>(std::move(config));
@@ -179,7 +182,7 @@ void Harness::enterForeground() {
 }
 
 std::vector<std::string> Harness::soundsPlaying() const {
-    return audioDevice->playing();
+    return audioDevice ? audioDevice->playing() : std::vector<std::string>();
 }
 
 bool Harness::isSoundPaused() const {

@@ -6,12 +6,14 @@
 #include "engine/core/Geometry.h"
 #include "engine/io/TemporaryFolder.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace nivaro {
 
+class AudioDevice;
 class Engine;
 class ScriptedAudioDevice;
 
@@ -26,6 +28,8 @@ struct HarnessOptions {
     std::string dataFolder;
     std::string packageFolder;
     bool drawEveryFrame = false;
+    /// In place of the device that writes the sounds down.
+    std::function<std::unique_ptr<AudioDevice>()> makeAudioDevice;
 };
 
 /// The real game without a window, a sound device or a network, advanced frame by frame. The same options and the

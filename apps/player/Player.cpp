@@ -47,7 +47,8 @@ EngineConfig Player::configure(const PlayerOptions& options) {
 void Player::run() {
     using Steady = std::chrono::steady_clock;
     FramePacer pacer;
-    auto last = Steady::now();
+    // The first frame is due at once.
+    auto last = Steady::now() - std::chrono::duration_cast<Steady::duration>(pacer.untilNextFrame());
     while (!director().hasQuit()) {
         controls.setWindowSize(window.size());
         if (engine.isInBackground())

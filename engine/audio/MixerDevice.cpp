@@ -14,7 +14,8 @@ namespace nivaro {
 namespace {
 
 constexpr int sampleRate = 44100;
-constexpr int channels = 2;
+/// Every sound of the package is mono, and the mixer keeps each decoded in the form of its output.
+constexpr int channels = 1;
 /// Under 6 ms, so that a note is heard with its tap.
 constexpr int bufferSamples = 256;
 
@@ -111,9 +112,9 @@ std::optional<DecodedSound> decodeSound(const std::string& file) {
 
     const std::span pcm(reinterpret_cast<const Sint16*>(chunk->abuf), chunk->alen / sizeof(Sint16));
     DecodedSound sound{sampleRate};
-    sound.samples.reserve(pcm.size() / channels);
-    for (std::size_t left = 0; left + 1 < pcm.size(); left += channels)
-        sound.samples.push_back(static_cast<float>(pcm[left] + pcm[left + 1]) / (channels * 32768.0f));
+    sound.samples.reserve(pcm.size());
+    for (const Sint16 sample : pcm)
+        sound.samples.push_back(static_cast<float>(sample) / 32768.0f);
     return sound;
 }
 

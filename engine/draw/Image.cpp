@@ -24,10 +24,6 @@ Image averaged(int width, int height, int factor, PixelAt pixelAt) {
     Image result((width + factor - 1) / factor, (height + factor - 1) / factor);
     for (int y = 0; y < result.height(); ++y)
         for (int x = 0; x < result.width(); ++x) {
-            if (factor == 1) {
-                result.at(x, y) = pixelAt(x, y);
-                continue;
-            }
             int r = 0, g = 0, b = 0, a = 0, count = 0;
             for (int row = y * factor; row < std::min((y + 1) * factor, height); ++row)
                 for (int column = x * factor; column < std::min((x + 1) * factor, width); ++column, ++count) {
@@ -39,6 +35,32 @@ Image averaged(int width, int height, int factor, PixelAt pixelAt) {
     return result;
 }
 
+/// Of a surface whose bytes are red, green, blue and, if there is a fourth, alpha or the inverted black ink.
+template <int BytesPerPixel, bool Inks = false>
+Image fromPixels(const SDL_Surface& surface) {
+    const auto pixelAt = [bytes = static_cast<const std::uint8_t*>(surface.pixels),
+                          pitch = static_cast<std::size_t>(surface.pitch)](int x, int y) {
+        const std::uint8_t* from = bytes + y * pitch + x * BytesPerPixel;
+        Color pixel = colors::black;
+        pixel.r = from[0], pixel.g = from[1], pixel.b = from[2];
+        if constexpr (BytesPerPixel == 4)
+            pixel.a = from[3];
+        if constexpr (Inks)
+            return premultiplied(pixel).withAlpha(255);
+        return pixel.a == 255 ? pixel : pixel.a == 0 ? colors::clear : premultiplied(pixel);
+    };
+    const int width = surface.w, height = surface.h;
+    if (const int factor = (std::max(width, height) + Image::maxSide - 1) / Image::maxSide; factor > 1)
+        return averaged(width, height, factor, pixelAt);
+    Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+        Color* row = &image.at(0, y);
+        for (int x = 0; x < width; ++x)
+            row[x] = pixelAt(x, y);
+    }
+    return image;
+}
+
 Image fromSurface(Surface surface, bool isCmyk) {
     // A photo is read as it is, since a converted copy would double the memory that it takes.
     const bool plainRgb = surface->format->format == SDL_PIXELFORMAT_RGB24 && !SDL_HasColorKey(surface.get());
@@ -48,17 +70,9 @@ Image fromSurface(Surface surface, bool isCmyk) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)
         return {};
-    const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
-    const std::size_t pitch = surface->pitch;
-    const int factor = (std::max(surface->w, surface->h) + Image::maxSide - 1) / Image::maxSide;
-    return averaged(surface->w, surface->h, factor, [=](int x, int y) {
-        const std::uint8_t* pixel = bytes + y * pitch + x * (plainRgb ? 3 : 4);
-        const Color color{pixel[0], pixel[1], pixel[2]};
-        if (plainRgb || pixel[3] == 255)
-            return color;
-        const Color darkened = premultiplied(color.withAlpha(pixel[3]));
-        return inks ? darkened.withAlpha(255) : darkened;
-    });
+    if (inks)
+        return fromPixels<4, true>(*surface);
+    return plainRgb ? fromPixels<3>(*surface) : fromPixels<4>(*surface);
 }
 
 Image upright(Image stored, const PictureHeader& header) {

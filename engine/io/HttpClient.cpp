@@ -4,9 +4,31 @@
 #include "engine/core/Services.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 namespace nivaro {
 namespace {
+
+/// libcurl, loaded at the first request: it brings thirty libraries with it, which would otherwise cost every launch
+/// 7 ms and 6 MB.
+class Curl {
+    void* const library = dlopen("libcurl.so.4", RTLD_LAZY);
+
+    template <class Function>
+    Function* find(const char* name) const {
+        return library ? reinterpret_cast<Function*>(dlsym(library, name)) : nullptr;
+    }
+
+public:
+    decltype(&curl_global_init) start = find<decltype(curl_global_init)>("curl_global_init");
+    decltype(&curl_easy_init) open = find<decltype(curl_easy_init)>("curl_easy_init");
+    decltype(&curl_easy_cleanup) close = find<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
+    decltype(&curl_easy_setopt) set = find<decltype(curl_easy_setopt)>("curl_easy_setopt");
+    decltype(&curl_easy_getinfo) get = find<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
+    decltype(&curl_easy_perform) perform = find<decltype(curl_easy_perform)>("curl_easy_perform");
+    decltype(&curl_easy_strerror) describe = find<decltype(curl_easy_strerror)>("curl_easy_strerror");
+    const bool isReady = start && start(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+};
 
 struct Transfer {
     const HttpRequest& request;
@@ -26,41 +48,41 @@ int onProgress(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Transfer*>(context)->cancelled ? 1 : 0;
 }
 
-void configure(CURL* curl, Transfer& transfer) {
+void configure(const Curl& curl, CURL* handle, Transfer& transfer) {
     const HttpRequest& request = transfer.request;
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+    curl.set(handle, CURLOPT_URL, request.url.c_str());
     // Some addresses come from a server's reply, which must not be able to name a local file.
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutMilliseconds));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    curl.set(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.set(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.set(handle, CURLOPT_MAXREDIRS, 5L);
+    curl.set(handle, CURLOPT_NOSIGNAL, 1L);
+    curl.set(handle, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutMilliseconds));
+    curl.set(handle, CURLOPT_WRITEFUNCTION, onData);
+    curl.set(handle, CURLOPT_WRITEDATA, &transfer);
+    curl.set(handle, CURLOPT_NOPROGRESS, 0L);
+    curl.set(handle, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl.set(handle, CURLOPT_XFERINFODATA, &transfer);
     if (request.method == HttpMethod::post) {
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+        curl.set(handle, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+        curl.set(handle, CURLOPT_POSTFIELDS, request.body.data());
     }
 }
 
 } // namespace
 
 HttpResponse sendOverNetwork(const HttpRequest& request, const std::atomic<bool>& cancelled) {
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    const std::unique_ptr<CURL, void (*)(CURL*)> curl(ready ? curl_easy_init() : nullptr, curl_easy_cleanup);
-    if (!curl)
+    static const Curl curl;
+    const std::unique_ptr<CURL, void (*)(CURL*)> handle(curl.isReady ? curl.open() : nullptr, curl.close);
+    if (!handle)
         return {.error = "the HTTP library cannot start"};
 
     Transfer transfer{request, cancelled};
-    configure(curl.get(), transfer);
-    if (const CURLcode result = curl_easy_perform(curl.get()); result != CURLE_OK)
-        return {.error = result == CURLE_WRITE_ERROR ? "the reply is too long" : curl_easy_strerror(result)};
+    configure(curl, handle.get(), transfer);
+    if (const CURLcode result = curl.perform(handle.get()); result != CURLE_OK)
+        return {.error = result == CURLE_WRITE_ERROR ? "the reply is too long" : curl.describe(result)};
 
     long status = 0;
-    curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+    curl.get(handle.get(), CURLINFO_RESPONSE_CODE, &status);
     const bool succeeded = status >= 200 && status <= 299;
     return {succeeded, static_cast<int>(status), std::move(transfer.reply),
             succeeded ? "" : "status " + std::to_string(status)};

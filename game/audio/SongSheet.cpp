@@ -1,5 +1,6 @@
 #include "game/audio/SongSheet.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
 #include "game/data/DataConfig.h"
 #include "game/data/Fields.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <tinyxml2.h>
 #include <utility>
 
@@ -37,6 +39,15 @@ constexpr int highestNote = lowestNote + static_cast<int>(noteNames.size()) - 1;
 
 std::string readSheet(std::string_view name) {
     return files().readResource("Duskpad2Res/musicXML/" + std::string(name) + ".xml").value_or("");
+}
+
+/// A song may reach beyond the samples that are loaded with its instrument, and a tap must not wait for a file.
+void preloadNotes(const std::vector<structStandardTile>& tiles) {
+    std::set<std::string_view> samples;
+    for (const structStandardTile& tile : tiles)
+        for (const structMusicSingle& note : tile.notes)
+            if (samples.insert(note.path).second)
+                audio().preloadEffect(note.path);
 }
 
 bool closesGroup(int code) {
@@ -74,6 +85,8 @@ std::string SongSheet::getMusicName(int noteNumber) const {
 
 void SongSheet::analyticalDataByFileName(std::string_view name) {
     analyticalText(readSheet(name));
+    if (!musicPath.empty())
+        preloadNotes(tiles_);
 }
 
 void SongSheet::analyticalText(std::string_view xml) {

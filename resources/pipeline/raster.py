@@ -4,14 +4,16 @@ import io
 import os
 
 from .jobs import run_tool
+from .png import encode_png
 
 
 def render(svg, font_config, as_jpeg):
-    png = run_tool("rsvg-convert", stdin=svg.encode(), env={**os.environ, "FONTCONFIG_FILE": str(font_config)})
-    if not as_jpeg:
-        return png
     from PIL import Image
 
+    png = run_tool("rsvg-convert", stdin=svg.encode(), env={**os.environ, "FONTCONFIG_FILE": str(font_config)})
+    image = Image.open(io.BytesIO(png))
+    if not as_jpeg:
+        return encode_png(image)
     jpeg = io.BytesIO()
-    Image.open(io.BytesIO(png)).convert("RGB").save(jpeg, "JPEG", quality=92, subsampling=0)
+    image.convert("RGB").save(jpeg, "JPEG", quality=92, subsampling=0)
     return jpeg.getvalue()

@@ -1,11 +1,11 @@
 """Sprite sheets: frames from any number of folders, packed into one texture with a JSON index."""
 
-import io
 import json
 from pathlib import PurePosixPath
 from typing import NamedTuple
 
 from .jobs import Job, ResourceError
+from .png import encode_png
 
 BORDER = 2  # pixels of repeated edge around each frame, so that filtering never reaches a neighbour
 WIDTHS = (64, 128, 256, 512, 1024, 2048, 4096)
@@ -68,6 +68,4 @@ def compose(size, placed):
         pixels = numpy.asarray(Image.open(file).convert("RGBA"))
         bordered = numpy.pad(pixels, ((BORDER, BORDER), (BORDER, BORDER), (0, 0)), mode="edge")
         texture.paste(Image.fromarray(bordered), (x - BORDER, y - BORDER))
-    png = io.BytesIO()
-    texture.save(png, "PNG", compress_level=3)
-    return png.getvalue()
+    return encode_png(texture)

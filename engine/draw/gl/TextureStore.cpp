@@ -7,12 +7,13 @@
 namespace nivaro {
 namespace {
 
-constexpr int atlasSide = 2048;
-constexpr std::size_t atlasPixels = std::size_t{atlasSide} * atlasSide;
+constexpr int atlasWidth = 2048;
+constexpr int atlasHeight = 1024;
+constexpr std::size_t atlasPixels = std::size_t{atlasWidth} * atlasHeight;
 constexpr std::size_t mostPixelsInAtlas = 400 * 400;
 constexpr int tallestInAtlas = 600;
-/// Textures of their own that the present frame does not draw are dropped beyond this: 20 MB.
-constexpr std::size_t ownPixelBudget = 5 << 20;
+/// Textures of their own that the present frame does not draw are dropped beyond this: 16 MB.
+constexpr std::size_t ownPixelBudget = 4 << 20;
 constexpr int strongestShrink = 8;
 /// Points. A picture is not shrunk below this on either side.
 constexpr float smallestShrunkSide = 8;
@@ -44,10 +45,6 @@ Image bordered(const Image& image) {
 }
 
 } // namespace
-
-TextureStore::TextureStore() : atlas(makeTexture(atlasSide, atlasSide, nullptr)) {
-    emptyAtlas();
-}
 
 TextureStore::~TextureStore() {
     while (!entries.empty())
@@ -83,7 +80,8 @@ void TextureStore::place(std::span<const DrawList::Shape> shapes, std::vector<Pl
     while (placements.size() < shapes.size()) {
         const DrawList::Shape& shape = shapes[placements.size()];
         if (!shape.texture) {
-            placements.push_back(white_);
+            needAtlas();
+            placements.push_back(white);
             continue;
         }
         const Key key = keyOf(shape);
@@ -106,7 +104,8 @@ TextureStore::Entry TextureStore::upload(const Key& key, const TexturePtr& sourc
         image = image.shrunk(key.shrink);
     std::optional<Placement> placement;
     if (!key.alone && pixelsOf(image) <= mostPixelsInAtlas && image.height() <= tallestInAtlas &&
-        image.width() <= atlasSide / 2) {
+        image.width() <= atlasWidth / 2) {
+        needAtlas();
         placement = addToAtlas(image);
         if (!placement && !emptiedThisFrame && isAtlasMostlyIdle()) {
             emptyAtlas();
@@ -126,12 +125,12 @@ TextureStore::Entry TextureStore::upload(const Key& key, const TexturePtr& sourc
 std::optional<Placement> TextureStore::addToAtlas(const Image& image) {
     const int width = image.width() + 2, height = image.height() + 2;
     const auto suits = [&](const Shelf& shelf) {
-        return shelf.height >= height && shelf.height <= height * 3 / 2 + 8 && shelf.filled + width <= atlasSide;
+        return shelf.height >= height && shelf.height <= height * 3 / 2 + 8 && shelf.filled + width <= atlasWidth;
     };
     auto shelf = std::find_if(shelves.begin(), shelves.end(), suits);
     if (shelf == shelves.end()) {
         const Shelf added{shelves.empty() ? 0 : shelves.back().top + shelves.back().height, (height + 7) / 8 * 8, 0};
-        if (added.top + added.height > atlasSide)
+        if (added.top + added.height > atlasHeight)
             return std::nullopt;
         shelf = shelves.insert(shelves.end(), added);
     }
@@ -140,13 +139,27 @@ std::optional<Placement> TextureStore::addToAtlas(const Image& image) {
     glBindTexture(GL_TEXTURE_2D, atlas);
     glTexSubImage2D(GL_TEXTURE_2D, 0, left, shelf->top, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
                     &bordered(image).at(0, 0));
-    return Placement{atlas, {Vec2{left + 1, shelf->top + 1} / atlasSide, image.size() * (1.0f / atlasSide)}};
+    constexpr Size texel{1.0f / atlasWidth, 1.0f / atlasHeight};
+    const Vec2 extent = texel.at({image.width(), image.height()});
+    return Placement{atlas, {texel.at({left + 1, shelf->top + 1}), {extent.x, extent.y}}};
+}
+
+/// Making it takes software GL as long as a frame, and the first frame of all does without it.
+void TextureStore::needAtlas() {
+    if (atlas != 0)
+        return;
+    atlas = makeTexture(atlasWidth, atlasHeight, nullptr);
+    addWhitePatch();
+}
+
+void TextureStore::addWhitePatch() {
+    white = {atlas, {addToAtlas(Image(2, 2, colors::white))->area.centre(), {}}, true};
 }
 
 void TextureStore::emptyAtlas() {
     std::erase_if(entries, [this](const auto& entry) { return isInAtlas(entry.second); });
     shelves.clear();
-    white_ = {atlas, {addToAtlas(Image(2, 2, colors::white))->area.centre(), {}}, true};
+    addWhitePatch();
     emptiedThisFrame = true;
 }
 
@@ -187,11 +200,11 @@ std::map<TextureStore::Key, TextureStore::Entry>::iterator TextureStore::drop(st
 
 int TextureStore::count() const {
     const auto isOwn = [this](const auto& entry) { return !isInAtlas(entry.second) && entry.second.pixels > 0; };
-    return 1 + static_cast<int>(std::count_if(entries.begin(), entries.end(), isOwn));
+    return (atlas != 0) + static_cast<int>(std::count_if(entries.begin(), entries.end(), isOwn));
 }
 
 std::size_t TextureStore::bytes() const {
-    return (atlasPixels + ownPixels) * sizeof(Color);
+    return ((atlas != 0 ? atlasPixels : 0) + ownPixels) * sizeof(Color);
 }
 
 } // namespace nivaro

@@ -25,7 +25,7 @@ struct Placement {
 /// atlas, so that they can be drawn together. Whatever is dropped to make room is decoded again when next needed.
 class TextureStore {
 public:
-    TextureStore();
+    TextureStore() = default;
     TextureStore(const TextureStore&) = delete;
     TextureStore& operator=(const TextureStore&) = delete;
     ~TextureStore();
@@ -35,7 +35,6 @@ public:
     void place(std::span<const DrawList::Shape> shapes, std::vector<Placement>& placements);
     /// Whether the picture is known to have no see-through pixel.
     bool isKnownOpaque(const DrawList::Shape& shape) const;
-    const Placement& white() const { return white_; }
 
     int count() const;
     std::size_t bytes() const;
@@ -63,9 +62,11 @@ private:
     };
 
     static Key keyOf(const DrawList::Shape& shape);
-    bool isInAtlas(const Entry& entry) const { return entry.placement.texture == atlas; }
+    bool isInAtlas(const Entry& entry) const { return atlas != 0 && entry.placement.texture == atlas; }
     Entry upload(const Key& key, const TexturePtr& source);
     std::optional<Placement> addToAtlas(const Image& image);
+    void needAtlas();
+    void addWhitePatch();
     void emptyAtlas();
     bool isAtlasMostlyIdle() const;
     void dropExpired();
@@ -74,7 +75,7 @@ private:
 
     GLuint atlas = 0;
     std::vector<Shelf> shelves;
-    Placement white_;
+    Placement white;
     std::map<Key, Entry> entries;
     std::size_t ownPixels = 0;
     std::int64_t frame = 0;

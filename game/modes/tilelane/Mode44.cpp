@@ -53,8 +53,8 @@ void Mode44::dodge(Tile& tile) {
     field.addTile(grid.laneAt(tile.centre()), tile.y(), tile.color().withAlpha(board.tappedOpacity), ghost, 0);
     const int farLane = tile.x() < winSize.width / 2 - scroll.touchMargin ? grid.lanes - 1 : 0;
     tile.run(act::sineOut(act::moveBy(0.2f, grid.corner(farLane, tile.y()) - tile.position())));
-    musicManager->extrudeSound();
     Moved();
+    musicManager->extrudeSound();
     markNewBestOn(tile);
 }
 

@@ -73,6 +73,7 @@ bool Mode46::onTouchBegan(const Touch& touch) {
     gameRunCount();
     const Vec2 point = toLocal(touch.location);
     if (clickTile->boundingBox().contains(point)) {
+        musicManager->autoPlayMusic();
         press();
         Moved();
     } else
@@ -89,7 +90,6 @@ void Mode46::press() {
 }
 
 void Mode46::Moved() {
-    musicManager->autoPlayMusic();
     countLabel->setNumber(++score);
     countLabel->run(countBounce());
     markNewBest(winSize.centre() + Vec2{-50, 130});

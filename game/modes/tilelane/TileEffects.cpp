@@ -1,6 +1,7 @@
 #include "game/modes/tilelane/TileEffects.h"
 
 #include "engine/action/Actions.h"
+#include "engine/animation/AnimationFiles.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/draw/Sprite.h"
 #include "game/audio/MusicManager.h"
@@ -10,6 +11,7 @@
 namespace nivaro {
 namespace {
 
+constexpr const char* shardsFile = "bombParticleIce.plist";
 constexpr Size phoneTile{160, 284};
 constexpr float strikeSeconds = 0.15f;
 
@@ -71,6 +73,8 @@ Node& RedTag(const Tile& missed, int z) {
 }
 
 Sprite& ice::addBlock(Tile& tile) {
+    // Read now, so that the note of the tap that breaks it need not wait.
+    animationFiles().particles(shardsFile);
     return addTileCover(tile, "image/universal/IceBlock.png", blockTag);
 }
 
@@ -90,7 +94,7 @@ void ice::freezeTilesInView(ModeBase& mode, const TileField& field) {
 }
 
 void ice::shatter(const Tile& tile) {
-    burstAt(tile, "bombParticleIce.plist");
+    burstAt(tile, shardsFile);
 }
 
 void ice::thaw(Tile& tile) {

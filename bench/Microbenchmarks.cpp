@@ -1,0 +1,68 @@
+// The steps that the tour's figures are made of, one at a time, for working on one of them.
+
+#include "apps/drive/Harness.h"
+#include "engine/draw/DrawList.h"
+#include "engine/draw/Image.h"
+#include "engine/io/Files.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/Director.h"
+#include "game/audio/MusicOpern.h"
+#include "game/data/GameIds.h"
+#include "game/modes/framework/ModeBase.h"
+#include "game/shell/ChangeSceneLoad.h"
+
+#include <benchmark/benchmark.h>
+
+namespace nivaro {
+namespace {
+
+struct BootedGame : Harness {
+    BootedGame() { boot(); }
+};
+
+void decodePicture(benchmark::State& state, const char* file) {
+    const BootedGame game;
+    const std::string bytes = files().readResource(file).value();
+    for ([[maybe_unused]] auto pass : state)
+        benchmark::DoNotOptimize(Image::decode(bytes));
+}
+BENCHMARK_CAPTURE(decodePicture, png, "ui/loading/loadingIp5.png");
+BENCHMARK_CAPTURE(decodePicture, jpeg, "scene19.jpg");
+
+void readSongSheet(benchmark::State& state) {
+    const BootedGame game;
+    for ([[maybe_unused]] auto pass : state)
+        MusicOpern::getInstance().analyticalData(firstSongId);
+}
+BENCHMARK(readSongSheet);
+
+void buildSongGame(benchmark::State& state) {
+    const BootedGame game;
+    for ([[maybe_unused]] auto pass : state)
+        benchmark::DoNotOptimize(ModeBase::create(games::classicSong, 1));
+}
+BENCHMARK(buildSongGame);
+
+void listTheBrowsersShapes(benchmark::State& state) {
+    BootedGame game;
+    game.open(static_cast<int>(Screen::modeBrowser));
+    DrawList list;
+    for ([[maybe_unused]] auto pass : state) {
+        list.reset({{}, windowSize()}, 1);
+        director().drawScenes(list);
+    }
+}
+BENCHMARK(listTheBrowsersShapes);
+
+void saveOneSetting(benchmark::State& state) {
+    const BootedGame game;
+    int count = 0;
+    for ([[maybe_unused]] auto pass : state) {
+        settings().setInt("count", ++count);
+        settings().commit();
+    }
+}
+BENCHMARK(saveOneSetting);
+
+} // namespace
+} // namespace nivaro

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "apps/drive/Harness.h"
+#include "bench/tour/Samples.h"
+#include "bench/tour/Stops.h"
+
+namespace nivaro {
+
+class NoteProbe;
+
+namespace goals {
+
+/// Times the floor.
+constexpr double medianGameFrame = 1.5;
+constexpr double worstFrame = 3;
+constexpr double launch = 1.5;
+/// Times real time.
+constexpr double logicSpeed = 200;
+constexpr int boardDrawCalls = 8;
+constexpr int drawCalls = 40;
+constexpr double buildMilliseconds = 50;
+constexpr double megabytesOverFloor = 80;
+
+} // namespace goals
+
+/// What one stop costs. Times are milliseconds on the processor, of all threads together.
+struct Figures {
+    const Stop* stop = nullptr;
+    /// From the request to the end of its first frame, less what drawing that frame again costs.
+    double build = 0;
+    /// Logic and drawing.
+    Samples frames;
+    /// Each of those over the floor's frame that came next.
+    Samples againstFloor;
+    /// Times real time.
+    double logicSpeed = 0;
+    /// The most in a frame.
+    int drawCalls = 0;
+    /// The same without the frames before the first touch, which show the help and the thanks.
+    int drawCallsInPlay = 0;
+    int touches = 0;
+    /// Touches in whose own frame a note was played.
+    int notes = 0;
+    int notesAfterFileRead = 0;
+};
+
+struct TourOptions {
+    /// How long each stop is played or watched.
+    int frames = 600;
+    /// One frame in so many is drawn.
+    int drawEvery = 19;
+    /// Each returns when GL has finished. Without the first, drawing is off screen.
+    std::function<void()> drawGame;
+    std::function<void()> drawFloor = [] {};
+};
+
+/// One run of the game that goes from stop to stop, with the bot at the games, and measures each.
+class Tour {
+public:
+    explicit Tour(TourOptions options);
+
+    const std::vector<Stop>& stops() const { return stops_; }
+    Figures visit(const Stop& stop);
+    /// The floor's frames so far.
+    const Samples& floor() const { return floor_; }
+
+private:
+    /// Answers its `Figures::build`.
+    double arriveAt(const Stop& stop);
+    void showNothing();
+    void draw();
+    void measureDrawing(double logic, Figures& figures);
+
+    const TourOptions options;
+    NoteProbe* probe = nullptr;
+    Harness game;
+    std::vector<Stop> stops_;
+    Samples floor_;
+};
+
+} // namespace nivaro

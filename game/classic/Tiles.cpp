@@ -62,6 +62,8 @@ void Tiles::infoTiles2(const TileGroup& group) {
 }
 
 void Tiles::buildLong(const TileGroup& group) {
+    fillFrame = SpriteFrame::named(classicPictures::fill());
+    headFrame = SpriteFrame::named(classicPictures::head());
     using namespace classicPictures;
     addSegment({.anchor = anchor::bottom, .z = -1}, SpriteFrame::named(longBottom()), group.front());
     for (int i = 1; i < sheetTileCount; ++i) {
@@ -101,8 +103,8 @@ void Tiles::showPressed() {
 }
 
 void Tiles::startHold(float fingerHeight) {
-    fillSprite = &add<Sprite>({.anchor = anchor::bottom, .z = lightZ}, classicPictures::fill());
-    headSprite = &add<Sprite>({.anchor = anchor::bottom, .z = lightZ}, classicPictures::head());
+    fillSprite = &add<Sprite>({.anchor = anchor::bottom, .z = lightZ}, fillFrame);
+    headSprite = &add<Sprite>({.anchor = anchor::bottom, .z = lightZ}, headFrame);
     if (fingerHeight >= headBelowFinger)
         setHeadHeight(fingerHeight - headBelowFinger);
 }

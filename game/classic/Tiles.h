@@ -78,6 +78,9 @@ private:
     /// A quarter of the window.
     const float stepHeight;
     std::vector<StandardTiles*> segments;
+    /// Looked up with the tile, so that the note of its touch waits for no file.
+    SpriteFrame fillFrame;
+    SpriteFrame headFrame;
     Sprite* fillSprite = nullptr;
     Sprite* headSprite = nullptr;
     int markersPassed = 0;

@@ -10,7 +10,11 @@ BODY = "#F0484F"
 COLOURS = (SKY, SUN, MINT, "#B44CF0", "#FF6FB1")
 PLUM = mix(INK, VIOLET, 0.42)
 
-frame = sheet(f"{FOLDER}/gundanji.plist")
+
+def part(name, *drawing):
+    """A file of its own: in the sheet, every screen that shows one of its icons would decode the whole machine."""
+    picture(f"{FOLDER}/{name}", *drawing)
+
 
 # The pictures
 
@@ -19,7 +23,7 @@ picture(
     rect(0, 0, 768, 1136, linear(mix(INK, VIOLET, 0.12), PLUM)),
     halo(384, 420, 520, alpha(VIOLET, 0.9)),
 )  # fmt: skip
-frame(
+part(
     "machinePodium.png", 620, 170,
     ellipse(310, 100, 300, 66, darker(PLUM, 0.4)),
     rect(10, 68, 600, 32, darker(PLUM, 0.4)),
@@ -30,7 +34,7 @@ frame(
 GRIN = "M12,0Q90,14 168,0Q181,-1 180,12C174,66 134,94 90,94C46,94 6,66 0,12Q-1,-1 12,0Z"
 TONGUE = group(ellipse(90, 98, 50, 30, "#FF6FB1")).inside(path(GRIN))
 SHAPE = "M78,10H382Q398,150 428,282Q434,322 394,322H66Q26,322 32,282Q62,150 78,10Z"
-frame(
+part(
     "machineBody.png", 460, 350,
     rect(78, 300, 96, 48, darker(BODY, 0.45), 22).paired(230),
     path(SHAPE, BODY),
@@ -44,12 +48,12 @@ frame(
 )  # fmt: skip
 
 # Its teeth roll up like a shutter.
-frame("machineTeeth.png", 180, 34, group(path("M14,0H166V18Q90,46 14,18Z", PAPER)).inside(path(GRIN)))
-frame("machineEye.png", 68, 76, ellipse(34, 38, 32, 36, PAPER))
-frame("machinePupil.png", 48, 54, ellipse(24, 27, 22, 25, INK), circle(16, 17, 8), circle(32, 36, 3.5))
-frame("machineSquint.png", 68, 76, stroke("M14,16 54,38 14,60", INK, 11))
-frame("machineSmile.png", 68, 76, stroke("M10,50Q34,8 58,50", INK, 11))
-frame(
+part("machineTeeth.png", 180, 34, group(path("M14,0H166V18Q90,46 14,18Z", PAPER)).inside(path(GRIN)))
+part("machineEye.png", 68, 76, ellipse(34, 38, 32, 36, PAPER))
+part("machinePupil.png", 48, 54, ellipse(24, 27, 22, 25, INK), circle(16, 17, 8), circle(32, 36, 3.5))
+part("machineSquint.png", 68, 76, stroke("M14,16 54,38 14,60", INK, 11))
+part("machineSmile.png", 68, 76, stroke("M10,50Q34,8 58,50", INK, 11))
+part(
     "machineCrank.png", 108, 108,
     circle(54, 54, 46, darker(SUN, 0.25)),
     circle(54, 54, 39, SUN),
@@ -59,41 +63,41 @@ frame(
 )  # fmt: skip
 
 BULBS = range(-144, 145, 48)
-frame(
+part(
     "machineCollar.png", 372, 60,
     slab(0, 0, 372, 60, SUN, 26, 8),
     [circle(186 + x, 26, 13, darker(ORANGE, 0.1)) for x in BULBS],
 )  # fmt: skip
-frame("machineBulb.png", 64, 64, halo(32, 32, 32, PAPER), circle(32, 32, 11.5))
+part("machineBulb.png", 64, 64, halo(32, 32, 32, PAPER), circle(32, 32, 11.5))
 
-frame(
+part(
     "machineGlobe.png", 410, 410,
     circle(205, 205, 200, mix(PLUM, SKY, 0.45)),
     circle(192, 192, 176, mix(PLUM, lighter(SKY, 0.3), 0.58)),
 )  # fmt: skip
-frame(
+part(
     "machineGlass.png", 410, 410,
     ring(205, 205, 197, lighter(SKY, 0.8), 10),
     arc(205, 205, 166, -74, -36, PAPER, 20).faded(0.75),
     circle(*polar(205, 205, 166, -86), 10).faded(0.75),
     arc(205, 205, 172, 78, 128, PAPER, 9).faded(0.3),
 )  # fmt: skip
-frame(
+part(
     "machineLid.png", 220, 76,
     path("M22,58Q34,4 110,4Q186,4 198,58Z", BODY),
     path("M140,7Q190,18 198,58H168Q166,24 140,7Z", darker(BODY, 0.16)),
     stroke("M52,38Q62,22 84,18", lighter(BODY, 0.4), 8),
     slab(4, 48, 212, 26, SUN, 13, 5),
 )  # fmt: skip
-frame("machineStar.png", 80, 80, symbols.star(40, 40, 78))
-frame("machineNote.png", 60, 60, symbols.note(30, 30, 56))
-frame("machineSparkle.png", 48, 48, symbols.sparkle(24, 24, 46))
-frame("machineGlow.png", 256, 256, halo(128, 128, 128, PAPER))
+part("machineStar.png", 80, 80, symbols.star(40, 40, 78))
+part("machineNote.png", 60, 60, symbols.note(30, 30, 56))
+part("machineSparkle.png", 48, 48, symbols.sparkle(24, 24, 46))
+part("machineGlow.png", 256, 256, halo(128, 128, 128, PAPER))
 
 for number, colour in enumerate(COLOURS):
-    frame(f"capsule{number}.png", 88, 88, capsule(44, 44, RADIUS + 2, colour))
-    frame(f"capsuleLid{number}.png", 280, 150, capsule_lid(colour).scaled(2.6).at(140, 136))
-frame("capsuleCup.png", 280, 136, capsule_cup().scaled(2.6).at(140, 2))
+    part(f"capsule{number}.png", 88, 88, capsule(44, 44, RADIUS + 2, colour))
+    part(f"capsuleLid{number}.png", 280, 150, capsule_lid(colour).scaled(2.6).at(140, 136))
+part("capsuleCup.png", 280, 136, capsule_cup().scaled(2.6).at(140, 2))
 
 # The figure, from the middle of the window
 

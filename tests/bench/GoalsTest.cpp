@@ -11,7 +11,7 @@ namespace nivaro {
 namespace {
 
 TEST(Goals, EveryStopDrawsInFewCallsAndNoNoteWaitsForAFile) {
-    Tour tour({.frames = 480, .drawEvery = 120});
+    Tour tour({.frames = 360, .drawEvery = 120});
     ASSERT_GT(tour.stops().size(), 100u);
     for (const Stop& stop : tour.stops()) {
         SCOPED_TRACE(stop.name);

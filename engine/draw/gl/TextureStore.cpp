@@ -93,10 +93,13 @@ void TextureStore::place(std::span<const DrawList::Shape> shapes, std::vector<Pl
         if (emptiedThisFrame != emptiedBefore)
             placements.clear();
     }
-    dropOverBudget();
+    dropOverBudget(0);
 }
 
 TextureStore::Entry TextureStore::upload(const Key& key, const TexturePtr& source) {
+    // Room is made before decoding, which is when the most memory is in use.
+    const Size size = source->size() * (1.0f / key.shrink);
+    dropOverBudget(std::min<std::size_t>(size.width * size.height, ownPixelBudget));
     Image image = source->pixels();
     if (image.empty())
         return {source};
@@ -113,7 +116,6 @@ TextureStore::Entry TextureStore::upload(const Key& key, const TexturePtr& sourc
         }
     }
     if (!placement) {
-        dropOverBudget();
         placement = Placement{makeTexture(image.width(), image.height(), &image.at(0, 0))};
         ownPixels += pixelsOf(image);
     }
@@ -177,8 +179,8 @@ void TextureStore::dropExpired() {
         entry = entry->second.source.expired() ? drop(entry) : std::next(entry);
 }
 
-void TextureStore::dropOverBudget() {
-    while (ownPixels > ownPixelBudget) {
+void TextureStore::dropOverBudget(std::size_t pixelsToCome) {
+    while (ownPixels + pixelsToCome > ownPixelBudget) {
         auto oldest = entries.end();
         for (auto each = entries.begin(); each != entries.end(); ++each)
             if (!isInAtlas(each->second) && each->second.pixels > 0 &&

@@ -70,7 +70,7 @@ private:
     void emptyAtlas();
     bool isAtlasMostlyIdle() const;
     void dropExpired();
-    void dropOverBudget();
+    void dropOverBudget(std::size_t pixelsToCome);
     std::map<Key, Entry>::iterator drop(std::map<Key, Entry>::iterator entry);
 
     GLuint atlas = 0;

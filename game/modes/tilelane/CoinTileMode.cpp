@@ -1,6 +1,7 @@
 #include "game/modes/tilelane/CoinTileMode.h"
 
 #include "engine/action/Actions.h"
+#include "engine/audio/Audio.h"
 #include "engine/draw/Sprite.h"
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
@@ -21,6 +22,8 @@ void addCoin(Tile& tile) {
     const auto lanes = static_cast<int>(std::lround(windowSize().width / tile.width()));
     const float scale = scaleFromTwoLanes[std::clamp(lanes, 2, 6) - 2];
     tile.setState(CoinTileMode::withCoin);
+    // The touch that collects it may go on to a tile, whose note must not wait.
+    audio().preloadEffect("music/musicOther/getScore.mp3");
     tile.add<Sprite>({.at = tile.size().centre() - Vec2{0, 10}, .z = 2, .tag = coinTag, .scale = scale},
                      "image/universal/coin.png")
         .run(act::forever(act::thereAndBack(act::moveBy(0.5f, {0, 18}))));

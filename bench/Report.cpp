@@ -32,8 +32,8 @@ void printTable(const Stops& stops) {
         fmt::print("{:<40} {:>8.2f} {:>8.2f}{}{:>8.2f} {:>8.0f}{}{:>6}{}{:>9.1f}{}", each.stop->name,
                    each.frames.median(), ratioOf(each), flag(ratioOf(each) > goals::worstFrame),
                    each.againstFloor.quantile(slowShare), each.logicSpeed,
-                   flag(isGame && each.logicSpeed < goals::logicSpeed), each.drawCalls,
-                   flag(makesTooManyCalls(each)), each.build, flag(each.build >= goals::buildMilliseconds));
+                   flag(isGame && each.logicSpeed < goals::logicSpeed), each.drawCalls, flag(makesTooManyCalls(each)),
+                   each.build, flag(each.build >= goals::buildMilliseconds));
         if (isGame)
             fmt::print("{:>10} {:>6}{}", fmt::format("{}/{}", each.notes, each.touches), each.notesAfterFileRead,
                        flag(each.notesAfterFileRead > 0));
@@ -82,7 +82,8 @@ void printGameGoals(const Stops& games) {
     printGoal("notes that waited for a file", std::to_string(afterRead), "none", afterRead == 0,
               fmt::format("of {} played in their touch's own frame", notes));
     printCallGoal("draw calls of a tile board in play",
-                  only(games, [](const Stop& stop) { return stop.kind == Stop::Kind::board; }), &Figures::drawCallsInPlay, goals::boardDrawCalls);
+                  only(games, [](const Stop& stop) { return stop.kind == Stop::Kind::board; }),
+                  &Figures::drawCallsInPlay, goals::boardDrawCalls);
 }
 
 void printGoals(const Results& results) {

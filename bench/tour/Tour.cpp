@@ -78,11 +78,12 @@ void countTouch(NoteProbe::Outcome outcome, Figures& figures) {
 
 } // namespace
 
-Tour::Tour(TourOptions wanted) : options(std::move(wanted)), game({.makeAudioDevice = [this] {
-    auto device = std::make_unique<NoteProbe>();
-    probe = device.get();
-    return device;
-}}) {
+Tour::Tour(TourOptions wanted)
+    : options(std::move(wanted)), game({.makeAudioDevice = [this] {
+          auto device = std::make_unique<NoteProbe>();
+          probe = device.get();
+          return device;
+      }}) {
     if (options.drawGame)
         renderer().useCurrentContext();
     ModeBaseData::GetInstance().setGetFirstDayMoney(true);

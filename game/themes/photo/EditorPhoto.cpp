@@ -2,8 +2,8 @@
 
 #include "engine/draw/RenderTexture.h"
 #include "engine/draw/Sprite.h"
-#include "engine/io/Files.h"
 #include "engine/host/Host.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Layout.h"

@@ -57,10 +57,11 @@ void PillarFlightMode::buildBoard() {
 }
 
 bool PillarFlightMode::onTouchBegan(const Touch&) {
+    // The note comes first, since the first pillars read their pictures.
+    musicManager->autoPlayMusic();
     if (!gameStarted)
         takeOff();
     flight_.launch(flapSpeed);
-    musicManager->autoPlayMusic();
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include "engine/draw/RenderTexture.h"
 #include "engine/draw/Sprite.h"
 #include "engine/host/Host.h"
-#include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Layout.h"
@@ -19,8 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-#include <utility>
 
 namespace nivaro {
 namespace {
@@ -59,14 +56,6 @@ RenderTexture capture(Node& subject, const Rect& area, float factor) {
     return {paper, paper.size()};
 }
 
-/// The renderer gets the pixels that are at hand. They are too many to keep, so it is the file's bytes that stay.
-TexturePtr textureOf(Image pixels, std::string bytes) {
-    const Size size = pixels.size();
-    return std::make_shared<Texture>("", size, [pixels = std::move(pixels), bytes = std::move(bytes)]() mutable {
-        return pixels.empty() ? Image::decode(bytes) : std::exchange(pixels, {});
-    });
-}
-
 } // namespace
 
 std::unique_ptr<Scene> EditorPhoto::createEditorScene(const std::string& path) {
@@ -84,13 +73,12 @@ void EditorPhoto::initWithEditorFile(const std::string& path) {
     addEditorBackButton(*this, 150).onTap([] { goTo(Screen::themeGallery, Slide::fromLeft); });
 
     // It is decoded at once, since a sound header says nothing about the rest of the file.
-    std::string bytes = files().read(path).value_or("");
-    Image pixels = Image::decode(bytes);
+    Image pixels = Image::load(path);
     if (pixels.empty())
         return reportUnusablePicture();
     const Rect whole{{}, pixels.size()};
-    photo = &add<PhotoHolder>({}, SpriteFrame(textureOf(std::move(pixels), std::move(bytes)), whole, path), middle,
-                              coveredSize());
+    photo =
+        &add<PhotoHolder>({}, SpriteFrame(Texture::fromImage(std::move(pixels)), whole, path), middle, coveredSize());
     addEditingButtons();
 }
 

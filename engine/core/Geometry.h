@@ -42,6 +42,33 @@ struct Vec2 {
     Vec2 rotated(float radians) const;
 };
 
+/// A point or an offset in the 3D world, in design points; y grows upwards and z towards the viewer.
+struct Vec3 {
+    float x = 0;
+    float y = 0;
+    float z = 0;
+
+    constexpr Vec3() = default;
+    template <class X, class Y, class Z>
+    constexpr Vec3(X x, Y y, Z z) : x(static_cast<float>(x)), y(static_cast<float>(y)), z(static_cast<float>(z)) {}
+    constexpr Vec3(Vec2 flat, float z = 0) : x(flat.x), y(flat.y), z(z) {}
+
+    constexpr bool operator==(const Vec3&) const = default;
+    constexpr Vec3 operator-() const { return {-x, -y, -z}; }
+    constexpr Vec3 operator+(Vec3 other) const { return {x + other.x, y + other.y, z + other.z}; }
+    constexpr Vec3 operator-(Vec3 other) const { return {x - other.x, y - other.y, z - other.z}; }
+    constexpr Vec3 operator*(float factor) const { return {x * factor, y * factor, z * factor}; }
+    constexpr Vec3 operator/(float divisor) const { return {x / divisor, y / divisor, z / divisor}; }
+    constexpr Vec3& operator+=(Vec3 other) { return *this = *this + other; }
+    constexpr Vec3& operator-=(Vec3 other) { return *this = *this - other; }
+
+    constexpr float dot(Vec3 other) const { return x * other.x + y * other.y + z * other.z; }
+    constexpr Vec3 cross(Vec3 other) const {
+        return {y * other.z - z * other.y, z * other.x - x * other.z, x * other.y - y * other.x};
+    }
+    constexpr Vec2 flat() const { return {x, y}; }
+};
+
 struct Size {
     float width = 0;
     float height = 0;

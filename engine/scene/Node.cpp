@@ -202,6 +202,15 @@ bool Node::isShown() const {
     return visible && (!parent_ || parent_->isShown());
 }
 
+void Node::setCameraMask(unsigned mask, bool alsoChildren) {
+    cameraMask_ = mask;
+    if (alsoChildren) {
+        for (const auto& child : children_) {
+            child->setCameraMask(mask, true);
+        }
+    }
+}
+
 void Node::setOpacity(int opacity) {
     tint = tint.withAlpha(std::clamp(opacity, 0, 255));
 }

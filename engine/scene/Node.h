@@ -120,13 +120,43 @@ public:
     float scale() const { return scale_.x; }
     float scaleX() const { return scale_.x; }
     float scaleY() const { return scale_.y; }
-    void setScale(float scale) { scale_ = {scale, scale}; }
+    void setScale(float scale) {
+        scale_ = {scale, scale};
+        scaleZ_ = scale;
+    }
     void setScale(float x, float y) { scale_ = {x, y}; }
     void setScaleX(float x) { scale_.x = x; }
     void setScaleY(float y) { scale_.y = y; }
     /// Degrees, clockwise, never wrapped.
     float rotation() const { return rotation_; }
     void setRotation(float degrees) { rotation_ = degrees; }
+
+    // The third dimension. A 2D node has z 0, no turn about x or y and a z scale of 1; its 2D rotation is the turn
+    // about z, so `rotation3D().z == rotation()`.
+
+    float positionZ() const { return positionZ_; }
+    void setPositionZ(float z) { positionZ_ = z; }
+    Vec3 position3D() const { return {position_, positionZ_}; }
+    void setPosition3D(Vec3 position) {
+        position_ = position.flat();
+        positionZ_ = position.z;
+    }
+    /// Degrees about x, y and z, applied in that order; z is clockwise as seen from the front, like `rotation`.
+    Vec3 rotation3D() const { return {rotationX_, rotationY_, rotation_}; }
+    void setRotation3D(Vec3 degrees) {
+        rotationX_ = degrees.x;
+        rotationY_ = degrees.y;
+        rotation_ = degrees.z;
+    }
+    float scaleZ() const { return scaleZ_; }
+    void setScaleZ(float z) { scaleZ_ = z; }
+    void setScale(float x, float y, float z) {
+        scale_ = {x, y};
+        scaleZ_ = z;
+    }
+    /// The cameras that draw it: a camera draws the nodes whose mask has its flag. The default 2D camera's flag is 1.
+    unsigned cameraMask() const { return cameraMask_; }
+    void setCameraMask(unsigned mask, bool alsoChildren = true);
 
     /// From its own space to its parent's.
     virtual Matrix localTransform() const;
@@ -253,6 +283,11 @@ private:
     Vec2 scale_{1, 1};
     Size size_;
     float rotation_ = 0;
+    float positionZ_ = 0;
+    float rotationX_ = 0;
+    float rotationY_ = 0;
+    float scaleZ_ = 1;
+    unsigned cameraMask_ = 1;
     Color tint;
     bool placedByCorner = false;
     bool visible = true;

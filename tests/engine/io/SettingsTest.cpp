@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 namespace nivaro {
@@ -141,6 +142,21 @@ TEST_F(SettingsTest, AFolderServesOnePlayerAtATime) {
                     testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
     }
     EXPECT_NO_THROW(FolderLock{folder.path()});
+}
+
+TEST_F(SettingsTest, ALockThatCannotBeWrittenStillKeepsASecondPlayerOut) {
+    const std::string lock = folder.path() + "lock";
+    const auto refused = [&] { return testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")); };
+    // A folder in the lock's place can be locked as it is, even by the superuser.
+    std::filesystem::create_directory(lock);
+    {
+        const FolderLock first(folder.path());
+        EXPECT_THAT([&] { FolderLock{folder.path()}; }, refused());
+    }
+    std::filesystem::remove(lock);
+    // This one cannot be opened at all, so a second player could not be told apart from the first.
+    std::filesystem::create_symlink("lock", lock);
+    EXPECT_THAT([&] { FolderLock{folder.path()}; }, refused());
 }
 
 } // namespace

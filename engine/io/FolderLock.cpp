@@ -14,9 +14,10 @@ FolderLock::FolderLock(const std::string& folder) {
     const std::string lock = folder + "/lock";
     const std::string refusal = "the game is already running with its saves in " + folder;
     descriptor = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    // An advisory lock holds on a file that is only read, or on a folder in the lock's place.
+    // An advisory lock holds on a file that is only read, or on a folder in the lock's place. Reading a pipe would
+    // wait for a writer.
     if (descriptor < 0)
-        descriptor = open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+        descriptor = open(lock.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         if (access(folder.c_str(), W_OK) != 0)
             return;

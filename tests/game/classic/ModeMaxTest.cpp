@@ -1,15 +1,12 @@
 #include "game/classic/ModeMax.h"
 
-#include "engine/io/Files.h"
-#include "engine/io/TemporaryFolder.h"
 #include "game/audio/MusicOpern.h"
 #include "game/data/DataConfig.h"
 #include "game/data/GameIds.h"
 #include "game/modes/framework/GameOverSence.h"
+#include "tests/fuzz/ScratchPackage.h"
 #include "tests/game/classic/SongGameTest.h"
 
-#include <filesystem>
-#include <fstream>
 #include <set>
 
 namespace nivaro {
@@ -28,28 +25,18 @@ protected:
 
     static int playedSong() { return settings().getInt("musci_mode_current_play_id"); }
 
-    /// Starts again on a package whose sheets of these songs are cut short, and answers their names. Every other
-    /// file is a link to the shipped one.
+    /// Starts again on a package whose sheets of these songs are cut short, and answers their names.
     Texts damageSheets(const std::vector<int>& songIds) {
         Texts damaged;
-        for (const int id : songIds)
-            damaged.push_back("Duskpad2Res/musicXML/" + DataConfig::getInstance().songs.find(id)->sheet + ".xml");
-        const std::string shipped = files().packagePath();
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(shipped)) {
-            const std::string name = entry.path().native().substr(shipped.size());
-            const std::string copy = package.path() + name;
-            if (entry.is_directory()) {
-                std::filesystem::create_directory(copy);
-            } else if (std::ranges::find(damaged, name) != damaged.end()) {
-                const std::string sheet = *files().read(name);
-                std::ofstream(copy) << sheet.substr(0, sheet.size() / 2);
-            } else {
-                std::filesystem::create_symlink(entry.path(), copy);
-            }
-        }
-        for (const std::string& name : damaged)
+        package.emplace("");
+        for (const int id : songIds) {
+            const std::string name = "Duskpad2Res/musicXML/" + DataConfig::getInstance().songs.find(id)->sheet + ".xml";
+            const std::string sheet = packageFile(name);
+            package->put(name, sheet.substr(0, sheet.size() / 2));
             allowMissing(name);
-        options.packageFolder = package.path();
+            damaged.push_back(name);
+        }
+        options.packageFolder = package->path();
         restart();
         return damaged;
     }
@@ -62,7 +49,7 @@ protected:
         return names;
     }
 
-    TemporaryFolder package;
+    std::optional<ScratchPackage> package;
 
     /// Every group but the last, and the first once more with each double row.
     static Texts notesOfOnePass(const std::vector<TileGroup>& groups) {

@@ -74,8 +74,12 @@ double power(const DecodedSound& sound, double hertz, std::initializer_list<doub
     return total;
 }
 
+double hertzOf(int key) {
+    return 440 * std::exp2((key - 69) / 12.0);
+}
+
 void expectInTune(const DecodedSound& sound, int key) {
-    const double hertz = 440 * std::exp2((key - 69) / 12.0);
+    const double hertz = hertzOf(key);
     const double inTune = power(sound, hertz, {1, 2, 3, 4});
     for (const double cents : {-100, -20, 20, 100})
         EXPECT_GT(inTune, power(sound, hertz * std::exp2(cents / 1200), {1, 2, 3, 4}))
@@ -83,6 +87,14 @@ void expectInTune(const DecodedSound& sound, int key) {
     const double oddPartials = power(sound, hertz, {1, 3, 5});
     EXPECT_GT(oddPartials, 0.02 * inTune) << "an octave too high";
     EXPECT_GT(oddPartials, 5 * power(sound, hertz, {0.5, 1.5})) << "an octave too low";
+}
+
+/// In decibels under the strongest of the next five partials: a low note without it sounds thin.
+double fundamentalLevel(const DecodedSound& sound, int key) {
+    double strongest = 0;
+    for (const double partial : {2, 3, 4, 5, 6})
+        strongest = std::max(strongest, power(sound, hertzOf(key), {partial}));
+    return 10 * std::log10(power(sound, hertzOf(key), {1}) / strongest);
 }
 
 class InstrumentSamplesTest : public testing::TestWithParam<Instrument> {
@@ -105,6 +117,9 @@ TEST_P(InstrumentSamplesTest, NotesArePromptLevelInTuneAndEndInSilence) {
         EXPECT_LT(peak(std::span(sound->samples).last(100)), 0.001);
         if (pitched)
             expectInTune(*sound, soundingKey(note));
+        if (GetParam() == Instrument::harp) {
+            EXPECT_GT(fundamentalLevel(*sound, soundingKey(note)), -12) << "thin, in decibels";
+        }
     }
     EXPECT_EQ(peak(decodeSound(sheet.getMusicName(silentNote)).value().samples), 0);
 }

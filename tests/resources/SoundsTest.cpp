@@ -39,8 +39,9 @@ double onsetSeconds(const DecodedSound& sound) {
     return static_cast<double>(first - sound.samples.begin()) / sound.sampleRate;
 }
 
-double loudness(const DecodedSound& sound) {
-    const size_t window = sound.sampleRate / 4;
+/// The RMS of the loudest stretch; over 50 ms a short knock is heard at its full strength.
+double loudness(const DecodedSound& sound, double seconds = 0.25) {
+    const auto window = static_cast<size_t>(seconds * sound.sampleRate);
     double energy = 0;
     double most = 0;
     for (size_t i = 0; i < sound.samples.size(); ++i) {
@@ -97,6 +98,18 @@ double fundamentalLevel(const DecodedSound& sound, int key) {
     return 10 * std::log10(power(sound, hertzOf(key), {1}) / strongest);
 }
 
+/// The loudness over 50 ms of the middle note of the instrument that a new player hears.
+double typicalNotePunch() {
+    settings().setInt(instrumentSetting, static_cast<int>(Instrument::piano));
+    SongSheet sheet;
+    sheet.infoMusicMap();
+    std::vector<double> punches;
+    for (int note = lowestNote; note <= highestNote; ++note)
+        punches.push_back(loudness(decodeSound(sheet.getMusicName(note)).value(), 0.05));
+    std::ranges::nth_element(punches, punches.begin() + std::ssize(punches) / 2);
+    return punches[punches.size() / 2];
+}
+
 class InstrumentSamplesTest : public testing::TestWithParam<Instrument> {
     ServiceScope scope;
 };
@@ -130,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Sounds, InstrumentSamplesTest,
 
 TEST(SoundsTest, EffectsDecodeStartAtOnceAndSitBelowTheNotes) {
     ServiceScope scope;
+    const double notePunch = typicalNotePunch();
     int effects = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(files().packagePath())) {
         const auto& path = entry.path();
@@ -140,8 +154,9 @@ TEST(SoundsTest, EffectsDecodeStartAtOnceAndSitBelowTheNotes) {
         SCOPED_TRACE(path);
         const auto sound = decodeSound(path);
         ASSERT_TRUE(sound);
-        EXPECT_LT(onsetSeconds(*sound), 0.06);
+        EXPECT_LT(onsetSeconds(*sound), 0.005);
         EXPECT_LT(loudness(*sound), noteLoudness);
+        EXPECT_LT(loudness(*sound, 0.05), notePunch);
         EXPECT_GT(loudness(*sound), noteLoudness / 5);
         ++effects;
     }

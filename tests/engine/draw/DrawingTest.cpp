@@ -124,6 +124,19 @@ TEST_F(Drawing, SeventyInvertedStencilsAtOnceAndALayoutAsAStencil) {
     }
 }
 
+TEST_F(Drawing, AStencilLeavesNothingBehindForTheNext) {
+    // The first marks the left half but draws only a speck; the second covers everything with its own mark.
+    auto& first = scene().add<ClippingNode>();
+    first.stencil().add<ColorLayer>({}, white, Size{100, 200});
+    first.add<ColorLayer>({.at = {10, 10}}, green, Size{2, 2});
+    auto& second = scene().add<ClippingNode>();
+    second.stencil().add<ColorLayer>({.at = {150, 0}}, white, Size{50, 200});
+    second.add<ColorLayer>({}, red);
+    EXPECT_EQ(pixel(11, 11), green);
+    EXPECT_EQ(pixel(50, 100), black);
+    EXPECT_EQ(pixel(175, 100), red);
+}
+
 TEST_F(Drawing, PlacesThatAreNotFiniteDrawNothingAndHarmNothing) {
     auto& text = scene().add<Label>({}, "Lost", "arial", 30);
     auto& sprite = scene().add<Sprite>({}, Texture::fromImage(quarters()));

@@ -16,17 +16,6 @@ namespace {
 
 using Drawing = Canvas;
 
-/// A node that draws whatever it is told to.
-class Sketch : public Node {
-public:
-    explicit Sketch(std::function<void(DrawList&, const Matrix&)> sketch) : sketch(std::move(sketch)) {}
-
-private:
-    void draw(DrawList& list, const Matrix& toWorld) override { sketch(list, toWorld); }
-
-    std::function<void(DrawList&, const Matrix&)> sketch;
-};
-
 int countOf(Color color) {
     const Image shot = renderer().screenshot();
     return static_cast<int>(std::count(&shot.at(0, 0), &shot.at(0, 0) + shot.width() * shot.height(), color));

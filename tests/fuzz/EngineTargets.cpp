@@ -9,12 +9,15 @@
 #include "engine/draw/Sprite.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/BitmapLabel.h"
 #include "engine/text/Font.h"
 #include "engine/text/Label.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/fuzz/ScratchPackage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace nivaro {
@@ -153,6 +156,34 @@ bool writeInListedFonts(std::string_view bytes) {
     return fontLibrary().find("") != nullptr;
 }
 
+/// The pictures of the package's bitmap fonts side by side, so that an input finds the one that its seed names.
+class FontPicturePackage : public ScratchPackage {
+public:
+    FontPicturePackage() : ScratchPackage("fonts/") {
+        for (const std::string& font : packageFiles("", ".fnt")) {
+            const std::string picture = font.substr(0, font.rfind('.')) + ".png";
+            link(picture, picture.substr(folderOf(picture).size()));
+        }
+    }
+};
+
+bool writeInBitmapFont(std::string_view bytes) {
+    static FontPicturePackage package;
+    const Bench bench(package, "input.fnt", bytes);
+    const auto font = bitmapFonts().load("input.fnt");
+    auto& label = bench.scene().add<BitmapLabel>(middle, "", "input.fnt");
+    insist(label.size() == Size(), "empty text has no size");
+    label.setText("0123456789x\nA 雪\xff");
+    label.setScale(0.7f);
+    const Size size = label.size();
+    insist(std::isfinite(size.width) && std::isfinite(size.height) && size.width >= 0 && size.height >= 0,
+           "a bitmap label has a size");
+    if (font)
+        bench.scene().add<CharMapLabel>(middle, "0123", font->picture, Size{64, 86}, U'0');
+    drawWithoutGl(true);
+    return font != nullptr;
+}
+
 bool showPicture(std::string_view bytes) {
     // Larger ones take the same path, and so long that nothing else would be tried.
     constexpr float mostPixels = 300'000;
@@ -201,6 +232,7 @@ constexpr FuzzTarget targets[] = {
          return contentsOf({".ExportJson", ".csb"});
      }},
     {"font-list", writeInListedFonts, [] { return contentsOf({"fonts.json"}); }},
+    {"bitmap-font", writeInBitmapFont, [] { return contentsOf({".fnt"}); }},
     {"picture", showPicture, smallPictures},
 };
 

@@ -8,3 +8,4 @@ from .motion import *
 from .outputs import *
 from .palette import *
 from .shapes import *
+from .solids import *

@@ -5,6 +5,7 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/draw/FrameCache.h"
 #include "engine/draw/Image.h"
+#include "engine/draw/Mesh.h"
 #include "engine/draw/NineSlice.h"
 #include "engine/draw/Sprite.h"
 #include "engine/io/Files.h"
@@ -204,6 +205,26 @@ bool showPicture(std::string_view bytes) {
     return !image.shrunk(3).empty();
 }
 
+bool loadModel(std::string_view bytes) {
+    const Bench bench(bytes);
+    const MeshPtr mesh = meshCache().load(input);
+    const std::size_t corners = mesh->positions.size();
+    insist(mesh->normals.size() == corners && mesh->texCoords.size() == corners, "every corner has all its parts");
+    insist(mesh->indices.size() % 3 == 0 && corners <= Mesh::maxCorners, "a mesh is whole triangles");
+    for (const std::uint16_t index : mesh->indices)
+        insist(index < corners, "a triangle names corners that exist");
+    for (std::size_t corner = 0; corner < corners; ++corner) {
+        const Vec3 at = mesh->positions[corner];
+        const Box3& bounds = mesh->bounds;
+        insist(at.x >= bounds.min.x && at.y >= bounds.min.y && at.z >= bounds.min.z && at.x <= bounds.max.x &&
+                   at.y <= bounds.max.y && at.z <= bounds.max.z,
+               "the bounds hold every corner");
+        const float length = mesh->normals[corner].dot(mesh->normals[corner]);
+        insist(length > 0.99f && length < 1.01f, "normals are of length 1");
+    }
+    return !mesh->empty();
+}
+
 /// A small photo that lies on its side, as Exif tells it in either byte order.
 Inputs photos() {
     const Engine engine;
@@ -234,6 +255,10 @@ constexpr FuzzTarget targets[] = {
     {"font-list", writeInListedFonts, [] { return contentsOf({"fonts.json"}); }},
     {"bitmap-font", writeInBitmapFont, [] { return contentsOf({".fnt"}); }},
     {"picture", showPicture, smallPictures},
+    {"model", loadModel,
+     [] {
+         return contentsOf({".obj", ".c3t", ".c3b"});
+     }},
 };
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "game/modes/framework/result/Fireworks.h"
+#include "game/result/Fireworks.h"
 
 #include "engine/action/Actions.h"
 #include "engine/animation/Armature.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modes/framework/result/TipBar.h"
+#include "game/result/TipBar.h"
 
 namespace nivaro {
 

@@ -1,4 +1,4 @@
-#include "game/modes/framework/result/NewBestBadge.h"
+#include "game/result/NewBestBadge.h"
 
 #include "engine/action/Actions.h"
 #include "engine/animation/ParticleSystem.h"

@@ -1,4 +1,4 @@
-#include "game/modes/tilelane/PatternGrid.h"
+#include "game/modes/action/puzzle/PatternGrid.h"
 #include "tests/support/AlignBot.h"
 #include "tests/support/TileBot.h"
 

@@ -1,4 +1,4 @@
-#include "game/modes/framework/result/StarRating.h"
+#include "game/result/StarRating.h"
 
 #include "engine/animation/Armature.h"
 #include "game/audio/MusicManager.h"

@@ -1,6 +1,6 @@
-#include "game/modes/tilelane/Mode7.h"
+#include "game/modes/action/reflex/Mode7.h"
 
-#include "game/modes/framework/GameOverSence.h"
+#include "game/result/GameOverSence.h"
 #include "tests/support/TileBot.h"
 
 namespace nivaro {

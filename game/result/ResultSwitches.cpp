@@ -1,4 +1,4 @@
-#include "game/modes/framework/result/ResultSwitches.h"
+#include "game/result/ResultSwitches.h"
 
 #include "engine/action/Actions.h"
 #include "engine/text/Label.h"

@@ -1,4 +1,4 @@
-#include "game/modes/framework/result/ResultTips.h"
+#include "game/result/ResultTips.h"
 
 #include "game/audio/MusicManager.h"
 #include "game/bridge/BridgeAd.h"

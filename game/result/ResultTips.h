@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modes/framework/result/OfferBars.h"
+#include "game/result/OfferBars.h"
 
 namespace nivaro {
 

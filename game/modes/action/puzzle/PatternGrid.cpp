@@ -1,4 +1,4 @@
-#include "game/modes/tilelane/PatternGrid.h"
+#include "game/modes/action/puzzle/PatternGrid.h"
 
 #include "engine/action/Actions.h"
 

@@ -1,4 +1,4 @@
-#include "game/modes/framework/result/OfferBars.h"
+#include "game/result/OfferBars.h"
 
 #include "engine/draw/Sprite.h"
 #include "engine/io/Language.h"

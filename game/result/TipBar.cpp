@@ -1,4 +1,4 @@
-#include "game/modes/framework/result/TipBar.h"
+#include "game/result/TipBar.h"
 
 #include "engine/action/Actions.h"
 #include "engine/draw/Sprite.h"

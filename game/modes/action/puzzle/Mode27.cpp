@@ -1,14 +1,14 @@
-#include "game/modes/tilelane/Mode27.h"
+#include "game/modes/action/puzzle/Mode27.h"
 
 #include "engine/action/Actions.h"
 #include "engine/core/FrameTime.h"
 #include "engine/draw/Sprite.h"
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
+#include "game/modes/action/puzzle/PatternGrid.h"
 #include "game/modes/framework/ColorManage.h"
 #include "game/modes/framework/GestureHint.h"
 #include "game/modes/framework/ScorePop.h"
-#include "game/modes/tilelane/PatternGrid.h"
 #include "game/shell/Fonts.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
-#include "game/modes/framework/GameOverSence.h"
+#include "game/result/GameOverSence.h"
 
 #include "engine/animation/Armature.h"
 #include "game/data/FestivalManager.h"
 #include "game/data/GameIds.h"
 #include "game/data/ModeBaseData.h"
 #include "game/menus/NivaroGuides.h"
-#include "game/modes/framework/result/NewBestBadge.h"
-#include "game/modes/framework/result/OfferBars.h"
+#include "game/result/NewBestBadge.h"
+#include "game/result/OfferBars.h"
 #include "game/shell/TimeTool.h"
 #include "tests/support/GameTest.h"
 

@@ -1,4 +1,4 @@
-#include "game/modes/framework/result/ResultButtons.h"
+#include "game/result/ResultButtons.h"
 
 #include "engine/action/Actions.h"
 #include "engine/draw/Sprite.h"

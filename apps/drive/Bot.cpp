@@ -10,9 +10,9 @@
 #include "game/modes/action/boards/PlatformJumpMode.h"
 #include "game/modes/action/boards/RoadCrossingMode.h"
 #include "game/modes/action/boards/SquareLane.h"
-#include "game/modes/tilelane/Mode27.h"
-#include "game/modes/tilelane/Mode7.h"
-#include "game/modes/tilelane/PatternGrid.h"
+#include "game/modes/action/puzzle/Mode27.h"
+#include "game/modes/action/puzzle/PatternGrid.h"
+#include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/tilelane/SteppingTileMode.h"
 
 #include <algorithm>

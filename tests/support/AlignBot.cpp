@@ -1,6 +1,6 @@
 #include "tests/support/AlignBot.h"
 
-#include "game/modes/tilelane/PatternGrid.h"
+#include "game/modes/action/puzzle/PatternGrid.h"
 #include "tests/support/GameTest.h"
 
 namespace nivaro {

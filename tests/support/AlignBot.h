@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modes/tilelane/Mode27.h"
+#include "game/modes/action/puzzle/Mode27.h"
 
 namespace nivaro {
 

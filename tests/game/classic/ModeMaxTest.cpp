@@ -3,7 +3,7 @@
 #include "game/audio/MusicOpern.h"
 #include "game/data/DataConfig.h"
 #include "game/data/GameIds.h"
-#include "game/modes/framework/GameOverSence.h"
+#include "game/result/GameOverSence.h"
 #include "tests/fuzz/ScratchPackage.h"
 #include "tests/game/classic/SongGameTest.h"
 

@@ -104,6 +104,22 @@ SettingsDatabase::Values readValues(sqlite3* connection) {
     return values;
 }
 
+void prepare(sqlite3* connection, bool isNew) {
+    // Closing would otherwise fold the log into a file that may yet prove damaged.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    verify(connection);
+    // SQLite takes an empty file, or one from which the table is gone, for a store that holds nothing; both are
+    // what is left of a store that held a game.
+    if (!isNew && !hasTable(connection))
+        throw Error("it holds no table of settings", true);
+    // A new store holds nothing worth waiting for the disk for; from then on it waits only at checkpoints, so a
+    // commit costs a frame next to nothing and still survives a kill.
+    execute(connection, "PRAGMA synchronous = OFF;"
+                        "PRAGMA journal_mode = WAL;"
+                        "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, kind INTEGER, value) WITHOUT ROWID;"
+                        "PRAGMA synchronous = NORMAL;");
+}
+
 std::string uriOf(const std::string& file) {
     std::string uri = "file:";
     for (const unsigned char byte : file)
@@ -123,20 +139,17 @@ SettingsDatabase::SettingsDatabase(const std::string& file) {
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     connection.reset(opened);
-    check(opened, result);
-    // Closing would otherwise fold the log into a file that may yet prove damaged.
-    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    verify(opened);
-    // SQLite takes an empty file, or one from which the table is gone, for a store that holds nothing; both are
-    // what is left of a store that held a game.
-    if (!isNew && !hasTable(opened))
-        throw Error("it holds no table of settings", true);
-    // A new store holds nothing worth waiting for the disk for; from then on it waits only at checkpoints, so a
-    // commit costs a frame next to nothing and still survives a kill.
-    execute(opened, "PRAGMA synchronous = OFF;"
-                    "PRAGMA journal_mode = WAL;"
-                    "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, kind INTEGER, value) WITHOUT ROWID;"
-                    "PRAGMA synchronous = NORMAL;");
+    try {
+        check(opened, result);
+        prepare(opened, isNew);
+    } catch (const Error&) {
+        connection.reset();
+        // Left behind, a store that was only begun would pass for a damaged one at the next start.
+        if (isNew)
+            for (const char* part : {"", "-wal", "-shm"})
+                std::filesystem::remove(file + part, unknown);
+        throw;
+    }
 }
 
 SettingsDatabase::Values SettingsDatabase::peek(const std::string& file) {

@@ -123,18 +123,46 @@ TEST_F(SettingsTest, NumbersBeyondAnIntReadAsTheNearestInt) {
     EXPECT_EQ(store.find("flag"), SettingValue(true));
 }
 
+/// Files cannot grow while it lasts.
+class FullDisk {
+public:
+    FullDisk() : handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{0, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, handler);
+    }
+
+private:
+    rlimit usual{};
+    void (*handler)(int);
+};
+
+TEST_F(SettingsTest, AStoreThatCouldNotBeBegunLeavesNothingToPassForADamagedOne) {
+    {
+        const FullDisk full;
+        open();
+    }
+    EXPECT_FALSE(std::filesystem::exists(file));
+    open().setInt("coins", 7);
+    EXPECT_EQ(open().getInt("coins"), 7);
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("cannot be opened for writing")));
+}
+
 TEST_F(SettingsTest, AFailedWriteIsReportedOnceAndMadeUpForLater) {
     Settings store = open();
     store.setInt("coins", 7);
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit diskFull{0, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &diskFull);
-    const bool saved = store.commit() || store.commit();
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
+    bool saved = false;
+    {
+        const FullDisk full;
+        saved = store.commit() || store.commit();
+    }
 
     EXPECT_FALSE(saved);
     EXPECT_THAT(problems, ElementsAre(HasSubstr("cannot be saved")));

@@ -34,6 +34,8 @@ constexpr SweepRules bold{"com.quillmere.NV4_sweep_2", "bestNumMode27b", false, 
 
 /// Points that one move of the finger must exceed to be a swipe.
 constexpr float leastSwipe = 5;
+/// How far a good player swipes a row.
+constexpr float swipeLength = 60;
 constexpr float fallSpeedPerLevel = 0.05f;
 constexpr float fadeSeconds = 0.3f;
 constexpr float flashSeconds = 0.6f;
@@ -206,6 +208,17 @@ void Mode27::StartNextLevel() {
     fallingGrid->fadeTo(fadeSeconds, 255);
     fixedGrid->fadeTo(fadeSeconds, 255);
     scheduleOnce(&Mode27::resetTimed, fadeSeconds);
+}
+
+Move Mode27::nextMove() const {
+    if (!isTouchEnabled())
+        return {};
+    const PatternGrid& grid = *fixedGrid;
+    for (int row = 0; row < PatternGrid::rows; ++row)
+        if (const int offset = fallingGrid->pattern()[row] - grid.pattern()[row])
+            return {{grid.toWorld(grid.size().at({0.5f, (row + 0.5f) / PatternGrid::rows}))},
+                    {offset > 0 ? swipeLength : -swipeLength, 0}};
+    return gameStarted ? Move{} : Move{{windowSize().centre()}};
 }
 
 } // namespace nivaro

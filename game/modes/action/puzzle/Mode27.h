@@ -17,6 +17,9 @@ public:
     /// What a level after the first is worth when it took that long.
     static int pointsFor(float seconds);
 
+    /// A swipe over the lowest row that is out of place, or the touch that starts the game.
+    Move nextMove() const override;
+
     PatternGrid* fallingGrid = nullptr;
     PatternGrid* fixedGrid = nullptr;
 

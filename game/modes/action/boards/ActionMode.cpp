@@ -31,7 +31,8 @@ private:
 
 void ActionMode::Wbody() {
     loadBest(olderBestKey);
-    colorManage->getTileColors();
+    if (!keepsTileColor)
+        colorManage->getTileColors();
     addBackdrop();
     buildBoard();
     ThanksPanel::showOnce(*this, thanks, [this] { RealStart(); });

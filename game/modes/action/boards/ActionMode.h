@@ -39,6 +39,8 @@ protected:
     Thanks thanks;
     /// Where an earlier version of the game stored its best.
     std::string olderBestKey;
+    /// The board takes the tile colour as the menu left it, without drawing it again.
+    bool keepsTileColor = false;
     GestureHint* helpFinger = nullptr;
 
 private:

@@ -1,11 +1,21 @@
 #include "engine/scene/Scene.h"
 
+#include "engine/physics/PhysicsWorld.h"
+
 namespace nivaro {
 
 Scene::Scene() {
     setSize(windowSize());
     setAnchor(anchor::centre);
     setPlacedByCorner(true);
+}
+
+Scene::~Scene() = default;
+
+PhysicsWorld& Scene::enablePhysics() {
+    if (!physics)
+        physics = std::make_unique<PhysicsWorld>(*this);
+    return *physics;
 }
 
 std::unique_ptr<Scene> Scene::with(std::unique_ptr<Node> layer) {

@@ -19,6 +19,7 @@ public:
 private:
     void initBaseModeStruct() override;
     void Wbody() override;
+    void refuseToPlay();
     void GameOver() override;
     int earnedDiamonds() const override;
     gameOverParam makeResult(int diamonds, bool isSuccess, bool lowerIsBetter) const override;

@@ -111,16 +111,23 @@ void EditorPhoto::screenshot() {
     const int themeId = store.getCustomThemegroupId();
     const std::string bigPath = ThemeDataManager::folder() + ThemeDataManager::getBigPicFileName(themeId);
     const std::string thumbnailPath = ThemeDataManager::folder() + ThemeDataManager::getThumbPicFileName(themeId);
-    if (!store.knowsAllThemes() || !savePictures(bigPath, thumbnailPath)) {
-        removeChild(loadingTag);
-        showMessageBox("", localized("Saving the picture failed.", "图片保存失败"));
-        return;
+    if (!store.knowsAllThemes())
+        return failSaving();
+    if (!savePictures(bigPath, thumbnailPath)) {
+        // A full disk is the likely cause, and half a theme would only take more of it.
+        store.removePictures(themeId);
+        return failSaving();
     }
     scheduleOnce("askForName", 0.01f, [this, thumbnailPath] {
         removeChild(loadingTag);
         director().pushScene(EditorNameScene::createEditorNameScene(thumbnailPath),
                              {Transition::Kind::MoveInFromRight, 0.3f});
     });
+}
+
+void EditorPhoto::failSaving() {
+    removeChild(loadingTag);
+    showMessageBox("", localized("Saving the picture failed.", "图片保存失败"));
 }
 
 bool EditorPhoto::savePictures(const std::string& bigPath, const std::string& thumbnailPath) {

@@ -295,11 +295,34 @@ TEST_F(EditorPhotoTest, AFailedSaveStaysInTheEditorAndCanBeTriedAgain) {
         EXPECT_THAT(messages(), ElementsAre("Saving the picture failed."));
         EXPECT_TRUE(find<EditorPhoto>());
         EXPECT_FALSE(find<LoadingLayer>());
+        EXPECT_FALSE(std::filesystem::is_regular_file(bigPicture(10000)) ||
+                     std::filesystem::is_regular_file(thumbnail(10000)));
 
         std::filesystem::remove_all(pictureOf(10000));
         next();
         tapPicture(editorBack);
     }
+}
+
+TEST_F(EditorPhotoTest, AListThatCannotBeWrittenTakesTheNewPicturesWithItAndCanBeTriedAgain) {
+    openEditor();
+    next();
+    const std::string list = ThemeDataManager::folder() + "mtm.jpg";
+    std::filesystem::remove(list);
+    std::filesystem::create_directories(list + "/obstacle");
+    forgetEvents();
+    tapText("Done");
+    waitFor<EditorPhoto>();
+    EXPECT_THAT(messages(), ElementsAre("read theme data error"));
+    EXPECT_FALSE(files().exists(bigPicture(10000)) || files().exists(thumbnail(10000)));
+    EXPECT_TRUE(ThemeDataManager::getInstance().themes().empty());
+
+    std::filesystem::remove_all(list);
+    next();
+    tapText("Done");
+    awaitPreview();
+    EXPECT_EQ(centredTheme(), 10000);
+    EXPECT_TRUE(files().exists(bigPicture(10000)) && files().exists(thumbnail(10000)));
 }
 
 TEST_F(EditorPhotoTest, AnUnreadableListNeverCostsAThemeItsPicture) {

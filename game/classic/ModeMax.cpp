@@ -10,6 +10,7 @@
 #include "game/classic/DataManager.h"
 #include "game/classic/MainGame.h"
 #include "game/classic/SongChoice.h"
+#include "game/classic/Tiles.h"
 #include "game/data/GameIds.h"
 #include "game/data/GameOverParam.h"
 #include "game/data/ModeBaseData.h"
@@ -71,6 +72,18 @@ gameOverParam ModeMax::makeResult(int diamonds, bool isSuccess, bool lowerIsBett
     result.songName = songName;
     result.stars = starCount;
     return result;
+}
+
+Move ModeMax::nextMove() const {
+    if (!board_)
+        return {};
+    const auto row = std::ranges::find(board_->rows(), false, &TileBase::hiddenRow);
+    if (board_->isOver() || row == board_->rows().end() || (*row)->bottom() > winSize.height / 4)
+        return {};
+    Move move{.holds = (*row)->firstTile().kind == SongTileKind::held};
+    for (const Tiles* tile : (*row)->tiles)
+        move.points.push_back(tile->toWorld({0, 100}));
+    return move;
 }
 
 } // namespace nivaro

@@ -34,9 +34,12 @@ constexpr SweepRules bold{"com.quillmere.NV4_sweep_2", "bestNumMode27b", false, 
 
 /// Points that one move of the finger must exceed to be a swipe.
 constexpr float leastSwipe = 5;
+/// How far a good player swipes a row.
+constexpr float swipeLength = 60;
 constexpr float fallSpeedPerLevel = 0.05f;
 constexpr float fadeSeconds = 0.3f;
 constexpr float flashSeconds = 0.6f;
+constexpr float resultDelay = 0.8f;
 
 struct Reward {
     float underSeconds;
@@ -67,22 +70,24 @@ int Mode27::pointsFor(float seconds) {
 
 void Mode27::initBaseModeStruct() {
     scoreBoardId = rules.scoreBoard;
+    olderBestKey = rules.olderBestKey;
     if (!isChinese)
         setHelpTextSize(50, 28, 34);
 }
 
-void Mode27::Wbody() {
-    loadBest(rules.olderBestKey);
+void Mode27::addBackdrop() {
     if (rules.hasBackdrop)
         add<ColorLayer>({.z = -2}, colors::white);
+}
+
+void Mode27::buildBoard() {
     addGrids();
     setTilePosX();
     addHints();
-    setTouchEnabled(true);
+    whileUnderWay(&Mode27::AutoMoved);
 }
 
 void Mode27::addGrids() {
-    colorManage->getTileColors();
     const PatternGrid::Look look{.cellSize = winSize.height >= 1136 ? 120.0f : 105.0f,
                                  .tileColor = colorManage->nextTileColor(),
                                  .lineColor = colors::black.withAlpha(rules.lineAlpha),
@@ -134,9 +139,7 @@ void Mode27::onTouchMoved(const Touch& touch) {
         fixedGrid->moveL(*std::exchange(selectedRow, {}));
 }
 
-void Mode27::start() {
-    gameRunCount();
-    schedule(&Mode27::AutoMoved);
+void Mode27::onStart() {
     schedule(&Mode27::gameLogic);
     resetTimed();
     for (GestureHint* hint : swipeHints)
@@ -163,7 +166,7 @@ void Mode27::gameLogic() {
         stopLevel();
         scheduleOnce(&Mode27::HideCurrentLevel, 0.2f);
     } else if (fallingGrid->boundingBox().intersects(fixedGrid->boundingBox()))
-        lose();
+        crash();
 }
 
 void Mode27::stopLevel() {
@@ -172,13 +175,11 @@ void Mode27::stopLevel() {
     unschedule(&Mode27::Timed);
 }
 
-void Mode27::lose() {
+void Mode27::crash() {
     stopLevel();
-    unschedule(&Mode27::AutoMoved);
     for (Node* flash : addFlashes("image/ModeSweep27/redSp.png", 8))
         flash->run(act::blink(flashSeconds, 8));
-    musicManager->overSound();
-    scheduleOnce(&Mode27::GameOver, 0.8f);
+    lose(Loss::crash, resultDelay);
 }
 
 void Mode27::HideCurrentLevel() {
@@ -206,6 +207,17 @@ void Mode27::StartNextLevel() {
     fallingGrid->fadeTo(fadeSeconds, 255);
     fixedGrid->fadeTo(fadeSeconds, 255);
     scheduleOnce(&Mode27::resetTimed, fadeSeconds);
+}
+
+Move Mode27::moveOnBoard() const {
+    if (!isTouchEnabled())
+        return {};
+    const PatternGrid& grid = *fixedGrid;
+    for (int row = 0; row < PatternGrid::rows; ++row)
+        if (const int offset = fallingGrid->pattern()[row] - grid.pattern()[row])
+            return {{grid.toWorld(grid.size().at({0.5f, (row + 0.5f) / PatternGrid::rows}))},
+                    {offset > 0 ? swipeLength : -swipeLength, 0}};
+    return gameStarted ? Move{} : Move{{windowSize().centre()}};
 }
 
 } // namespace nivaro

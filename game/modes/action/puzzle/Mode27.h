@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/modes/framework/ModeBase.h"
+#include "game/modes/action/boards/ActionMode.h"
 
 namespace nivaro {
 
@@ -10,7 +10,7 @@ class PatternGrid;
 struct SweepRules;
 
 /// A pattern falls towards a grid whose rows the player swipes until they match it. Quicker matches earn more.
-class Mode27 : public ModeBase {
+class Mode27 : public ActionMode {
 public:
     Mode27();
 
@@ -25,7 +25,12 @@ protected:
 
 private:
     void initBaseModeStruct() override;
-    void Wbody() override;
+    void addBackdrop() override;
+    void buildBoard() override;
+    /// The first pattern that lands unmatched ends the game.
+    bool mayContinue(Loss) const override { return false; }
+    /// A swipe over the lowest row that is out of place, or the touch that starts the game.
+    Move moveOnBoard() const override;
     void addGrids();
     void addHints();
     void setTilePosX();
@@ -34,14 +39,14 @@ private:
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
-    void start();
+    void onStart() override;
 
     void AutoMoved();
     void Timed();
     void resetTimed();
     void gameLogic();
     void stopLevel();
-    void lose();
+    void crash();
     void HideCurrentLevel();
     void award(int points);
     void StartNextLevel();

@@ -5,8 +5,8 @@
 #include "engine/core/Clock.h"
 #include "game/audio/MusicManager.h"
 #include "game/modes/framework/ColorManage.h"
+#include "game/modes/framework/FlashColors.h"
 #include "game/modes/framework/GameText.h"
-#include "game/modes/framework/ThanksPanel.h"
 #include "game/modes/framework/TimeText.h"
 #include "game/modes/tilelane/TileField.h"
 #include "game/shell/Fonts.h"
@@ -18,16 +18,7 @@ namespace {
 constexpr Vec2 shadowOffset{12, -20};
 constexpr float endDelay = 1.2f;
 
-constexpr std::array<Color, 10> pressColors{{{255, 0, 0},
-                                             {255, 125, 0},
-                                             {0, 255, 0},
-                                             {0, 255, 255},
-                                             {0, 0, 255},
-                                             {125, 0, 255},
-                                             {255, 0, 255},
-                                             {255, 0, 125},
-                                             {0, 125, 255},
-                                             {125, 255, 0}}};
+constexpr std::array pressColors = flashColors({{{255, 0, 125}, {0, 125, 255}, {125, 255, 0}}});
 constexpr std::array bursts{"tileparticle.plist", "tileparticle2.plist", "tileparticle3.plist"};
 
 Action countBounce() {
@@ -40,14 +31,15 @@ Action countBounce() {
 void Mode46::initBaseModeStruct() {
     if (modeID == 1)
         scoreBoardId = "com.quillmere.NV4_crazyclick_1";
+    olderBestKey = numbered("bestNumMode46_", modeID == 1 ? 4 : 6);
+    thanks = {.key = "isThanksMode46", .font = fonts::body};
+    keepsTileColor = true;
 }
 
-void Mode46::Wbody() {
-    loadBest(numbered("bestNumMode46_", modeID == 1 ? 4 : 6));
-    addClouds(1, 80);
+void Mode46::buildBoard() {
     CreateTiles();
     addClock();
-    ThanksPanel::showOnce(*this, {.key = "isThanksMode46", .font = fonts::body}, [this] { setTouchEnabled(true); });
+    whileUnderWay(&Mode46::updateTime);
 }
 
 void Mode46::CreateTiles() {
@@ -95,7 +87,7 @@ void Mode46::Moved() {
     markNewBest(winSize.centre() + Vec2{-50, 130});
     if (score > 1)
         return;
-    schedule(&Mode46::updateTime);
+    start();
     for (Node* invitation : invitations)
         invitation->run(act::fadeOut(0.5f));
 }
@@ -103,8 +95,7 @@ void Mode46::Moved() {
 void Mode46::miss(Vec2 point) {
     const Size size = winSize * (1.0f / 7);
     add<ColorLayer>({.at = point - size.centre()}, colors::wrongTap, size).run(act::blink(1.2f, 8));
-    musicManager->overSound();
-    stopPlay();
+    lose(Loss::wrongTap, endDelay);
 }
 
 void Mode46::updateTime(float seconds) {
@@ -121,13 +112,12 @@ void Mode46::gameLogic() {
     scoreLabel->setFontSize(100);
     scoreLabel->setPosition(winSize.centre());
     scoreLabel->run(act::blink(1.5f, 5));
-    stopPlay();
+    halt();
+    scheduleOnce(&Mode46::GameOver, endDelay);
 }
 
-void Mode46::stopPlay() {
-    setTouchEnabled(false);
-    unschedule(&Mode46::updateTime);
-    scheduleOnce(&Mode46::GameOver, endDelay);
+Move Mode46::moveOnBoard() const {
+    return isTouchEnabled() ? Move{{clickTile->worldBox().centre()}} : Move{};
 }
 
 } // namespace nivaro

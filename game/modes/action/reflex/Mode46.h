@@ -1,15 +1,19 @@
 #pragma once
 
-#include "game/modes/framework/ModeBase.h"
+#include "game/modes/action/boards/ActionMode.h"
 
 namespace nivaro {
 
 /// One big tile, to be tapped as often as possible in thirty seconds.
-class Mode46 final : public ModeBase {
+class Mode46 final : public ActionMode {
     void initBaseModeStruct() override;
-    void Wbody() override;
+    void addBackdrop() override { addClouds(1, 80); }
+    void buildBoard() override;
     bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch&) override { clickTile->setPosition(restPosition); }
+    /// A tap beside the tile ends the game at once.
+    bool mayContinue(Loss) const override { return false; }
+    Move moveOnBoard() const override;
 
     void CreateTiles();
     void addClock();
@@ -19,7 +23,6 @@ class Mode46 final : public ModeBase {
     void updateTime(float seconds);
     /// Ends the game once the time is up.
     void gameLogic();
-    void stopPlay();
 
     Node* clickTile = nullptr;
     Vec2 restPosition;

@@ -151,4 +151,12 @@ void Mode7::GameOver() {
     GameOverForBattle(winner == &upper, winner == &lower);
 }
 
+Move Mode7::nextMove() const {
+    Move move;
+    for (const TileField* field : {&lower.field, &upper.field})
+        if (const Tile* tile = field->lowestDue(); tile && isTouchEnabled() && field->isAtHand(*tile))
+            move.points.push_back(tile->worldBox().centre());
+    return move;
+}
+
 } // namespace nivaro

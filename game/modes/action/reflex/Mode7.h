@@ -21,6 +21,9 @@ public:
     Side lower;
     Side upper{.waiting = {10, TileRole::target}, .tapped = {11, TileRole::spent}};
 
+    /// Both players at once, each on the next tile once it is within reach.
+    Move nextMove() const override;
+
 private:
     void initBaseModeStruct() override { showsBanner = false; }
     void Wbody() override;

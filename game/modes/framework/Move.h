@@ -7,7 +7,7 @@
 
 namespace nivaro {
 
-/// What the bot does next.
+/// What a good player does next. The bots of the driver, the soak, the benchmark and the tests carry it out.
 struct Move {
     /// One finger on each; none is no touch.
     std::vector<Vec2> points;
@@ -16,9 +16,11 @@ struct Move {
     bool holds = false;
     /// In g, to the right.
     std::optional<float> tilt;
+    /// The loudness that the microphone hears, for a game that listens.
+    std::optional<float> voice;
 };
 
-/// The bot looks at the game only this often.
+/// A bot looks at the game only this often.
 inline constexpr int framesPerMove = 4;
 
 } // namespace nivaro

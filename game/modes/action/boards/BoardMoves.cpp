@@ -1,4 +1,4 @@
-#include "apps/drive/ActionMoves.h"
+// How a good player plays the boards: no faster than a thumb can tap, and no steeper than the arrow keys tilt.
 
 #include "game/modes/action/boards/BrickTowerMode.h"
 #include "game/modes/action/boards/PillarFlightMode.h"
@@ -95,17 +95,20 @@ float middleAfter(const Platform& platform, int frames) {
 
 } // namespace
 
-Move moveIn(const BrickTowerMode& tower) {
+Move BrickTowerMode::moveOnBoard() const {
+    const BrickTowerMode& tower = *this;
     return tapIf(tower.isTouchEnabled() && std::abs(tower.movingBrick()->x() - tower.topBrick().x()) <= 10);
 }
 
-Move moveIn(const PillarFlightMode& game) {
+Move PillarFlightMode::moveOnBoard() const {
+    const PillarFlightMode& game = *this;
     if (!game.isUnderWay())
         return tapIf(game.isTouchEnabled());
     return tapIf(!fliesOn(game, game.ball().boundingBox(), game.flight(), 0));
 }
 
-Move moveIn(const PlatformJumpMode& game) {
+Move PlatformJumpMode::moveOnBoard() const {
+    const PlatformJumpMode& game = *this;
     if (!game.isUnderWay())
         return {};
     Move move{.tilt = 0.0f};
@@ -122,7 +125,8 @@ Move moveIn(const PlatformJumpMode& game) {
     return move;
 }
 
-Move moveIn(const RoadCrossingMode& game) {
+Move RoadCrossingMode::moveOnBoard() const {
+    const RoadCrossingMode& game = *this;
     if (!game.isTouchEnabled() || game.ball().actionCount() > 0)
         return {};
     if (survives(game, 0, 0, 1))
@@ -131,7 +135,8 @@ Move moveIn(const RoadCrossingMode& game) {
     return retreats ? Move{{windowSize().centre()}, {0, -40}} : Move{};
 }
 
-Move moveIn(const SquareLane& lane) {
+Move SquareLane::nextMove() const {
+    const SquareLane& lane = *this;
     const Rect left = lane.square(SquareLane::left).boundingBox();
     const Rect right = lane.square(SquareLane::right).boundingBox();
     const float apart = right.centre().x - left.centre().x;

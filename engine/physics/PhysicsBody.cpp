@@ -36,8 +36,11 @@ void retire(std::unique_ptr<PhysicsBody> body) {
 struct BodyRegistry {
     ~BodyRegistry() {
         for (auto& body : bodies)
-            if (body->parts().world)
-                body->parts().world->insides().leave(*body);
+            if (PhysicsWorld* world = body->parts().world) {
+                // The game is ending: nobody hears of it.
+                world->insides().quiet = true;
+                world->insides().leave(*body);
+            }
     }
 
     void prune() {
@@ -57,6 +60,7 @@ struct BodyRegistry {
 };
 
 std::uint64_t nextSerial = 0;
+std::uint64_t attachments = 0;
 
 /// Chipmunk's integration, with each body's own gravity switch, forces and damping.
 void integrate(cpBody* body, cpVect gravity, cpFloat, cpFloat seconds) {
@@ -204,7 +208,7 @@ void PhysicsBody::Parts::weigh() {
 }
 
 void PhysicsBody::Parts::applyType() {
-    const cpBodyType wanted = dynamic ? CP_BODY_TYPE_DYNAMIC : CP_BODY_TYPE_KINEMATIC;
+    const cpBodyType wanted = dynamic ? CP_BODY_TYPE_DYNAMIC : CP_BODY_TYPE_STATIC;
     if (cpBodyGetType(body) != wanted) {
         const cpVect velocity = cpBodyGetVelocity(body);
         cpBodySetType(body, wanted);
@@ -419,6 +423,7 @@ PhysicsBody& setPhysicsBody(Node& node, std::unique_ptr<PhysicsBody> body) {
     auto& registry = service<BodyRegistry>();
     registry.prune();
     removePhysicsBody(node);
+    ++attachments;
     body->parts().node = node;
     body->parts().nodeAddress = &node;
     PhysicsBody& attached = *body;
@@ -440,11 +445,16 @@ void removePhysicsBody(Node& node) {
     if (!old)
         return;
     auto& registry = service<BodyRegistry>();
+    ++attachments;
     registry.byNode.erase(&node);
     const auto kept = std::ranges::find_if(registry.bodies, [old](const auto& body) { return body.get() == old; });
     std::unique_ptr<PhysicsBody> leaving = std::move(*kept);
     registry.bodies.erase(kept);
     retire(std::move(leaving));
+}
+
+std::uint64_t attachmentCount() {
+    return attachments;
 }
 
 std::vector<PhysicsBody*> attachedBodies() {

@@ -19,6 +19,8 @@ namespace {
 /// step and cannot pass through a wall 4 points thick.
 constexpr int autoStepsPerFrame = 4;
 constexpr Vec2 defaultGravity{0, -980};
+/// A node moved further than this in one frame was put somewhere new rather than moved there, and its body jumps.
+constexpr float largestSpreadMove = 200;
 
 cpVect vect(Vec2 point) {
     return cpv(point.x, point.y);
@@ -32,8 +34,7 @@ bool isFinite(Vec2 point) {
     return std::isfinite(point.x) && std::isfinite(point.y);
 }
 
-Pose poseOf(const Node& node) {
-    const Matrix toWorld = node.worldTransform();
+Pose poseOf(const Node& node, const Matrix& toWorld) {
     const Size size = node.size();
     const Vec2 across{toWorld.m[0], toWorld.m[1]};
     const Vec2 up{toWorld.m[4], toWorld.m[5]};
@@ -41,6 +42,10 @@ Pose poseOf(const Node& node) {
     return {toWorld.apply({size.width / 2, size.height / 2}),
             across.angle(),
             {across.length(), turn < 0 ? -up.length() : up.length()}};
+}
+
+Matrix parentTransformOf(const Node& node) {
+    return node.parent() ? node.parent()->worldTransform() : Matrix{};
 }
 
 /// Whether the node's parent shows its children mirrored.
@@ -270,22 +275,39 @@ void PhysicsWorld::step(float seconds) {
 void PhysicsWorld::advance(float seconds, float leftInFrame) {
     if (!(seconds > 0) || space->isLocked())
         return;
-    admitBodies();
+    // Nodes join and leave between frames, or when a body was given or taken.
+    const std::int64_t frame = findService<Director>() ? director().frame() : 0;
+    if (frame != space->admittedFrame || attachmentCount() != space->admittedCount) {
+        space->admittedFrame = frame;
+        space->admittedCount = attachmentCount();
+        admitBodies();
+    }
     // A move of a node is spread over the steps left in its frame.
     const float share = leftInFrame <= seconds * 1.001f ? 1 : seconds / leftInFrame;
-    for (PhysicsBody* body : space->members)
-        follow(*body, share, seconds);
+    // Bodies mostly come in runs with one parent, whose transform is then worked out once.
+    const Node* lastParent = nullptr;
+    Matrix lastTransform;
+    for (PhysicsBody* body : space->members) {
+        if (!body->parts().node)
+            continue;
+        const Node* parent = body->parts().node->parent();
+        if (parent != lastParent || !parent) {
+            lastParent = parent;
+            lastTransform = parentTransformOf(*body->parts().node);
+        }
+        follow(*body, lastTransform, share, seconds);
+    }
     cpSpaceStep(space->space, seconds);
     for (PhysicsBody* body : space->members)
         if (!body->parts().dynamic) {
             cpBodySetVelocity(body->parts().body, cpvzero);
             cpBodySetAngularVelocity(body->parts().body, 0);
-            cpBodySetPosition(body->parts().body, vect(body->parts().target));
-            cpBodySetAngle(body->parts().body, body->parts().targetAngle);
         }
     space->settle();
-    for (PhysicsBody* body : space->members)
-        if (body->parts().dynamic && !body->parts().isGone())
+    for (PhysicsBody* body : std::vector(space->members))
+        if (body->parts().isGone())
+            space->leave(*body);
+        else if (body->parts().dynamic)
             moveNode(*body);
 }
 
@@ -301,25 +323,38 @@ void PhysicsWorld::admitBodies() {
     space->settle();
 }
 
-void PhysicsWorld::follow(PhysicsBody& body, float share, float seconds) {
+void PhysicsWorld::follow(PhysicsBody& body, const Matrix& parentTransform, float share, float seconds) {
     auto& parts = body.parts();
     const Node& node = *parts.node;
-    const Pose pose = poseOf(node);
+    const Pose pose = poseOf(node, parentTransform * node.localTransform());
     if (!isFinite(pose.at) || !std::isfinite(pose.angle) || !isFinite(pose.scale))
         return;
-    if (pose.scale != parts.builtScale) {
+    // What moves with an ancestor, such as a scrolling layer, moves at once and all together; only a node's own move
+    // is spread.
+    bool jumps = false;
+    if (!std::ranges::equal(parentTransform.m, parts.parentTransform.m)) {
+        parts.parentTransform = parentTransform;
+        jumps = true;
+    }
+    const bool rescaled = pose.scale != parts.builtScale;
+    if (rescaled) {
         // The new size holds at once, and so must the place, or the body would open a gap to what it touches.
         parts.shape(pose.scale);
-        share = 1;
+        jumps = true;
     }
+    if (jumps)
+        share = 1;
+    bool moved = false;
     cpBody* cp = parts.body;
-    if (!parts.placed || node.parent() != parts.placedParent) {
+    if (!parts.placed || node.parent() != parts.placedParent ||
+        (parts.pendingMove + pose.at - parts.last.at).length() > largestSpreadMove) {
         parts.placed = true;
         parts.placedParent = node.parent();
         parts.pendingMove = {};
         parts.pendingTurn = 0;
         cpBodySetPosition(cp, vect(pose.at));
         cpBodySetAngle(cp, pose.angle);
+        moved = true;
     } else {
         parts.pendingMove += pose.at - parts.last.at;
         parts.pendingTurn += turnBetween(parts.last.angle, pose.angle);
@@ -335,17 +370,19 @@ void PhysicsWorld::follow(PhysicsBody& body, float share, float seconds) {
         if (turn != 0)
             cpBodySetAngle(cp, cpBodyGetAngle(cp) + turn);
     } else {
-        // It moves during the step, so that what it meets is pushed and not just put aside.
-        parts.target = vec(cpBodyGetPosition(cp)) + move;
-        parts.targetAngle = static_cast<float>(cpBodyGetAngle(cp)) + turn;
-        cpBodySetVelocity(cp, vect(move / seconds));
-        cpBodySetAngularVelocity(cp, turn / seconds);
+        // A move of its own has a speed, which pushes what it meets and does not just put it aside.
+        cpBodySetVelocity(cp, jumps ? cpvzero : vect(move / seconds));
+        cpBodySetAngularVelocity(cp, jumps ? 0 : turn / seconds);
+        if (move != Vec2{} || turn != 0 || rescaled || moved) {
+            cpBodySetPosition(cp, cpvadd(cpBodyGetPosition(cp), vect(move)));
+            cpBodySetAngle(cp, cpBodyGetAngle(cp) + turn);
+            cpSpaceReindexShapesForBody(space->space, cp);
+        }
     }
     parts.nodePosition = node.position();
     parts.nodeRotation = node.rotation();
     parts.stepStart = vec(cpBodyGetPosition(cp));
     parts.stepStartAngle = static_cast<float>(cpBodyGetAngle(cp));
-    cpSpaceReindexShapesForBody(space->space, cp);
 }
 
 void PhysicsWorld::moveNode(PhysicsBody& body) {
@@ -370,7 +407,8 @@ void PhysicsWorld::moveNode(PhysicsBody& body) {
         const float degrees = turn * 180 / std::numbers::pi_v<float>;
         node.setRotation(node.rotation() + (mirrors(node.parent()) ? degrees : -degrees));
     }
-    parts.last = poseOf(node);
+    parts.parentTransform = parentTransformOf(node);
+    parts.last = poseOf(node, parts.parentTransform * node.localTransform());
     parts.nodePosition = node.position();
     parts.nodeRotation = node.rotation();
 }

@@ -65,12 +65,11 @@ struct PhysicsBody::Parts {
     float angularDamping = 0;
     std::optional<float> fixedMass;
     Vec2 force;
-    Vec2 forceOffset;
+    float torque = 0;
     std::uint32_t category = 0xFFFFFFFF;
     std::uint32_t contactTest = 0;
     std::uint32_t collision = 0xFFFFFFFF;
     std::string name;
-    int tag = -1;
 
     // Following the node
 

@@ -66,7 +66,7 @@ std::uint64_t attachments = 0;
 void integrate(cpBody* body, cpVect gravity, cpFloat, cpFloat seconds) {
     const auto& parts = static_cast<PhysicsBody*>(cpBodyGetUserData(body))->parts();
     cpBodySetForce(body, vect(parts.force));
-    cpBodySetTorque(body, vect(parts.forceOffset).x * parts.force.y - vect(parts.forceOffset).y * parts.force.x);
+    cpBodySetTorque(body, parts.torque);
     cpBodyUpdateVelocity(body, parts.gravity ? gravity : cpvzero, 1, seconds);
     cpBodySetVelocity(body, cpvmult(cpBodyGetVelocity(body), 1 / (1 + seconds * parts.linearDamping)));
     cpBodySetAngularVelocity(body, cpBodyGetAngularVelocity(body) / (1 + seconds * parts.angularDamping));
@@ -348,12 +348,12 @@ void PhysicsBody::applyImpulse(Vec2 impulse, Vec2 offset) {
 
 void PhysicsBody::applyForce(Vec2 force, Vec2 offset) {
     parts_->force += force;
-    parts_->forceOffset = offset;
+    parts_->torque += offset.cross(force);
 }
 
 void PhysicsBody::resetForces() {
     parts_->force = {};
-    parts_->forceOffset = {};
+    parts_->torque = 0;
 }
 
 float PhysicsBody::mass() const {
@@ -409,14 +409,6 @@ const std::string& PhysicsBody::name() const {
 
 void PhysicsBody::setName(std::string name) {
     parts_->name = std::move(name);
-}
-
-int PhysicsBody::tag() const {
-    return parts_->tag;
-}
-
-void PhysicsBody::setTag(int tag) {
-    parts_->tag = tag;
 }
 
 PhysicsBody& setPhysicsBody(Node& node, std::unique_ptr<PhysicsBody> body) {

@@ -6,9 +6,14 @@
 #include "engine/physics/Space.h"
 #include "engine/scene/Director.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <mutex>
 #include <numbers>
 #include <utility>
 
@@ -166,7 +171,31 @@ void separate(cpArbiter* arbiter, cpSpace*, cpDataPointer data) {
 
 // The space
 
-PhysicsWorld::Space::Space(PhysicsWorld& world) : world(world), space(cpSpaceNew()) {
+namespace {
+
+/// A new Chipmunk space. The library's first one announces itself on standard output, where the driver's answers go,
+/// so that one is made with standard output shut.
+cpSpace* newSpace() {
+    static std::once_flag announced;
+    std::call_once(announced, [] {
+        std::fflush(stdout);
+        const int kept = dup(STDOUT_FILENO);
+        const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (kept < 0 || sink < 0)
+            return;
+        dup2(sink, STDOUT_FILENO);
+        cpSpaceFree(cpSpaceNew());
+        std::fflush(stdout);
+        dup2(kept, STDOUT_FILENO);
+        close(sink);
+        close(kept);
+    });
+    return cpSpaceNew();
+}
+
+} // namespace
+
+PhysicsWorld::Space::Space(PhysicsWorld& world) : world(world), space(newSpace()) {
     cpSpaceSetGravity(space, vect(defaultGravity));
     cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(space);
     handler->beginFunc = begin;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <numbers>
 
@@ -412,6 +413,21 @@ TEST(Physics, Rules) {
         SmallWorld world;
         rule.play(world);
     }
+}
+
+// The driver answers on standard output, so the physics must say nothing there, also as its library first starts.
+TEST(PhysicsDeathTest, SaysNothingOnStandardOutput) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto play = [] {
+        testing::internal::CaptureStdout();
+        {
+            SmallWorld world;
+            world.ball("BALL", {});
+            world.step();
+        }
+        std::exit(testing::internal::GetCapturedStdout().empty() ? 0 : 1);
+    };
+    EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -220,6 +220,15 @@ const Rule rules[] = {
          floorNode.remove();
          w.step();
          EXPECT_EQ(w.count("end BALL NEW"), 1);
+
+         auto early = std::make_unique<Node>();
+         setPhysicsBody(*early, PhysicsBody::createCircle(5)).setName("EARLY");
+         w.step();
+         EXPECT_EQ(w.world->bodies().size(), 2u) << "not before its node is in the scene";
+         w.scene().add({.at = {300, 0}}, std::move(early));
+         w.step();
+         EXPECT_EQ(w.world->bodies().size(), 3u);
+         EXPECT_NEAR(w.world->bodies().back()->position().x, 300, 0.01);
      }},
     {"bodies follow every ancestor's turn, scale and mirror, and dynamic ones write back in the parent's space",
      [](SmallWorld& w) {

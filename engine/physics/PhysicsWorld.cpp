@@ -88,18 +88,7 @@ float turnBetween(float from, float to) {
 
 // Contacts
 
-namespace {
-
-PhysicsWorld::Space& spaceOf(void* data) {
-    return *static_cast<PhysicsWorld::Space*>(data);
-}
-
-cpBool begin(cpArbiter* arbiter, cpSpace*, cpDataPointer data);
-cpBool preSolve(cpArbiter* arbiter, cpSpace*, cpDataPointer data);
-void separate(cpArbiter* arbiter, cpSpace*, cpDataPointer data);
-
-} // namespace
-
+/// Tells the world's listeners of a contact.
 struct ContactCalls {
     /// Asks every listener; all must agree.
     static bool ask(PhysicsWorld& world, const PhysicsWorld::Space::Touch& touch,
@@ -121,6 +110,10 @@ struct ContactCalls {
 };
 
 namespace {
+
+PhysicsWorld::Space& spaceOf(void* data) {
+    return *static_cast<PhysicsWorld::Space*>(data);
+}
 
 cpBool begin(cpArbiter* arbiter, cpSpace*, cpDataPointer data) {
     auto& space = spaceOf(data);

@@ -82,6 +82,9 @@ struct PhysicsBody::Parts {
     /// The part of the node's moves that the body has still to make in this frame.
     Vec2 pendingMove;
     float pendingTurn = 0;
+    /// Where a body that is not dynamic ends the present step.
+    Vec2 target;
+    float targetAngle = 0;
     /// Where the body was as the present step began.
     Vec2 stepStart;
     float stepStartAngle = 0;

@@ -208,12 +208,14 @@ void PhysicsBody::Parts::weigh() {
 }
 
 void PhysicsBody::Parts::applyType() {
-    const cpBodyType wanted = dynamic ? CP_BODY_TYPE_DYNAMIC : CP_BODY_TYPE_STATIC;
+    const cpBodyType wanted = dynamic ? CP_BODY_TYPE_DYNAMIC : CP_BODY_TYPE_KINEMATIC;
     if (cpBodyGetType(body) != wanted) {
         const cpVect velocity = cpBodyGetVelocity(body);
         cpBodySetType(body, wanted);
         if (dynamic)
             cpBodySetVelocity(body, velocity);
+        // Placed afresh, which also sets whom it may meet.
+        placed = false;
     }
     if (dynamic) {
         cpBodySetVelocityUpdateFunc(body, integrate);

@@ -144,7 +144,8 @@ cpBool preSolve(cpArbiter* arbiter, cpSpace*, cpDataPointer data) {
     const auto& touch = found->second;
     if (touch.a->parts().isGone() || touch.b->parts().isGone())
         return cpFalse;
-    if (!touch.reported || space.quiet)
+    // Two bodies that are not dynamic cannot push each other, so there is nothing to solve between them.
+    if (!touch.reported || space.quiet || (!touch.a->parts().dynamic && !touch.b->parts().dynamic))
         return cpTrue;
     return ContactCalls::ask(space.world, touch, &ContactListener::onContactPreSolve);
 }
@@ -324,6 +325,8 @@ void PhysicsWorld::advance(float seconds, float leftInFrame) {
         if (!body->parts().dynamic) {
             cpBodySetVelocity(body->parts().body, cpvzero);
             cpBodySetAngularVelocity(body->parts().body, 0);
+            cpBodySetPosition(body->parts().body, vect(body->parts().target));
+            cpBodySetAngle(body->parts().body, body->parts().targetAngle);
         }
     space->settle();
     for (PhysicsBody* body : std::vector(space->members))
@@ -358,25 +361,27 @@ void PhysicsWorld::follow(PhysicsBody& body, const Matrix& parentTransform, floa
         parts.parentTransform = parentTransform;
         jumps = true;
     }
-    const bool rescaled = pose.scale != parts.builtScale;
-    if (rescaled) {
+    if (pose.scale != parts.builtScale) {
         // The new size holds at once, and so must the place, or the body would open a gap to what it touches.
         parts.shape(pose.scale);
         jumps = true;
     }
     if (jumps)
         share = 1;
-    bool moved = false;
     cpBody* cp = parts.body;
     if (!parts.placed || node.parent() != parts.placedParent ||
         (parts.pendingMove + pose.at - parts.last.at).length() > largestSpreadMove) {
         parts.placed = true;
         parts.placedParent = node.parent();
+        // Bodies that are not dynamic and share a parent, such as the pieces of a terrain, never meet: that spares
+        // the step their pairs.
+        const auto group = parts.dynamic ? CP_NO_GROUP : reinterpret_cast<cpGroup>(node.parent());
+        for (cpShape* shape : parts.shapes)
+            cpShapeSetFilter(shape, cpShapeFilterNew(group, CP_ALL_CATEGORIES, CP_ALL_CATEGORIES));
         parts.pendingMove = {};
         parts.pendingTurn = 0;
         cpBodySetPosition(cp, vect(pose.at));
         cpBodySetAngle(cp, pose.angle);
-        moved = true;
     } else {
         parts.pendingMove += pose.at - parts.last.at;
         parts.pendingTurn += turnBetween(parts.last.angle, pose.angle);
@@ -392,13 +397,15 @@ void PhysicsWorld::follow(PhysicsBody& body, const Matrix& parentTransform, floa
         if (turn != 0)
             cpBodySetAngle(cp, cpBodyGetAngle(cp) + turn);
     } else {
-        // A move of its own has a speed, which pushes what it meets and does not just put it aside.
-        cpBodySetVelocity(cp, jumps ? cpvzero : vect(move / seconds));
-        cpBodySetAngularVelocity(cp, jumps ? 0 : turn / seconds);
-        if (move != Vec2{} || turn != 0 || rescaled || moved) {
-            cpBodySetPosition(cp, cpvadd(cpBodyGetPosition(cp), vect(move)));
-            cpBodySetAngle(cp, cpBodyGetAngle(cp) + turn);
-            cpSpaceReindexShapesForBody(space->space, cp);
+        parts.target = vec(cpBodyGetPosition(cp)) + move;
+        parts.targetAngle = static_cast<float>(cpBodyGetAngle(cp)) + turn;
+        if (jumps) {
+            cpBodySetPosition(cp, vect(parts.target));
+            cpBodySetAngle(cp, parts.targetAngle);
+        } else {
+            // A move of its own has a speed, which pushes what it meets and does not just put it aside.
+            cpBodySetVelocity(cp, vect(move / seconds));
+            cpBodySetAngularVelocity(cp, turn / seconds);
         }
     }
     parts.nodePosition = node.position();

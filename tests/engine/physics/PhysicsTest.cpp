@@ -400,6 +400,28 @@ const Rule rules[] = {
          EXPECT_LT(ball.velocity().x, -5) << "rolled down the slope";
          EXPECT_GT(ball.node()->y(), 100) << "on top";
      }},
+    {"two bodies that are not dynamic meet when code moves one, reported without a pre-solve",
+     [](SmallWorld& w) {
+         auto& floor = w.wall("FLOOR", {0, 0}, {200, 20});
+         floor.setCategoryBitmask(5);
+         floor.setContactTestBitmask(1);
+         floor.setCollisionBitmask(128);
+         Node& ball = w.scene().add<Node>({.at = {0, 100}});
+         auto& foot = w.put("FOOT", {0, -20}, PhysicsBody::createCircle(10), false, &ball);
+         foot.setCategoryBitmask(17);
+         foot.setContactTestBitmask(1);
+         foot.setCollisionBitmask(1);
+         w.put("TOE", {5, -20}, PhysicsBody::createCircle(10), false, &ball);
+         for (int frame = 0; frame < 30; ++frame) {
+             ball.shift({0, -5});
+             w.step();
+         }
+         Events events = w.events();
+         std::ranges::sort(events);
+         EXPECT_EQ(events, (Events{"begin FOOT FLOOR", "begin TOE FLOOR", "end FOOT FLOOR", "end TOE FLOOR"}))
+             << "went through; the foot and the toe beside it, under one parent, never meet";
+         EXPECT_EQ(w.count("pre FOOT FLOOR"), 0);
+     }},
     {"a body follows a parent that grows from 0.0001",
      [](SmallWorld& w) {
          Node& parent = w.scene().add<Node>({.at = {100, 100}, .scale = 0.0001f});

@@ -3,6 +3,7 @@
 // What the physics sources share about a body's insides. Only they include it.
 
 #include "engine/core/Handle.h"
+#include "engine/core/Matrix.h"
 #include "engine/physics/PhysicsBody.h"
 
 #include <chipmunk/chipmunk.h>
@@ -64,23 +65,24 @@ struct PhysicsBody::Parts {
     float angularDamping = 0;
     std::optional<float> fixedMass;
     Vec2 force;
-    Vec2 forceOffset;
+    float torque = 0;
     std::uint32_t category = 0xFFFFFFFF;
     std::uint32_t contactTest = 0;
     std::uint32_t collision = 0xFFFFFFFF;
     std::string name;
-    int tag = -1;
 
     // Following the node
 
     bool placed = false;
     const Node* placedParent = nullptr;
     Pose last;
+    /// The parent's transform to the scene's space as of the last step.
+    Matrix parentTransform;
     Vec2 builtScale{1, 1};
     /// The part of the node's moves that the body has still to make in this frame.
     Vec2 pendingMove;
     float pendingTurn = 0;
-    /// Where a body that is not dynamic ends its present step.
+    /// Where a body that is not dynamic ends the present step.
     Vec2 target;
     float targetAngle = 0;
     /// Where the body was as the present step began.

@@ -36,8 +36,11 @@ void retire(std::unique_ptr<PhysicsBody> body) {
 struct BodyRegistry {
     ~BodyRegistry() {
         for (auto& body : bodies)
-            if (body->parts().world)
-                body->parts().world->insides().leave(*body);
+            if (PhysicsWorld* world = body->parts().world) {
+                // The game is ending: nobody hears of it.
+                world->insides().quiet = true;
+                world->insides().leave(*body);
+            }
     }
 
     void prune() {
@@ -57,12 +60,13 @@ struct BodyRegistry {
 };
 
 std::uint64_t nextSerial = 0;
+std::uint64_t attachments = 0;
 
 /// Chipmunk's integration, with each body's own gravity switch, forces and damping.
 void integrate(cpBody* body, cpVect gravity, cpFloat, cpFloat seconds) {
     const auto& parts = static_cast<PhysicsBody*>(cpBodyGetUserData(body))->parts();
     cpBodySetForce(body, vect(parts.force));
-    cpBodySetTorque(body, vect(parts.forceOffset).x * parts.force.y - vect(parts.forceOffset).y * parts.force.x);
+    cpBodySetTorque(body, parts.torque);
     cpBodyUpdateVelocity(body, parts.gravity ? gravity : cpvzero, 1, seconds);
     cpBodySetVelocity(body, cpvmult(cpBodyGetVelocity(body), 1 / (1 + seconds * parts.linearDamping)));
     cpBodySetAngularVelocity(body, cpBodyGetAngularVelocity(body) / (1 + seconds * parts.angularDamping));
@@ -210,6 +214,8 @@ void PhysicsBody::Parts::applyType() {
         cpBodySetType(body, wanted);
         if (dynamic)
             cpBodySetVelocity(body, velocity);
+        // Placed afresh, which also sets whom it may meet.
+        placed = false;
     }
     if (dynamic) {
         cpBodySetVelocityUpdateFunc(body, integrate);
@@ -344,12 +350,12 @@ void PhysicsBody::applyImpulse(Vec2 impulse, Vec2 offset) {
 
 void PhysicsBody::applyForce(Vec2 force, Vec2 offset) {
     parts_->force += force;
-    parts_->forceOffset = offset;
+    parts_->torque += offset.cross(force);
 }
 
 void PhysicsBody::resetForces() {
     parts_->force = {};
-    parts_->forceOffset = {};
+    parts_->torque = 0;
 }
 
 float PhysicsBody::mass() const {
@@ -407,18 +413,11 @@ void PhysicsBody::setName(std::string name) {
     parts_->name = std::move(name);
 }
 
-int PhysicsBody::tag() const {
-    return parts_->tag;
-}
-
-void PhysicsBody::setTag(int tag) {
-    parts_->tag = tag;
-}
-
 PhysicsBody& setPhysicsBody(Node& node, std::unique_ptr<PhysicsBody> body) {
     auto& registry = service<BodyRegistry>();
     registry.prune();
     removePhysicsBody(node);
+    ++attachments;
     body->parts().node = node;
     body->parts().nodeAddress = &node;
     PhysicsBody& attached = *body;
@@ -440,11 +439,16 @@ void removePhysicsBody(Node& node) {
     if (!old)
         return;
     auto& registry = service<BodyRegistry>();
+    ++attachments;
     registry.byNode.erase(&node);
     const auto kept = std::ranges::find_if(registry.bodies, [old](const auto& body) { return body.get() == old; });
     std::unique_ptr<PhysicsBody> leaving = std::move(*kept);
     registry.bodies.erase(kept);
     retire(std::move(leaving));
+}
+
+std::uint64_t attachmentCount() {
+    return attachments;
 }
 
 std::vector<PhysicsBody*> attachedBodies() {

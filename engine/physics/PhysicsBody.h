@@ -69,7 +69,7 @@ public:
     void setAngularVelocity(float radians);
     /// Mass times points a second, at the centre or at an offset from it in the scene's space.
     void applyImpulse(Vec2 impulse, Vec2 offset = {});
-    /// Acts on every step until `resetForces`.
+    /// Acts on every step until `resetForces`, at the centre or at an offset from it in the scene's space.
     void applyForce(Vec2 force, Vec2 offset = {});
     void resetForces();
     float mass() const;
@@ -93,8 +93,6 @@ public:
 
     const std::string& name() const;
     void setName(std::string name);
-    int tag() const;
-    void setTag(int tag);
 
     /// Its insides, for the physics sources.
     struct Parts;

@@ -6,9 +6,14 @@
 #include "engine/physics/Space.h"
 #include "engine/scene/Director.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <mutex>
 #include <numbers>
 #include <utility>
 
@@ -19,6 +24,8 @@ namespace {
 /// step and cannot pass through a wall 4 points thick.
 constexpr int autoStepsPerFrame = 4;
 constexpr Vec2 defaultGravity{0, -980};
+/// A node moved further than this in one frame was put somewhere new rather than moved there, and its body jumps.
+constexpr float largestSpreadMove = 200;
 
 cpVect vect(Vec2 point) {
     return cpv(point.x, point.y);
@@ -32,8 +39,7 @@ bool isFinite(Vec2 point) {
     return std::isfinite(point.x) && std::isfinite(point.y);
 }
 
-Pose poseOf(const Node& node) {
-    const Matrix toWorld = node.worldTransform();
+Pose poseOf(const Node& node, const Matrix& toWorld) {
     const Size size = node.size();
     const Vec2 across{toWorld.m[0], toWorld.m[1]};
     const Vec2 up{toWorld.m[4], toWorld.m[5]};
@@ -41,6 +47,10 @@ Pose poseOf(const Node& node) {
     return {toWorld.apply({size.width / 2, size.height / 2}),
             across.angle(),
             {across.length(), turn < 0 ? -up.length() : up.length()}};
+}
+
+Matrix parentTransformOf(const Node& node) {
+    return node.parent() ? node.parent()->worldTransform() : Matrix{};
 }
 
 /// Whether the node's parent shows its children mirrored.
@@ -78,18 +88,7 @@ float turnBetween(float from, float to) {
 
 // Contacts
 
-namespace {
-
-PhysicsWorld::Space& spaceOf(void* data) {
-    return *static_cast<PhysicsWorld::Space*>(data);
-}
-
-cpBool begin(cpArbiter* arbiter, cpSpace*, cpDataPointer data);
-cpBool preSolve(cpArbiter* arbiter, cpSpace*, cpDataPointer data);
-void separate(cpArbiter* arbiter, cpSpace*, cpDataPointer data);
-
-} // namespace
-
+/// Tells the world's listeners of a contact.
 struct ContactCalls {
     /// Asks every listener; all must agree.
     static bool ask(PhysicsWorld& world, const PhysicsWorld::Space::Touch& touch,
@@ -111,6 +110,10 @@ struct ContactCalls {
 };
 
 namespace {
+
+PhysicsWorld::Space& spaceOf(void* data) {
+    return *static_cast<PhysicsWorld::Space*>(data);
+}
 
 cpBool begin(cpArbiter* arbiter, cpSpace*, cpDataPointer data) {
     auto& space = spaceOf(data);
@@ -141,7 +144,8 @@ cpBool preSolve(cpArbiter* arbiter, cpSpace*, cpDataPointer data) {
     const auto& touch = found->second;
     if (touch.a->parts().isGone() || touch.b->parts().isGone())
         return cpFalse;
-    if (!touch.reported || space.quiet)
+    // Two bodies that are not dynamic cannot push each other, so there is nothing to solve between them.
+    if (!touch.reported || space.quiet || (!touch.a->parts().dynamic && !touch.b->parts().dynamic))
         return cpTrue;
     return ContactCalls::ask(space.world, touch, &ContactListener::onContactPreSolve);
 }
@@ -161,7 +165,31 @@ void separate(cpArbiter* arbiter, cpSpace*, cpDataPointer data) {
 
 // The space
 
-PhysicsWorld::Space::Space(PhysicsWorld& world) : world(world), space(cpSpaceNew()) {
+namespace {
+
+/// A new Chipmunk space. The library's first one announces itself on standard output, where the driver's answers go,
+/// so that one is made with standard output shut.
+cpSpace* newSpace() {
+    static std::once_flag announced;
+    std::call_once(announced, [] {
+        std::fflush(stdout);
+        const int kept = dup(STDOUT_FILENO);
+        const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (kept < 0 || sink < 0)
+            return;
+        dup2(sink, STDOUT_FILENO);
+        cpSpaceFree(cpSpaceNew());
+        std::fflush(stdout);
+        dup2(kept, STDOUT_FILENO);
+        close(sink);
+        close(kept);
+    });
+    return cpSpaceNew();
+}
+
+} // namespace
+
+PhysicsWorld::Space::Space(PhysicsWorld& world) : world(world), space(newSpace()) {
     cpSpaceSetGravity(space, vect(defaultGravity));
     cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(space);
     handler->beginFunc = begin;
@@ -270,11 +298,28 @@ void PhysicsWorld::step(float seconds) {
 void PhysicsWorld::advance(float seconds, float leftInFrame) {
     if (!(seconds > 0) || space->isLocked())
         return;
-    admitBodies();
+    // Nodes join and leave between frames, or when a body was given or taken.
+    const std::int64_t frame = findService<Director>() ? director().frame() : 0;
+    if (frame != space->admittedFrame || attachmentCount() != space->admittedCount) {
+        space->admittedFrame = frame;
+        space->admittedCount = attachmentCount();
+        admitBodies();
+    }
     // A move of a node is spread over the steps left in its frame.
     const float share = leftInFrame <= seconds * 1.001f ? 1 : seconds / leftInFrame;
-    for (PhysicsBody* body : space->members)
-        follow(*body, share, seconds);
+    // Bodies mostly come in runs with one parent, whose transform is then worked out once.
+    const Node* lastParent = nullptr;
+    Matrix lastTransform;
+    for (PhysicsBody* body : space->members) {
+        if (!body->parts().node)
+            continue;
+        const Node* parent = body->parts().node->parent();
+        if (parent != lastParent || !parent) {
+            lastParent = parent;
+            lastTransform = parentTransformOf(*body->parts().node);
+        }
+        follow(*body, lastTransform, share, seconds);
+    }
     cpSpaceStep(space->space, seconds);
     for (PhysicsBody* body : space->members)
         if (!body->parts().dynamic) {
@@ -284,8 +329,10 @@ void PhysicsWorld::advance(float seconds, float leftInFrame) {
             cpBodySetAngle(body->parts().body, body->parts().targetAngle);
         }
     space->settle();
-    for (PhysicsBody* body : space->members)
-        if (body->parts().dynamic && !body->parts().isGone())
+    for (PhysicsBody* body : std::vector(space->members))
+        if (body->parts().isGone())
+            space->leave(*body);
+        else if (body->parts().dynamic)
             moveNode(*body);
 }
 
@@ -301,21 +348,36 @@ void PhysicsWorld::admitBodies() {
     space->settle();
 }
 
-void PhysicsWorld::follow(PhysicsBody& body, float share, float seconds) {
+void PhysicsWorld::follow(PhysicsBody& body, const Matrix& parentTransform, float share, float seconds) {
     auto& parts = body.parts();
     const Node& node = *parts.node;
-    const Pose pose = poseOf(node);
+    const Pose pose = poseOf(node, parentTransform * node.localTransform());
     if (!isFinite(pose.at) || !std::isfinite(pose.angle) || !isFinite(pose.scale))
         return;
+    // What moves with an ancestor, such as a scrolling layer, moves at once and all together; only a node's own move
+    // is spread.
+    bool jumps = false;
+    if (!std::ranges::equal(parentTransform.m, parts.parentTransform.m)) {
+        parts.parentTransform = parentTransform;
+        jumps = true;
+    }
     if (pose.scale != parts.builtScale) {
         // The new size holds at once, and so must the place, or the body would open a gap to what it touches.
         parts.shape(pose.scale);
-        share = 1;
+        jumps = true;
     }
+    if (jumps)
+        share = 1;
     cpBody* cp = parts.body;
-    if (!parts.placed || node.parent() != parts.placedParent) {
+    if (!parts.placed || node.parent() != parts.placedParent ||
+        (parts.pendingMove + pose.at - parts.last.at).length() > largestSpreadMove) {
         parts.placed = true;
         parts.placedParent = node.parent();
+        // Bodies that are not dynamic and share a parent, such as the pieces of a terrain, never meet: that spares
+        // the step their pairs.
+        const auto group = parts.dynamic ? CP_NO_GROUP : reinterpret_cast<cpGroup>(node.parent());
+        for (cpShape* shape : parts.shapes)
+            cpShapeSetFilter(shape, cpShapeFilterNew(group, CP_ALL_CATEGORIES, CP_ALL_CATEGORIES));
         parts.pendingMove = {};
         parts.pendingTurn = 0;
         cpBodySetPosition(cp, vect(pose.at));
@@ -335,17 +397,21 @@ void PhysicsWorld::follow(PhysicsBody& body, float share, float seconds) {
         if (turn != 0)
             cpBodySetAngle(cp, cpBodyGetAngle(cp) + turn);
     } else {
-        // It moves during the step, so that what it meets is pushed and not just put aside.
         parts.target = vec(cpBodyGetPosition(cp)) + move;
         parts.targetAngle = static_cast<float>(cpBodyGetAngle(cp)) + turn;
-        cpBodySetVelocity(cp, vect(move / seconds));
-        cpBodySetAngularVelocity(cp, turn / seconds);
+        if (jumps) {
+            cpBodySetPosition(cp, vect(parts.target));
+            cpBodySetAngle(cp, parts.targetAngle);
+        } else {
+            // A move of its own has a speed, which pushes what it meets and does not just put it aside.
+            cpBodySetVelocity(cp, vect(move / seconds));
+            cpBodySetAngularVelocity(cp, turn / seconds);
+        }
     }
     parts.nodePosition = node.position();
     parts.nodeRotation = node.rotation();
     parts.stepStart = vec(cpBodyGetPosition(cp));
     parts.stepStartAngle = static_cast<float>(cpBodyGetAngle(cp));
-    cpSpaceReindexShapesForBody(space->space, cp);
 }
 
 void PhysicsWorld::moveNode(PhysicsBody& body) {
@@ -370,7 +436,8 @@ void PhysicsWorld::moveNode(PhysicsBody& body) {
         const float degrees = turn * 180 / std::numbers::pi_v<float>;
         node.setRotation(node.rotation() + (mirrors(node.parent()) ? degrees : -degrees));
     }
-    parts.last = poseOf(node);
+    parts.parentTransform = parentTransformOf(node);
+    parts.last = poseOf(node, parts.parentTransform * node.localTransform());
     parts.nodePosition = node.position();
     parts.nodeRotation = node.rotation();
 }

@@ -94,7 +94,7 @@ private:
     /// One step, of which `leftInFrame` seconds remain to be stepped in this frame, this one included.
     void advance(float seconds, float leftInFrame);
     void admitBodies();
-    void follow(PhysicsBody& body, float share, float seconds);
+    void follow(PhysicsBody& body, const Matrix& parentTransform, float share, float seconds);
     void moveNode(PhysicsBody& body);
     std::vector<const ContactListener*> liveListeners();
 

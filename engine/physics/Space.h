@@ -46,9 +46,14 @@ struct PhysicsWorld::Space {
     /// The frame that the last step belonged to, and the seconds already stepped in it.
     std::int64_t frame = -1;
     float steppedInFrame = 0;
+    /// When the bodies were last let in or out.
+    std::int64_t admittedFrame = -1;
+    std::uint64_t admittedCount = 0;
 };
 
 /// All bodies given to nodes, in the order of making.
 std::vector<PhysicsBody*> attachedBodies();
+/// How often a body has been given or taken, to tell when to look at them again.
+std::uint64_t attachmentCount();
 
 } // namespace nivaro

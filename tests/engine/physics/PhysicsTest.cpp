@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <numbers>
 
@@ -219,6 +220,15 @@ const Rule rules[] = {
          floorNode.remove();
          w.step();
          EXPECT_EQ(w.count("end BALL NEW"), 1);
+
+         auto early = std::make_unique<Node>();
+         setPhysicsBody(*early, PhysicsBody::createCircle(5)).setName("EARLY");
+         w.step();
+         EXPECT_EQ(w.world->bodies().size(), 2u) << "not before its node is in the scene";
+         w.scene().add({.at = {300, 0}}, std::move(early));
+         w.step();
+         EXPECT_EQ(w.world->bodies().size(), 3u);
+         EXPECT_NEAR(w.world->bodies().back()->position().x, 300, 0.01);
      }},
     {"bodies follow every ancestor's turn, scale and mirror, and dynamic ones write back in the parent's space",
      [](SmallWorld& w) {
@@ -271,7 +281,7 @@ const Rule rules[] = {
 
          w.world->setAutoStep(false);
          auto& knife = w.put("KNIFE", {0, 300}, PhysicsBody::createBox({8, 30}));
-         w.put("STONE", {200, 300}, PhysicsBody::createCircle(3), false).setCollisionBitmask(0);
+         w.put("STONE", {220, 300}, PhysicsBody::createCircle(3), false).setCollisionBitmask(0);
          for (int frame = 0; frame < 10; ++frame) {
              knife.node()->shift({40, 0});
              for (int i = 0; i < 10; ++i)
@@ -280,6 +290,9 @@ const Rule rules[] = {
          }
          EXPECT_EQ(w.count("begin STONE KNIFE"), 1);
          EXPECT_NEAR(knife.node()->x(), 400, 0.01);
+         knife.node()->setX(1000);
+         w.world->step(1.0f / 600);
+         EXPECT_NEAR(knife.position().x, 1000, 0.01) << "put somewhere new: no sweep through what lies between";
      }},
     {"no speed limit, per-body gravity, damping, density 0, and no tunnelling through a thin wall",
      [](SmallWorld& w) {
@@ -331,6 +344,84 @@ const Rule rules[] = {
          EXPECT_LT(ball.position().x, 41);
          EXPECT_EQ(w.count("begin BALL WALL"), 1);
      }},
+    {"a node re-parented in a callback keeps the place given there and then turns with its new parent; a listener "
+     "ends with its owner",
+     [](SmallWorld& w) {
+         Node& disc = w.scene().add<Node>({.at = {0, 200}});
+         auto& base = w.put("BASE", {}, PhysicsBody::createCircle(100), false, &disc);
+         base.setCollisionBitmask(0);
+         auto& knife = w.put("ARROW", {0, 0}, PhysicsBody::createBox({8, 30}));
+         knife.setVelocity({0, 1200});
+         w.onBegin = [&](PhysicsContact& contact) {
+             Node& stuck = *contact.nodeB();
+             disc.adopt(stuck, {.at = {0, -120}, .rotation = 180});
+             physicsBody(stuck)->setVelocity({});
+             return true;
+         };
+         w.step(10);
+         ASSERT_EQ(knife.node()->parent(), &disc);
+         EXPECT_EQ(knife.node()->position(), Vec2(0, -120));
+         disc.setRotation(90);
+         w.step();
+         EXPECT_NEAR(knife.position().x, -120, 0.01) << "a quarter turn clockwise takes the bottom to the left";
+         EXPECT_NEAR(knife.position().y, 200, 0.01);
+         EXPECT_NEAR(std::remainder(knife.rotation() - 270, 360.0f), 0, 0.01);
+
+         Node& listener = w.scene().add<Node>({});
+         int heard = 0;
+         w.world->listen(listener, {.onContactBegin = [&heard](PhysicsContact&) { return ++heard > 0; }});
+         listener.remove();
+         w.ball("LATE", {0, 100}, 10);
+         w.step();
+         EXPECT_EQ(heard, 0);
+     }},
+    {"a ball rolls on hundreds of columns whose layer scrolls and zooms every frame, stepped 15 times a frame",
+     [](SmallWorld& w) {
+         w.world->setGravity({0, -600});
+         w.world->setAutoStep(false);
+         Node& zoom = w.scene().add<Node>({.at = {320, 300}});
+         Node& layer = zoom.add<Node>({.at = {-320, -300}});
+         for (int i = 0; i < 300; ++i) {
+             const float x = static_cast<float>(i) * 10;
+             const Vec2 column[] = {{0, 0}, {0, 100 + x / 20}, {10, 100 + (x + 10) / 20}, {10, 0}};
+             w.put("FLOOR", {x - 200, 0}, PhysicsBody::createPolygon(column), false, &layer);
+         }
+         auto& ball = w.put("BALL", {100, 125}, PhysicsBody::createCircle(15, {.density = 1000, .restitution = 0}),
+                            true, &layer);
+         for (int frame = 0; frame < 120; ++frame) {
+             layer.shift({-2, 0});
+             zoom.setScale(1 - 0.001f * static_cast<float>(frame));
+             for (int i = 0; i < 15; ++i)
+                 w.world->step(1.0f / 900);
+             w.step();
+         }
+         const int touching = w.count("begin BALL FLOOR") - w.count("end BALL FLOOR");
+         EXPECT_TRUE(touching == 1 || touching == 2) << touching;
+         EXPECT_LT(ball.velocity().x, -5) << "rolled down the slope";
+         EXPECT_GT(ball.node()->y(), 100) << "on top";
+     }},
+    {"two bodies that are not dynamic meet when code moves one, reported without a pre-solve",
+     [](SmallWorld& w) {
+         auto& floor = w.wall("FLOOR", {0, 0}, {200, 20});
+         floor.setCategoryBitmask(5);
+         floor.setContactTestBitmask(1);
+         floor.setCollisionBitmask(128);
+         Node& ball = w.scene().add<Node>({.at = {0, 100}});
+         auto& foot = w.put("FOOT", {0, -20}, PhysicsBody::createCircle(10), false, &ball);
+         foot.setCategoryBitmask(17);
+         foot.setContactTestBitmask(1);
+         foot.setCollisionBitmask(1);
+         w.put("TOE", {5, -20}, PhysicsBody::createCircle(10), false, &ball);
+         for (int frame = 0; frame < 30; ++frame) {
+             ball.shift({0, -5});
+             w.step();
+         }
+         Events events = w.events();
+         std::ranges::sort(events);
+         EXPECT_EQ(events, (Events{"begin FOOT FLOOR", "begin TOE FLOOR", "end FOOT FLOOR", "end TOE FLOOR"}))
+             << "went through; the foot and the toe beside it, under one parent, never meet";
+         EXPECT_EQ(w.count("pre FOOT FLOOR"), 0);
+     }},
     {"a body follows a parent that grows from 0.0001",
      [](SmallWorld& w) {
          Node& parent = w.scene().add<Node>({.at = {100, 100}, .scale = 0.0001f});
@@ -353,6 +444,21 @@ TEST(Physics, Rules) {
         SmallWorld world;
         rule.play(world);
     }
+}
+
+// The driver answers on standard output, so the physics must say nothing there, also as its library first starts.
+TEST(PhysicsDeathTest, SaysNothingOnStandardOutput) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto play = [] {
+        testing::internal::CaptureStdout();
+        {
+            SmallWorld world;
+            world.ball("BALL", {});
+            world.step();
+        }
+        std::exit(testing::internal::GetCapturedStdout().empty() ? 0 : 1);
+    };
+    EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
 }
 
 } // namespace

@@ -7,10 +7,16 @@
 #include <cmath>
 
 namespace nivaro {
+namespace {
+
+/// Seconds; a minute of points is more than any trail shows, and bounds the memory that it takes.
+constexpr float longestFade = 60;
+
+} // namespace
 
 MotionStreak::MotionStreak(float fade, float minSeg, float stroke, Color color, TexturePtr texture)
     : picture(std::move(texture)), stroke(stroke), fadeDelta(1 / fade),
-      maxPoints(static_cast<std::size_t>(std::clamp(fade, 0.0f, 3600.0f) * framesPerSecond) + 2) {
+      maxPoints(static_cast<std::size_t>((fade > 0 ? std::min(fade, longestFade) : 0) * framesPerSecond) + 2) {
     const float segment = minSeg == automaticSegment ? stroke / 5 : minSeg;
     minSegSquared = segment * segment;
     points.reserve(maxPoints);

@@ -136,7 +136,10 @@ TEST_F(Drawing, PlacesThatAreNotFiniteDrawNothingAndHarmNothing) {
     clip.add<ColorLayer>({}, green);
     auto& trail = scene().add<MotionStreak>({}, 1, 2, 10, white, TexturePtr());
     trail.setPosition({50, 50});
+    // A picture of no width shows nothing wherever it is.
+    scene().add<Sprite>({.at = {100, 100}}, SpriteFrame(Texture::fromImage(quarters())).part({0, 0, 0, 40}));
     step();
+    EXPECT_LT(countOf(black), side * side);
     std::vector<Node*> nodes{&text, &sprite, &shape, &clip, &trail};
     for (const float lost : {NAN, INFINITY, -INFINITY}) {
         for (Node* node : nodes) {

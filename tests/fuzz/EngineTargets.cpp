@@ -142,6 +142,11 @@ bool playKeyframes(std::string_view bytes) {
     auto& layout = bench.scene().add<AnimatedLayout>(middle, input);
     layout.playFrames(3, 20, Looping::Forever);
     bench.play(2, 0.5f);
+    layout.showFrame(7);
+    bench.play(1, 0.1f);
+    layout.play(layout.animationName(), Looping::Once);
+    layout.removeOnComplete();
+    bench.play(2, 5);
     return true;
 }
 

@@ -64,18 +64,24 @@ public:
     using Get = Vec3 (*)(const Node&);
     using Set = void (*)(Node&, Vec3);
 
-    Change3D(double duration, Get get, Set set, Vec3 amount, bool relative)
-        : Tween(duration), get(get), set(set), amount(amount), relative(relative) {}
+    /// How `amount` leads from where the node is to where the change ends.
+    enum Kind { To, Adding, Multiplying };
+
+    Change3D(double duration, Get get, Set set, Vec3 amount, Kind kind)
+        : Tween(duration), get(get), set(set), amount(amount), kind(kind) {}
 
     void start(Node& node) override {
         from = get(node);
-        to = relative ? from + amount : amount;
+        to = kind == To       ? amount
+             : kind == Adding ? from + amount
+                              : Vec3{from.x * amount.x, from.y * amount.y, from.z * amount.z};
     }
 
     Action reversed() const override {
-        if (!relative)
+        if (kind == To)
             return {};
-        return std::make_unique<Change3D>(duration(), get, set, -amount, true);
+        const Vec3 back = kind == Adding ? -amount : Vec3{1 / amount.x, 1 / amount.y, 1 / amount.z};
+        return std::make_unique<Change3D>(duration(), get, set, back, kind);
     }
 
 private:
@@ -84,7 +90,7 @@ private:
     Get get;
     Set set;
     Vec3 amount;
-    bool relative;
+    Kind kind;
     Vec3 from;
     Vec3 to;
 };
@@ -116,11 +122,16 @@ Action act::moveTo(float duration, Vec3 target) {
 }
 
 Action act::rotateBy(float duration, Vec3 degrees) {
-    return std::make_unique<Change3D>(duration, rotationOf, setRotationOf, degrees, true);
+    return std::make_unique<Change3D>(duration, rotationOf, setRotationOf, degrees, Change3D::Adding);
 }
 
 Action act::scaleTo(float duration, float scaleX, float scaleY, float scaleZ) {
-    return std::make_unique<Change3D>(duration, scaleOf, setScaleOf, Vec3{scaleX, scaleY, scaleZ}, false);
+    return std::make_unique<Change3D>(duration, scaleOf, setScaleOf, Vec3{scaleX, scaleY, scaleZ}, Change3D::To);
+}
+
+Action act::scaleBy(float duration, float factorX, float factorY, float factorZ) {
+    return std::make_unique<Change3D>(duration, scaleOf, setScaleOf, Vec3{factorX, factorY, factorZ},
+                                      Change3D::Multiplying);
 }
 
 } // namespace nivaro

@@ -13,5 +13,6 @@ Action moveTo(float duration, Vec3 target);
 /// About x, y and z at once; the turn about z is the 2D rotation.
 Action rotateBy(float duration, Vec3 degrees);
 Action scaleTo(float duration, float scaleX, float scaleY, float scaleZ);
+Action scaleBy(float duration, float factorX, float factorY, float factorZ);
 
 } // namespace nivaro::act

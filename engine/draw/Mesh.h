@@ -21,6 +21,16 @@ struct Box3 {
     Vec3 centre() const { return empty() ? Vec3{} : (min + max) * 0.5f; }
     /// Grows to hold the point.
     void add(Vec3 point);
+
+    // Faces belong to the box, so a point on one is inside and boxes that touch intersect.
+    bool contains(Vec3 point) const {
+        return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y && point.z >= min.z &&
+               point.z <= max.z;
+    }
+    bool intersects(const Box3& other) const {
+        return !empty() && !other.empty() && min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y &&
+               other.min.y <= max.y && min.z <= other.max.z && other.min.z <= max.z;
+    }
 };
 
 /// A model's shape, as the 3D painter draws it: triangles whose corners share one list.

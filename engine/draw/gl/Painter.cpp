@@ -39,6 +39,8 @@ int Painter::paint(const DrawList& drawList, const Rect& area, Color background)
     worldToClip = Camera::flat(list->shown()).worldToClip();
     drawCalls = 0;
     masks.clear();
+    depthTested = false;
+    camera.reset();
 
     const auto cover = findCover();
     shapes = std::span(list->shapes()).subspan(cover.value_or(0));
@@ -94,7 +96,10 @@ bool Painter::isPixelForPixel(const DrawList::Shape& shape) const {
 
 void Painter::resetState() {
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    glDisable(GL_DEPTH_TEST);
+    // A camera of its own tests depth; flat shapes leave it as they find it.
+    setEnabled(GL_DEPTH_TEST, depthTested);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DITHER);
     glBlendEquation(GL_FUNC_ADD);
@@ -112,7 +117,7 @@ const Placement& Painter::placementOf(const DrawList::Shape& shape) const {
 void Painter::drawShapes(std::size_t first, std::size_t end) {
     batcher.clear();
     for (const DrawList::Shape& shape : std::span(list->shapes()).subspan(first, end - first))
-        if (const Placement& placement = placementOf(shape); placement.texture != 0)
+        if (const Placement& placement = placementOf(shape); placement.texture != 0 && !shape.solid)
             batcher.add(shape, {.texture = placement.texture,
                                 .shader = shape.shader,
                                 .blend = shape.blend,
@@ -234,6 +239,17 @@ void Painter::run(const DrawList::Command& command) {
         break;
     case Kind::SetCamera:
         worldToClip = command.camera.value_or(Camera::flat(list->shown())).worldToClip();
+        camera = command.camera;
+        depthTested = camera.has_value();
+        if (depthTested) {
+            glDepthMask(GL_TRUE);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        break;
+    case Kind::Solid:
+        solids.draw(list->solids()[command.solid], placementOf(list->shapes()[command.position]),
+                    list->shapes()[command.position].shader, camera.value_or(Camera::flat(list->shown())));
+        ++drawCalls;
         break;
     case Kind::Custom:
         command.run(worldToClip);

@@ -2,6 +2,7 @@
 
 #include "engine/draw/gl/Batcher.h"
 #include "engine/draw/gl/Programs.h"
+#include "engine/draw/gl/SolidPainter.h"
 #include "engine/draw/gl/TextureStore.h"
 
 namespace nivaro {
@@ -52,6 +53,10 @@ private:
     Rect viewport;
     Matrix worldToClip;
     int drawCalls = 0;
+    /// Under a camera of its own.
+    bool depthTested = false;
+    std::optional<Camera> camera;
+    SolidPainter solids{programs};
 };
 
 } // namespace nivaro

@@ -58,5 +58,24 @@ TEST_F(Actions3DTest, TurnsAndStretchesStartFromWhereTheNodeIsAndEndOnTheMark) {
     EXPECT_EQ(node.rotation3D(), Vec3(360, 45, -80));
 }
 
+TEST_F(Actions3DTest, AScaleOfOneNumberStretchesInDepthTooAndOneOfTwoDoesNot) {
+    node.setScale(2);
+    node.run(act::sequence(act::scaleTo(0.1f, 0.5f), act::scaleBy(0.1f, 4), act::scaleTo(0.1f, 3, 5)));
+    step(7);
+    EXPECT_EQ(node.scaleZ(), 0.5f);
+    step(6);
+    EXPECT_EQ(node.scaleZ(), 2);
+    step(6);
+    EXPECT_EQ(node.scaleX(), 3);
+    EXPECT_EQ(node.scaleY(), 5);
+    EXPECT_EQ(node.scaleZ(), 2);
+
+    node.run(act::thereAndBack(act::scaleBy(0.1f, 2, 4, 0.5f)));
+    step(20);
+    EXPECT_EQ(node.scaleX(), 3);
+    EXPECT_EQ(node.scaleY(), 5);
+    EXPECT_EQ(node.scaleZ(), 2);
+}
+
 } // namespace
 } // namespace nivaro

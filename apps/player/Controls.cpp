@@ -123,6 +123,11 @@ void Controls::onKeyDown(const SDL_KeyboardEvent& event) {
     }
 }
 
+DesktopHost::Voice Controls::voice() const {
+    using enum DesktopHost::Voice;
+    return heldKeys.contains(SDLK_SPACE) ? shouting : heldKeys.contains(SDLK_v) ? speaking : silent;
+}
+
 void Controls::onKeyUp(SDL_Keycode key) {
     heldKeys.erase(key);
     if (const auto lane = laneOf(key))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apps/player/DesktopHost.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Handle.h"
 
@@ -33,7 +34,8 @@ public:
 
     /// Where a click or a touch has just come down, if that is what the event is.
     std::optional<Vec2> pressOf(const SDL_Event& event) const;
-    bool isShouting() const { return heldKeys.contains(SDLK_SPACE); }
+    /// The space bar shouts, V speaks.
+    DesktopHost::Voice voice() const;
 
 private:
     struct Pinch {

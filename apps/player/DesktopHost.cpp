@@ -14,8 +14,14 @@
 namespace nivaro {
 namespace {
 
-/// Decibels: well above what the voice game takes for a shout.
-constexpr float loudVoice = 86;
+/// Decibels, as the voice game hears them: a steady voice runs, a shout jumps high.
+constexpr float speakingVoice = 74;
+constexpr float shoutingVoice = 86;
+
+float levelOf(DesktopHost::Voice voice) {
+    using enum DesktopHost::Voice;
+    return voice == shouting ? shoutingVoice : voice == speaking ? speakingVoice : 0;
+}
 
 using Role = ChildProcess::Role;
 
@@ -30,14 +36,14 @@ std::unique_ptr<ChildProcess> startFileChooser() {
 
 } // namespace
 
-void DesktopHost::advance(bool shouting) {
+void DesktopHost::advance(Voice voice) {
     if (video) {
         video->advance();
         if (video->isOver())
             endVideo(true);
     }
     if (microphone)
-        listener().onMicrophoneLevel(std::max(microphone->level(), shouting ? loudVoice : 0));
+        listener().onMicrophoneLevel(std::max(microphone->level(), levelOf(voice)));
     watchChildren();
     advanceNotice();
 }

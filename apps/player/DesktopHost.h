@@ -13,8 +13,11 @@ namespace nivaro {
 /// The desktop's answer to what a phone provides. There are no adverts, and the rewarded video is a short card.
 class DesktopHost final : public Host {
 public:
+    /// What the keys add to the microphone, for a game steered by the voice.
+    enum class Voice { silent, speaking, shouting };
+
     /// Once a frame, also while the video holds up the game.
-    void advance(bool shouting);
+    void advance(Voice voice = Voice::silent);
     /// What it shows above the game, from the back to the front.
     std::vector<Node*> panels() const;
     /// Its nodes must go before the services that they use.

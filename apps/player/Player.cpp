@@ -113,7 +113,7 @@ void Player::handleDuringVideo(const SDL_Event& event) {
 }
 
 void Player::runFrame() {
-    desktop->advance(controls.isShouting());
+    desktop->advance(controls.voice());
     // The video covers the game, which waits for it.
     if (desktop->isVideoPlaying()) {
         controls.releaseAll();

@@ -12,6 +12,7 @@ using Property = KeyframeData::Property;
 using Easing = KeyframeData::Easing;
 
 constexpr std::size_t mostParts = 1000;
+constexpr float mostTag = 1e6;
 constexpr float longestAnimation = 1e6f;
 /// In the order of `Property`.
 constexpr const char* propertyNames[] = {"at",       "x",       "y",     "scale",   "scaleX", "scaleY",
@@ -75,9 +76,11 @@ private:
     }
 
     KeyframeData::Part readPart(const JsonReader& node) {
-        node.allowOnly({"name", "parent", "picture", "text", "font", "fontSize", "size", "anchor", "blend", "at", "x",
-                        "y", "scale", "scaleX", "scaleY", "rotation", "opacity", "color", "visible"});
+        node.allowOnly({"name",   "tag",    "parent",   "picture", "text",  "font",   "fontSize",
+                        "size",   "anchor", "blend",    "at",      "x",     "y",      "scale",
+                        "scaleX", "scaleY", "rotation", "opacity", "color", "visible"});
         KeyframeData::Part part{.name = node["name"].text(),
+                                .tag = static_cast<int>(node["tag"].number(-1, 0, mostTag)),
                                 .parent = findPart(node["parent"].text()),
                                 .hasPicture = static_cast<bool>(node["picture"]),
                                 .font = node["font"].text(),

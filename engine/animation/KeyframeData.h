@@ -37,6 +37,8 @@ struct KeyframeData {
     };
     struct Part {
         std::string name;
+        /// For the game to find it among its parent's children; none is -1.
+        int tag = -1;
         std::optional<std::size_t> parent;
         bool hasPicture = false;
         std::optional<std::string> text;

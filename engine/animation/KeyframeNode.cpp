@@ -77,7 +77,7 @@ KeyframeNode::KeyframeNode(std::string_view source, std::shared_ptr<const Keyfra
     setSize(data->size);
     passDownLook(*this);
     for (const KeyframeData::Part& part : data->parts) {
-        Node& joint = (part.parent ? *parts[*part.parent] : *this).add<Node>({.name = part.name});
+        Node& joint = (part.parent ? *parts[*part.parent] : *this).add<Node>({.tag = part.tag, .name = part.name});
         passDownLook(joint);
         addSkin(joint, part);
         parts.emplace_back(joint);

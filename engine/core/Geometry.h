@@ -36,6 +36,8 @@ struct Vec2 {
     float distanceTo(Vec2 other) const { return (other - *this).length(); }
     /// Radians, anticlockwise from the x axis.
     float angle() const;
+    /// Radians from this direction to the other's, anticlockwise positive, from -pi to pi.
+    float angleTo(Vec2 other) const;
     /// The zero vector stays zero.
     Vec2 normalized() const;
     /// Turned anticlockwise about the origin.
@@ -114,7 +116,12 @@ struct Rect {
     constexpr bool intersects(const Rect& other) const {
         return x <= other.right() && other.x <= right() && y <= other.top() && other.y <= top();
     }
+    /// A circle that only touches an edge or a corner meets it.
+    bool intersectsCircle(Vec2 centre, float radius) const;
 };
+
+/// Whether the segment from `a` to `b` meets the one from `c` to `d`. An end lying on the other segment meets it.
+bool segmentsIntersect(Vec2 a, Vec2 b, Vec2 c, Vec2 d);
 
 /// Anchor points, as fractions of a node's size.
 namespace anchor {

@@ -1,6 +1,7 @@
 #include "engine/draw/DrawList.h"
 
 #include "engine/draw/ColorMath.h"
+#include "engine/draw/Triangulation.h"
 
 #include <algorithm>
 #include <array>
@@ -197,7 +198,8 @@ void DrawList::polygon(const Matrix& toWorld, std::span<const Vec2> corners, Col
     for (const Vec2 corner : corners)
         outline.push_back(pointAt(toWorld, {corner, {}, color}, {}, paint.blend));
     const std::size_t first = points_.size();
-    addFan(outline);
+    for (const std::uint32_t corner : triangulate(corners))
+        points_.push_back(outline[corner]);
     if (paint.smoothEdges)
         addFringe(outline);
     finishShape(first, nullptr, paint);

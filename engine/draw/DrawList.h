@@ -71,7 +71,7 @@ public:
     /// Stretches only `centre`, a rectangle from the frame's top left corner; an empty one is the middle third.
     void nineSlice(const Matrix& toWorld, const Rect& rect, const SpriteFrame& frame, Rect centre,
                    Color tint = colors::white);
-    /// A convex polygon with smooth edges.
+    /// A polygon of either winding, convex or not, with smooth edges.
     void polygon(const Matrix& toWorld, std::span<const Vec2> corners, Color color, const Paint& paint = {});
     /// Three vertices for each triangle. With an empty frame they show their colours alone.
     void triangles(const Matrix& toWorld, std::span<const Vertex> vertices, const SpriteFrame& frame = {},
@@ -85,6 +85,8 @@ public:
     /// where their alpha, from 0 to 1, is above the threshold; at 1 its whole shapes count.
     void pushMask(const std::function<void()>& drawMask, bool inverted = false, float alphaThreshold = 1);
     void popClip();
+    /// Whether what is drawn now makes up a mask, in which every shape counts, even a clear one.
+    bool isMasking() const { return masksOpen > 0; }
 
     /// What follows is seen through this camera; without one, through the window's flat camera again. A node is drawn
     /// when its camera mask has the flag; the window's camera has flag 1. A camera of its own starts with an empty

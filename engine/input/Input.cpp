@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace nivaro {
@@ -28,26 +29,27 @@ struct Hearer {
         return {};
     }
 
-    /// The listeners in the tree that have the given handler, topmost first.
-    template <class Handler>
-    static std::vector<Hearer> allIn(Node* root, Handler Listener::*handler) {
+    /// The listeners in the tree that want to hear, topmost first: those that have the given handler, or of which a
+    /// function says so.
+    template <class Wants>
+    static std::vector<Hearer> allIn(Node* root, const Wants& wants) {
         std::vector<Hearer> found;
         if (root)
-            collect(*root, handler, found);
+            collect(*root, wants, found);
         return found;
     }
 
 private:
-    template <class Handler>
-    static void collect(Node& node, Handler Listener::*handler, std::vector<Hearer>& found) {
+    template <class Wants>
+    static void collect(Node& node, const Wants& wants, std::vector<Hearer>& found) {
         auto child = node.children_.rbegin();
         for (; child != node.children_.rend() && (*child)->z() >= 0; ++child)
-            collect(**child, handler, found);
+            collect(**child, wants, found);
         for (const auto& listener : node.listeners)
-            if ((*listener).*handler)
+            if (std::invoke(wants, *listener))
                 found.push_back({node, listener});
         for (; child != node.children_.rend(); ++child)
-            collect(**child, handler, found);
+            collect(**child, wants, found);
     }
 };
 
@@ -60,10 +62,21 @@ void tellAll(Node* scene, Handler Listener::*handler, const Arguments&... argume
             ((*listener).*handler)(arguments...);
 }
 
-auto allAtOnceHandler(TouchPhase phase) {
-    return phase == TouchPhase::Began   ? &Listener::touchesBegan
-           : phase == TouchPhase::Moved ? &Listener::touchesMoved
-                                        : &Listener::touchesEnded;
+/// A lost touch reaches a listener that has no cancel handler as ended.
+void tellAllAtOnce(Node* scene, TouchPhase phase, const Touches& touches) {
+    if (phase == TouchPhase::Began)
+        return tellAll(scene, &Listener::touchesBegan, touches);
+    if (phase == TouchPhase::Moved)
+        return tellAll(scene, &Listener::touchesMoved, touches);
+    const auto cancelled = phase == TouchPhase::Cancelled ? &Listener::touchesCancelled : &Listener::touchesEnded;
+    const auto handlerOf = [cancelled](const Listener& listener) -> const auto& {
+        return listener.*cancelled ? listener.*cancelled : listener.touchesEnded;
+    };
+    for (const Hearer& hearer : Hearer::allIn(scene, handlerOf))
+        if (const auto listener = hearer.lock()) {
+            const auto& handler = handlerOf(*listener);
+            handler(touches);
+        }
 }
 
 bool isEnd(TouchPhase phase) {
@@ -121,6 +134,11 @@ void Input::cancelTouches() {
 void Input::shareTouch(int id, Node& node, const Listener* listener) {
     if (const auto found = fingers.find(id); found != fingers.end())
         found->second->claim(Hearer::of(node, listener));
+}
+
+std::shared_ptr<const Touch> Input::heldTouch(int id) const {
+    const auto found = fingers.find(id);
+    return found == fingers.end() ? nullptr : std::shared_ptr<const Touch>(found->second, &found->second->touch);
 }
 
 void Input::queueBackKey() {
@@ -187,7 +205,7 @@ void Input::dispatch(const Event& event, Node* scene) {
             fingers.erase(found);
     }
     if (!unswallowed.empty())
-        tellAll(scene, allAtOnceHandler(event.phase), unswallowed);
+        tellAllAtOnce(scene, event.phase, unswallowed);
 }
 
 void Input::begin(const Contact& contact, Node* scene) {

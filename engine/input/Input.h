@@ -32,6 +32,9 @@ public:
     /// it.
     void shareTouch(int id, Node& node, const Listener* listener);
     void queueBackKey();
+    /// The finger with this id while it is down, kept up to date from event to event; null when none is. Once the
+    /// finger is lifted, the touch keeps its last points.
+    std::shared_ptr<const Touch> heldTouch(int id) const;
     /// Held until it is set again.
     void setAcceleration(Acceleration value) { acceleration = value; }
 

@@ -44,6 +44,8 @@ struct Listener {
     std::function<void(const Touches&)> touchesBegan;
     std::function<void(const Touches&)> touchesMoved;
     std::function<void(const Touches&)> touchesEnded;
+    /// The window has lost these touches. Without this function they count as ended.
+    std::function<void(const Touches&)> touchesCancelled;
 
     std::function<void()> backKey;
     /// Once a frame.

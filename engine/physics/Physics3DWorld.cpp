@@ -101,11 +101,10 @@ void Physics3DWorld::onExit() {
 }
 
 void Physics3DWorld::takeInBodies(Node& below) {
-    for (Node* child : below.children()) {
-        if (auto* body = dynamic_cast<RigidBody3D*>(child); body && body->isRunning() && !body->world())
-            join(*body);
+    if (auto* body = dynamic_cast<RigidBody3D*>(&below); body && body->isRunning() && !body->world())
+        join(*body);
+    for (Node* child : below.children())
         takeInBodies(*child);
-    }
 }
 
 void Physics3DWorld::update(float seconds) {

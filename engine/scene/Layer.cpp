@@ -16,10 +16,12 @@ void Layer::setTouchEnabled(bool enabled) {
         listener.touchBegan = std::bind_front(&Layer::onTouchBegan, this);
         listener.touchMoved = std::bind_front(&Layer::onTouchMoved, this);
         listener.touchEnded = std::bind_front(&Layer::onTouchEnded, this);
+        listener.touchCancelled = std::bind_front(&Layer::onTouchCancelled, this);
     } else {
         listener.touchesBegan = std::bind_front(&Layer::onTouchesBegan, this);
         listener.touchesMoved = std::bind_front(&Layer::onTouchesMoved, this);
         listener.touchesEnded = std::bind_front(&Layer::onTouchesEnded, this);
+        listener.touchesCancelled = std::bind_front(&Layer::onTouchesCancelled, this);
     }
     setListening(touchListener, enabled, std::move(listener));
 }

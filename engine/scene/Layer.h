@@ -22,14 +22,17 @@ public:
     void setBackKeyEnabled(bool enabled);
 
 protected:
-    /// Answers whether to claim the touch, which keeps it from everything below. A lost touch counts as ended.
+    /// Answers whether to claim the touch, which keeps it from everything below. A lost touch counts as ended unless
+    /// the cancel handler says otherwise.
     virtual bool onTouchBegan(const Touch&) { return true; }
     virtual void onTouchMoved(const Touch&) {}
     virtual void onTouchEnded(const Touch&) {}
+    virtual void onTouchCancelled(const Touch& touch) { onTouchEnded(touch); }
 
     virtual void onTouchesBegan(const Touches&) {}
     virtual void onTouchesMoved(const Touches&) {}
     virtual void onTouchesEnded(const Touches&) {}
+    virtual void onTouchesCancelled(const Touches& touches) { onTouchesEnded(touches); }
 
     virtual void onAcceleration(const Acceleration&) {}
     virtual void onBackKey() {}

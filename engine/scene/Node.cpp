@@ -260,8 +260,8 @@ bool Node::hasAction(int tag) const {
     return std::any_of(actions.begin(), actions.end(), [=](const auto& each) { return each->tag() == tag; });
 }
 
-void Node::schedule(TimerKey key, float interval, TimerCallback callback) {
-    timers.schedule(std::move(key), interval, std::move(callback));
+void Node::schedule(TimerKey key, float interval, TimerCallback callback, TimerPace pace) {
+    timers.schedule(std::move(key), interval, std::move(callback), pace);
 }
 
 void Node::scheduleOnce(TimerKey key, float delay, TimerCallback callback) {

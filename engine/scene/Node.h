@@ -212,14 +212,14 @@ public:
 
     /// Calls a member function, which takes the seconds passed or nothing, at an interval; 0 is once a frame.
     template <class Self, class... Seconds>
-    void schedule(void (Self::*step)(Seconds...), float interval = 0) {
-        timers.schedule(step, interval, {static_cast<Self*>(this), step});
+    void schedule(void (Self::*step)(Seconds...), float interval = 0, TimerPace pace = TimerPace::EveryInterval) {
+        timers.schedule(step, interval, {static_cast<Self*>(this), step}, pace);
     }
     template <class Self, class... Seconds>
     void scheduleOnce(void (Self::*step)(Seconds...), float delay) {
         timers.scheduleOnce(step, delay, {static_cast<Self*>(this), step});
     }
-    void schedule(TimerKey key, float interval, TimerCallback callback);
+    void schedule(TimerKey key, float interval, TimerCallback callback, TimerPace pace = TimerPace::EveryInterval);
     void scheduleOnce(TimerKey key, float delay, TimerCallback callback);
     void unschedule(const TimerKey& key) { timers.unschedule(key); }
     bool isScheduled(const TimerKey& key) const { return timers.isScheduled(key); }

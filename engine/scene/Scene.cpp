@@ -3,6 +3,7 @@
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Light.h"
 #include "engine/draw/SceneCamera.h"
+#include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
 
@@ -18,6 +19,14 @@ Scene::Scene() {
     setSize(windowSize());
     setAnchor(anchor::centre);
     setPlacedByCorner(true);
+}
+
+Scene::~Scene() = default;
+
+PhysicsWorld& Scene::enablePhysics() {
+    if (!physics)
+        physics = std::make_unique<PhysicsWorld>(*this);
+    return *physics;
 }
 
 std::unique_ptr<Scene> Scene::with(std::unique_ptr<Node> layer) {

@@ -4,6 +4,8 @@
 
 namespace nivaro {
 
+class PhysicsWorld;
+
 class Light;
 class SceneCamera;
 
@@ -11,6 +13,7 @@ class SceneCamera;
 class Scene : public Node {
 public:
     Scene();
+    ~Scene() override;
 
     /// A scene around its main layer; no scene if there is no layer.
     static std::unique_ptr<Scene> with(std::unique_ptr<Node> layer);
@@ -19,6 +22,12 @@ public:
 
     /// The layer that it was made with, or else its first child; null when it is empty.
     Node* mainLayer() const;
+
+    // Physics
+    /// The scene's world of bodies; null until `enablePhysics`.
+    PhysicsWorld* physicsWorld() const { return physics.get(); }
+    /// Gives the scene its world, once, and answers it.
+    PhysicsWorld& enablePhysics();
 
     /// Its cameras and lights, which enlist themselves when they enter it and leave when they exit.
     void enlist(SceneCamera& camera);
@@ -38,6 +47,8 @@ private:
     void collect(Node& node, const Matrix& parentToWorld, unsigned flag, std::vector<Drawn>& drawn) const;
 
     Handle<Node> mainLayer_;
+    std::unique_ptr<PhysicsWorld> physics;
+
     std::vector<Handle<SceneCamera>> cameras_;
     std::vector<Handle<Light>> lights_;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Services.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace nivaro {
 
@@ -14,6 +15,7 @@ struct Timers::Timer {
     TimerKey key;
     float interval;
     TimerCallback callback;
+    TimerPace pace;
     double elapsed = 0;
 
     bool isTicking() const { return owner && !owner->paused; }
@@ -30,6 +32,9 @@ struct Timers::Timer {
         } else if (interval <= 0) {
             elapsed = 0;
             callback.call(static_cast<float>(seconds));
+        } else if (pace == TimerPace::AtMostOnceAFrame) {
+            if (hasElapsed(elapsed, interval))
+                callback.call(static_cast<float>(std::exchange(elapsed, 0)));
         } else {
             fireWholeIntervals();
         }
@@ -63,8 +68,8 @@ Timers::~Timers() {
     unscheduleAll();
 }
 
-void Timers::schedule(TimerKey key, float interval, TimerCallback callback) {
-    add(Kind::Repeating, std::move(key), interval, std::move(callback));
+void Timers::schedule(TimerKey key, float interval, TimerCallback callback, TimerPace pace) {
+    add(Kind::Repeating, std::move(key), interval, std::move(callback), pace);
 }
 
 void Timers::scheduleOnce(TimerKey key, float delay, TimerCallback callback) {
@@ -98,12 +103,13 @@ void Timers::advanceAll(double seconds) {
     Queues::advance(queues.intervals, seconds);
 }
 
-void Timers::add(Kind kind, TimerKey key, float interval, TimerCallback callback) {
+void Timers::add(Kind kind, TimerKey key, float interval, TimerCallback callback, TimerPace pace) {
     if (Timer* existing = find(key)) {
         existing->interval = interval;
+        existing->pace = pace;
         return;
     }
-    timers.push_back(std::make_shared<Timer>(Timer{this, kind, std::move(key), interval, std::move(callback)}));
+    timers.push_back(std::make_shared<Timer>(Timer{this, kind, std::move(key), interval, std::move(callback), pace}));
     auto& queues = service<Queues>();
     (kind == Kind::Update ? queues.updates : queues.intervals).push_back(timers.back());
 }

@@ -37,8 +37,16 @@ public:
     std::function<void(float)> call;
 };
 
+/// How a repeating timer meets an interval shorter than a frame.
+enum class TimerPace {
+    /// Once for each whole interval passed, each handed the interval: ten calls a frame at 1/600 s.
+    EveryInterval,
+    /// At most once a frame, handed the seconds since its last call: the frame's time at 1/600 s.
+    AtMostOnceAFrame,
+};
+
 /// The timers of one owner, which end with it. Every node has a set; any other object can hold one as a member.
-/// Scheduling a key that is already scheduled keeps its elapsed time and changes only its interval.
+/// Scheduling a key that is already scheduled keeps its elapsed time and changes only its interval and pace.
 class Timers {
 public:
     Timers() = default;
@@ -46,8 +54,8 @@ public:
     Timers& operator=(const Timers&) = delete;
     ~Timers();
 
-    /// Fires once for each whole interval passed. An interval of 0 is once a frame.
-    void schedule(TimerKey key, float interval, TimerCallback callback);
+    /// An interval of 0 is once a frame.
+    void schedule(TimerKey key, float interval, TimerCallback callback, TimerPace pace = TimerPace::EveryInterval);
     void scheduleOnce(TimerKey key, float delay, TimerCallback callback);
     /// Fires once a frame, before all other kinds of timer.
     void scheduleUpdate(TimerKey key, TimerCallback callback);
@@ -66,7 +74,7 @@ private:
     struct Timer;
     struct Queues;
 
-    void add(Kind kind, TimerKey key, float interval, TimerCallback callback);
+    void add(Kind kind, TimerKey key, float interval, TimerCallback callback, TimerPace pace = {});
     Timer* find(const TimerKey& key) const;
 
     std::vector<std::shared_ptr<Timer>> timers;

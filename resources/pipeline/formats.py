@@ -76,6 +76,7 @@ POSE = {
 NODE = {
     **POSE,
     **dict.fromkeys(("name", "parent", "text", "font"), TEXT),
+    "tag": _between(0, LARGEST_NUMBER),
     "fontSize": _between(1, 1000),
     **dict.fromkeys(("size", "anchor"), PAIR),
     "blend": BLEND,

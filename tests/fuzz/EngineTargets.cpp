@@ -10,12 +10,15 @@
 #include "engine/draw/Sprite.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/BitmapLabel.h"
 #include "engine/text/Font.h"
 #include "engine/text/Label.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/fuzz/ScratchPackage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace nivaro {
@@ -139,6 +142,11 @@ bool playKeyframes(std::string_view bytes) {
     auto& layout = bench.scene().add<AnimatedLayout>(middle, input);
     layout.playFrames(3, 20, Looping::Forever);
     bench.play(2, 0.5f);
+    layout.showFrame(7);
+    bench.play(1, 0.1f);
+    layout.play(layout.animationName(), Looping::Once);
+    layout.removeOnComplete();
+    bench.play(2, 5);
     return true;
 }
 
@@ -152,6 +160,34 @@ bool writeInListedFonts(std::string_view bytes) {
     }
     drawWithoutGl(true);
     return fontLibrary().find("") != nullptr;
+}
+
+/// The pictures of the package's bitmap fonts side by side, so that an input finds the one that its seed names.
+class FontPicturePackage : public ScratchPackage {
+public:
+    FontPicturePackage() : ScratchPackage("fonts/") {
+        for (const std::string& font : packageFiles("", ".fnt")) {
+            const std::string picture = font.substr(0, font.rfind('.')) + ".png";
+            link(picture, picture.substr(folderOf(picture).size()));
+        }
+    }
+};
+
+bool writeInBitmapFont(std::string_view bytes) {
+    static FontPicturePackage package;
+    const Bench bench(package, "input.fnt", bytes);
+    const auto font = bitmapFonts().load("input.fnt");
+    auto& label = bench.scene().add<BitmapLabel>(middle, "", "input.fnt");
+    insist(label.size() == Size(), "empty text has no size");
+    label.setText("0123456789x\nA 雪\xff");
+    label.setScale(0.7f);
+    const Size size = label.size();
+    insist(std::isfinite(size.width) && std::isfinite(size.height) && size.width >= 0 && size.height >= 0,
+           "a bitmap label has a size");
+    if (font)
+        bench.scene().add<CharMapLabel>(middle, "0123", font->picture, Size{64, 86}, U'0');
+    drawWithoutGl(true);
+    return font != nullptr;
 }
 
 bool showPicture(std::string_view bytes) {
@@ -222,6 +258,7 @@ constexpr FuzzTarget targets[] = {
          return contentsOf({".ExportJson", ".csb"});
      }},
     {"font-list", writeInListedFonts, [] { return contentsOf({"fonts.json"}); }},
+    {"bitmap-font", writeInBitmapFont, [] { return contentsOf({".fnt"}); }},
     {"picture", showPicture, smallPictures},
     {"model", loadModel,
      [] {

@@ -179,6 +179,29 @@ void Painter::applyClip(const std::optional<Rect>& clip) const {
     glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
+std::optional<Rect> Painter::reachOf(const DrawList::Command& mask) const {
+    using Kind = DrawList::Command::Kind;
+    const auto commands = std::span(list->commands()).subspan(&mask - list->commands().data());
+    int depth = 0;
+    for (const DrawList::Command& command : commands) {
+        if (command.kind == Kind::Custom || command.kind == Kind::SetCamera)
+            return std::nullopt;
+        depth += command.kind == Kind::BeginMask ? 1 : command.kind == Kind::PopMask ? -1 : 0;
+        if (depth > 0)
+            continue;
+        Vec2 low{INFINITY, INFINITY}, high = -low;
+        for (const DrawList::Shape& shape :
+             std::span(list->shapes()).subspan(mask.position, command.position - mask.position)) {
+            low = {std::min(low.x, shape.box.x), std::min(low.y, shape.box.y)};
+            high = {std::max(high.x, shape.box.right()), std::max(high.y, shape.box.top())};
+        }
+        // A pixel more all round makes up for rounding to whole pixels.
+        const float pixel = 1 / list->pixelsPerPoint();
+        return low.x > high.x ? Rect{} : Rect{low, Size{high.x - low.x, high.y - low.y}}.expanded(pixel);
+    }
+    return std::nullopt;
+}
+
 const Painter::Mask* Painter::openMask() const {
     const auto found = std::find_if(masks.rbegin(), masks.rend(), [](const Mask& mask) { return mask.open; });
     return found == masks.rend() ? nullptr : &*found;
@@ -202,6 +225,7 @@ void Painter::run(const DrawList::Command& command) {
     applyClip({});
     switch (command.kind) {
     case Kind::BeginMask:
+        applyClip(reachOf(command));
         glStencilMask(stencilBit(masks.size()));
         glClearStencil(command.inverted ? 0xff : 0);
         glClear(GL_STENCIL_BUFFER_BIT);

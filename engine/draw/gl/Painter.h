@@ -34,6 +34,8 @@ private:
     void applyClip(const std::optional<Rect>& clip) const;
     void applyMasks() const;
     const Mask* openMask() const;
+    /// Around all that a mask and what it clips draw, where the stencil must be cleared for it; none when unknown.
+    std::optional<Rect> reachOf(const DrawList::Command& mask) const;
     void run(const DrawList::Command& command);
     const Placement& placementOf(const DrawList::Shape& shape) const;
 

@@ -8,7 +8,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
 #include "game/bridge/BridgeAd.h"
+#include "game/bridge/QMEventHelper.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 
@@ -139,6 +141,27 @@ TEST_F(DriverTest, AVideoIsReadyAndEndsOnlyWhenTheScriptSaysSo) {
     run({"host video-end 1"});
     EXPECT_FALSE(director().isPaused());
     expectError("host video-end 1", "no video");
+}
+
+TEST_F(DriverTest, TheMicrophoneLevelReachesAVoiceGameAsHundredths) {
+    struct : QMEvent {
+        void onQMEvent(const tagQMEvent& event) override { heard = event.value; }
+        int heard = -1;
+    } game;
+    bootToEmptyLayer();
+    game.addQMHandler("vol", 0);
+    BridgeAd::openMicrophone();
+    // Speaking runs; a small jump takes 7801 to 7879 and a big one 7881 on.
+    const std::pair<const char*, int> levels[] = {{"74", 7400}, {"78.01", 7801}, {"78.79", 7879}, {"86", 8600}};
+    for (const auto& [level, heard] : levels) {
+        run({("host mic " + std::string(level)).c_str(), "step 2"});
+        EXPECT_EQ(game.heard, heard) << level;
+    }
+    for (int hundredths = 1; hundredths <= 79; ++hundredths) {
+        run({("host mic 78." + fmt::format("{:02}", hundredths)).c_str(), "step 2"});
+        EXPECT_GT(game.heard, 7800);
+        EXPECT_LT(game.heard, 7880);
+    }
 }
 
 TEST_F(DriverTest, InTheBackgroundOnlyTheWallClockAdvances) {

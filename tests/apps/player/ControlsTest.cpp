@@ -100,7 +100,19 @@ TEST_F(ControlsTest, WhileAFieldHasTheFocusKeysOnlyType) {
     EXPECT_THAT(play(3), IsEmpty());
     EXPECT_EQ(typed, "d钢<!");
     EXPECT_THAT(sideways, testing::Each(0));
-    EXPECT_FALSE(controls.isShouting());
+    EXPECT_EQ(controls.voice(), DesktopHost::Voice::silent);
+}
+
+TEST_F(ControlsTest, VSpeaksAndTheSpaceBarShoutsOverIt) {
+    using enum DesktopHost::Voice;
+    const std::pair<SDL_Keycode, Uint32> presses[] = {
+        {SDLK_v, SDL_KEYDOWN}, {SDLK_SPACE, SDL_KEYDOWN}, {SDLK_SPACE, SDL_KEYUP}, {SDLK_v, SDL_KEYUP}};
+    std::vector<DesktopHost::Voice> heard;
+    for (const auto& [code, type] : presses) {
+        key(code, type);
+        heard.push_back(controls.voice());
+    }
+    EXPECT_THAT(heard, testing::ElementsAre(speaking, shouting, speaking, silent));
 }
 
 TEST_F(ControlsTest, ArrowsTiltAndSShakesFiveTimes) {

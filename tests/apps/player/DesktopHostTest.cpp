@@ -36,7 +36,7 @@ protected:
 
     void advance(int frames) {
         for (int frame = 0; frame < frames; ++frame)
-            desktop.advance(false);
+            desktop.advance();
     }
 
     void advanceUntil(const std::function<bool()>& condition) {
@@ -125,14 +125,16 @@ TEST_F(DesktopHostTest, SharingSaysWhereThePictureIsAndTheNoticeGoesAway) {
     EXPECT_THAT(desktop.panels(), IsEmpty());
 }
 
-TEST_F(DesktopHostTest, TheSpaceBarIsALoudVoiceWhileTheMicrophoneIsOpen) {
-    desktop.advance(true);
+TEST_F(DesktopHostTest, KeysSpeakOrShoutWhileTheMicrophoneIsOpen) {
+    using enum DesktopHost::Voice;
+    desktop.advance(shouting);
     desktop.openMicrophone();
-    desktop.advance(false);
-    desktop.advance(true);
+    for (const auto voice : {silent, speaking, shouting})
+        desktop.advance(voice);
     desktop.closeMicrophone();
-    desktop.advance(true);
-    EXPECT_THAT(levels, ElementsAre(0, testing::Gt(80)));
+    desktop.advance(shouting);
+    // A voice game runs at 70 to 78 and jumps high above 78.8.
+    EXPECT_THAT(levels, ElementsAre(0, testing::AllOf(testing::Gt(70), testing::Lt(78)), testing::Gt(78.8)));
 
     const std::int16_t offsetSquareWave[] = {6000, 4000, 6000, 4000};
     EXPECT_NEAR(Microphone::levelOf(offsetSquareWave), 60, 0.01);

@@ -88,6 +88,16 @@ TEST_F(ActionsTest, ACallbackMayStopRestartOrRemove) {
     EXPECT_FALSE(handle);
 }
 
+TEST_F(ActionsTest, AnActionIsFoundByItsTagDuringItsOwnLastCallback) {
+    constexpr int flight = 101;
+    std::vector<bool> found;
+    const auto look = [&] { found.push_back(node.hasAction(flight)); };
+    node.run(act::sequence(act::moveBy(0.1f, {1, 0}), look), flight);
+    node.run(act::sequence(act::delay(0.2f), look));
+    step(20);
+    EXPECT_EQ(found, (std::vector<bool>{true, false}));
+}
+
 TEST_F(ActionsTest, PropertiesStartFromWhereTheyAre) {
     node.setOpacity(100);
     node.setRotation(710);

@@ -56,6 +56,30 @@ TEST_F(Keyframes, AnArmaturePlaysOnceAndCompletesOnItsLastFrame) {
     EXPECT_THAT(missing, testing::IsEmpty());
 }
 
+TEST_F(Keyframes, AHandlerSetAfterPlayingHearsOnlyTheEndAndAKeptArmaturePlaysAgain) {
+    armatureCache().add(file);
+    auto& kept = scene().add<Armature>({}, "egg");
+    kept.play(0);
+    int completions = 0;
+    kept.setOnComplete([&] { ++completions; });
+    const Handle<Armature> effect = scene().add<Armature>({}, "egg");
+    effect->play(0);
+    effect->removeOnComplete();
+    step(9);
+    EXPECT_TRUE(effect);
+    EXPECT_EQ(completions, 0);
+    step();
+    EXPECT_FALSE(effect);
+    EXPECT_EQ(completions, 1);
+
+    kept.play(0);
+    step(5);
+    EXPECT_NEAR(kept.part("body")->x(), 25, 0.01);
+    step(5);
+    EXPECT_EQ(completions, 2);
+    EXPECT_FALSE(kept.isPlaying());
+}
+
 TEST_F(Keyframes, ACallbackMayStartTheNextAnimationWhichBeginsFromTheRestPose) {
     auto& layout = scene().add<AnimatedLayout>({}, file);
     int passes = 0;
@@ -72,6 +96,16 @@ TEST_F(Keyframes, ACallbackMayStartTheNextAnimationWhichBeginsFromTheRestPose) {
     layout.play("no such animation");
     EXPECT_EQ(layout.animationName(), "spin");
     EXPECT_EQ(missing.size(), 1u);
+}
+
+TEST_F(Keyframes, ALayoutsNodesAreFoundByTheirTags) {
+    const std::string menu = writeFile("menu.csb", R"({"nodes": [{"name": "panel", "tag": 1},
+        {"name": "play", "parent": "panel", "tag": 3, "size": [10, 10]}]})");
+    const auto& layout = scene().add<AnimatedLayout>({}, menu);
+    const Node* panel = layout.child(1);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->child(3), layout.part("play"));
+    EXPECT_EQ(layout.child(3), nullptr);
 }
 
 TEST_F(Keyframes, AMissingArmatureIsEmptyAndStillCompletes) {
@@ -92,6 +126,7 @@ TEST(AnimationFormats, DamagedFilesAreRefusedWithTheReason) {
         {R"({"nodes": [{"name": "a", "parent": "a"}]})", "parent"},
         {R"({"nodes": [{"name": "a"}, {"name": "a"}]})", "unique"},
         {R"({"nodes": [{"color": "#12345g"}]})", "colour"},
+        {R"({"nodes": [{"name": "a", "tag": -3}]})", "from 0"},
         {tracks(R"({"b": {"x": [[0, 0]]}})"), "b must be a node"},
         {tracks(R"({"a": {"depth": [[0, 0]]}})"), "depth"},
         {tracks(R"({"a": {"x": []}})"), "one key"},

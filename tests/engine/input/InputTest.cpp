@@ -32,7 +32,15 @@ struct Ear : Layer {
     void onTouchMoved(const Touch& touch) override { note("~", {touch}); }
     void onTouchEnded(const Touch& touch) override { note("-", {touch}); }
     void onTouchesBegan(const Touches& touches) override { note("+", touches); }
+    void onTouchesMoved(const Touches& touches) override { note("~", touches); }
     void onTouchesEnded(const Touches& touches) override { note("-", touches); }
+};
+
+/// Tells a lost touch from an ended one.
+struct Canceller : Ear {
+    using Ear::Ear;
+    void onTouchCancelled(const Touch& touch) override { note("x", {touch}); }
+    void onTouchesCancelled(const Touches& touches) override { note("x", touches); }
 };
 
 struct InputTest : Stage {
@@ -76,6 +84,47 @@ TEST_F(InputTest, FingersOfOneFrameArriveTogetherAndInOrder) {
     input().queueTouch(TouchPhase::Began, 1, {});
     touch(TouchPhase::Began, {}, 2);
     EXPECT_EQ(take(), "+21 -2 +2 ");
+
+    for (const int finger : {1, 2, 1, 2, 1})
+        input().queueTouch(TouchPhase::Moved, finger, {finger, 0});
+    step();
+    EXPECT_EQ(take(), "~12 ");
+}
+
+TEST_F(InputTest, ALostTouchIsCancelledWhereThatIsHeardAndElseEnded) {
+    const auto loseATouch = [](Ear& ear) {
+        touch(TouchPhase::Began, {}, 3);
+        input().cancelTouches();
+        step();
+        ear.remove();
+    };
+    for (const auto mode : {TouchMode::AllAtOnce, TouchMode::OneByOne}) {
+        loseATouch(scene().add<Ear>({.name = "plain"}, mode));
+        loseATouch(scene().add<Canceller>({.name = "lost"}, mode));
+        EXPECT_EQ(take(), "plain+3 plain-3 lost+3 lostx3 ");
+    }
+}
+
+TEST_F(InputTest, AHeldTouchIsOneObjectThatFollowsItsFinger) {
+    touch(TouchPhase::Began, {1, 2}, 7);
+    const auto held = input().heldTouch(7);
+    ASSERT_TRUE(held);
+    touch(TouchPhase::Moved, {3, 4}, 7);
+    touch(TouchPhase::Moved, {5, 6}, 7);
+    EXPECT_EQ(held->id, 7);
+    EXPECT_EQ(held->start, Vec2(1, 2));
+    EXPECT_EQ(held->previous, Vec2(3, 4));
+    EXPECT_EQ(held->location, Vec2(5, 6));
+    touch(TouchPhase::Ended, {8, 9}, 7);
+    EXPECT_FALSE(input().heldTouch(7));
+    EXPECT_EQ(held->location, Vec2(8, 9));
+}
+
+TEST_F(InputTest, ALayerTurnedUpsideDownSwapsLeftAndRightExactly) {
+    const auto& turned = scene().add<Layer>({.rotation = 180});
+    const Size window = windowSize();
+    EXPECT_EQ(turned.toLocal({100, 200}), Vec2(window.width - 100, window.height - 200));
+    EXPECT_EQ(turned.toLocal({0, 0}), Vec2(window.width, window.height));
 }
 
 TEST_F(InputTest, ALayerSwitchedOffInItsHandlerHearsNoMore) {

@@ -25,14 +25,31 @@ TEST_F(TimersTest, LoseNoTickToRoundingOverTenMinutes) {
         float interval;
         int ticks;
         float handed;
-    } cases[] = {{0, 36000, 1 / 60.0f}, {1 / 60.0f, 36000, 1 / 60.0f}, {0.05f, 12000, 0.05f},
-                 {0.01f, 60000, 0.01f}, {0.02f, 30000, 0.02f},         {0.3f, 2000, 0.3f}};
+    } cases[] = {{0, 36000, 1 / 60.0f},           {1 / 60.0f, 36000, 1 / 60.0f}, {0.05f, 12000, 0.05f},
+                 {0.01f, 60000, 0.01f},           {0.02f, 30000, 0.02f},         {0.3f, 2000, 0.3f},
+                 {1 / 600.0f, 360000, 1 / 600.0f}};
     for (const auto& [interval, ticks, handed] : cases) {
         auto& ticker = scene().add<Ticker>();
         ticker.schedule(&Ticker::tick, interval);
         step(36000);
         EXPECT_EQ(ticker.ticks, ticks) << interval;
         EXPECT_EQ(ticker.handed, handed);
+        ticker.remove();
+    }
+}
+
+TEST_F(TimersTest, AtMostOnceAFrameAShortIntervalIsHandedTheTimeSinceItsLastCall) {
+    const struct {
+        float interval;
+        int ticks;
+        float handed;
+    } cases[] = {{0.001f, 60, 1 / 60.0f}, {1 / 600.0f, 60, 1 / 60.0f}, {0.05f, 20, 0.05f}, {0.025f, 30, 2 / 60.0f}};
+    for (const auto& [interval, ticks, handed] : cases) {
+        auto& ticker = scene().add<Ticker>();
+        ticker.schedule(&Ticker::tick, interval, TimerPace::AtMostOnceAFrame);
+        step(60);
+        EXPECT_EQ(ticker.ticks, ticks) << interval;
+        EXPECT_FLOAT_EQ(ticker.handed, handed) << interval;
         ticker.remove();
     }
 }
@@ -97,6 +114,26 @@ TEST_F(TimersTest, WaitForTheSceneAndThePauseAndFollowTheTimeScale) {
     step(6);
     EXPECT_EQ(ticker.ticks, 4);
     EXPECT_EQ(ticker.x(), 1);
+}
+
+TEST_F(TimersTest, TheTimeScaleSlowsUpdatesTimersAndActionsOfTheNextSceneToo) {
+    director().setTimeScale(0.5f);
+    director().replaceScene(std::make_unique<Scene>());
+    step();
+    auto& ticker = scene().add<Ticker>();
+    float updated = 0;
+    ticker.schedule("each frame", 0, [&](float seconds) { updated += seconds; });
+    ticker.schedule(&Ticker::tick, 0.1f);
+    ticker.run(act::moveBy(0.5f, {10, 0}));
+    step(30);
+    EXPECT_FLOAT_EQ(updated, 0.25f);
+    EXPECT_EQ(ticker.ticks, 2);
+    // An action starts moving in the frame after it was run.
+    step();
+    EXPECT_NEAR(ticker.x(), 5, 0.01);
+    step(30);
+    EXPECT_EQ(ticker.ticks, 5);
+    EXPECT_EQ(ticker.x(), 10);
 }
 
 TEST_F(TimersTest, EndWithAnOwnerThatIsNoNode) {

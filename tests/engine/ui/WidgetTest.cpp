@@ -2,9 +2,12 @@
 #include "engine/scene/Layer.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/TextField.h"
 #include "tests/support/TouchStage.h"
+
+#include <utility>
 
 namespace nivaro {
 namespace {
@@ -117,6 +120,19 @@ TEST_F(WidgetTest, AHitFollowsEveryAncestorsTransform) {
     EXPECT_EQ(phases, "");
     tap({335, 385});
     EXPECT_EQ(phases, "BE");
+}
+
+TEST_F(WidgetTest, AnImageIsHitWhereItsOwnScaleAndTurnPutIt) {
+    // 100 x 20, doubled and stood on end about its middle: 40 wide and 200 high.
+    auto& image = scene().add<ImageView>({.at = {300, 600}, .scale = 2, .rotation = 90}, smallPicture);
+    image.setSize({100, 20});
+    watch(image);
+    const std::pair<Vec2, const char*> taps[] = {
+        {{300, 690}, "BE"}, {{315, 510}, "BE"}, {{330, 600}, ""}, {{390, 600}, ""}, {{300, 705}, ""}};
+    for (const auto& [point, heard] : taps) {
+        tap(point);
+        EXPECT_EQ(std::exchange(phases, {}), heard) << point.x << "," << point.y;
+    }
 }
 
 TEST_F(WidgetTest, APressOutlastsAShieldButNotBeingDisabledOrLeavingTheScene) {

@@ -3,6 +3,7 @@
 #include "apps/drive/Bot.h"
 #include "apps/drive/Harness.h"
 #include "apps/drive/Inspection.h"
+#include "bench/tour/World3D.h"
 #include "engine/core/FrameTime.h"
 #include "engine/draw/Image.h"
 #include "engine/io/Files.h"
@@ -131,6 +132,10 @@ void addEndings(std::vector<Stop>& stops) {
     }
 }
 
+void add3DScene(std::vector<Stop>& stops) {
+    stops.push_back({.name = "3D test scene", .ask = [](Harness&) { director().replaceScene(makeWorld3D()); }});
+}
+
 } // namespace
 
 std::vector<Stop> listStops() {
@@ -139,6 +144,7 @@ std::vector<Stop> listStops() {
     addEndings(stops);
     addRoutedScreens(stops);
     addPopups(stops);
+    add3DScene(stops);
     return stops;
 }
 

@@ -11,12 +11,16 @@ namespace nivaro {
 /// compile is logged and draws nothing.
 ///
 /// It is given the attributes `position` (in world space), `uv` and `color` (premultiplied), and the uniforms `camera`
-/// and `picture`. An empty vertex source is the usual one, which hands on `pictureAt` and `tint`.
+/// and `picture`. An empty vertex source is the usual one, which hands on `pictureAt` and `tint`. On a model,
+/// `position` is in the model's own space, beside `normal`, and the uniforms `model`, `view`, `projection` and `tint`
+/// come too. Models that share a program each draw with a copy of their own, whose uniforms may change every frame.
 struct Shader {
     std::string vertexSource;
     std::string fragmentSource;
     /// One to four floats each, or sixteen for a matrix.
     std::map<std::string, std::vector<float>> uniforms;
+    /// For the uniforms that the program declares as int.
+    std::map<std::string, int> integers;
 
     static std::shared_ptr<Shader> load(std::string_view vertexFile, std::string_view fragmentFile);
 };

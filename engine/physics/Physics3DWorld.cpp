@@ -1,6 +1,7 @@
 #include "engine/physics/Physics3DWorld.h"
 
 #include "engine/core/Log.h"
+#include "engine/draw/Line3D.h"
 #include "engine/physics/Bullet3D.h"
 #include "engine/physics/RigidBody3D.h"
 
@@ -82,10 +83,14 @@ void Physics3DWorld::setDebugDrawEnable(bool value) {
     lines.clear();
     if (debugDraw)
         drawDebug();
+    else
+        wireframes.discard();
 }
 
 void Physics3DWorld::setDebugCameraMask(unsigned mask) {
     debugCameraMask = mask;
+    if (wireframes)
+        wireframes->setCameraMask(mask);
 }
 
 void Physics3DWorld::onEnter() {
@@ -149,6 +154,13 @@ void Physics3DWorld::step(float seconds) {
 void Physics3DWorld::drawDebug() {
     lines.clear();
     parts->world.debugDrawWorld();
+    if (!wireframes) {
+        wireframes = add<Line3D>();
+        wireframes->setCameraMask(debugCameraMask);
+    }
+    wireframes->clear();
+    for (const DebugLine3D& line : lines)
+        wireframes->drawLine(line.from, line.to, line.color);
 }
 
 void Physics3DWorld::callBack() {

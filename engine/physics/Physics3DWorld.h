@@ -7,6 +7,7 @@
 
 namespace nivaro {
 
+class Line3D;
 class RigidBody3D;
 
 /// One line of the wireframes that show the bodies, in the space of the nodes that they move.
@@ -74,6 +75,8 @@ private:
     unsigned nextSerial = 1;
     std::vector<RigidBody3D*> bodies;
     std::vector<DebugLine3D> lines;
+    /// Shows the lines while debug drawing is on.
+    Handle<Line3D> wireframes;
     std::unique_ptr<Parts> parts;
 };
 

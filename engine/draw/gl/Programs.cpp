@@ -98,6 +98,8 @@ bool Programs::use(const Shader& shader, const Matrix& worldToClip) {
     glUniformMatrix4fv(glGetUniformLocation(program, "camera"), 1, GL_FALSE, worldToClip.m);
     for (const auto& [name, values] : shader.uniforms)
         setUniform(glGetUniformLocation(program, name.c_str()), values);
+    for (const auto& [name, value] : shader.integers)
+        glUniform1i(glGetUniformLocation(program, name.c_str()), value);
     return true;
 }
 

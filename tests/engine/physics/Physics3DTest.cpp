@@ -182,9 +182,13 @@ TEST_F(Physics3DTest, WireframesShowEveryBodyWhileDebugDrawingIsOn) {
     box(layer, {0, 3, 0}, 1, {1, 1, 1});
     step();
     EXPECT_TRUE(world.debugLines().empty());
+    EXPECT_TRUE(world.children().empty());
+    world.setDebugCameraMask(2);
     world.setDebugDrawEnable(true);
-    // Each box has twelve edges.
+    // Each box has twelve edges, shown to the debug camera.
     EXPECT_GE(world.debugLines().size(), 24);
+    ASSERT_EQ(world.children().size(), 1);
+    EXPECT_EQ(world.children()[0]->cameraMask(), 2);
     const float highest =
         std::max_element(world.debugLines().begin(), world.debugLines().end(),
                          [](const DebugLine3D& a, const DebugLine3D& b) { return a.from.y < b.from.y; })
@@ -197,6 +201,7 @@ TEST_F(Physics3DTest, WireframesShowEveryBodyWhileDebugDrawingIsOn) {
     world.setDebugDrawEnable(false);
     step();
     EXPECT_TRUE(world.debugLines().empty());
+    EXPECT_TRUE(world.children().empty());
 }
 
 TEST_F(Physics3DTest, BodiesRebuiltEveryFrameLeaveNothingBehind) {

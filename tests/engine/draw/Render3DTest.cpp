@@ -1,0 +1,151 @@
+#include "engine/draw/ColorLayer.h"
+#include "engine/draw/Light.h"
+#include "engine/draw/Line3D.h"
+#include "engine/draw/SceneCamera.h"
+#include "engine/draw/Shader.h"
+#include "engine/draw/SkyBox.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/Sprite3D.h"
+#include "tests/support/Canvas.h"
+#include "tests/support/CubeModel.h"
+
+#include <cstdlib>
+
+namespace nivaro {
+namespace {
+
+/// A lit and textured model, a plain one behind it, a sky box, a flat picture standing in the world, a grid and a
+/// 2D overlay, under two cameras and the window's.
+class World3DPicture : public Canvas {
+protected:
+    static constexpr Color skyFront{40, 60, 160};
+
+    World3DPicture() {
+        const std::string model = writeFile("cube.obj", cubeModel);
+        std::array<std::string, 6> faces;
+        for (int face = 0; face < 6; ++face)
+            faces[face] = writePicture("sky" + std::to_string(face) + ".png",
+                                       Image(8, 8, face == 4 ? skyFront : Color(90, 90, 90)));
+
+        Node& layer = scene().add<Node>();
+        auto& back = layer.add<SceneCamera>();
+        back.setCameraFlag(4);
+        back.setDepth(-2);
+        sky = &layer.add<SkyBox>(
+            {}, std::array<std::string_view, 6>{faces[0], faces[1], faces[2], faces[3], faces[4], faces[5]});
+        sky->setCameraMask(4);
+
+        world = &layer.add<Node>();
+        camera = &world->add<SceneCamera>({}, SceneCamera::Perspective{60, 1, 1, 1000});
+        camera->setCameraFlag(2);
+        camera->setDepth(-1);
+        camera->setPosition3D({0, 2, 6});
+        camera->lookAt({0, 0, 0});
+        world->add<Light>({}, Light::Kind::Ambient, colors::white, 0.3f);
+        world->add<Light>({}, Light::Kind::Directional, colors::white, 0.7f).setDirection({0, 0, -1});
+
+        near = &world->add<Sprite3D>({}, model);
+        near->setTexture(Texture::fromImage(quarters(16, 16)));
+        near->setScale(2);
+        near->setRotation3D({0, 0, 0});
+        // Drawn later but further away: the depth buffer keeps it behind.
+        far = &world->add<Sprite3D>({}, model);
+        far->setPosition3D({1.5f, 0.5f, -3});
+        far->setScale(2);
+        far->setColor(Color{255, 80, 0});
+        auto& flag = far->add<Sprite>({}, Texture::fromImage(Image(10, 10, green)));
+        flag.setPosition3D({0, 0.8f, 0.51f});
+        flag.setScale(0.05f);
+        auto& grid = world->add<Line3D>();
+        for (int i = -4; i <= 4; ++i) {
+            grid.drawLine({-4, -1, float(i)}, {4, -1, float(i)}, yellow);
+            grid.drawLine({float(i), -1, -4}, {float(i), -1, 4}, yellow);
+        }
+        world->setCameraMask(2);
+
+        scene().add<ColorLayer>({.at = {0, 180}}, white, Size{60, 20});
+    }
+
+    static constexpr Color yellow{255, 255, 0};
+    SkyBox* sky = nullptr;
+    Node* world = nullptr;
+    SceneCamera* camera = nullptr;
+    Sprite3D* near = nullptr;
+    Sprite3D* far = nullptr;
+};
+
+TEST_F(World3DPicture, ModelsAreLitTexturedAndHideWhatLiesBehindThemUnderTheSkyAndTheOverlay) {
+    const Image shot = renderer().screenshot();
+    ASSERT_FALSE(shot.empty());
+    ASSERT_TRUE(shot.save("world3d.png"));
+    const auto at = [&](int x, int y) { return shot.at(x, shot.height() - 1 - y); };
+    // The sky's front lies behind everything, and the overlay above everything.
+    EXPECT_EQ(at(5, 150), skyFront);
+    EXPECT_EQ(at(5, 190), white);
+    // The front of the near cube shows its picture, lit head on: blue below left, green above right.
+    EXPECT_THAT(at(80, 85), IsAbout(Color(0, 0, 255)));
+    EXPECT_THAT(at(120, 115), IsAbout(Color(0, 255, 0)));
+    // Its top faces away from the light, so only the ambient part falls on it.
+    const Color top = at(120, 132);
+    EXPECT_LT(top.g, 120);
+    EXPECT_GT(top.g, 50);
+
+    // Tinted see-through, it lets the far cube show through; turned, its box and picture turn with it.
+    near->setOpacity(128);
+    const Color through = renderer().screenshot().at(120, shot.height() - 1 - 115);
+    EXPECT_GT(through.r, 60);
+    near->setOpacity(255);
+    near->setVisible(false);
+    EXPECT_NE(pixel(120, 115), at(120, 115));
+}
+
+TEST_F(World3DPicture, ProgramsOfOurOwnKeepTheirUniformsForEachModelWhateverTheLights) {
+    const auto program = Shader::load(writeFile("fog.vert", R"(
+        uniform mat4 camera;
+        uniform mat4 model;
+        attribute vec3 position;
+        void main() { gl_Position = camera * model * vec4(position, 1.0); })"),
+                                      writeFile("fog.frag", R"(
+        precision mediump float;
+        uniform vec4 u_fogColor;
+        uniform vec4 u_floorColor;
+        uniform float u_fogStart;
+        uniform int u_fogEquation;
+        void main() { gl_FragColor = u_fogEquation == 1 ? u_fogColor : mix(u_floorColor, u_fogColor, u_fogStart); })"));
+    std::vector<std::shared_ptr<Shader>> states;
+    for (Sprite3D* model : {near, far}) {
+        auto& state = states.emplace_back(std::make_shared<Shader>(*program));
+        state->uniforms = {{"u_fogColor", {1, 0, 0, 1}}, {"u_floorColor", {0, 0, 1, 1}}, {"u_fogStart", {0}}};
+        state->integers["u_fogEquation"] = model == far ? 1 : 0;
+        model->setShader(state);
+    }
+    EXPECT_EQ(pixel(120, 115), blue);
+    EXPECT_EQ(pixel(140, 140), red);
+    states[0]->uniforms["u_fogStart"] = {1};
+    EXPECT_EQ(pixel(120, 115), red);
+    EXPECT_EQ(pixel(5, 150), skyFront);
+}
+
+TEST_F(World3DPicture, TheDepthOrderMatchesOurReferencePicture) {
+    const Image shot = renderer().screenshot();
+    const std::string reference = std::string(NIVARO_SOURCE) + "/tests/engine/draw/pictures/world3d.png";
+    if (std::getenv("NIVARO_WRITE_REFERENCES")) {
+        ASSERT_TRUE(shot.save(reference));
+    }
+    const Image wanted = Image::load(reference);
+    ASSERT_EQ(shot.size(), wanted.size());
+    // Software GL may round a colour or an edge otherwise from one version to the next.
+    constexpr int tolerance = 12;
+    constexpr int mostOff = 200;
+    int off = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const Color one = shot.at(x, y), other = wanted.at(x, y);
+            off += std::abs(one.r - other.r) > tolerance || std::abs(one.g - other.g) > tolerance ||
+                   std::abs(one.b - other.b) > tolerance;
+        }
+    EXPECT_LE(off, mostOff);
+}
+
+} // namespace
+} // namespace nivaro

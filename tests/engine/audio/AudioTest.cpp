@@ -160,6 +160,8 @@ TEST_F(AudioTest, EffectsHaveIdsLoopAndStopByIdAllAtOnceOrNotWhenGone) {
 
 TEST_F(AudioTest, PausedEffectsWaitAndGoOnWhenResumed) {
     openMixer();
+    // The mixer stamps a pause with the milliseconds since it started, and takes 0 for none.
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
     audio().playEffect("short.wav");
     audio().pauseAllEffects();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));

@@ -86,22 +86,16 @@ void addGames(std::vector<Stop>& stops) {
             stops.push_back({.name = fmt::format("mix {}", mix), .kind = Stop::Kind::game, .ask = asking(request)});
 }
 
-/// As large as a photo is ever kept. Answers its path.
-std::string savePhoto() {
-    const std::string path = files().writablePath() + "tour-photo.jpg";
-    if (!Image(Image::maxSide * 3 / 4, Image::maxSide, colors::white).save(path))
-        throw std::runtime_error("cannot write " + path);
-    return path;
-}
-
-void addRoutedScreens(std::vector<Stop>& stops) {
-    for (int type = static_cast<int>(Screen::themeGallery); type <= static_cast<int>(Screen::photoEditor); ++type) {
-        Request request{.type = static_cast<Screen>(type)};
-        if (request.type == Screen::photoEditor)
-            request.text = savePhoto();
+void addRoutedScreens(std::vector<Stop>& stops, const std::string& photo) {
+    for (int type = static_cast<int>(Screen::themeGallery); type < static_cast<int>(Screen::photoEditor); ++type) {
+        const Request request{.type = static_cast<Screen>(type)};
         if (const Node* layer = layerBuiltFor(request); layer && !ChangeSceneLoad::GetInstance().isGameRunning())
             stops.push_back({.name = fmt::format("screen {} {}", type, className(*layer)), .ask = asking(request)});
     }
+    // The editor always comes up with a photo. Building it only to list it would decode the photo before the first
+    // stop, where a player never has one, and the tour would carry what that leaves behind.
+    stops.push_back({.name = fmt::format("screen {} EditorPhoto", static_cast<int>(Screen::photoEditor)),
+                     .ask = asking({.type = Screen::photoEditor, .text = photo})});
 }
 
 void addPopups(std::vector<Stop>& stops) {
@@ -138,11 +132,18 @@ void add3DScene(std::vector<Stop>& stops) {
 
 } // namespace
 
-std::vector<Stop> listStops() {
+std::string savePhoto() {
+    const std::string path = files().writablePath() + "tour-photo.jpg";
+    if (!Image(Image::maxSide * 3 / 4, Image::maxSide, colors::white).save(path))
+        throw std::runtime_error("cannot write " + path);
+    return path;
+}
+
+std::vector<Stop> listStops(const std::string& photo) {
     std::vector<Stop> stops;
     addGames(stops);
     addEndings(stops);
-    addRoutedScreens(stops);
+    addRoutedScreens(stops, photo);
     addPopups(stops);
     add3DScene(stops);
     return stops;

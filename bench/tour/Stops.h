@@ -31,8 +31,11 @@ struct Stop {
     bool isGame() const { return kind != Kind::screen; }
 };
 
-/// Every game and sub-mode of the factory, every mix and every screen that the router builds; each game once more over
-/// a theme, and what comes up over a screen. It needs the game's tables loaded.
-std::vector<Stop> listStops();
+/// Writes a photo as large as one is ever kept, and answers its path.
+std::string savePhoto();
+
+/// Every game and sub-mode of the factory, every mix and every screen that the router builds, the photo editor with
+/// `photo`; each game once more over a theme, and what comes up over a screen. It needs the game's tables loaded.
+std::vector<Stop> listStops(const std::string& photo);
 
 } // namespace nivaro

@@ -88,16 +88,20 @@ Tour::Tour(TourOptions wanted)
     if (options.drawGame)
         renderer().useCurrentContext();
     ModeBaseData::GetInstance().setGetFirstDayMoney(true);
-    // As in the player, every frame of the loading is drawn.
     game.launch();
+    // Writing it takes three times its size for a moment, which at the start adds nothing to the peak.
+    const std::string photo = savePhoto();
+    // As in the player, every frame of the loading is drawn.
     for (int frame = 0; ChangeSceneLoad::GetInstance().curSceneType != Screen::mainMenu || director().pendingScene();
          ++frame) {
         if (frame == longestWaitFrames)
             throw std::runtime_error("the main menu did not come up");
         game.step();
-        draw();
+        if (options.drawGame)
+            draw();
     }
-    stops_ = listStops();
+    draw();
+    stops_ = listStops(photo);
 }
 
 void Tour::draw() {

@@ -136,7 +136,7 @@ void ModeBaseData::removeRes() {
     LoadedPictures shared;
     for (int cloud = 0; cloud < swingClouds; ++cloud)
         shared.addFile(fmt::format("image/universal/couldForSwing{}.png", cloud));
-    shared.add("image/spriteFrame/helpFingers", true);
+    // Every game shows its help from the finger sheet, which the loading decodes once for good.
     shared.add("image/spriteFrame/Swings", true);
     shared.unload();
 }

@@ -15,6 +15,8 @@
 #include "game/shell/GlobalSchedule.h"
 #include "game/shell/LogoLayer.h"
 
+#include <malloc.h>
+
 namespace nivaro {
 
 namespace {
@@ -23,6 +25,9 @@ constexpr Size tallDesign{640, 1136};
 constexpr Size wideDesign{768, 1024};
 /// Height over width.
 constexpr float leastTallRatio = 1.5f;
+/// Blocks from this size up, such as decoded pictures, go back to the system when they are freed. The C library would
+/// otherwise raise the limit to the largest block freed so far, and keep what a screen decoded after it has gone.
+constexpr int ownMappingBytes = 4 << 20;
 
 // clang-format off
 constexpr const char* searchPaths[] = {
@@ -87,6 +92,9 @@ AppDelegate::~AppDelegate() {
 }
 
 bool AppDelegate::onLaunch() {
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, ownMappingBytes);
+#endif
     BridgeAd::Init();
     const Size frame = director().frameSize();
     director().setDesignSize(frame.height / frame.width >= leastTallRatio ? tallDesign : wideDesign);

@@ -95,6 +95,7 @@ protected:
         const Files packer(package.path(), package.path());
         packer.write("tone.m4a", wave(1));
         packer.write("blip.wav", wave(0.02));
+        packer.write("short.wav", wave(0.1));
         packer.write("level.wav", wave(1, level));
         packer.write("silent.wav", wave(1, 0));
         packer.write("damaged.mp3", "not a sound at all");
@@ -118,6 +119,13 @@ protected:
         return count;
     }
 
+    /// The mixer plays in real time on a thread of its own, which a busy machine may hold up.
+    void waitUntilPlaying(int voices) const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (voicesPlaying() != voices && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+
     TemporaryFolder package;
     ServiceScope scope;
     AudioDevice* device = nullptr;
@@ -130,7 +138,8 @@ TEST_F(AudioTest, EffectsHaveIdsLoopAndStopByIdAllAtOnceOrNotWhenGone) {
     const SoundId loop = audio().playEffect("blip.wav", true);
     EXPECT_NE(blip, 0u);
     EXPECT_NE(loop, blip);
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    waitUntilPlaying(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(voicesPlaying(), 1) << "the loop goes on";
 
     // The blip has ended, and its voice plays another effect, which neither its id nor none may stop.
@@ -151,12 +160,14 @@ TEST_F(AudioTest, EffectsHaveIdsLoopAndStopByIdAllAtOnceOrNotWhenGone) {
 
 TEST_F(AudioTest, PausedEffectsWaitAndGoOnWhenResumed) {
     openMixer();
-    audio().playEffect("blip.wav");
+    // The mixer stamps a pause with the milliseconds since it started, and takes 0 for none.
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    audio().playEffect("short.wav");
     audio().pauseAllEffects();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_EQ(voicesPlaying(), 1);
     audio().resumeAllEffects();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    waitUntilPlaying(0);
     EXPECT_EQ(voicesPlaying(), 0);
 }
 

@@ -95,6 +95,8 @@ TEST_F(LaunchTest, LoadingDrawsTheHelpSheetThatEveryGameShowsSoThatNoGameWaitsFo
     };
     stepUntil([&] { return helpIsDrawn() || screen() == Screen::mainMenu; });
     EXPECT_TRUE(helpIsDrawn());
+    // A result lets go of the pictures of its game, but the next game needs this sheet too.
+    ModeBaseData::GetInstance().removeRes();
     EXPECT_TRUE(frameCache().hasSheet("image/spriteFrame/helpFingers.plist"));
 }
 

@@ -1,3 +1,4 @@
+#include "engine/action/Actions3D.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/Light.h"
 #include "engine/draw/Line3D.h"
@@ -149,6 +150,15 @@ TEST_F(World3DPicture, ProgramsOfOurOwnKeepTheirUniformsForEachModelWhateverTheL
     EXPECT_EQ(pixel(140, 140), red);
     states[0]->uniforms["u_fogStart"] = {1};
     EXPECT_EQ(pixel(120, 115), red);
+    EXPECT_EQ(pixel(5, 150), skyFront);
+}
+
+TEST_F(World3DPicture, AnActionTurnsTheSkyAndItStaysBehindWhereverTheCameraGoes) {
+    sky->run(act::rotateBy(0.5f, Vec3{0, 90, 0}));
+    step(31);
+    EXPECT_EQ(pixel(5, 150), Color(90, 90, 90));
+    sky->setRotation3D({});
+    camera->setPosition3D({0, 2, -60});
     EXPECT_EQ(pixel(5, 150), skyFront);
 }
 

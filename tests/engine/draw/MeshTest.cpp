@@ -1,5 +1,6 @@
 #include "engine/draw/Mesh.h"
 #include "engine/io/Files.h"
+#include "tests/support/Cube.h"
 #include "tests/support/Stage.h"
 
 #include <fmt/core.h>
@@ -12,34 +13,8 @@ namespace {
 
 using testing::ElementsAre;
 
-/// A unit cube of quads with a normal for each side and a picture named by its material.
-const char* const cube = R"(mtllib cube.mtl
-v -0.5 -0.5 0.5
-v 0.5 -0.5 0.5
-v 0.5 0.5 0.5
-v -0.5 0.5 0.5
-v -0.5 -0.5 -0.5
-v 0.5 -0.5 -0.5
-v 0.5 0.5 -0.5
-v -0.5 0.5 -0.5
-vt 0 0
-vt 1 0
-vt 1 1
-vt 0 1
-vn 0 0 1
-vn 0 0 -1
-vn 1 0 0
-vn -1 0 0
-vn 0 1 0
-vn 0 -1 0
-usemtl skin
-f 1/1/1 2/2/1 3/3/1 4/4/1
-f 6/1/2 5/2/2 8/3/2 7/4/2
-f 2/1/3 6/2/3 7/3/3 3/4/3
-f 5/1/4 1/2/4 4/3/4 8/4/4
-f 4/1/5 3/2/5 7/3/5 8/4/5
-f 5/1/6 6/2/6 2/3/6 1/4/6
-)";
+/// A unit cube whose picture its material names.
+const std::string cube = cubeModel("mtllib cube.mtl\n", "usemtl skin\n");
 
 struct MeshTest : Stage {
     std::vector<std::string> reported;

@@ -8,38 +8,12 @@
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Sprite3D.h"
 #include "tests/support/Canvas.h"
+#include "tests/support/Cube.h"
 
 #include <cstdlib>
 
 namespace nivaro {
 namespace {
-
-/// A cube of side 1 about the origin whose every side shows the whole picture upright.
-constexpr std::string_view cube = R"(v -0.5 -0.5 0.5
-v 0.5 -0.5 0.5
-v 0.5 0.5 0.5
-v -0.5 0.5 0.5
-v -0.5 -0.5 -0.5
-v 0.5 -0.5 -0.5
-v 0.5 0.5 -0.5
-v -0.5 0.5 -0.5
-vt 0 0
-vt 1 0
-vt 1 1
-vt 0 1
-vn 0 0 1
-vn 0 0 -1
-vn 1 0 0
-vn -1 0 0
-vn 0 1 0
-vn 0 -1 0
-f 1/1/1 2/2/1 3/3/1 4/4/1
-f 6/1/2 5/2/2 8/3/2 7/4/2
-f 2/1/3 6/2/3 7/3/3 3/4/3
-f 5/1/4 1/2/4 4/3/4 8/4/4
-f 4/1/5 3/2/5 7/3/5 8/4/5
-f 5/1/6 6/2/6 2/3/6 1/4/6
-)";
 
 /// A lit and textured model, a plain one behind it, a sky box, a flat picture standing in the world, a grid and a
 /// 2D overlay, under two cameras and the window's.
@@ -48,7 +22,7 @@ protected:
     static constexpr Color skyFront{40, 60, 160};
 
     World3DPicture() {
-        const std::string model = writeFile("cube.obj", cube);
+        const std::string model = writeFile("cube.obj", cubeModel());
         std::array<std::string, 6> faces;
         for (int face = 0; face < 6; ++face)
             faces[face] = writePicture("sky" + std::to_string(face) + ".png",
@@ -117,7 +91,7 @@ TEST_F(World3DPicture, ModelsAreLitTexturedAndHideWhatLiesBehindThemUnderTheSkyA
     EXPECT_LT(top.g, 120);
     EXPECT_GT(top.g, 50);
 
-    // Tinted see-through, it lets the far cube show through; turned, its box and picture turn with it.
+    // Half see-through, it lets the far cube behind show through; hidden, it shows nothing.
     near->setOpacity(128);
     const Color through = renderer().screenshot().at(120, shot.height() - 1 - 115);
     EXPECT_GT(through.r, 60);

@@ -10,6 +10,7 @@
 #include "engine/draw/Sprite3D.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Layer.h"
+#include "tests/support/Cube.h"
 #include "tests/support/Stage.h"
 
 #include <gmock/gmock.h>
@@ -76,12 +77,8 @@ TEST_F(World3D, TurnsGoAboutXThenYThenZAndEveryNodeKeepsItsFlatTransformUntilItL
     EXPECT_EQ(flat.scaleZ(), 4);
 }
 
-/// A cube of side 1 about the origin.
 std::string writeCube() {
-    constexpr std::string_view cube = "v -0.5 -0.5 -0.5\nv 0.5 -0.5 -0.5\nv 0.5 0.5 -0.5\nv -0.5 0.5 -0.5\n"
-                                      "v -0.5 -0.5 0.5\nv 0.5 -0.5 0.5\nv 0.5 0.5 0.5\nv -0.5 0.5 0.5\n"
-                                      "f 1 4 3 2\nf 5 6 7 8\nf 1 2 6 5\nf 4 8 7 3\nf 1 5 8 4\nf 2 3 7 6\n";
-    EXPECT_TRUE(files().write("cube.obj", cube));
+    EXPECT_TRUE(files().write("cube.obj", cubeModel()));
     return files().writablePath() + "cube.obj";
 }
 

@@ -155,7 +155,9 @@ void DesktopHost::deliverPicture(const std::string& path) {
     const std::string copy = files().writablePath() + "photo.jpg";
     const Image picture = Image::load(path);
     if (picture.empty()) {
-        say(localized("That is not a PNG or JPEG picture.", "这不是 PNG 或 JPEG 图片。"));
+        // As the photo editor says it, since also a picture too large to hold is refused here.
+        say(localized("This picture cannot be opened.\nPlease choose a JPEG or PNG photo.",
+                      "无法打开这张图片\n请选择JPEG或PNG格式的照片"));
     } else if (!picture.save(copy)) {
         say(localized("The picture could not be saved.", "图片保存失败。"));
     } else {

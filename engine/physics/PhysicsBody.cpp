@@ -22,6 +22,11 @@ Vec2 vec(cpVect point) {
     return {point.x, point.y};
 }
 
+/// Chipmunk stops the program at a value that is not finite, so none may reach it.
+bool isFinite(Vec2 point) {
+    return std::isfinite(point.x) && std::isfinite(point.y);
+}
+
 /// A dynamic body without weight of its own weighs this much, so that it still moves.
 constexpr float weightless = 1;
 
@@ -313,6 +318,8 @@ float PhysicsBody::linearDamping() const {
 }
 
 void PhysicsBody::setLinearDamping(float damping) {
+    if (!std::isfinite(damping))
+        return;
     parts_->linearDamping = damping;
 }
 
@@ -321,6 +328,8 @@ float PhysicsBody::angularDamping() const {
 }
 
 void PhysicsBody::setAngularDamping(float damping) {
+    if (!std::isfinite(damping))
+        return;
     parts_->angularDamping = damping;
 }
 
@@ -329,7 +338,7 @@ Vec2 PhysicsBody::velocity() const {
 }
 
 void PhysicsBody::setVelocity(Vec2 velocity) {
-    if (parts_->dynamic)
+    if (parts_->dynamic && isFinite(velocity))
         cpBodySetVelocity(parts_->body, vect(velocity));
 }
 
@@ -338,17 +347,19 @@ float PhysicsBody::angularVelocity() const {
 }
 
 void PhysicsBody::setAngularVelocity(float radians) {
-    if (parts_->dynamic && parts_->rotation)
+    if (parts_->dynamic && parts_->rotation && std::isfinite(radians))
         cpBodySetAngularVelocity(parts_->body, radians);
 }
 
 void PhysicsBody::applyImpulse(Vec2 impulse, Vec2 offset) {
-    if (parts_->dynamic)
+    if (parts_->dynamic && isFinite(impulse) && isFinite(offset))
         cpBodyApplyImpulseAtWorldPoint(parts_->body, vect(impulse),
                                        cpvadd(cpBodyGetPosition(parts_->body), vect(offset)));
 }
 
 void PhysicsBody::applyForce(Vec2 force, Vec2 offset) {
+    if (!isFinite(force) || !isFinite(offset))
+        return;
     parts_->force += force;
     parts_->torque += offset.cross(force);
 }
@@ -363,7 +374,7 @@ float PhysicsBody::mass() const {
 }
 
 void PhysicsBody::setMass(float mass) {
-    if (!(mass > 0))
+    if (!(mass > 0) || !std::isfinite(mass))
         return;
     parts_->fixedMass = mass;
     parts_->weigh();

@@ -23,8 +23,8 @@ struct PhysicsMaterial {
 
 /// What makes a node take part in its scene's physics: shapes placed about the centre of the node's content, which
 /// follow the node, and for a dynamic body move it. Units are points, seconds and radians; a body's mass is its
-/// density times its area in square points, and a body of density 0 weighs one unit. Attach it with
-/// `setPhysicsBody`.
+/// density times its area in square points, and a body of density 0 weighs one unit. Values that are not finite are
+/// ignored. Attach it with `setPhysicsBody`.
 ///
 ///     auto& body = setPhysicsBody(ball, PhysicsBody::createCircle(15, {.density = 1000, .restitution = 0}));
 ///     body.setContactTestBitmask(1);

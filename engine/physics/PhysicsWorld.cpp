@@ -280,6 +280,8 @@ Vec2 PhysicsWorld::gravity() const {
 }
 
 void PhysicsWorld::setGravity(Vec2 gravity) {
+    if (!isFinite(gravity))
+        return;
     cpSpaceSetGravity(space->space, vect(gravity));
 }
 

@@ -102,8 +102,11 @@ TEST_F(DesktopHostTest, AChosenOrDroppedPictureArrivesAsACopy) {
     desktop.openCamera();
     EXPECT_THAT(shownText(), HasSubstr("Drop a picture"));
     files().write("letter.png", "not a picture");
-    desktop.takeDroppedFile(folder + "letter.png");
-    EXPECT_THAT(shownText(), HasSubstr("not a PNG"));
+    ASSERT_TRUE(Image(4000, 4001, colors::red).save("poster.png"));
+    for (const char* refused : {"letter.png", "poster.png"}) {
+        desktop.takeDroppedFile(folder + refused);
+        EXPECT_THAT(shownText(), HasSubstr("cannot be opened")) << refused;
+    }
     desktop.takeDroppedFile(photo);
     EXPECT_EQ(pictures.size(), 1u);
     step();

@@ -422,6 +422,26 @@ const Rule rules[] = {
              << "went through; the foot and the toe beside it, under one parent, never meet";
          EXPECT_EQ(w.count("pre FOOT FLOOR"), 0);
      }},
+    {"values that are not finite, and a scale of 0, harm nothing",
+     [](SmallWorld& w) {
+         auto& ball = w.ball("BALL", {0, 0});
+         ball.setVelocity({NAN, 0});
+         ball.applyImpulse({0, INFINITY});
+         ball.setAngularVelocity(NAN);
+         ball.applyForce({NAN, NAN});
+         w.world->setGravity({0, NAN});
+         Node& flat = w.scene().add<Node>({.at = {100, 0}, .scale = 0});
+         w.put("FLAT", {}, PhysicsBody::createBox({10, 10}), true, &flat);
+         auto& lost = w.ball("LOST", {0, 200});
+         w.step();
+         lost.node()->setPosition({NAN, 0});
+         w.step(10);
+         EXPECT_EQ(ball.position(), Vec2(0, 0));
+         EXPECT_EQ(lost.position(), Vec2(0, 200)) << "stays where it was";
+         flat.setScale(1);
+         w.step();
+         EXPECT_NEAR(w.world->bodies()[1]->position().x, 100, 0.01);
+     }},
     {"a body follows a parent that grows from 0.0001",
      [](SmallWorld& w) {
          Node& parent = w.scene().add<Node>({.at = {100, 100}, .scale = 0.0001f});

@@ -91,6 +91,14 @@ TEST_F(World3DPicture, ModelsAreLitTexturedAndHideWhatLiesBehindThemUnderTheSkyA
     EXPECT_LT(top.g, 120);
     EXPECT_GT(top.g, 50);
 
+    // A flat picture standing behind the near cube is hidden by it, and shows beside it.
+    auto& board = world->add<Sprite>({.scale = 0.5f}, Texture::fromImage(Image(10, 10, red)));
+    board.setPositionZ(-1.5f);
+    board.setCameraMask(2);
+    EXPECT_EQ(pixel(120, 115), at(120, 115));
+    EXPECT_EQ(pixel(50, 100), red);
+    board.remove();
+
     // Half see-through, it lets the far cube behind show through; hidden, it shows nothing.
     near->setOpacity(128);
     const Color through = renderer().screenshot().at(120, shot.height() - 1 - 115);

@@ -5,8 +5,8 @@
 
 namespace nivaro {
 
-/// A ribbon that trails behind the node through the 3D world as it moves, fading away behind it. Its width lies along
-/// the node's own y axis, so turning the node turns the ribbon.
+/// A ribbon that trails behind the node through the 3D world as it moves, fading away behind it. It lies in the node's
+/// own x-y plane, across the way it went, so turning the node by (90, 0, 0) lays the ribbon on the floor.
 class MotionStreak3D : public Node {
 public:
     /// Seconds for a part of the ribbon to fade; the shortest step worth a new part, and the width, in its parent's
@@ -26,12 +26,14 @@ private:
     struct Point {
         /// In the parent's space.
         Vec3 at;
-        /// Half the width, across.
-        Vec3 side;
+        /// Of the node's plane.
+        Vec3 normal;
         float age = 0;
     };
 
     Point here() const;
+    /// Half the width, across the ribbon at the point.
+    Vec3 sideAt(std::size_t point) const;
 
     float fadeSeconds;
     float shortestStep;

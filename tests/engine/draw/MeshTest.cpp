@@ -1,6 +1,6 @@
 #include "engine/draw/Mesh.h"
 #include "engine/io/Files.h"
-#include "tests/support/CubeModel.h"
+#include "tests/support/Cube.h"
 #include "tests/support/Stage.h"
 
 #include <fmt/core.h>
@@ -13,8 +13,8 @@ namespace {
 
 using testing::ElementsAre;
 
-/// The cube, with a picture named by its material.
-const std::string cube = "mtllib cube.mtl\nusemtl skin\n" + std::string(cubeModel);
+/// A unit cube whose picture its material names.
+const std::string cube = cubeModel("mtllib cube.mtl\n", "usemtl skin\n");
 
 struct MeshTest : Stage {
     std::vector<std::string> reported;
@@ -73,14 +73,14 @@ TEST_F(MeshTest, TrianglesWithoutNormalsAreShadedFlat) {
 }
 
 TEST_F(MeshTest, ADamagedOrCutModelIsAnEmptyMeshReportedOnce) {
-    const std::string& whole = cube;
+    const std::string whole = cube;
     const struct {
         const char* what;
         std::string bytes;
     } cases[] = {
         {"empty", ""},
         {"not a model", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"},
-        {"cut before its faces", whole.substr(0, whole.find("\nf "))},
+        {"cut before its faces", whole.substr(0, whole.find("usemtl"))},
         {"cut inside a face", whole.substr(0, whole.find("f 1/1/1") + 9)},
         {"a face beyond its corners", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 4\n"},
         {"a face beyond its normals", "v 0 0 0\nv 1 0 0\nv 0 1 0\nvn 0 0 1\nf 1//1 2//1 3//2\n"},

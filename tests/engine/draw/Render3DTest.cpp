@@ -1,3 +1,4 @@
+#include "engine/action/Actions3D.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/Light.h"
 #include "engine/draw/Line3D.h"
@@ -7,7 +8,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Sprite3D.h"
 #include "tests/support/Canvas.h"
-#include "tests/support/CubeModel.h"
+#include "tests/support/Cube.h"
 
 #include <cstdlib>
 
@@ -21,7 +22,7 @@ protected:
     static constexpr Color skyFront{40, 60, 160};
 
     World3DPicture() {
-        const std::string model = writeFile("cube.obj", cubeModel);
+        const std::string model = writeFile("cube.obj", cubeModel());
         std::array<std::string, 6> faces;
         for (int face = 0; face < 6; ++face)
             faces[face] = writePicture("sky" + std::to_string(face) + ".png",
@@ -90,7 +91,15 @@ TEST_F(World3DPicture, ModelsAreLitTexturedAndHideWhatLiesBehindThemUnderTheSkyA
     EXPECT_LT(top.g, 120);
     EXPECT_GT(top.g, 50);
 
-    // Tinted see-through, it lets the far cube show through; turned, its box and picture turn with it.
+    // A flat picture standing behind the near cube is hidden by it, and shows beside it.
+    auto& board = world->add<Sprite>({.scale = 0.5f}, Texture::fromImage(Image(10, 10, red)));
+    board.setPositionZ(-1.5f);
+    board.setCameraMask(2);
+    EXPECT_EQ(pixel(120, 115), at(120, 115));
+    EXPECT_EQ(pixel(50, 100), red);
+    board.remove();
+
+    // Half see-through, it lets the far cube behind show through; hidden, it shows nothing.
     near->setOpacity(128);
     const Color through = renderer().screenshot().at(120, shot.height() - 1 - 115);
     EXPECT_GT(through.r, 60);
@@ -123,6 +132,15 @@ TEST_F(World3DPicture, ProgramsOfOurOwnKeepTheirUniformsForEachModelWhateverTheL
     EXPECT_EQ(pixel(140, 140), red);
     states[0]->uniforms["u_fogStart"] = {1};
     EXPECT_EQ(pixel(120, 115), red);
+    EXPECT_EQ(pixel(5, 150), skyFront);
+}
+
+TEST_F(World3DPicture, AnActionTurnsTheSkyAndItStaysBehindWhereverTheCameraGoes) {
+    sky->run(act::rotateBy(0.5f, Vec3{0, 90, 0}));
+    step(31);
+    EXPECT_EQ(pixel(5, 150), Color(90, 90, 90));
+    sky->setRotation3D({});
+    camera->setPosition3D({0, 2, -60});
     EXPECT_EQ(pixel(5, 150), skyFront);
 }
 

@@ -1,12 +1,16 @@
 #include "engine/action/Actions.h"
 #include "engine/draw/DrawList.h"
+#include "engine/draw/Image.h"
 #include "engine/draw/Light.h"
 #include "engine/draw/Mesh.h"
+#include "engine/draw/MotionStreak3D.h"
+#include "engine/draw/ParticleSystem3D.h"
 #include "engine/draw/SceneCamera.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Sprite3D.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Layer.h"
+#include "tests/support/Cube.h"
 #include "tests/support/Stage.h"
 
 #include <gmock/gmock.h>
@@ -73,12 +77,8 @@ TEST_F(World3D, TurnsGoAboutXThenYThenZAndEveryNodeKeepsItsFlatTransformUntilItL
     EXPECT_EQ(flat.scaleZ(), 4);
 }
 
-/// A cube of side 1 about the origin.
 std::string writeCube() {
-    constexpr std::string_view cube = "v -0.5 -0.5 -0.5\nv 0.5 -0.5 -0.5\nv 0.5 0.5 -0.5\nv -0.5 0.5 -0.5\n"
-                                      "v -0.5 -0.5 0.5\nv 0.5 -0.5 0.5\nv 0.5 0.5 0.5\nv -0.5 0.5 0.5\n"
-                                      "f 1 4 3 2\nf 5 6 7 8\nf 1 2 6 5\nf 4 8 7 3\nf 1 5 8 4\nf 2 3 7 6\n";
-    EXPECT_TRUE(files().write("cube.obj", cube));
+    EXPECT_TRUE(files().write("cube.obj", cubeModel()));
     return files().writablePath() + "cube.obj";
 }
 
@@ -255,6 +255,58 @@ TEST_F(World3D, ModelsTakeTheLightsOfTheirCameraAndTheirMask) {
     list.reset({}, 1);
     scene().drawTree(list, {});
     EXPECT_EQ(list.solids()[0].lights.size(), 1u);
+}
+
+TEST_F(World3D, ParticlesWaitToBeStartedAndShowTheirMaterialsPicture) {
+    ASSERT_TRUE(files().write("sparks.pu", R"({"count": 10, "life": 1, "speed": 50, "duration": -1})"));
+    ASSERT_TRUE(files().write("sparks.material", R"({"picture": "spark.png"})"));
+    ASSERT_TRUE(Image(4, 4, colors::white).save("spark.png"));
+    ASSERT_TRUE(files().write("damaged.material", R"({"picture": 3})"));
+    const std::string folder = files().writablePath();
+
+    EXPECT_EQ(materialPicture(folder + "sparks.material").texture->size(), Size(4, 4));
+    EXPECT_FALSE(materialPicture(folder + "damaged.material"));
+    EXPECT_FALSE(materialPicture(folder + "absent.material"));
+
+    auto& sparks = scene().add<ParticleSystem3D>({}, folder + "sparks.pu", folder + "sparks.material");
+    sparks.setRotation3D({90, 0, 0});
+    step(30);
+    EXPECT_EQ(sparks.particleCount(), 0);
+    sparks.start();
+    step(30);
+    EXPECT_GT(sparks.particleCount(), 0);
+    sparks.stop();
+    step(90);
+    EXPECT_EQ(sparks.particleCount(), 0);
+    EXPECT_TRUE(sparks.isRunning());
+}
+
+TEST_F(World3D, AStreakTrailsBehindInItsParentsSpaceAcrossItsOwnYAndFades) {
+    Node& layer = scene().add<Node>({.at = {100, 0}});
+    auto& streak = layer.add<MotionStreak3D>({}, 0.2f, 0.5f, 2, colors::white, "");
+    streak.setRotation3D({90, 0, 0});
+    for (int frame = 0; frame < 6; ++frame) {
+        streak.setPosition3D({0, 0, -frame * 1.0f});
+        step();
+    }
+    EXPECT_EQ(streak.pointCount(), 6);
+    DrawList list({-1000, -1000, 2000, 2000}, 1);
+    layer.setCameraMask(2);
+    list.setCamera(Camera::perspective(60, 1, 1, 1000), 2);
+    scene().drawTree(list, {});
+    // Laid flat by its turn, the ribbon runs along z and lies across it, as wide as asked, where the layer puts it.
+    ASSERT_FALSE(list.points().empty());
+    float lowX = INFINITY, highX = -INFINITY, lowZ = INFINITY, highZ = -INFINITY;
+    for (const DrawList::Point& point : list.points()) {
+        lowX = std::min(lowX, point.x), highX = std::max(highX, point.x);
+        lowZ = std::min(lowZ, point.z), highZ = std::max(highZ, point.z);
+        EXPECT_NEAR(point.y, 0, 1e-4f);
+    }
+    EXPECT_NEAR(lowX, 99, 1e-4f);
+    EXPECT_NEAR(highX, 101, 1e-4f);
+    EXPECT_NEAR(lowZ - highZ, -5, 1e-4f);
+    step(12);
+    EXPECT_EQ(streak.pointCount(), 1);
 }
 
 } // namespace

@@ -1,10 +1,13 @@
 // The steps that the tour's figures are made of, one at a time, for working on one of them.
 
 #include "apps/drive/Harness.h"
+#include "engine/Engine.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Image.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
+#include "engine/physics/Physics3DWorld.h"
+#include "engine/physics/RigidBody3D.h"
 #include "engine/scene/Director.h"
 #include "game/audio/MusicOpern.h"
 #include "game/data/GameIds.h"
@@ -63,6 +66,31 @@ void saveOneSetting(benchmark::State& state) {
     }
 }
 BENCHMARK(saveOneSetting);
+
+/// What a charging throw does each frame: a deck and a bottle are made again on a floor, and the world steps.
+void rebuildTwoBodies(benchmark::State& state) {
+    Engine engine;
+    director().replaceScene(std::make_unique<Scene>());
+    engine.runFrame();
+    Scene& scene = *director().runningScene();
+    scene.add<Physics3DWorld>();
+    Node& layer = scene.add<Node>();
+    layer.add<Node>().add<RigidBody3D>({}, 0.0f, Vec3{100, 1, 150});
+    Handle<Node> deck;
+    Handle<Node> bottle;
+    for ([[maybe_unused]] auto pass : state) {
+        deck.discard();
+        bottle.discard();
+        deck = layer.add<Node>();
+        deck->setPosition3D({50, 4, 50});
+        deck->add<RigidBody3D>({}, 0.0f, Vec3{3.5f, 4, 3.5f});
+        bottle = layer.add<Node>();
+        bottle->setPosition3D({50, 7, 50});
+        bottle->add<RigidBody3D>({}, 0.0f, Vec3{0.3f, 1.32f, 0.3f});
+        engine.runFrame();
+    }
+}
+BENCHMARK(rebuildTwoBodies);
 
 } // namespace
 } // namespace nivaro

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "engine/core/Geometry.h"
+#include "game/modes/framework/Move.h"
 
 #include <vector>
 
 namespace nivaro {
 
 class Harness;
-class Tile;
-class TileMode;
 
-/// Plays well, by real touches, to reach what the monkey never does. On a screen that it does not know it waits.
+/// Plays well, by real touches, to reach what the monkey never does. It makes the move that the running game answers
+/// for a good player; on a screen that is no game it waits.
 class Bot {
 public:
     explicit Bot(Harness& game) : game(game) {}
@@ -19,9 +18,6 @@ public:
     int play(int frames);
     /// Queues the touches of a move for the next frame, if it is time for one.
     bool move();
-
-    /// The tile that a player would tap now; null while none is within reach.
-    static Tile* nextTile(const TileMode& board);
 
 private:
     bool makeMove();

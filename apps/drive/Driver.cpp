@@ -8,9 +8,9 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "game/data/ModeBaseData.h"
-#include "game/modes/framework/GameOverSence.h"
 #include "game/modes/framework/ModeFactory.h"
 #include "game/modes/mix/MixFactory.h"
+#include "game/result/GameOverSence.h"
 #include "game/shell/ChangeSceneLoad.h"
 
 #include <fmt/core.h>

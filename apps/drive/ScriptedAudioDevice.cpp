@@ -13,7 +13,7 @@ constexpr int effectFrames = 2 * framesPerSecond;
 
 std::vector<std::string> ScriptedAudioDevice::playing() const {
     std::vector<std::string> names;
-    for (int voice = 0; voice < voiceCount; ++voice)
+    for (int voice = 0; voice < channelCount; ++voice)
         if (isPlaying(voice))
             names.push_back(voices[voice].file.name);
     if (!music.empty())

@@ -32,7 +32,7 @@ private:
     };
 
     EventLog& log;
-    std::array<Voice, voiceCount> voices;
+    std::array<Voice, channelCount> voices;
     std::string music;
     bool effectsPaused = false;
     bool musicPaused = false;

@@ -1,6 +1,8 @@
 #include "apps/common/Options.h"
 #include "apps/player/Player.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -82,6 +84,8 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::runtime_error& error) {
         std::cerr << "nivaro: " << error.what() << '\n';
+        // Started from a launcher, the player would otherwise see nothing happen. Without a display it shows nothing.
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Nivaro cannot start", error.what(), nullptr);
         return 1;
     }
 }

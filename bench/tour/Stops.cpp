@@ -12,9 +12,9 @@
 #include "game/data/ModeConfig.h"
 #include "game/economy/GetGiftScene.h"
 #include "game/economy/SignTip.h"
-#include "game/modes/framework/GameOverSence.h"
 #include "game/modes/framework/ModeFactory.h"
 #include "game/modes/framework/Relive.h"
+#include "game/result/GameOverSence.h"
 #include "game/shell/ChangeSceneLoad.h"
 #include "game/shell/Diamonds.h"
 

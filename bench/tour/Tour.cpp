@@ -9,6 +9,7 @@
 #include "game/data/CollectJson.h"
 #include "game/data/ModeBaseData.h"
 #include "game/modes/framework/ModeBase.h"
+#include "game/shell/ChangeSceneLoad.h"
 
 #include <ctime>
 #include <stdexcept>
@@ -87,8 +88,15 @@ Tour::Tour(TourOptions wanted)
     if (options.drawGame)
         renderer().useCurrentContext();
     ModeBaseData::GetInstance().setGetFirstDayMoney(true);
-    game.boot();
-    draw();
+    // As in the player, every frame of the loading is drawn.
+    game.launch();
+    for (int frame = 0; ChangeSceneLoad::GetInstance().curSceneType != Screen::mainMenu || director().pendingScene();
+         ++frame) {
+        if (frame == longestWaitFrames)
+            throw std::runtime_error("the main menu did not come up");
+        game.step();
+        draw();
+    }
     stops_ = listStops();
 }
 

@@ -1,6 +1,7 @@
 // The actions that change one property of a node, and those that take no time.
 
 #include "engine/action/Actions.h"
+#include "engine/action/Actions3D.h"
 #include "engine/scene/Node.h"
 
 #include <cmath>
@@ -79,7 +80,8 @@ Action settingVisible(bool visible) {
 } // namespace
 
 Action act::scaleTo(float duration, float scale) {
-    return scaleTo(duration, scale, scale);
+    // Like `Node::setScale`, a single scale stretches a model in depth too.
+    return scaleTo(duration, scale, scale, scale);
 }
 
 Action act::scaleTo(float duration, float scaleX, float scaleY) {
@@ -87,7 +89,7 @@ Action act::scaleTo(float duration, float scaleX, float scaleY) {
 }
 
 Action act::scaleBy(float duration, float factor) {
-    return scaleBy(duration, factor, factor);
+    return scaleBy(duration, factor, factor, factor);
 }
 
 Action act::scaleBy(float duration, float factorX, float factorY) {

@@ -28,7 +28,10 @@ struct Audio::State {
     std::mutex mutex;
     std::unique_ptr<AudioDevice> device;
     /// What each voice played last. Ids only grow, so the lowest is the oldest.
-    std::array<SoundId, AudioDevice::voiceCount> voices{};
+    std::array<SoundId, AudioDevice::channelCount> voices{};
+    std::array<bool, AudioDevice::channelCount> looping{};
+    /// Those that gave way and are dying away.
+    std::array<bool, AudioDevice::channelCount> fading{};
     SoundId lastId = 0;
 
     bool load(const SoundFile& file) {
@@ -38,15 +41,44 @@ struct Audio::State {
         return loaded;
     }
 
-    int chooseVoice() const {
-        for (int voice = 0; voice < AudioDevice::voiceCount; ++voice)
+    bool isSounding(int voice) const { return !fading[voice] && device->isPlaying(voice); }
+
+    /// Of those that match, the one that started first; -1 for none.
+    template <class Match>
+    int oldest(Match matches) const {
+        int found = -1;
+        for (int voice = 0; voice < AudioDevice::channelCount; ++voice)
+            if (matches(voice) && (found < 0 || voices[voice] < voices[found]))
+                found = voice;
+        return found;
+    }
+
+    /// When every voice that may be heard is busy, the oldest effect fades out to make room, one that plays once
+    /// before a loop, which would not come back.
+    void makeRoom() {
+        int sounding = 0;
+        for (int voice = 0; voice < AudioDevice::channelCount; ++voice)
+            sounding += isSounding(voice);
+        if (sounding < AudioDevice::voiceCount)
+            return;
+        int stolen = oldest([&](int voice) { return isSounding(voice) && !looping[voice]; });
+        if (stolen < 0)
+            stolen = oldest([&](int voice) { return isSounding(voice); });
+        device->fadeOut(stolen);
+        fading[stolen] = true;
+    }
+
+    int chooseVoice() {
+        makeRoom();
+        for (int voice = 0; voice < AudioDevice::channelCount; ++voice)
             if (!device->isPlaying(voice))
                 return voice;
-        return static_cast<int>(std::ranges::min_element(voices) - voices.begin());
+        // Every spare voice is still fading, and the one that gave way first is all but silent.
+        return oldest([&](int voice) { return fading[voice]; });
     }
 
     void stopEffects() {
-        for (int voice = 0; voice < AudioDevice::voiceCount; ++voice)
+        for (int voice = 0; voice < AudioDevice::channelCount; ++voice)
             device->stop(voice);
     }
 };
@@ -66,6 +98,8 @@ SoundId Audio::playEffect(std::string_view name, bool loop) {
         return 0;
     const int voice = state->chooseVoice();
     state->device->play(voice, *file, loop);
+    state->looping[voice] = loop;
+    state->fading[voice] = false;
     return state->voices[voice] = ++state->lastId;
 }
 

@@ -19,7 +19,8 @@ public:
     explicit Audio(std::unique_ptr<AudioDevice> device);
     ~Audio();
 
-    /// Loads the file if need be. When all voices are busy the oldest gives way. Answers 0 when nothing plays.
+    /// Loads the file if need be. When all voices are busy the oldest effect fades out to make room, one that plays
+    /// once before a loop. Answers 0 when nothing plays.
     SoundId playEffect(std::string_view file, bool loop = false);
     /// Harmless for 0 and for an effect that has finished.
     void stopEffect(SoundId id);

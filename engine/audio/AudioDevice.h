@@ -14,7 +14,11 @@ struct SoundFile {
 /// `Audio` never calls it from two threads at once.
 class AudioDevice {
 public:
+    /// Effects heard at once; one more takes the place of the oldest.
     static constexpr int voiceCount = 32;
+    /// Voices on top of those, in which the effects that gave way die away.
+    static constexpr int fadingVoiceCount = 8;
+    static constexpr int channelCount = voiceCount + fadingVoiceCount;
 
     virtual ~AudioDevice() = default;
 
@@ -27,6 +31,8 @@ public:
     /// Plays a loaded file in place of whatever the voice was playing.
     virtual void play(int /*voice*/, const SoundFile&, bool /*loop*/) {}
     virtual void stop(int /*voice*/) {}
+    /// Brings the voice to silence within a few milliseconds, so that it does not click, and then stops it.
+    virtual void fadeOut(int voice) { stop(voice); }
     virtual bool isPlaying(int /*voice*/) const { return false; }
     virtual void setEffectsPaused(bool) {}
 

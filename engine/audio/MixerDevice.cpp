@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+#include <array>
 #include <span>
 #include <unordered_map>
 
@@ -18,6 +20,11 @@ constexpr int sampleRate = 44100;
 constexpr int channels = 1;
 /// Under 6 ms, so that a note is heard with its tap.
 constexpr int bufferSamples = 256;
+/// How long an effect that gives way takes to fall silent: too short to hear as an ending, long enough not to click.
+constexpr int fadeMilliseconds = 4;
+constexpr int fadeSamples = sampleRate * fadeMilliseconds / 1000;
+/// A stopped voice is only checked once a buffer, so a faded one is stopped a little after it has fallen silent.
+constexpr int fadedVoiceMilliseconds = fadeMilliseconds + 3 * bufferSamples * 1000 / sampleRate;
 
 using Chunk = std::unique_ptr<Mix_Chunk, decltype([](Mix_Chunk* chunk) { Mix_FreeChunk(chunk); })>;
 using Music = std::unique_ptr<Mix_Music, decltype([](Mix_Music* music) { Mix_FreeMusic(music); })>;
@@ -29,6 +36,15 @@ SDL_RWops* openStream(const std::string& path) {
 
 Chunk loadChunk(const std::string& path) {
     return Chunk(Mix_LoadWAV_RW(openStream(path), SDL_TRUE));
+}
+
+/// An effect on the mixer's thread that brings a voice down to silence over `fadeSamples`, counting them in `left`.
+void fadeDown(int /*voice*/, void* stream, int bytes, void* left) {
+    int& remaining = *static_cast<int*>(left);
+    for (Sint16& sample : std::span(static_cast<Sint16*>(stream), bytes / sizeof(Sint16))) {
+        sample = static_cast<Sint16>(sample * remaining / fadeSamples);
+        remaining = std::max(remaining - 1, 0);
+    }
 }
 
 /// SDL's sound output, open for as long as this object lives.
@@ -58,7 +74,7 @@ class MixerDevice final : public AudioDevice {
 public:
     MixerDevice() {
         if (isOpen())
-            Mix_AllocateChannels(voiceCount);
+            Mix_AllocateChannels(channelCount);
     }
 
     bool isOpen() const { return output.isOpen(); }
@@ -73,9 +89,17 @@ public:
     void unloadAll() override { chunks.clear(); }
 
     void play(int voice, const SoundFile& file, bool loop) override {
+        Mix_UnregisterAllEffects(voice);
         Mix_PlayChannel(voice, chunks.at(file.fullPath).get(), loop ? -1 : 0);
     }
     void stop(int voice) override { Mix_HaltChannel(voice); }
+    void fadeOut(int voice) override {
+        // With the effects gone the mixer's thread no longer reads the count.
+        Mix_UnregisterAllEffects(voice);
+        fadeLeft[voice] = fadeSamples;
+        Mix_RegisterEffect(voice, fadeDown, nullptr, &fadeLeft[voice]);
+        Mix_ExpireChannel(voice, fadedVoiceMilliseconds);
+    }
     bool isPlaying(int voice) const override { return Mix_Playing(voice) != 0; }
     void setEffectsPaused(bool paused) override { paused ? Mix_Pause(-1) : Mix_Resume(-1); }
 
@@ -88,6 +112,7 @@ public:
 
 private:
     Output output;
+    std::array<int, channelCount> fadeLeft{};
     /// Null for a file that would not decode, so that it is tried only once.
     std::unordered_map<std::string, Chunk> chunks;
     Music music;

@@ -62,4 +62,30 @@ Rect Matrix::apply(const Rect& rect) const {
             std::abs(along.y) + std::abs(up.y)};
 }
 
+Matrix Matrix::translation(Vec3 offset) {
+    return {{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, offset.x, offset.y, offset.z, 1}};
+}
+
+Matrix Matrix::scaling(Vec3 factors) {
+    return {{factors.x, 0, 0, 0, 0, factors.y, 0, 0, 0, 0, factors.z, 0, 0, 0, 0, 1}};
+}
+
+Matrix Matrix::rotation(Vec3 degrees) {
+    const auto [cx, sx] = direction(degrees.x);
+    const auto [cy, sy] = direction(degrees.y);
+    const Matrix aboutX{{1, 0, 0, 0, 0, cx, sx, 0, 0, -sx, cx, 0, 0, 0, 0, 1}};
+    const Matrix aboutY{{cy, 0, -sy, 0, 0, 1, 0, 0, sy, 0, cy, 0, 0, 0, 0, 1}};
+    return rotation(degrees.z) * aboutY * aboutX;
+}
+
+Vec3 Matrix::anglesOf(const Matrix& turn) {
+    // The columns are the turned axes; the z angle is clockwise, hence the signs.
+    const float* r = turn.m;
+    const float y = std::asin(std::clamp(-r[2], -1.0f, 1.0f));
+    // Straight up or down, x and z turn about the same axis, and x takes it all.
+    if (std::abs(r[2]) > 0.99999f)
+        return {toDegrees(std::atan2(r[2] < 0 ? r[4] : -r[4], r[5])), toDegrees(y), 0};
+    return {toDegrees(std::atan2(r[6], r[10])), toDegrees(y), -toDegrees(std::atan2(r[1], r[0]))};
+}
+
 } // namespace nivaro

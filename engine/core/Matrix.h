@@ -24,6 +24,28 @@ struct Matrix {
     }
     /// The upright box around the transformed rectangle.
     Rect apply(const Rect& rect) const;
+
+    // In three dimensions
+
+    static Matrix translation(Vec3 offset);
+    static Matrix scaling(Vec3 factors);
+    /// Degrees about x, then y, then z. About x and y it turns anticlockwise as seen from the positive end of the axis;
+    /// about z clockwise as seen from the front, like `rotation`.
+    static Matrix rotation(Vec3 degrees);
+    /// The turn that `rotation` makes of these degrees; rounding aside, `rotation(anglesOf(turn)) == turn`.
+    static Vec3 anglesOf(const Matrix& turn);
+
+    Vec3 apply(Vec3 point) const {
+        return {m[0] * point.x + m[4] * point.y + m[8] * point.z + m[12],
+                m[1] * point.x + m[5] * point.y + m[9] * point.z + m[13],
+                m[2] * point.x + m[6] * point.y + m[10] * point.z + m[14]};
+    }
+    /// A direction: turned and scaled but not moved.
+    Vec3 turn(Vec3 direction) const {
+        return {m[0] * direction.x + m[4] * direction.y + m[8] * direction.z,
+                m[1] * direction.x + m[5] * direction.y + m[9] * direction.z,
+                m[2] * direction.x + m[6] * direction.y + m[10] * direction.z};
+    }
 };
 
 } // namespace nivaro

@@ -4,6 +4,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace nivaro {
@@ -31,6 +32,12 @@ Camera Camera::perspective(float fieldOfView, float aspect, float nearest, float
 void Camera::lookAt(Point eye, Point target, Point up) {
     const auto vector = [](Point point) { return glm::vec3(point.x, point.y, point.z); };
     view = toMatrix(glm::lookAt(vector(eye), vector(target), vector(up)));
+    this->eye = {eye.x, eye.y, eye.z};
+}
+
+float Camera::eyeDistance(float height) {
+    constexpr float usualFieldOfView = 60;
+    return height / 2 / std::tan(toRadians(usualFieldOfView / 2));
 }
 
 } // namespace nivaro

@@ -14,6 +14,8 @@ struct Camera {
 
     Matrix projection;
     Matrix view;
+    /// Where it stands in the world.
+    Vec3 eye;
 
     /// Shows exactly this rectangle of the plane.
     static Camera flat(const Rect& shown);
@@ -22,6 +24,8 @@ struct Camera {
 
     void lookAt(Point eye, Point target, Point up = {0, 1, 0});
     Matrix worldToClip() const { return projection * view; }
+    /// How far before the plane a camera of 60 degrees stands to see this height of it whole.
+    static float eyeDistance(float height);
 };
 
 } // namespace nivaro

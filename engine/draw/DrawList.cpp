@@ -1,6 +1,7 @@
 #include "engine/draw/DrawList.h"
 
 #include "engine/draw/ColorMath.h"
+#include "engine/draw/Triangulation.h"
 
 #include <algorithm>
 #include <array>
@@ -43,6 +44,10 @@ void DrawList::reset(const Rect& shown, float pixelsPerPoint) {
     clips.clear();
     masksOpen = 0;
     flatCamera = true;
+    solids_.clear();
+    lights_.clear();
+    camera_.reset();
+    cameraFlag_ = 1;
 }
 
 bool DrawList::canSee(const Rect& worldBox) const {
@@ -51,8 +56,13 @@ bool DrawList::canSee(const Rect& worldBox) const {
 }
 
 DrawList::Point DrawList::pointAt(const Matrix& toWorld, const Vertex& vertex, const SpriteFrame& frame, Blend blend) {
-    const Vec2 at = toWorld.apply(vertex.at);
-    const float depth = toWorld.m[2] * vertex.at.x + toWorld.m[6] * vertex.at.y + toWorld.m[14];
+    Vec2 at = toWorld.apply(vertex.at);
+    float depth = toWorld.m[2] * vertex.at.x + toWorld.m[6] * vertex.at.y + toWorld.m[14];
+    if (vertex.z != 0) {
+        const Vec3 placed = toWorld.apply(Vec3{vertex.at, vertex.z});
+        at = placed.flat();
+        depth = placed.z;
+    }
     Vec2 uv;
     if (frame) {
         const Vec2 inTexture = frame.area.origin() + frame.size().at(vertex.uv);
@@ -188,7 +198,8 @@ void DrawList::polygon(const Matrix& toWorld, std::span<const Vec2> corners, Col
     for (const Vec2 corner : corners)
         outline.push_back(pointAt(toWorld, {corner, {}, color}, {}, paint.blend));
     const std::size_t first = points_.size();
-    addFan(outline);
+    for (const std::uint32_t corner : triangulate(corners))
+        points_.push_back(outline[corner]);
     if (paint.smoothEdges)
         addFringe(outline);
     finishShape(first, nullptr, paint);
@@ -233,9 +244,54 @@ void DrawList::popClip() {
     clips.pop_back();
 }
 
-void DrawList::setCamera(const std::optional<Camera>& camera) {
+void DrawList::setCamera(const std::optional<Camera>& camera, unsigned flag) {
     flatCamera = !camera;
+    camera_ = camera;
+    cameraFlag_ = flag;
     addCommand({.kind = Command::Kind::SetCamera, .camera = camera});
+}
+
+// The third dimension
+
+Vec3 DrawList::cameraEye() const {
+    if (camera_)
+        return camera_->eye;
+    return {shown_.centre(), Camera::eyeDistance(shown_.height)};
+}
+
+void DrawList::solid(const Matrix& toWorld, std::shared_ptr<const Mesh> mesh, const TexturePtr& texture, Color tint,
+                     const SolidPaint& paint) {
+    if (!mesh || tint.a == 0 || !toWorld.isFinite())
+        return;
+    std::vector<LightSource> shining;
+    for (const LightSource& light : lights_)
+        if (light.flag & paint.lightMask)
+            shining.push_back(light);
+    addSolid({.mesh = std::move(mesh),
+              .toWorld = toWorld,
+              .tint = premultiplied(tint),
+              .lights = std::move(shining),
+              .writesDepth = tint.a == 255 && !paint.far,
+              .far = paint.far},
+             texture, paint.shader);
+}
+
+void DrawList::lines(const Matrix& toWorld, std::vector<Vec3> ends, Color color) {
+    if (ends.size() < 2 || color.a == 0 || !toWorld.isFinite())
+        return;
+    ends.resize(ends.size() / 2 * 2);
+    addSolid({.lineEnds = std::move(ends), .toWorld = toWorld, .tint = premultiplied(color), .writesDepth = false},
+             nullptr, nullptr);
+}
+
+void DrawList::addSolid(Solid solid, const TexturePtr& texture, const Shader* shader) {
+    addCommand({.kind = Command::Kind::Solid, .solid = solids_.size()});
+    solids_.push_back(std::move(solid));
+    shapes_.push_back({.texture = texture,
+                       .shader = shader,
+                       .first = static_cast<std::uint32_t>(points_.size()),
+                       .box = shown_,
+                       .solid = true});
 }
 
 void DrawList::custom(std::function<void(const Matrix&)> command) {

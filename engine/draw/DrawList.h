@@ -12,6 +12,7 @@
 
 namespace nivaro {
 
+struct Mesh;
 struct Shader;
 
 struct Vertex {
@@ -19,6 +20,8 @@ struct Vertex {
     /// Fractions of the frame, from its top left corner.
     Vec2 uv;
     Color color;
+    /// Before or behind the node's plane, under a camera of its own.
+    float z = 0;
 };
 
 struct Paint {
@@ -26,6 +29,30 @@ struct Paint {
     const Shader* shader = nullptr;
     /// Whether the edges of a turned rectangle are smoothed. A picture with a clear margin can do without.
     bool smoothEdges = true;
+};
+
+/// A light as the painter needs it, in world space.
+struct LightSource {
+    enum class Kind { Ambient, Directional, Point };
+
+    Kind kind = Kind::Ambient;
+    /// From 0 to 1, multiplied by the intensity.
+    Vec3 color;
+    /// Where a directional light shines, of length 1.
+    Vec3 direction;
+    /// Where a point light stands, and how far it reaches.
+    Vec3 position;
+    float range = 0;
+    unsigned flag = 1;
+};
+
+struct SolidPaint {
+    /// Given `model`, `view`, `projection` and `camera` besides the usual uniforms; it stays whatever the lights.
+    const Shader* shader = nullptr;
+    /// The lights whose flag it has shine on it; without any it shows its tint and picture unshaded.
+    unsigned lightMask = ~0u;
+    /// Drawn behind everything that follows, wherever the camera stands; for a sky.
+    bool far = false;
 };
 
 /// Everything that one frame shows, back to front, as nodes add it in `draw`. It needs no GL. Places are in the
@@ -44,7 +71,7 @@ public:
     /// Stretches only `centre`, a rectangle from the frame's top left corner; an empty one is the middle third.
     void nineSlice(const Matrix& toWorld, const Rect& rect, const SpriteFrame& frame, Rect centre,
                    Color tint = colors::white);
-    /// A convex polygon with smooth edges.
+    /// A polygon of either winding, convex or not, with smooth edges.
     void polygon(const Matrix& toWorld, std::span<const Vec2> corners, Color color, const Paint& paint = {});
     /// Three vertices for each triangle. With an empty frame they show their colours alone.
     void triangles(const Matrix& toWorld, std::span<const Vertex> vertices, const SpriteFrame& frame = {},
@@ -58,11 +85,29 @@ public:
     /// where their alpha, from 0 to 1, is above the threshold; at 1 its whole shapes count.
     void pushMask(const std::function<void()>& drawMask, bool inverted = false, float alphaThreshold = 1);
     void popClip();
+    /// Whether what is drawn now makes up a mask, in which every shape counts, even a clear one.
+    bool isMasking() const { return masksOpen > 0; }
 
-    /// What follows is seen through this camera; without one, through the window's flat camera again.
-    void setCamera(const std::optional<Camera>& camera);
+    /// What follows is seen through this camera; without one, through the window's flat camera again. A node is drawn
+    /// when its camera mask has the flag; the window's camera has flag 1. A camera of its own starts with an empty
+    /// depth buffer and draws over what is there.
+    void setCamera(const std::optional<Camera>& camera, unsigned flag = 1);
     /// Runs at this place in the order, with the GL context current. It may change any state but the target.
     void custom(std::function<void(const Matrix& worldToClip)> command);
+
+    // The third dimension
+
+    /// A model. The mesh is kept until it has been rendered. A see-through one leaves the depth buffer alone.
+    void solid(const Matrix& toWorld, std::shared_ptr<const Mesh> mesh, const TexturePtr& texture, Color tint,
+               const SolidPaint& paint = {});
+    /// Straight lines a pixel wide, from each even end to the next, in the node's space.
+    void lines(const Matrix& toWorld, std::vector<Vec3> ends, Color color);
+    unsigned cameraFlag() const { return cameraFlag_; }
+    /// Where the present camera stands in the world; the window's camera looks from in front of the middle.
+    Vec3 cameraEye() const;
+    /// The lights that the present camera shows.
+    void setLights(std::vector<LightSource> lights) { lights_ = std::move(lights); }
+    const std::vector<LightSource>& lights() const { return lights_; }
 
     const Rect& shown() const { return shown_; }
     float pixelsPerPoint() const { return pixelsPerPoint_; }
@@ -93,10 +138,23 @@ public:
         float magnification = 1;
         bool opaqueColors = false;
         bool fillsBox = false;
+        /// It has no points: a model, drawn by the command before it.
+        bool solid = false;
+    };
+    struct Solid {
+        /// Without one, it is lines between these ends.
+        std::shared_ptr<const Mesh> mesh;
+        std::vector<Vec3> lineEnds;
+        Matrix toWorld;
+        /// Premultiplied.
+        Color tint;
+        std::vector<LightSource> lights;
+        bool writesDepth = true;
+        bool far = false;
     };
     /// A change of state, which comes before the shape at `position`.
     struct Command {
-        enum class Kind { BeginMask, EndMask, PopMask, SetCamera, Custom };
+        enum class Kind { BeginMask, EndMask, PopMask, SetCamera, Custom, Solid };
 
         Kind kind;
         std::size_t position = 0;
@@ -104,10 +162,13 @@ public:
         float alphaThreshold = 1;
         std::optional<Camera> camera;
         std::function<void(const Matrix&)> run;
+        /// Of `solids()`.
+        std::size_t solid = 0;
     };
     const std::vector<Point>& points() const { return points_; }
     const std::vector<Shape>& shapes() const { return shapes_; }
     const std::vector<Command>& commands() const { return commands_; }
+    const std::vector<Solid>& solids() const { return solids_; }
 
 private:
     struct Clip {
@@ -121,6 +182,7 @@ private:
     void addFringe(std::span<const Point> outline);
     Shape* finishShape(std::size_t first, const TexturePtr& texture, const Paint& paint);
     void addCommand(Command command);
+    void addSolid(Solid solid, const TexturePtr& texture, const Shader* shader);
     const Rect& visibleBox() const { return clips.empty() ? shown_ : clips.back().box; }
 
     Rect shown_;
@@ -131,6 +193,10 @@ private:
     std::vector<Clip> clips;
     int masksOpen = 0;
     bool flatCamera = true;
+    std::vector<Solid> solids_;
+    std::vector<LightSource> lights_;
+    std::optional<Camera> camera_;
+    unsigned cameraFlag_ = 1;
 };
 
 } // namespace nivaro

@@ -19,7 +19,8 @@ public:
     void drawRoundedRect(const Rect& rect, float radius, Color color);
     /// The outline of a circle.
     void drawCircle(Vec2 centre, float radius, Color color, float width = 1);
-    /// A convex polygon, with a border that reaches `borderWidth` to either side of its edges.
+    /// A polygon of either winding, convex or not, with a border that reaches `borderWidth` to either side of its
+    /// edges.
     void drawPolygon(std::vector<Vec2> corners, Color fill, float borderWidth = 0, Color border = colors::clear);
     void clear() { shapes.clear(); }
     bool isEmpty() const { return shapes.empty(); }

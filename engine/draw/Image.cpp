@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 
 #include <SDL_image.h>
+#include <turbojpeg.h>
 
 #include <algorithm>
 #include <climits>
@@ -35,11 +36,23 @@ Image averaged(int width, int height, int factor, PixelAt pixelAt) {
     return result;
 }
 
-/// Of a surface whose bytes are red, green, blue and, if there is a fourth, alpha or the inverted black ink.
+/// Decoded pixels, row by row from the top left.
+struct PixelRows {
+    const std::uint8_t* bytes;
+    std::size_t pitch;
+    int width;
+    int height;
+};
+
+PixelRows rowsOf(const SDL_Surface& surface) {
+    return {static_cast<const std::uint8_t*>(surface.pixels), static_cast<std::size_t>(surface.pitch), surface.w,
+            surface.h};
+}
+
+/// Of pixels whose bytes are red, green, blue and, if there is a fourth, alpha or the inverted black ink.
 template <int BytesPerPixel, bool Inks = false>
-Image fromPixels(const SDL_Surface& surface) {
-    const auto pixelAt = [bytes = static_cast<const std::uint8_t*>(surface.pixels),
-                          pitch = static_cast<std::size_t>(surface.pitch)](int x, int y) {
+Image fromPixels(const PixelRows& surface) {
+    const auto pixelAt = [bytes = surface.bytes, pitch = surface.pitch](int x, int y) {
         const std::uint8_t* from = bytes + y * pitch + x * BytesPerPixel;
         Color pixel = colors::black;
         pixel.r = from[0], pixel.g = from[1], pixel.b = from[2];
@@ -49,7 +62,7 @@ Image fromPixels(const SDL_Surface& surface) {
             return premultiplied(pixel).withAlpha(255);
         return pixel.a == 255 ? pixel : pixel.a == 0 ? colors::clear : premultiplied(pixel);
     };
-    const int width = surface.w, height = surface.h;
+    const int width = surface.width, height = surface.height;
     if (const int factor = (std::max(width, height) + Image::maxSide - 1) / Image::maxSide; factor > 1)
         return averaged(width, height, factor, pixelAt);
     Image image(width, height);
@@ -59,6 +72,57 @@ Image fromPixels(const SDL_Surface& surface) {
             row[x] = pixelAt(x, y);
     }
     return image;
+}
+
+using Decompressor = std::unique_ptr<void, decltype([](tjhandle handle) { tjDestroy(handle); })>;
+
+/// The largest of the factors by which the decoder shrinks cheaply that still leaves at least `fitting` either way,
+/// or a larger one while the pixels would be more than the budget.
+int reductionFor(int width, int height, Size fitting) {
+    constexpr int largestReduction = 8;
+    const auto side = [](int length, int reduction) { return (length + reduction - 1) / reduction; };
+    const auto fits = [&](int reduction) {
+        return static_cast<float>(side(width, reduction)) >= fitting.width &&
+               static_cast<float>(side(height, reduction)) >= fitting.height;
+    };
+    const auto withinBudget = [&](int reduction) {
+        return std::int64_t{side(width, reduction)} * side(height, reduction) <= largestDecodedPicture;
+    };
+    int reduction = 1;
+    while (reduction < largestReduction && fits(reduction * 2))
+        reduction *= 2;
+    while (reduction < largestReduction && !withinBudget(reduction))
+        reduction *= 2;
+    return reduction;
+}
+
+Image decodeJpeg(std::string_view bytes, const PictureHeader& header, Size fitting) {
+    const Decompressor decompressor(tjInitDecompress());
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto size = static_cast<unsigned long>(bytes.size());
+    int width = 0, height = 0, subsampling = 0, colorspace = 0;
+    if (!decompressor ||
+        tjDecompressHeader3(decompressor.get(), data, size, &width, &height, &subsampling, &colorspace) != 0)
+        return {};
+    // The decoder may have read the frame otherwise than the header did, and the budget holds for what it reads.
+    if (width != header.width || height != header.height)
+        return {};
+    const int reduction =
+        reductionFor(width, height, header.isOnItsSide() ? Size{fitting.height, fitting.width} : fitting);
+    const tjscalingfactor factor{1, reduction};
+    const int scaledWidth = TJSCALED(width, factor), scaledHeight = TJSCALED(height, factor);
+    // The decoder cannot turn four inks into colours, which `fromPixels` does.
+    const bool inks = colorspace == TJCS_CMYK || colorspace == TJCS_YCCK;
+    const int bytesPerPixel = inks ? 4 : 3;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(scaledWidth) * scaledHeight * bytesPerPixel);
+    // A file that ends early would be filled out with grey, and one that breaks a rule may be worse: both are refused.
+    constexpr int flags = TJFLAG_FASTDCT | TJFLAG_FASTUPSAMPLE | TJFLAG_STOPONWARNING;
+    if (tjDecompress2(decompressor.get(), data, size, pixels.data(), scaledWidth, scaledWidth * bytesPerPixel,
+                      scaledHeight, inks ? TJPF_CMYK : TJPF_RGB, flags) != 0)
+        return {};
+    const PixelRows rows{pixels.data(), static_cast<std::size_t>(scaledWidth) * bytesPerPixel, scaledWidth,
+                         scaledHeight};
+    return inks ? fromPixels<4, true>(rows) : fromPixels<3>(rows);
 }
 
 Image fromSurface(Surface surface, bool isCmyk) {
@@ -71,8 +135,8 @@ Image fromSurface(Surface surface, bool isCmyk) {
     if (!surface)
         return {};
     if (inks)
-        return fromPixels<4, true>(*surface);
-    return plainRgb ? fromPixels<3>(*surface) : fromPixels<4>(*surface);
+        return fromPixels<4, true>(rowsOf(*surface));
+    return plainRgb ? fromPixels<3>(rowsOf(*surface)) : fromPixels<4>(rowsOf(*surface));
 }
 
 Image upright(Image stored, const PictureHeader& header) {
@@ -126,24 +190,26 @@ std::optional<Size> Image::measure(std::string_view bytes) {
     return header->isOnItsSide() ? Size{header->height, header->width} : Size{header->width, header->height};
 }
 
-Image Image::decode(std::string_view bytes) {
+Image Image::decode(std::string_view bytes, Size fitting) {
     const auto header = readPictureHeader(bytes);
     if (!header || isCutShort(bytes) || bytes.size() > INT_MAX)
         return {};
+    if (!isPng(bytes))
+        return upright(decodeJpeg(bytes, *header, fitting == Size{} ? Size{maxSide, maxSide} : fitting), *header);
     // Left to guess the kind, the library could pick another decoder, for which the header's size does not hold.
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream)
         return {};
-    Surface surface(isPng(bytes) ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream));
+    Surface surface(IMG_LoadPNG_RW(stream));
     SDL_RWclose(stream);
     return surface ? upright(fromSurface(std::move(surface), header->isCmyk), *header) : Image();
 }
 
-Image Image::load(std::string_view file) {
+Image Image::load(std::string_view file, Size fitting) {
     std::error_code absent;
     if (std::filesystem::file_size(files().fullPath(file), absent) > largestFile)
         return {};
-    return decode(files().read(file).value_or(""));
+    return decode(files().read(file).value_or(""), fitting);
 }
 
 bool Image::save(std::string_view path, Format format) const {

@@ -22,10 +22,12 @@ public:
 
     /// The upright size of a PNG or JPEG from its header; nothing for anything else, or one too large to decode.
     static std::optional<Size> measure(std::string_view bytes);
-    /// Empty when the bytes are damaged. A photo comes out upright.
-    static Image decode(std::string_view bytes);
+    /// Empty when the bytes are damaged. A photo comes out upright. A JPEG is decoded at a half, a quarter or an
+    /// eighth of its size where that still leaves at least `fitting` (by default `maxSide` either way), and as small
+    /// as the budget of `largestDecodedPicture` asks; a PNG above that budget is refused.
+    static Image decode(std::string_view bytes, Size fitting = {});
     /// Empty when the file is absent or damaged.
-    static Image load(std::string_view file);
+    static Image load(std::string_view file, Size fitting = {});
 
     /// Writes a PNG when the name ends in ".png", else a JPEG. A relative path is taken from the writable folder.
     [[nodiscard]] bool save(std::string_view path) const {

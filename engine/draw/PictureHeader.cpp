@@ -8,7 +8,8 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr std::int64_t maxSide = 32768;
-constexpr std::int64_t maxPixels = 72'000'000;
+/// A JPEG is decoded at a fraction of this.
+constexpr std::int64_t maxJpegPixels = 72'000'000;
 constexpr auto pngStart = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
 
 /// Zero where the bytes run out.
@@ -21,9 +22,9 @@ std::uint32_t number(std::string_view bytes, std::size_t at, std::size_t length,
     return value;
 }
 
-std::optional<PictureHeader> checked(std::int64_t width, std::int64_t height, int orientation = 1,
-                                     bool isCmyk = false) {
-    if (width < 1 || height < 1 || width > maxSide || height > maxSide || width * height > maxPixels)
+std::optional<PictureHeader> checked(std::int64_t width, std::int64_t height, std::int64_t mostPixels,
+                                     int orientation = 1, bool isCmyk = false) {
+    if (width < 1 || height < 1 || width > maxSide || height > maxSide || width * height > mostPixels)
         return std::nullopt;
     return PictureHeader{static_cast<int>(width), static_cast<int>(height), orientation, isCmyk};
 }
@@ -58,7 +59,7 @@ std::optional<PictureHeader> readJpeg(std::string_view bytes) {
         // size.
         const bool plainSegment = marker == 0xc4 || marker == 0xdb || marker == 0xdd || marker >= 0xe0;
         if (marker >= firstFrameMarker && marker <= lastFrameMarker)
-            return checked(number(bytes, at + 7, 2), number(bytes, at + 5, 2), orientation,
+            return checked(number(bytes, at + 7, 2), number(bytes, at + 5, 2), maxJpegPixels, orientation,
                            number(bytes, at + 9, 1) == 4);
         if (!plainSegment || length < 2)
             break;
@@ -74,7 +75,7 @@ std::optional<PictureHeader> readJpeg(std::string_view bytes) {
 
 std::optional<PictureHeader> readPictureHeader(std::string_view bytes) {
     if (isPng(bytes))
-        return checked(number(bytes, 16, 4), number(bytes, 20, 4));
+        return checked(number(bytes, 16, 4), number(bytes, 20, 4), largestDecodedPicture);
     if (bytes.starts_with("\xff\xd8"))
         return readJpeg(bytes);
     return std::nullopt;

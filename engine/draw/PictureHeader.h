@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
 namespace nivaro {
+
+/// The most pixels that a picture is decoded to, as a phone can hold a few of them. A JPEG is decoded smaller.
+constexpr std::int64_t largestDecodedPicture = 16'000'000;
 
 /// What the first bytes of a PNG or JPEG file say.
 struct PictureHeader {
@@ -18,7 +22,8 @@ struct PictureHeader {
     bool isOnItsSide() const { return orientation > 4; }
 };
 
-/// Nothing for other kinds of file, and for pictures too large to decode safely.
+/// Nothing for other kinds of file, and for pictures too large to decode safely: a PNG above the budget, which is
+/// decoded whole.
 std::optional<PictureHeader> readPictureHeader(std::string_view bytes);
 
 bool isPng(std::string_view bytes);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 
@@ -48,6 +49,12 @@ public:
     }
 
     int integer(int column) const { return sqlite3_column_int(handle, column); }
+    /// A number beyond the range of an int, such as another program may write, reads as the nearest one in it.
+    int clampedInteger(int column) const {
+        using Limits = std::numeric_limits<int>;
+        return static_cast<int>(
+            std::clamp<sqlite3_int64>(sqlite3_column_int64(handle, column), Limits::min(), Limits::max()));
+    }
     float real(int column) const {
         // SQLite keeps a NaN as NULL.
         if (sqlite3_column_type(handle, column) == SQLITE_NULL)
@@ -67,9 +74,9 @@ private:
 SettingValue valueOf(const Statement& row, Kind kind, int column) {
     switch (kind) {
     case Kind::boolean:
-        return row.integer(column) != 0;
+        return row.clampedInteger(column) != 0;
     case Kind::integer:
-        return row.integer(column);
+        return row.clampedInteger(column);
     case Kind::real:
         return row.real(column);
     case Kind::text:
@@ -84,12 +91,33 @@ void verify(sqlite3* connection) {
         throw Error(verdict.text(0), true);
 }
 
+bool hasTable(sqlite3* connection) {
+    Statement tables(connection, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
+    return tables.nextRow();
+}
+
 SettingsDatabase::Values readValues(sqlite3* connection) {
     SettingsDatabase::Values values;
     Statement rows(connection, "SELECT key, kind, value FROM settings");
     while (rows.nextRow())
         values.emplace(rows.text(0), valueOf(rows, static_cast<Kind>(rows.integer(1)), 2));
     return values;
+}
+
+void prepare(sqlite3* connection, bool isNew) {
+    // Closing would otherwise fold the log into a file that may yet prove damaged.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    verify(connection);
+    // SQLite takes an empty file, or one from which the table is gone, for a store that holds nothing; both are
+    // what is left of a store that held a game.
+    if (!isNew && !hasTable(connection))
+        throw Error("it holds no table of settings", true);
+    // A new store holds nothing worth waiting for the disk for; from then on it waits only at checkpoints, so a
+    // commit costs a frame next to nothing and still survives a kill.
+    execute(connection, "PRAGMA synchronous = OFF;"
+                        "PRAGMA journal_mode = WAL;"
+                        "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, kind INTEGER, value) WITHOUT ROWID;"
+                        "PRAGMA synchronous = NORMAL;");
 }
 
 std::string uriOf(const std::string& file) {
@@ -106,19 +134,22 @@ void SettingsDatabase::Close::operator()(sqlite3* connection) const {
 }
 
 SettingsDatabase::SettingsDatabase(const std::string& file) {
+    std::error_code unknown;
+    const bool isNew = !std::filesystem::exists(file, unknown);
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     connection.reset(opened);
-    check(opened, result);
-    // Closing would otherwise fold the log into a file that may yet prove damaged.
-    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    verify(opened);
-    // A new store holds nothing worth waiting for the disk for; from then on it waits only at checkpoints, so a
-    // commit costs a frame next to nothing and still survives a kill.
-    execute(opened, "PRAGMA synchronous = OFF;"
-                    "PRAGMA journal_mode = WAL;"
-                    "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, kind INTEGER, value) WITHOUT ROWID;"
-                    "PRAGMA synchronous = NORMAL;");
+    try {
+        check(opened, result);
+        prepare(opened, isNew);
+    } catch (const Error&) {
+        connection.reset();
+        // Left behind, a store that was only begun would pass for a damaged one at the next start.
+        if (isNew)
+            for (const char* part : {"", "-wal", "-shm"})
+                std::filesystem::remove(file + part, unknown);
+        throw;
+    }
 }
 
 SettingsDatabase::Values SettingsDatabase::peek(const std::string& file) {

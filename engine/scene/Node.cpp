@@ -1,6 +1,7 @@
 #include "engine/scene/Node.h"
 
 #include "engine/action/RunningAction.h"
+#include "engine/draw/DrawList.h"
 #include "engine/input/Listener.h"
 #include "engine/scene/Director.h"
 
@@ -161,11 +162,24 @@ void Node::stopTree() {
 }
 
 Matrix Node::localTransform() const {
+    if (inDepth && (positionZ_ != 0 || rotationX_ != 0 || rotationY_ != 0 || scaleZ_ != 1))
+        return localTransform3D();
     Matrix transform = rotation_ == 0 ? Matrix::scaling(scale_) : Matrix::rotation(rotation_) * Matrix::scaling(scale_);
     const Vec2 pivot = size().at(anchor_);
     const Vec2 origin = position_ + ((placedByCorner ? pivot : Vec2{}) - transform.apply(pivot));
     transform.m[12] = origin.x;
     transform.m[13] = origin.y;
+    return transform;
+}
+
+/// The same as the flat transform, with the third dimension: the pivot still lies in the node's plane.
+Matrix Node::localTransform3D() const {
+    Matrix transform = Matrix::rotation(rotation3D()) * Matrix::scaling(Vec3{scale_.x, scale_.y, scaleZ_});
+    const Vec2 pivot = size().at(anchor_);
+    const Vec3 origin = position3D() + (Vec3{placedByCorner ? pivot : Vec2{}} - transform.apply(Vec3{pivot}));
+    transform.m[12] = origin.x;
+    transform.m[13] = origin.y;
+    transform.m[14] = origin.z;
     return transform;
 }
 
@@ -287,7 +301,8 @@ void Node::drawContents(DrawList& list, const Matrix& toWorld) {
     auto child = children_.begin();
     for (; child != children_.end() && (*child)->z_ < 0; ++child)
         (*child)->drawTree(list, toWorld);
-    draw(list, toWorld);
+    if (cameraMask_ & list.cameraFlag())
+        draw(list, toWorld);
     for (; child != children_.end(); ++child)
         (*child)->drawTree(list, toWorld);
 }

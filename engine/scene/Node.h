@@ -135,11 +135,15 @@ public:
     // about z, so `rotation3D().z == rotation()`.
 
     float positionZ() const { return positionZ_; }
-    void setPositionZ(float z) { positionZ_ = z; }
+    void setPositionZ(float z) {
+        positionZ_ = z;
+        inDepth = true;
+    }
     Vec3 position3D() const { return {position_, positionZ_}; }
     void setPosition3D(Vec3 position) {
         position_ = position.flat();
         positionZ_ = position.z;
+        inDepth = true;
     }
     /// Degrees about x, y and z, applied in that order; z is clockwise as seen from the front, like `rotation`.
     Vec3 rotation3D() const { return {rotationX_, rotationY_, rotation_}; }
@@ -147,16 +151,25 @@ public:
         rotationX_ = degrees.x;
         rotationY_ = degrees.y;
         rotation_ = degrees.z;
+        inDepth = true;
     }
     float scaleZ() const { return scaleZ_; }
-    void setScaleZ(float z) { scaleZ_ = z; }
+    void setScaleZ(float z) {
+        scaleZ_ = z;
+        inDepth = true;
+    }
     void setScale(float x, float y, float z) {
         scale_ = {x, y};
         scaleZ_ = z;
+        // A flat node scaled alike on every axis stays flat, as after `setScale(float)`.
+        inDepth = inDepth || z != x || z != y;
     }
     /// The cameras that draw it: a camera draws the nodes whose mask has its flag. The default 2D camera's flag is 1.
     unsigned cameraMask() const { return cameraMask_; }
     void setCameraMask(unsigned mask, bool alsoChildren = true);
+    /// Under a camera of its own, the scene's nodes are drawn by this order, lowest first, then in the tree's order.
+    float globalOrder() const { return globalOrder_; }
+    void setGlobalOrder(float order) { globalOrder_ = order; }
 
     /// From its own space to its parent's.
     virtual Matrix localTransform() const;
@@ -251,15 +264,19 @@ protected:
     virtual void draw(DrawList&, const Matrix& /*toWorld*/) {}
     /// Draws the children behind it, the node, and the children in front.
     virtual void drawContents(DrawList& list, const Matrix& toWorld);
+    /// From now on its z scale counts even when only a flat setter has set it, as a model's does.
+    void setInDepth() { inDepth = true; }
     /// Whether it hides what its descendants have at this window point.
     virtual bool clipsAway(Vec2 /*world*/) const { return false; }
 
 private:
     friend class Director;
     friend class RunningAction;
+    friend class Scene;
     friend struct Hearer;
     friend struct Travel;
 
+    Matrix localTransform3D() const;
     void attach(std::unique_ptr<Node> child, const Place& place);
     void apply(const Place& place);
     void insert(std::unique_ptr<Node> child);
@@ -288,6 +305,9 @@ private:
     float rotationY_ = 0;
     float scaleZ_ = 1;
     unsigned cameraMask_ = 1;
+    float globalOrder_ = 0;
+    /// Whether anything of the third dimension has been set. Until then the transform is exactly the flat one.
+    bool inDepth = false;
     Color tint;
     bool placedByCorner = false;
     bool visible = true;

@@ -24,7 +24,8 @@ public:
         const bool exact = wanted <= largestScaledExactSize || scale == 1;
         const float size =
             exact ? wanted : std::exp2(std::ceil(std::log2(wanted) * sizesPerDoubling) / sizesPerDoubling);
-        pixelSize = static_cast<int>(std::clamp(std::round(size), 1.0f, largestPixelSize));
+        // A transform that is not finite draws nothing, but must not make a size that is no number either.
+        pixelSize = std::isfinite(size) ? static_cast<int>(std::clamp(std::round(size), 1.0f, largestPixelSize)) : 1;
         pointsPerPixel = fontSize / pixelSize;
         onPixels = exact && wanted <= largestPixelSize && m[1] == 0 && m[4] == 0 && m[0] == m[5] && m[0] > 0;
     }

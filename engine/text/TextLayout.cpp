@@ -1,7 +1,8 @@
 #include "engine/text/TextLayout.h"
 
+#include "engine/text/Utf8.h"
+
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <span>
 
@@ -9,21 +10,6 @@ namespace nivaro {
 namespace {
 
 using Letter = TextLayout::Letter;
-
-/// Bytes that are no UTF-8 become the replacement character.
-std::u32string decodeUtf8(std::string_view text) {
-    std::u32string characters;
-    for (std::size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[at++]);
-        const int length = std::countl_one(lead);
-        char32_t character = lead & (0x7f >> length);
-        int read = 1;
-        for (; read < length && at < text.size() && (text[at] & 0xc0) == 0x80; ++read)
-            character = character << 6 | (text[at++] & 0x3f);
-        characters += length == 0 || (length >= 2 && length <= 4 && read == length) ? character : U'\ufffd';
-    }
-    return characters;
-}
 
 bool isIdeograph(char32_t character) {
     return character >= 0x2e80 && character != U'\ufffd';

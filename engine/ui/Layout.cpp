@@ -23,8 +23,9 @@ void Layout::setBackgroundOpacity(int opacity) {
 }
 
 void Layout::draw(DrawList& list, const Matrix& toWorld) {
-    if (background_)
-        list.fill(toWorld, {{}, size()}, *background_ * shownColor());
+    // In a stencil the whole panel counts, with a background or without.
+    if (background_ || list.isMasking())
+        list.fill(toWorld, {{}, size()}, background_.value_or(colors::clear) * shownColor());
 }
 
 void Layout::drawContents(DrawList& list, const Matrix& toWorld) {

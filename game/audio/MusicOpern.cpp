@@ -9,12 +9,14 @@ MusicOpern& MusicOpern::getInstance() {
     return service<MusicOpern>();
 }
 
-void MusicOpern::analyticalData(int songId) {
+const tagDataMusic* MusicOpern::analyticalData(int songId) {
     clearData();
-    if (const tagDataMusic* song = playableSong(songId)) {
+    const tagDataMusic* song = playableSong(songId);
+    if (song) {
         analyticalDataByFileName(song->sheet);
         loadTileData();
     }
+    return song;
 }
 
 } // namespace nivaro

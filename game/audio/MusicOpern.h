@@ -9,8 +9,9 @@ class MusicOpern : public SongSheet {
 public:
     static MusicOpern& getInstance();
 
-    /// Reads and groups a song of the song table; song 1 stands in for one without a sheet.
-    void analyticalData(int songId);
+    /// Reads and groups a song of the song table; song 1 stands in for one without a sheet. Answers the song that
+    /// was read, or null.
+    const tagDataMusic* analyticalData(int songId);
 };
 
 } // namespace nivaro

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <set>
 #include <tinyxml2.h>
 #include <utility>
@@ -37,8 +38,16 @@ constexpr auto noteNames = std::to_array<std::string_view>({
 });
 constexpr int highestNote = lowestNote + static_cast<int>(noteNames.size()) - 1;
 
-std::string readSheet(std::string_view name) {
-    return files().readResource("Duskpad2Res/musicXML/" + std::string(name) + ".xml").value_or("");
+/// Nothing when the sheet is missing or does not parse, which is reported once by name.
+std::optional<std::vector<structMusicOpern>> readSheet(std::string_view name) {
+    const std::string file = "Duskpad2Res/musicXML/" + std::string(name) + ".xml";
+    const auto xml = files().readResource(file);
+    if (!xml)
+        return std::nullopt;
+    auto chapters = SongSheet::chaptersOf(*xml);
+    if (!chapters)
+        files().reportMissing(file);
+    return chapters;
 }
 
 /// A song may reach beyond the samples that are loaded with its instrument, and a tap must not wait for a file.
@@ -68,7 +77,7 @@ bool structStandardTile::sounds() const {
 const tagDataMusic* SongSheet::playableSong(int songId) {
     const auto& songs = DataConfig::getInstance().songs;
     const tagDataMusic* song = songs.find(songId);
-    return song && !readSheet(song->sheet).empty() ? song : songs.find(firstSongId);
+    return song && readSheet(song->sheet) ? song : songs.find(firstSongId);
 }
 
 void SongSheet::infoMusicMap() {
@@ -84,15 +93,19 @@ std::string SongSheet::getMusicName(int noteNumber) const {
 }
 
 void SongSheet::analyticalDataByFileName(std::string_view name) {
-    analyticalText(readSheet(name));
+    makeTiles(readSheet(name).value_or(std::vector<structMusicOpern>()));
     if (!musicPath.empty())
         preloadNotes(tiles_);
 }
 
 void SongSheet::analyticalText(std::string_view xml) {
+    makeTiles(chaptersOf(xml).value_or(std::vector<structMusicOpern>()));
+}
+
+void SongSheet::makeTiles(std::span<const structMusicOpern> chapters) {
     clearData();
     std::vector<structMusicOpern> pending;
-    for (const structMusicOpern& chapter : xmlToVector(xml)) {
+    for (const structMusicOpern& chapter : chapters) {
         pending.push_back(chapter);
         if (closesGroup(chapter.TileMode)) {
             closeTiles(pending);
@@ -101,10 +114,10 @@ void SongSheet::analyticalText(std::string_view xml) {
     }
 }
 
-std::vector<structMusicOpern> SongSheet::xmlToVector(std::string_view xml) {
+std::optional<std::vector<structMusicOpern>> SongSheet::chaptersOf(std::string_view xml) {
     tinyxml2::XMLDocument document;
     if (document.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS || !document.RootElement())
-        return {};
+        return std::nullopt;
 
     std::vector<structMusicOpern> chapters;
     for (const auto* element = document.RootElement()->FirstChildElement("chapter"); element;

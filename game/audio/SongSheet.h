@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -70,10 +71,12 @@ public:
     /// The sample of a note number; empty when it has none.
     std::string getMusicName(int noteNumber) const;
 
-    /// Replaces the tiles with those of a sheet; a missing or damaged sheet gives none.
+    /// Replaces the tiles with those of a sheet; a missing or damaged sheet gives none, and is reported.
     void analyticalDataByFileName(std::string_view name);
-    /// The same for a sheet's text.
+    /// The same for a sheet's text, which is not reported.
     void analyticalText(std::string_view xml);
+    /// The chapters of a sheet's text, in order; nothing when it does not parse.
+    static std::optional<std::vector<structMusicOpern>> chaptersOf(std::string_view xml);
     /// Cuts the tiles into `tileGroups`.
     void loadTileData();
     /// A copy of the tiles from `from` up to, and without, `to`.
@@ -89,7 +92,7 @@ public:
     const std::vector<TileGroup>& tileGroups() const { return tileGroups_; }
 
 private:
-    static std::vector<structMusicOpern> xmlToVector(std::string_view xml);
+    void makeTiles(std::span<const structMusicOpern> chapters);
     void closeTiles(std::span<const structMusicOpern> pending);
 
     std::string musicPath;

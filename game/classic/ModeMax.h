@@ -13,10 +13,13 @@ public:
 
     /// Null when the package holds no song that can be played.
     MainGame* board() const { return board_; }
+    /// Every tile of the lowest row as it reaches the bottom quarter, held down for a held note.
+    Move nextMove() const override;
 
 private:
     void initBaseModeStruct() override;
     void Wbody() override;
+    void refuseToPlay();
     void GameOver() override;
     int earnedDiamonds() const override;
     gameOverParam makeResult(int diamonds, bool isSuccess, bool lowerIsBetter) const override;

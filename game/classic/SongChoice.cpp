@@ -35,10 +35,9 @@ const tagDataMusic* prepareChosenSong() {
 
     const int chosen = settings().getInt(chosenSongKey, anyOwnedSong);
     for (const int id : {chosen == anyOwnedSong ? drawOwnedSong() : chosen, firstSongId}) {
-        const tagDataMusic* song = DataConfig::getInstance().songs.find(id);
-        reader.analyticalData(id);
+        const tagDataMusic* song = reader.analyticalData(id);
         if (song && reader.tileGroups().size() >= RowMaker::fewestGroups) {
-            settings().setInt(playedSongKey, id);
+            settings().setInt(playedSongKey, song->id);
             return song;
         }
     }

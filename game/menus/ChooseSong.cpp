@@ -17,7 +17,7 @@
 #include "game/data/ModeBaseData.h"
 #include "game/menus/songs/InstrumentList.h"
 #include "game/menus/songs/SongEntry.h"
-#include "game/modes/framework/result/ResultButtons.h"
+#include "game/result/ResultButtons.h"
 #include "game/shell/ChangeSceneLoad.h"
 #include "game/shell/DialogueTip.h"
 #include "game/shell/Diamonds.h"

@@ -17,7 +17,7 @@
 #include "game/data/ModeBaseData.h"
 #include "game/data/ModeConfig.h"
 #include "game/modes/framework/ColorManage.h"
-#include "game/modes/framework/result/ResultButtons.h"
+#include "game/result/ResultButtons.h"
 #include "game/shell/AppDelegate.h"
 #include "game/shell/Fonts.h"
 #include "game/shell/Swipe.h"

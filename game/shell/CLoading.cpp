@@ -27,6 +27,11 @@ constexpr int jsonStepEnd = 23;
 constexpr int framesPerTip = 50;
 constexpr const char* sheetFiles[] = {"StartLayerResNew.plist", "action/gundanji/gundanji.plist"};
 constexpr const char* textureFile = "BG_Default.fw.png";
+/// Every game shows its help with this sheet, which takes software GL longer to decode and upload than a frame.
+constexpr const char* helpSheet = "image/spriteFrame/helpFingers.plist";
+constexpr const char* helpFrame = "helpFinger.png";
+/// Of 255: a clear sprite would not be drawn at all, and this one cannot be seen.
+constexpr int faintest = 1;
 
 void loadMixesAndLevels() {
     MixerJson::getInstance().loadJson();
@@ -74,6 +79,12 @@ CLoading::CLoading() {
     for (const char* sheet : sheetFiles)
         steps.emplace_back([sheet] { frameCache().addSheet(sheet); });
     steps.emplace_back([] { textureCache().load(textureFile); });
+    // Pictures are uploaded when they are first drawn: a sprite that cannot be seen over the loading picture pays
+    // for the sheet here, and not in the first game.
+    steps.emplace_back([this] {
+        frameCache().addSheet(helpSheet);
+        add<Sprite>({.at = size().centre(), .opacity = faintest}, helpFrame);
+    });
 
     BridgeAd::hideAds();
     scheduleUpdate();

@@ -136,12 +136,16 @@ bool ThemeDataManager::deleteCustomTheme(int id) {
         return false;
     lines = std::move(shorter);
     themes_.erase(id);
+    removePictures(id);
+    ItemTool::getInstance().refreshItemData();
+    return true;
+}
+
+void ThemeDataManager::removePictures(int id) const {
     if (files().remove(folder() + getBigPicFileName(id)))
         logDebug("删除大图文件成功");
     if (files().remove(folder() + getThumbPicFileName(id)))
         logDebug("删除缩略图文件成功");
-    ItemTool::getInstance().refreshItemData();
-    return true;
 }
 
 } // namespace nivaro

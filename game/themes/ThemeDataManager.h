@@ -30,6 +30,8 @@ public:
     /// When the list cannot be written, these show a message, change nothing and answer false.
     bool addNewThemeData(const std::string& name);
     bool deleteCustomTheme(int id);
+    /// Of a theme that is not in the list, or no longer.
+    void removePictures(int id) const;
 
     /// Whether the list can hold the character in a name: "|" and line ends divide the list itself.
     static bool isNameCharacter(char character);

@@ -29,6 +29,12 @@ for name, file in FILES.items():
     copy_file(f"fonts/{name}", file)
 json_file("fonts/fonts.json", {"default": REGULAR, "fallback": CHINESE, "names": SYSTEM_NAMES})
 
+# White digits that the games tint: numbers on blocks and a ball count, a score, and the values of tiles.
+DIGITS = "0123456789"
+bitmap_font("image/Mode113Korva/fonts/korva_fonts.fnt", FILES[ROUND], 64, DIGITS + "x")
+bitmap_font("ui/WSJ/WSJ_shuzi.fnt", FILES["texgyreadventor-bold.ttf"], 80, DIGITS)
+bitmap_font("ziti.fnt", FILES[BOLD], 64, DIGITS)
+
 for package in ("fonts-liberation", "fonts-quicksand", "fonts-texgyre", "fonts-wqy-microhei", "fluid-soundfont-gm"):
     copy_file(f"licences/{package}.txt", f"/usr/share/doc/{package}/copyright")
 copy_file("licences/Apache-2.0.txt", "/usr/share/common-licenses/Apache-2.0")

@@ -12,6 +12,9 @@ PITCHED = {
     "Zither": (KOTO, range(36, 91)),
     "Harp": (HARP, [*range(24, 47), *range(51, 80)]),  # the keys between sound an octave high
 }
+# Decibels under the strongest overtone to which a thinner fundamental is lifted: the sound font's low harp strings
+# sound as overtones alone.
+FUNDAMENTAL_FLOORS = {"Harp": -6}
 # A melody walks over the kit: its pitch class picks the piece and its octave tunes it. Bass notes are the kick.
 KIT_BY_PITCH_CLASS = (38, 37, 45, 39, 47, 48, 42, 50, 54, 40, 56, 46)
 KICK, HIGHEST_BASS_NOTE = 36, 54
@@ -38,8 +41,15 @@ for instrument, (program, compass) in PITCHED.items():
     take = Job(recording.record, program, list(compass))
     for key in KEYS:
         played = min(compass, key=lambda near: abs(near - key))
+        floor = [FUNDAMENTAL_FLOORS[instrument]] if instrument in FUNDAMENTAL_FLOORS else []
         generate(
-            f"music/{instrument}_mp3/{file_name(key)}", recording.pitched_note, take, compass.index(played), played, key
+            f"music/{instrument}_mp3/{file_name(key)}",
+            recording.pitched_note,
+            take,
+            compass.index(played),
+            played,
+            key,
+            *floor,
         )
 
 pieces = [KICK, *KIT_BY_PITCH_CLASS]

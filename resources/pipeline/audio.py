@@ -65,8 +65,9 @@ def sped_up(signal, ratio):
     return numpy.fft.irfft(numpy.fft.rfft(signal)[: count // 2 + 1], count)
 
 
-def loudness(signal):
-    window = samples(0.25)
+def loudness(signal, seconds=0.25):
+    """The RMS of the loudest stretch of `seconds`."""
+    window = samples(seconds)
     energy = numpy.cumsum(numpy.pad(signal.astype(float), (1, window)) ** 2)
     return numpy.sqrt((energy[window:] - energy[:-window]).max() / window)
 

@@ -5,6 +5,11 @@ import numpy
 from . import audio
 
 EFFECT_LOUDNESS = 0.75 * audio.NOTE_LOUDNESS
+# Over 50 ms, in which a knock is heard at its full strength: a typical note reaches 0.066 there, and an effect, however
+# short, stays below it.
+PUNCH_SECONDS, EFFECT_PUNCH = 0.05, 0.058
+# A slow rise is cut to start this long before the effect reaches a tenth of its peak, so that it sounds with its cause.
+RISE = 0.003
 
 
 def mix_down(layers, level, loop, as_mp3):
@@ -13,7 +18,9 @@ def mix_down(layers, level, loop, as_mp3):
     for start, part in parts:
         mix[start : start + len(part)] += part
     mix = _folded(mix, audio.samples(loop)) if loop else _trimmed(mix)
-    return audio.encode(audio.levelled(mix, EFFECT_LOUDNESS * level, most_drive=2.5), as_mp3)
+    mix = audio.levelled(mix, EFFECT_LOUDNESS * level, most_drive=2.5)
+    punch = audio.loudness(mix, PUNCH_SECONDS)
+    return audio.encode(mix * min(1, EFFECT_PUNCH / punch), as_mp3)
 
 
 def _signal(layer):
@@ -28,7 +35,8 @@ def _signal(layer):
 
 def _trimmed(mix):
     end = numpy.flatnonzero(numpy.abs(audio.normalised(mix)) > 0.004)[-1]
-    return audio.faded(audio.from_onset(mix[:end], 0.02), 0.01)
+    heard = numpy.argmax(numpy.abs(audio.normalised(mix)) >= 0.1)
+    return audio.faded(audio.from_onset(mix[max(0, heard - audio.samples(RISE)) : end], 0.02), 0.01)
 
 
 def _folded(mix, period):

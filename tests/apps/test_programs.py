@@ -2,6 +2,7 @@
 
 import json
 import os
+import re
 import shutil
 import sqlite3
 import subprocess
@@ -29,9 +30,27 @@ class ProgramTest(unittest.TestCase):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
 
     def assert_refuses(self, complaint, *options, program=BUILD / "nivaro", environment=None):
-        done = subprocess.run([program, *options], capture_output=True, text=True, env=environment, timeout=PATIENCE)
-        self.assertGreater(done.returncode, 0, options)
-        self.assertRegex(done.stderr, rf"\Anivaro: .*{complaint}.*\n\Z")
+        """One line on the standard error and, where there is a display, a message box that is then dismissed."""
+        if environment is None:
+            environment = {name: value for name, value in os.environ.items() if "DISPLAY" not in name}
+        with subprocess.Popen([program, *options], stderr=subprocess.PIPE, text=True, env=environment) as refusal:
+            if "DISPLAY" in environment:
+                self.dismiss_message_box(refusal, environment)
+            error = refusal.communicate(timeout=PATIENCE)[1]
+        self.assertGreater(refusal.returncode, 0, options)
+        self.assertRegex(error, rf"\Anivaro: .*{complaint}.*\n\Z")
+
+    def dismiss_message_box(self, program, environment):
+        def windows():
+            return subprocess.check_output(["xwininfo", "-root", "-tree"], env=environment, text=True, timeout=PATIENCE)
+
+        deadline = time.monotonic() + PATIENCE
+        pattern = re.compile(r'^\s*(0x[0-9a-f]+) "Nivaro cannot start"', re.MULTILINE)
+        while not (box := pattern.search(windows())):
+            self.assertIsNone(program.poll(), "the game ended without a message box")
+            self.assertLess(time.monotonic(), deadline, "waited in vain for the message box")
+            time.sleep(0.05)
+        subprocess.run(["xdotool", "key", "--window", box[1], "Return"], env=environment, check=True, timeout=PATIENCE)
 
 
 class Driver(ProgramTest):

@@ -5,16 +5,20 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/draw/FrameCache.h"
 #include "engine/draw/Image.h"
+#include "engine/draw/Mesh.h"
 #include "engine/draw/NineSlice.h"
 #include "engine/draw/Sprite.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/BitmapLabel.h"
 #include "engine/text/Font.h"
 #include "engine/text/Label.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/fuzz/ScratchPackage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace nivaro {
@@ -158,6 +162,34 @@ bool writeInListedFonts(std::string_view bytes) {
     return fontLibrary().find("") != nullptr;
 }
 
+/// The pictures of the package's bitmap fonts side by side, so that an input finds the one that its seed names.
+class FontPicturePackage : public ScratchPackage {
+public:
+    FontPicturePackage() : ScratchPackage("fonts/") {
+        for (const std::string& font : packageFiles("", ".fnt")) {
+            const std::string picture = font.substr(0, font.rfind('.')) + ".png";
+            link(picture, picture.substr(folderOf(picture).size()));
+        }
+    }
+};
+
+bool writeInBitmapFont(std::string_view bytes) {
+    static FontPicturePackage package;
+    const Bench bench(package, "input.fnt", bytes);
+    const auto font = bitmapFonts().load("input.fnt");
+    auto& label = bench.scene().add<BitmapLabel>(middle, "", "input.fnt");
+    insist(label.size() == Size(), "empty text has no size");
+    label.setText("0123456789x\nA 雪\xff");
+    label.setScale(0.7f);
+    const Size size = label.size();
+    insist(std::isfinite(size.width) && std::isfinite(size.height) && size.width >= 0 && size.height >= 0,
+           "a bitmap label has a size");
+    if (font)
+        bench.scene().add<CharMapLabel>(middle, "0123", font->picture, Size{64, 86}, U'0');
+    drawWithoutGl(true);
+    return font != nullptr;
+}
+
 bool showPicture(std::string_view bytes) {
     // Larger ones take the same path, and so long that nothing else would be tried.
     constexpr float mostPixels = 300'000;
@@ -176,6 +208,26 @@ bool showPicture(std::string_view bytes) {
            "the header tells the size that the decoder finds");
     insist(std::max(image.width(), image.height()) <= Image::maxSide, "no picture is too large for a texture");
     return !image.shrunk(3).empty();
+}
+
+bool loadModel(std::string_view bytes) {
+    const Bench bench(bytes);
+    const MeshPtr mesh = meshCache().load(input);
+    const std::size_t corners = mesh->positions.size();
+    insist(mesh->normals.size() == corners && mesh->texCoords.size() == corners, "every corner has all its parts");
+    insist(mesh->indices.size() % 3 == 0 && corners <= Mesh::maxCorners, "a mesh is whole triangles");
+    for (const std::uint16_t index : mesh->indices)
+        insist(index < corners, "a triangle names corners that exist");
+    for (std::size_t corner = 0; corner < corners; ++corner) {
+        const Vec3 at = mesh->positions[corner];
+        const Box3& bounds = mesh->bounds;
+        insist(at.x >= bounds.min.x && at.y >= bounds.min.y && at.z >= bounds.min.z && at.x <= bounds.max.x &&
+                   at.y <= bounds.max.y && at.z <= bounds.max.z,
+               "the bounds hold every corner");
+        const float length = mesh->normals[corner].dot(mesh->normals[corner]);
+        insist(length > 0.99f && length < 1.01f, "normals are of length 1");
+    }
+    return !mesh->empty();
 }
 
 /// A small photo that lies on its side, as Exif tells it in either byte order.
@@ -206,7 +258,12 @@ constexpr FuzzTarget targets[] = {
          return contentsOf({".ExportJson", ".csb"});
      }},
     {"font-list", writeInListedFonts, [] { return contentsOf({"fonts.json"}); }},
+    {"bitmap-font", writeInBitmapFont, [] { return contentsOf({".fnt"}); }},
     {"picture", showPicture, smallPictures},
+    {"model", loadModel,
+     [] {
+         return contentsOf({".obj", ".c3t", ".c3b"});
+     }},
 };
 
 } // namespace

@@ -39,8 +39,9 @@ double onsetSeconds(const DecodedSound& sound) {
     return static_cast<double>(first - sound.samples.begin()) / sound.sampleRate;
 }
 
-double loudness(const DecodedSound& sound) {
-    const size_t window = sound.sampleRate / 4;
+/// The RMS of the loudest stretch; over 50 ms a short knock is heard at its full strength.
+double loudness(const DecodedSound& sound, double seconds = 0.25) {
+    const auto window = static_cast<size_t>(seconds * sound.sampleRate);
     double energy = 0;
     double most = 0;
     for (size_t i = 0; i < sound.samples.size(); ++i) {
@@ -74,8 +75,12 @@ double power(const DecodedSound& sound, double hertz, std::initializer_list<doub
     return total;
 }
 
+double hertzOf(int key) {
+    return 440 * std::exp2((key - 69) / 12.0);
+}
+
 void expectInTune(const DecodedSound& sound, int key) {
-    const double hertz = 440 * std::exp2((key - 69) / 12.0);
+    const double hertz = hertzOf(key);
     const double inTune = power(sound, hertz, {1, 2, 3, 4});
     for (const double cents : {-100, -20, 20, 100})
         EXPECT_GT(inTune, power(sound, hertz * std::exp2(cents / 1200), {1, 2, 3, 4}))
@@ -83,6 +88,26 @@ void expectInTune(const DecodedSound& sound, int key) {
     const double oddPartials = power(sound, hertz, {1, 3, 5});
     EXPECT_GT(oddPartials, 0.02 * inTune) << "an octave too high";
     EXPECT_GT(oddPartials, 5 * power(sound, hertz, {0.5, 1.5})) << "an octave too low";
+}
+
+/// In decibels under the strongest of the next five partials: a low note without it sounds thin.
+double fundamentalLevel(const DecodedSound& sound, int key) {
+    double strongest = 0;
+    for (const double partial : {2, 3, 4, 5, 6})
+        strongest = std::max(strongest, power(sound, hertzOf(key), {partial}));
+    return 10 * std::log10(power(sound, hertzOf(key), {1}) / strongest);
+}
+
+/// The loudness over 50 ms of the middle note of the instrument that a new player hears.
+double typicalNotePunch() {
+    settings().setInt(instrumentSetting, static_cast<int>(Instrument::piano));
+    SongSheet sheet;
+    sheet.infoMusicMap();
+    std::vector<double> punches;
+    for (int note = lowestNote; note <= highestNote; ++note)
+        punches.push_back(loudness(decodeSound(sheet.getMusicName(note)).value(), 0.05));
+    std::ranges::nth_element(punches, punches.begin() + std::ssize(punches) / 2);
+    return punches[punches.size() / 2];
 }
 
 class InstrumentSamplesTest : public testing::TestWithParam<Instrument> {
@@ -105,6 +130,9 @@ TEST_P(InstrumentSamplesTest, NotesArePromptLevelInTuneAndEndInSilence) {
         EXPECT_LT(peak(std::span(sound->samples).last(100)), 0.001);
         if (pitched)
             expectInTune(*sound, soundingKey(note));
+        if (GetParam() == Instrument::harp) {
+            EXPECT_GT(fundamentalLevel(*sound, soundingKey(note)), -12) << "thin, in decibels";
+        }
     }
     EXPECT_EQ(peak(decodeSound(sheet.getMusicName(silentNote)).value().samples), 0);
 }
@@ -115,6 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Sounds, InstrumentSamplesTest,
 
 TEST(SoundsTest, EffectsDecodeStartAtOnceAndSitBelowTheNotes) {
     ServiceScope scope;
+    const double notePunch = typicalNotePunch();
     int effects = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(files().packagePath())) {
         const auto& path = entry.path();
@@ -125,8 +154,9 @@ TEST(SoundsTest, EffectsDecodeStartAtOnceAndSitBelowTheNotes) {
         SCOPED_TRACE(path);
         const auto sound = decodeSound(path);
         ASSERT_TRUE(sound);
-        EXPECT_LT(onsetSeconds(*sound), 0.06);
+        EXPECT_LT(onsetSeconds(*sound), 0.005);
         EXPECT_LT(loudness(*sound), noteLoudness);
+        EXPECT_LT(loudness(*sound, 0.05), notePunch);
         EXPECT_GT(loudness(*sound), noteLoudness / 5);
         ++effects;
     }

@@ -12,7 +12,7 @@ import time
 import unittest
 from pathlib import Path
 
-from drive import PLAIN, Drive
+from drive import PATIENCE, PLAIN, Drive
 
 SECOND = 60  # frames
 DAY = 24 * 3600  # seconds
@@ -269,15 +269,24 @@ class BadDisks(SavesTest):
                 self.assertEqual(drive.finish(), 1)
                 self.assertEqual(self.stored(self.folder), before)
 
-    def test_a_read_only_disk_still_shows_the_progress_on_it(self):
-        # Root obeys a file's mode only without this capability.
-        as_anyone = ["setpriv", "--bounding-set=-dac_override", "--inh-caps=-dac_override"] if os.getuid() == 0 else []
+    # Root obeys a file's mode only without this capability.
+    AS_ANYONE = ["setpriv", "--bounding-set=-dac_override", "--inh-caps=-dac_override"] if os.getuid() == 0 else []
 
+    def test_a_read_only_disk_still_shows_the_progress_on_it(self):
         def start():
             subprocess.run(["chmod", "-R", "a-w", self.folder], check=True)
-            return self.start(*as_anyone)
+            return self.start(*self.AS_ANYONE)
 
         self.try_each_past(start)
+
+    def test_a_lock_that_can_only_be_read_still_keeps_a_second_game_out(self):
+        lock = self.folder / "lock"
+        lock.touch(mode=0o444)
+        self.start(*self.AS_ANYONE)("boot")
+        second = subprocess.run([*self.AS_ANYONE, PLAIN, "--data", self.folder], stdin=subprocess.DEVNULL,
+                                capture_output=True, text=True, timeout=PATIENCE)
+        self.assertEqual(second.returncode, 1)
+        self.assertRegex(second.stderr, "already running")
 
     # A limit on the size of files stands in for a full disk, which takes privileges to make. Python ignores the signal
     # that goes with the limit, and the game inherits that.

@@ -1,6 +1,6 @@
 #include "tests/support/AlignBot.h"
 
-#include "game/modes/tilelane/PatternGrid.h"
+#include "game/modes/action/puzzle/PatternGrid.h"
 #include "tests/support/GameTest.h"
 
 namespace nivaro {
@@ -12,15 +12,15 @@ void swipeRow(GameTest& player, const Mode27& game, int row, int direction) {
 }
 
 void alignRows(GameTest& player, const Mode27& game) {
+    constexpr int mostMoves = 40;
     const int scoreBefore = game.score;
-    const PatternGrid::Pattern wanted = game.fallingGrid->pattern();
-    const PatternGrid::Pattern present = game.fixedGrid->pattern();
-    // A level that is dealt solved still needs the touch that starts the game.
-    if (!game.gameStarted)
-        player.tap(windowSize().centre());
-    for (int row = 0; row < PatternGrid::rows; ++row)
-        for (int swipes = std::abs(wanted[row] - present[row]); swipes > 0; --swipes)
-            swipeRow(player, game, row, wanted[row] > present[row] ? 1 : -1);
+    for (int made = 0; made < mostMoves; ++made) {
+        const Move move = game.nextMove();
+        if (move.points.empty())
+            break;
+        const Vec2 from = move.points.front();
+        move.swipe == Vec2() ? player.tap(from) : player.drag(from, from + move.swipe, 2);
+    }
     player.stepUntil([&] { return game.score > scoreBefore && game.isTouchEnabled(); }, 2);
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "engine/draw/DrawList.h"
 #include "engine/draw/Renderer.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Node.h"
 #include "tests/support/Stage.h"
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <ostream>
 
 namespace nivaro {
@@ -19,6 +22,17 @@ MATCHER_P(IsAbout, wanted, "") {
     return std::abs(arg.r - wanted.r) <= tolerance && std::abs(arg.g - wanted.g) <= tolerance &&
            std::abs(arg.b - wanted.b) <= tolerance && std::abs(arg.a - wanted.a) <= tolerance;
 }
+
+/// A node that draws whatever it is told to, into the list and in its own space.
+class Sketch : public Node {
+public:
+    explicit Sketch(std::function<void(DrawList&, const Matrix&)> sketch) : sketch(std::move(sketch)) {}
+
+private:
+    void draw(DrawList& list, const Matrix& toWorld) override { sketch(list, toWorld); }
+
+    std::function<void(DrawList&, const Matrix&)> sketch;
+};
 
 /// A small stage, 200 points square, whose real pixels can be looked at.
 class Canvas : public Stage {

@@ -27,7 +27,7 @@ int MixTest::playTill(const ModeBase& game, const std::function<bool()>& conditi
     return played();
 }
 
-const gameOverParam& MixTest::lose(const ModeBase& game) {
+void MixTest::loseRun(const ModeBase& game) {
     if (const auto* board = dynamic_cast<const TileMode*>(&game))
         tapWrong(*board);
     if (dynamic_cast<const PlatformJumpMode*>(&game))
@@ -38,6 +38,10 @@ const gameOverParam& MixTest::lose(const ModeBase& game) {
             tap({100, 100});
             step(20);
         }
+}
+
+const gameOverParam& MixTest::lose(const ModeBase& game) {
+    loseRun(game);
     return awaitResult(120);
 }
 

@@ -20,7 +20,9 @@ public:
     void play(const ModeBase& game, int frames);
     /// Plays until the condition holds, which it asks after each frame, and answers how many frames that took.
     int playTill(const ModeBase& game, const std::function<bool()>& condition, double limitSeconds = 60);
-    /// Plays badly until the result is up.
+    /// Plays badly until the game is lost.
+    void loseRun(const ModeBase& game);
+    /// The same, and lets any continue offer run out until the result is up.
     const gameOverParam& lose(const ModeBase& game);
 
     /// How dark a storm has made the game, from 0 to 255.

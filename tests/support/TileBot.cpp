@@ -2,9 +2,9 @@
 
 #include "engine/core/FrameTime.h"
 #include "game/data/ModeBaseData.h"
-#include "game/modes/framework/GameOverSence.h"
 #include "game/modes/framework/Relive.h"
 #include "game/modes/tilelane/SteppingTileMode.h"
+#include "game/result/GameOverSence.h"
 
 namespace nivaro {
 namespace {

@@ -5,9 +5,7 @@
 
 namespace nivaro {
 
-/// Plays until that many more pairs have passed or the game is lost. Like a person it only knows "together" and
-/// "apart", changes over only when it must, and turns to the next pair `reactionFrames` after the last one has cleared
-/// the balls.
+/// Plays until that many more pairs have passed or the game is lost, as `TwoBallMode::holdsApart` says, each frame.
 void dodgePairs(GameTest& test, const TwoBallMode& game, int count, int reactionFrames = 0);
 /// The same until `isDone`, which it asks each frame.
 void dodgeUntil(GameTest& test, const TwoBallMode& game, const std::function<bool()>& isDone, int reactionFrames = 0);

@@ -39,6 +39,8 @@ int Painter::paint(const DrawList& drawList, const Rect& area, Color background)
     worldToClip = Camera::flat(list->shown()).worldToClip();
     drawCalls = 0;
     masks.clear();
+    depthTested = false;
+    camera.reset();
 
     const auto cover = findCover();
     shapes = std::span(list->shapes()).subspan(cover.value_or(0));
@@ -94,7 +96,10 @@ bool Painter::isPixelForPixel(const DrawList::Shape& shape) const {
 
 void Painter::resetState() {
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    glDisable(GL_DEPTH_TEST);
+    // A camera of its own tests depth; flat shapes leave it as they find it.
+    setEnabled(GL_DEPTH_TEST, depthTested);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DITHER);
     glBlendEquation(GL_FUNC_ADD);
@@ -112,7 +117,7 @@ const Placement& Painter::placementOf(const DrawList::Shape& shape) const {
 void Painter::drawShapes(std::size_t first, std::size_t end) {
     batcher.clear();
     for (const DrawList::Shape& shape : std::span(list->shapes()).subspan(first, end - first))
-        if (const Placement& placement = placementOf(shape); placement.texture != 0)
+        if (const Placement& placement = placementOf(shape); placement.texture != 0 && !shape.solid)
             batcher.add(shape, {.texture = placement.texture,
                                 .shader = shape.shader,
                                 .blend = shape.blend,
@@ -174,6 +179,29 @@ void Painter::applyClip(const std::optional<Rect>& clip) const {
     glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
+std::optional<Rect> Painter::reachOf(const DrawList::Command& mask) const {
+    using Kind = DrawList::Command::Kind;
+    const auto commands = std::span(list->commands()).subspan(&mask - list->commands().data());
+    int depth = 0;
+    for (const DrawList::Command& command : commands) {
+        if (command.kind == Kind::Custom || command.kind == Kind::SetCamera)
+            return std::nullopt;
+        depth += command.kind == Kind::BeginMask ? 1 : command.kind == Kind::PopMask ? -1 : 0;
+        if (depth > 0)
+            continue;
+        Vec2 low{INFINITY, INFINITY}, high = -low;
+        for (const DrawList::Shape& shape :
+             std::span(list->shapes()).subspan(mask.position, command.position - mask.position)) {
+            low = {std::min(low.x, shape.box.x), std::min(low.y, shape.box.y)};
+            high = {std::max(high.x, shape.box.right()), std::max(high.y, shape.box.top())};
+        }
+        // A pixel more all round makes up for rounding to whole pixels.
+        const float pixel = 1 / list->pixelsPerPoint();
+        return low.x > high.x ? Rect{} : Rect{low, Size{high.x - low.x, high.y - low.y}}.expanded(pixel);
+    }
+    return std::nullopt;
+}
+
 const Painter::Mask* Painter::openMask() const {
     const auto found = std::find_if(masks.rbegin(), masks.rend(), [](const Mask& mask) { return mask.open; });
     return found == masks.rend() ? nullptr : &*found;
@@ -197,6 +225,7 @@ void Painter::run(const DrawList::Command& command) {
     applyClip({});
     switch (command.kind) {
     case Kind::BeginMask:
+        applyClip(reachOf(command));
         glStencilMask(stencilBit(masks.size()));
         glClearStencil(command.inverted ? 0xff : 0);
         glClear(GL_STENCIL_BUFFER_BIT);
@@ -210,6 +239,17 @@ void Painter::run(const DrawList::Command& command) {
         break;
     case Kind::SetCamera:
         worldToClip = command.camera.value_or(Camera::flat(list->shown())).worldToClip();
+        camera = command.camera;
+        depthTested = camera.has_value();
+        if (depthTested) {
+            glDepthMask(GL_TRUE);
+            glClear(GL_DEPTH_BUFFER_BIT);
+        }
+        break;
+    case Kind::Solid:
+        solids.draw(list->solids()[command.solid], placementOf(list->shapes()[command.position]),
+                    list->shapes()[command.position].shader, camera.value_or(Camera::flat(list->shown())));
+        ++drawCalls;
         break;
     case Kind::Custom:
         command.run(worldToClip);

@@ -2,6 +2,7 @@
 
 #include "engine/draw/gl/Batcher.h"
 #include "engine/draw/gl/Programs.h"
+#include "engine/draw/gl/SolidPainter.h"
 #include "engine/draw/gl/TextureStore.h"
 
 namespace nivaro {
@@ -33,6 +34,8 @@ private:
     void applyClip(const std::optional<Rect>& clip) const;
     void applyMasks() const;
     const Mask* openMask() const;
+    /// Around all that a mask and what it clips draw, where the stencil must be cleared for it; none when unknown.
+    std::optional<Rect> reachOf(const DrawList::Command& mask) const;
     void run(const DrawList::Command& command);
     const Placement& placementOf(const DrawList::Shape& shape) const;
 
@@ -50,6 +53,10 @@ private:
     Rect viewport;
     Matrix worldToClip;
     int drawCalls = 0;
+    /// Under a camera of its own.
+    bool depthTested = false;
+    std::optional<Camera> camera;
+    SolidPainter solids{programs};
 };
 
 } // namespace nivaro

@@ -60,7 +60,7 @@ TextureStore::Key TextureStore::keyOf(const DrawList::Shape& shape) {
     while (shrink < strongestShrink && drawn * shrink < 0.5f &&
            std::min(width, height) >= 2 * shrink * smallestShrunkSide)
         shrink *= 2;
-    return {shape.texture.get(), shrink, shape.shader != nullptr};
+    return {shape.texture.get(), shrink, shape.shader != nullptr || shape.solid};
 }
 
 bool TextureStore::isKnownOpaque(const DrawList::Shape& shape) const {

@@ -44,7 +44,7 @@ private:
         const Texture* texture;
         /// A picture that is drawn small is kept small: it takes less room and does not shimmer.
         int shrink;
-        /// A custom shader expects the picture to fill its texture.
+        /// A custom shader or a model expects the picture to fill its texture.
         bool alone;
 
         auto operator<=>(const Key&) const = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "game/modes/framework/Move.h"
 
 #include <array>
 #include <set>
@@ -51,6 +52,8 @@ public:
 
     /// Replays through the router.
     virtual void onAgainGame();
+    /// What a good player would do now; no move while the game waits, or for a game that no bot plays.
+    virtual Move nextMove() const { return {}; }
     void setDataForShot(DataForShot data) { shotData = std::move(data); }
     /// Photographs the score and offers the picture to the host a second later.
     virtual void onShareGame();

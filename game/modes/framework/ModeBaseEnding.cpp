@@ -7,13 +7,13 @@
 #include "game/data/ModeConfig.h"
 #include "game/data/SubmitData.h"
 #include "game/modes/framework/DiamondCreate.h"
-#include "game/modes/framework/GameOverSence.h"
 #include "game/modes/framework/HelpPanel.h"
 #include "game/modes/framework/ModeBase.h"
 #include "game/modes/framework/RatingPrompt.h"
 #include "game/modes/framework/Relive.h"
 #include "game/modes/framework/SharePicture.h"
 #include "game/modes/framework/TimeText.h"
+#include "game/result/GameOverSence.h"
 
 namespace nivaro {
 namespace {

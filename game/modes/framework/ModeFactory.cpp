@@ -11,7 +11,7 @@ namespace {
 
 GameTable allGames() {
     GameTable games;
-    for (const auto table : {tileLaneGames, classicGames})
+    for (const auto table : {tileLaneGames, actionGames, classicGames})
         std::ranges::move(table(), std::back_inserter(games));
     return games;
 }

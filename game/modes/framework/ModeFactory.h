@@ -22,6 +22,7 @@ using GameTable = std::vector<GameEntry>;
 
 // One table for each folder of modes, defined in that folder.
 GameTable tileLaneGames();
+GameTable actionGames();
 GameTable classicGames();
 
 struct GameListing {

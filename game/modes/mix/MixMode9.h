@@ -11,6 +11,7 @@ class MixMode9 final : public StormMix<ActionMode> {
     void initBaseModeStruct() override;
     void buildBoard() override;
     void onTouchesBegan(const Touches& touches) override;
+    Move moveOnBoard() const override { return lane->nextMove(); }
     void AutoMoved();
     void Over();
 

@@ -1,6 +1,7 @@
 #include "game/modes/tilelane/Mode20.h"
 
 #include "engine/action/Actions.h"
+#include "game/modes/framework/FlashColors.h"
 #include "game/modes/framework/GameText.h"
 #include "game/modes/framework/ScorePop.h"
 
@@ -12,16 +13,7 @@ constexpr float waveLow = 15;
 constexpr float waveHigh = 28;
 
 constexpr float secondsPerDiscoColor = 0.15f;
-constexpr std::array<Color, 10> discoColors{{{255, 0, 0},
-                                             {255, 125, 0},
-                                             {0, 255, 0},
-                                             {0, 255, 255},
-                                             {0, 0, 255},
-                                             {125, 0, 255},
-                                             {255, 0, 255},
-                                             {202, 86, 86},
-                                             {0, 186, 255},
-                                             {234, 232, 0}}};
+constexpr std::array discoColors = flashColors({{{202, 86, 86}, {0, 186, 255}, {234, 232, 0}}});
 
 } // namespace
 

@@ -30,7 +30,7 @@ private:
     float nextRowDistance(const Tile& leaving) const override;
     void missTile(Tile& tile) override;
     std::optional<Rect> flashCellAt(Vec2 point) const override;
-    void showResumeHint(Tile& next) override { fengerStartAct(next); }
+    void showResumeHint(Node& next) override { fengerStartAct(next); }
 
     struct SizeMarker {
         const Tile* firstRow;

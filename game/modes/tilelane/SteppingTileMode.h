@@ -24,6 +24,7 @@ protected:
     virtual void Win() {}
 
     std::optional<Rect> flashCellAt(Vec2) const override { return {}; }
+    bool isWithinReach(const Tile& tile) const override { return field.isAtHand(tile); }
 
     StepRules step;
     int tileCount = 0;

@@ -59,6 +59,8 @@ public:
 
     /// From the edge where the rows leave; negative once the piece has begun to cross it.
     float distanceOf(const Node& piece) const { return grid.along(piece.position()); }
+    /// Whether a board that steps has brought that piece near enough to be tapped.
+    bool isAtHand(const Tile& piece) const { return distanceOf(piece) < 1.5f * grid.along(piece.cell); }
     /// The piece nearest that edge among those that satisfy `wanted`; null when none does.
     Tile* lowest(const std::function<bool(const Tile&)>& wanted) const;
     Tile* lowestDue() const { return lowest(&Tile::isDue); }

@@ -17,7 +17,6 @@
 #include "game/modes/tilelane/Mode24.h"
 #include "game/modes/tilelane/Mode25.h"
 #include "game/modes/tilelane/Mode26.h"
-#include "game/modes/tilelane/Mode27.h"
 #include "game/modes/tilelane/Mode28.h"
 #include "game/modes/tilelane/Mode29.h"
 #include "game/modes/tilelane/Mode3.h"
@@ -31,7 +30,6 @@
 #include "game/modes/tilelane/Mode42.h"
 #include "game/modes/tilelane/Mode44.h"
 #include "game/modes/tilelane/Mode45.h"
-#include "game/modes/tilelane/Mode46.h"
 #include "game/modes/tilelane/Mode47.h"
 #include "game/modes/tilelane/Mode5.h"
 #include "game/modes/tilelane/Mode51.h"
@@ -39,7 +37,6 @@
 #include "game/modes/tilelane/Mode58.h"
 #include "game/modes/tilelane/Mode59.h"
 #include "game/modes/tilelane/Mode6.h"
-#include "game/modes/tilelane/Mode7.h"
 #include "game/modes/tilelane/Mode74.h"
 #include "game/modes/tilelane/Mode76.h"
 #include "game/modes/tilelane/Mode8.h"
@@ -61,14 +58,12 @@ GameTable tileLaneGames() {
         {10013, {makeMode<Mode10>}},
         {10014, {makeMode<Mode9>}},
         {10015, {makeMode<Mode19>}},
-        {10016, {makeMode<Mode7>}},
         {10017, {makeMode<Mode18>}},
         {10018, {makeMode<Mode25>, makeMode<Mode25b>, makeMode<Mode25c>, makeMode<Mode25d>, makeMode<Mode25e>}},
         {10019, {makeMode<Mode13>}},
         {10020, {makeMode<Mode26>}},
         {10021, {makeMode<Mode24>, makeMode<Mode24b>, makeMode<Mode24c>}},
         {10022, {makeMode<Mode11>, makeMode<Mode11b>}},
-        {10023, {makeMode<Mode27>, makeMode<Mode27b>}},
         {10024, {makeMode<Mode14>}},
         {10025, {makeMode<Mode33>}},
         {10026, {makeMode<Mode21>, makeMode<Mode21b>}},
@@ -84,7 +79,6 @@ GameTable tileLaneGames() {
         {10041, {makeMode<Mode44>}},
         {10043, {makeMode<Mode47>}},
         {10046, {makeMode<Mode45>}},
-        {10048, {makeMode<Mode46>}},
         {10049, {makeMode<Mode52>}},
         {10051, {makeMode<Mode51>, makeMode<Mode51b>}},
         {10054, {makeMode<Mode59>}},

@@ -135,12 +135,8 @@ bool TileMode::onTouchBegan(const Touch& touch) {
 }
 
 void TileMode::onTouchesBegan(const Touches& touches) {
-    if (resumePending) {
-        resumePending = false;
-        removeFingerHint();
+    if (resumeOnTouch())
         hintStand.discard();
-        beginRun();
-    }
     gameRunCount();
     for (const Touch& touch : touches)
         judgeTouch(field.parent().toLocal(touch.location));
@@ -196,43 +192,35 @@ void TileMode::markNewBestOn(const Tile& tile) {
     beyondBestDiy(tile.centre(), *this, tile.centre() + Vec2{0, rise}, upright());
 }
 
-void TileMode::start() {
-    if (started)
-        return;
-    started = true;
+void TileMode::onFirstMove() {
     startWord.discard();
     removeFingerHint();
-    // One finger of an event can make the first hit after another has lost the game.
-    if (!halted)
-        beginRun();
-    onStart();
 }
 
-void TileMode::addRunStep(RunStep step) {
-    if (underWay)
-        schedule(step.key, step.interval, step.callback);
-    runSteps.push_back(std::move(step));
+bool TileMode::isWithinReach(const Tile& tile) const {
+    // Like a person, it lets a moving tile come down the board.
+    return !isUnderWay() || field.distanceOf(tile) < 0.3f * field.grid.along(field.grid.area);
 }
 
-void TileMode::beginRun() {
-    if (underWay)
-        return;
-    underWay = true;
-    for (const RunStep& step : runSteps)
-        schedule(step.key, step.interval, step.callback);
-    onRun();
+Tile* TileMode::nextTile() const {
+    const auto isInWindow = [&](const Tile& tile) { return Rect{{}, windowSize()}.contains(tapPointOf(tile)); };
+    Tile* tile = field.lowestDue();
+    if (!isTouchEnabled())
+        return nullptr;
+    if (!tile || !isInWindow(*tile))
+        // With nothing to play in sight, a touch on a finished tile sets a continued game going.
+        return resumePending
+                   ? field.lowest([&](const Tile& done) { return done.is(tiles::tapped) && isInWindow(done); })
+                   : nullptr;
+    return isWithinReach(*tile) ? tile : nullptr;
+}
+
+Move TileMode::nextMove() const {
+    const Tile* tile = nextTile();
+    return tile ? Move{{tapPointOf(*tile)}} : Move{};
 }
 
 // Losing
-
-void TileMode::halt() {
-    setTouchEnabled(false);
-    halted = true;
-    underWay = false;
-    for (const RunStep& step : runSteps)
-        unschedule(step.key);
-    onHalt();
-}
 
 void TileMode::wrongTap(Vec2 point) {
     if (halted)
@@ -249,15 +237,15 @@ void TileMode::wrongTap(Vec2 point) {
 void TileMode::lose(Node& blinker, Loss cause, float delay) {
     if (halted)
         return;
-    halt();
+    const Blink blink = cause == Loss::wrongTap ? loss.wrongTapBlink : Blink{};
+    // The continue screen waits for the blink, the result for the game's own delay.
+    RunCourse::lose(cause, delay, blink.seconds);
+    blinker.run(act::blink(blink.seconds, blink.times));
+}
+
+void TileMode::onLoss(Loss cause) {
     if (cause != Loss::missedTile || !loss.missIsSilent)
         musicManager->overSound();
-    const Blink blink = cause == Loss::wrongTap ? loss.wrongTapBlink : Blink{};
-    blinker.run(act::blink(blink.seconds, blink.times));
-    if (mayContinue(cause) && claimRelive())
-        return scheduleOnce(&TileMode::reliveOut, blink.seconds);
-    onFinalLoss(cause);
-    scheduleOnce(&TileMode::GameOver, delay);
 }
 
 void TileMode::loseOnTrap(Tile& trap, float delay) {
@@ -266,14 +254,6 @@ void TileMode::loseOnTrap(Tile& trap, float delay) {
     sprungTrap = trap;
     pinnedLine = field.pinRowLine(trap);
     lose(trap, Loss::trap, delay);
-}
-
-void TileMode::endRun(float delay) {
-    if (halted)
-        return;
-    halt();
-    musicManager->overSound();
-    scheduleOnce(&TileMode::GameOver, delay);
 }
 
 bool TileMode::hasTargetInSight(float beyondWindow) const {
@@ -288,13 +268,9 @@ void TileMode::onFinalLoss(Loss cause) {
 // Continuing
 
 void TileMode::funcOK() {
-    halted = false;
-    resumePending = true;
-    setTouchEnabled(true);
     flashTile->setVisible(false);
     bilnkOver();
-    if (Tile* next = prepareResume())
-        showResumeHint(*next);
+    RunCourse::funcOK();
 }
 
 void TileMode::bilnkOver() {
@@ -303,9 +279,9 @@ void TileMode::bilnkOver() {
     pinnedLine.discard();
 }
 
-void TileMode::showResumeHint(Tile& next) {
+void TileMode::showResumeHint(Node& next) {
     if (board.resumeHintOverBoard)
-        hintStand = add<Node>({.at = toLocal(tapPointOf(next)), .z = overBoardZ});
+        hintStand = add<Node>({.at = toLocal(tapPointOf(static_cast<const Tile&>(next))), .z = overBoardZ});
     fengerStartAct(hintStand ? *hintStand : next, upright(), board.hintScale);
 }
 

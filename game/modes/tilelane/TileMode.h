@@ -1,13 +1,10 @@
 #pragma once
 
-#include "game/modes/framework/ModeBase.h"
+#include "game/modes/framework/RunCourse.h"
 #include "game/modes/framework/ThanksPanel.h"
 #include "game/modes/tilelane/TileField.h"
 
 namespace nivaro {
-
-/// Why a run ended.
-enum class Loss { missedTile, wrongTap, trap };
 
 /// How the first tile invites the first tap.
 enum class StartHint {
@@ -84,13 +81,14 @@ struct LossRules {
 
 /// What the scrolling and the tap-driven board share: rows of tiles, a note for each hit, the loss and the continue.
 /// A game sets the rules in `initBaseModeStruct` and overrides the hooks that it differs in.
-class TileMode : public ModeBase {
+class TileMode : public RunCourse {
 public:
     const TileField& tileField() const { return field; }
     /// The window point at which a finger hits that tile.
     virtual Vec2 tapPointOf(const Tile& tile) const;
-    /// Whether the board moves or its clock runs.
-    bool isUnderWay() const { return underWay; }
+    /// The tile that a good player would tap now; null while none is within reach.
+    Tile* nextTile() const;
+    Move nextMove() const override;
 
 protected:
     // Building.
@@ -135,20 +133,8 @@ protected:
     virtual void countHit();
     void playSound();
     void markNewBestOn(const Tile& tile);
-    /// Starts the run; only the first call does anything.
-    void start();
-
-    /// Calls `step` at that interval, 0 for each frame, from the first hit to a loss and again after each continue.
-    template <class Self, class... Seconds>
-    void whileUnderWay(void (Self::*step)(Seconds...), float interval = 0) {
-        addRunStep({step, interval, {static_cast<Self*>(this), step}});
-    }
-    /// The first hit, once.
-    virtual void onStart() {}
-    /// The first hit, and each touch that resumes the game.
-    virtual void onRun() {}
-    /// Each loss, and every other stop.
-    virtual void onHalt() {}
+    /// Whether a good player would tap that due tile now.
+    virtual bool isWithinReach(const Tile& tile) const;
 
     // Losing.
 
@@ -160,22 +146,17 @@ protected:
     void lose(Node& blinker, Loss cause, float delay);
     /// For a tile that must not be tapped: it blinks while its row line stays.
     void loseOnTrap(Tile& trap, float delay);
-    /// A loss with no way back.
-    void endRun(float delay);
-    /// Stops the run's steps and takes no more touches.
-    void halt();
-    /// A game's own condition for a continue, beside the frame's.
-    virtual bool mayContinue(Loss) const { return true; }
+    void onLoss(Loss cause) override;
     bool hasTargetInSight(float beyondWindow = 0) const;
-    /// No continue follows this loss.
-    virtual void onFinalLoss(Loss cause);
+    void onFinalLoss(Loss cause) override;
 
     // Continuing.
 
     void funcOK() override;
     /// Tidies the board after a continue, and answers the tile to go on with, if there is one.
-    virtual Tile* prepareResume() { return field.lowestDue(); }
-    virtual void showResumeHint(Tile& next);
+    Tile* prepareResume() override { return field.lowestDue(); }
+    /// On the tile that `prepareResume` answered.
+    void showResumeHint(Node& next) override;
 
     // Turned boards.
 
@@ -196,18 +177,8 @@ protected:
     /// Stands in for the row line of a trap that blinks.
     Handle<Node> pinnedLine;
     int rowsMade = 0;
-    /// The first hit has been made.
-    bool started = false;
-    /// From a loss to the continue.
-    bool halted = false;
 
 private:
-    struct RunStep {
-        TimerKey key;
-        float interval;
-        TimerCallback callback;
-    };
-
     bool onTouchBegan(const Touch& touch) final;
     void onTouchesBegan(const Touches& touches) final;
     /// What every tile of this kind of board carries.
@@ -215,12 +186,9 @@ private:
     void turnOver();
     /// Gives a sprung trap its row line back.
     void bilnkOver();
-    void addRunStep(RunStep step);
-    void beginRun();
+    void onFirstMove() override;
     void updateNums();
 
-    std::vector<RunStep> runSteps;
-    bool underWay = false;
     std::optional<std::int64_t> lastNoteFrame;
     Handle<Node> startWord;
     Handle<Node> hintStand;

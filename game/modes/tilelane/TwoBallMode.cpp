@@ -7,6 +7,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace nivaro {
 namespace {
 
@@ -150,6 +152,33 @@ void TwoBallMode::funcOK() {
     roleOut(*rightBall, ballScale, [this] { beginRun(); });
     for (const Sprite* ball : {leftBall, rightBall})
         addReliveAct(*this, effectsZ, ball->position(), 0.5f);
+}
+
+// What a good player does
+
+bool TwoBallMode::holdsApart(int reactionFrames) const {
+    // It may be popping back in, so its present size says nothing.
+    const float ballSize = 2 * (leftBall->y() - groundSurface);
+    const float cleared = groundSurface - static_cast<float>(reactionFrames) * fallSpeed;
+    const auto next = std::ranges::find_if(
+        pairs_, [&](const Pair& pair) { return pair.left->isVisible() && pair.left->boundingBox().top() >= cleared; });
+    if (next == pairs_.end())
+        return held;
+    const Rect tile = next->left->boundingBox();
+    const bool isInTheWay = held ? tile.x <= ballSize : tile.right() >= winSize.width / 2 - ballSize;
+    return held != isInTheWay;
+}
+
+Move TwoBallMode::nextMove() const {
+    const Vec2 thumb = winSize.at({0.5f, 0.1f});
+    if (!isTouchEnabled())
+        return {};
+    if (!gameStarted)
+        return {{thumb}};
+    const bool apart = holdsApart();
+    if (apart == held)
+        return {};
+    return {.points = {thumb}, .holds = apart};
 }
 
 } // namespace nivaro

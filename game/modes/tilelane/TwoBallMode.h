@@ -25,6 +25,11 @@ public:
 
     /// From the lowest up.
     const std::vector<Pair>& pairs() const { return pairs_; }
+    /// Whether a player would hold the balls apart now, who knows only "together" and "apart", changes over only when
+    /// the next pair would strike, and turns to that pair `reactionFrames` after the last one has cleared the balls.
+    bool holdsApart(int reactionFrames = 0) const;
+    /// A thumb that goes down or comes up as `holdsApart` says.
+    Move nextMove() const override;
 
     Sprite* leftBall = nullptr;
     Sprite* rightBall = nullptr;

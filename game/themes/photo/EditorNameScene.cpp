@@ -85,8 +85,11 @@ void EditorNameScene::finish() {
     nameField->detachKeyboard();
     ThemeDataManager& store = ThemeDataManager::getInstance();
     const int themeId = store.getCustomThemegroupId();
-    if (!store.addNewThemeData(nameField->text()))
-        return;
+    if (!store.addNewThemeData(nameField->text())) {
+        // Pictures without a line in the list would take room for nothing; the editor saves them again.
+        store.removePictures(themeId);
+        return event_Back();
+    }
     // With this screen off the stack, the gallery takes the editor's place and the photo is freed.
     director().popScene();
     goTo({.type = Screen::themeGallery, .transition = Slide::fromRight, .text = "true", .value = themeId});

@@ -36,6 +36,11 @@ Size coveredSize() {
     return {frameSize().width + overlap, frameSize().height + overlap};
 }
 
+/// Saved pixels per point of what the frame cuts out.
+float captureFactor(const Rect& cut) {
+    return std::min(windowSize().width / cut.width, windowSize().height / cut.height);
+}
+
 /// Draws a node that need not be its child, so that the photo can be captured without leaving the screen.
 class Projection final : public Node {
 public:
@@ -72,8 +77,10 @@ void EditorPhoto::initWithEditorFile(const std::string& path) {
     cropFrame = &add<EditorNode>({.at = middle, .z = 2}, frameSize());
     addEditorBackButton(*this, 150).onTap([] { goTo(Screen::themeGallery, Slide::fromLeft); });
 
-    // It is decoded at once, since a sound header says nothing about the rest of the file.
-    Image pixels = Image::load(path);
+    // It is decoded at once, since a sound header says nothing about the rest of the file. As it first fills the
+    // frame, the saved picture takes a pixel of it for each of its own; a camera's photo has many more.
+    const Rect cut = cropFrame->getCutScreen();
+    Image pixels = Image::load(path, cut.size() * captureFactor(cut));
     if (pixels.empty())
         return reportUnusablePicture();
     const Rect whole{{}, pixels.size()};
@@ -111,10 +118,12 @@ void EditorPhoto::screenshot() {
     const int themeId = store.getCustomThemegroupId();
     const std::string bigPath = ThemeDataManager::folder() + ThemeDataManager::getBigPicFileName(themeId);
     const std::string thumbnailPath = ThemeDataManager::folder() + ThemeDataManager::getThumbPicFileName(themeId);
-    if (!store.knowsAllThemes() || !savePictures(bigPath, thumbnailPath)) {
-        removeChild(loadingTag);
-        showMessageBox("", localized("Saving the picture failed.", "图片保存失败"));
-        return;
+    if (!store.knowsAllThemes())
+        return failSaving();
+    if (!savePictures(bigPath, thumbnailPath)) {
+        // A full disk is the likely cause, and half a theme would only take more of it.
+        store.removePictures(themeId);
+        return failSaving();
     }
     scheduleOnce("askForName", 0.01f, [this, thumbnailPath] {
         removeChild(loadingTag);
@@ -123,9 +132,14 @@ void EditorPhoto::screenshot() {
     });
 }
 
+void EditorPhoto::failSaving() {
+    removeChild(loadingTag);
+    showMessageBox("", localized("Saving the picture failed.", "图片保存失败"));
+}
+
 bool EditorPhoto::savePictures(const std::string& bigPath, const std::string& thumbnailPath) {
     const Rect cut = cropFrame->getCutScreen();
-    const float factor = std::min(width() / cut.width, height() / cut.height);
+    const float factor = captureFactor(cut);
     // An untouched photo ends a point or two inside the cut. Closing in by that much leaves it no white edge.
     const float zoom = std::max(cut.width / coveredSize().width, cut.height / coveredSize().height);
     const Size taken = cut.size() * (1 / zoom);

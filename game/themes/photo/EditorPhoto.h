@@ -24,6 +24,7 @@ private:
 
     void startSaving();
     void screenshot();
+    void failSaving();
     bool savePictures(const std::string& bigPath, const std::string& thumbnailPath);
 
     EditorNode* cropFrame = nullptr;

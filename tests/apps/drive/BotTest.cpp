@@ -2,8 +2,8 @@
 
 #include "game/classic/MainGame.h"
 #include "game/data/GameIds.h"
-#include "game/modes/framework/GameOverSence.h"
 #include "game/modes/framework/ModeBase.h"
+#include "game/result/GameOverSence.h"
 #include "tests/support/GameTest.h"
 
 namespace nivaro {

@@ -6,27 +6,97 @@
 #include "engine/io/Files.h"
 #include "engine/io/TemporaryFolder.h"
 
+#include <SDL_mixer.h>
 #include <gmock/gmock.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <thread>
 
 namespace nivaro {
 namespace {
 
-/// A mono WAVE file at 22050 Hz that holds half of full scale.
-std::string wave(std::uint32_t seconds) {
+/// A mono WAVE file at 22050 Hz that holds one level, by default half of full scale.
+std::string wave(double seconds, std::int16_t level = 0x4000) {
     const auto word = [](std::uint32_t value) { return std::string(reinterpret_cast<const char*>(&value), 4); };
-    const std::uint32_t bytes = seconds * 44100;
-    std::string file = "RIFF" + word(36 + bytes) + "WAVEfmt " + word(16) + word(0x10001) + word(22050) + word(44100) +
-                       word(0x100002) + "data" + word(bytes);
-    for (std::uint32_t written = 0; written < bytes; written += 4)
-        file += word(0x40004000);
+    const auto count = static_cast<std::uint32_t>(seconds * 22050);
+    std::string file = "RIFF" + word(36 + 2 * count) + "WAVEfmt " + word(16) + word(0x10001) + word(22050) +
+                       word(44100) + word(0x100002) + "data" + word(2 * count);
+    for (std::uint32_t written = 0; written < count; ++written)
+        file.append(reinterpret_cast<const char*>(&level), 2);
     return file;
 }
 
+/// What the mixer sends to the output, gathered on its thread while this lives.
+class Recorder {
+public:
+    Recorder() { Mix_SetPostMix(&Recorder::take, this); }
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+    ~Recorder() { Mix_SetPostMix(nullptr, nullptr); }
+
+    /// Waits until `count` more samples have come, and answers all of them so far.
+    std::vector<Sint16> waitFor(std::size_t count) {
+        std::unique_lock lock(mutex);
+        const std::size_t wanted = samples.size() + count;
+        arrived.wait_for(lock, std::chrono::seconds(5), [&] { return samples.size() >= wanted; });
+        return samples;
+    }
+
+private:
+    static void take(void* self, Uint8* stream, int bytes) {
+        auto& recorder = *static_cast<Recorder*>(self);
+        const std::lock_guard lock(recorder.mutex);
+        const auto* begin = reinterpret_cast<const Sint16*>(stream);
+        recorder.samples.insert(recorder.samples.end(), begin, begin + bytes / sizeof(Sint16));
+        recorder.arrived.notify_all();
+    }
+
+    std::mutex mutex;
+    std::condition_variable arrived;
+    std::vector<Sint16> samples;
+};
+
+/// Keeps every voice's state as the mixer would, and what was asked of it.
+class VoiceBook final : public AudioDevice {
+public:
+    void play(int voice, const SoundFile&, bool) override {
+        cutWhilePlaying += playing[voice] && !fading[voice];
+        playing[voice] = true;
+        fading[voice] = false;
+    }
+    void stop(int voice) override { playing[voice] = fading[voice] = false; }
+    void fadeOut(int voice) override {
+        fading[voice] = true;
+        faded.push_back(voice);
+    }
+    bool isPlaying(int voice) const override { return playing[voice]; }
+
+    /// Those that neither fade nor have ended.
+    int heard() const {
+        int count = 0;
+        for (int voice = 0; voice < channelCount; ++voice)
+            count += playing[voice] && !fading[voice];
+        return count;
+    }
+
+    std::array<bool, channelCount> playing{};
+    std::array<bool, channelCount> fading{};
+    std::vector<int> faded;
+    int cutWhilePlaying = 0;
+};
+
 class AudioTest : public testing::Test {
 protected:
+    /// Of "level.wav", low enough that all voices together do not clip.
+    static constexpr std::int16_t level = 600;
+
     AudioTest() {
         const Files packer(package.path(), package.path());
         packer.write("tone.m4a", wave(1));
+        packer.write("blip.wav", wave(0.02));
+        packer.write("level.wav", wave(1, level));
+        packer.write("silent.wav", wave(1, 0));
         packer.write("damaged.mp3", "not a sound at all");
         provide(std::make_unique<Files>(package.path()));
         files().setMissingObserver([this](const std::string& name) { reported.push_back(name); });
@@ -43,7 +113,7 @@ protected:
 
     int voicesPlaying() const {
         int count = 0;
-        for (int voice = 0; voice < AudioDevice::voiceCount; ++voice)
+        for (int voice = 0; voice < AudioDevice::channelCount; ++voice)
             count += device->isPlaying(voice);
         return count;
     }
@@ -54,20 +124,85 @@ protected:
     std::vector<std::string> reported;
 };
 
-TEST_F(AudioTest, EffectsOverlapAndTheOldestGivesWay) {
+TEST_F(AudioTest, EffectsHaveIdsLoopAndStopByIdAllAtOnceOrNotWhenGone) {
     openMixer();
-    std::vector<SoundId> ids;
-    for (int count = 0; count < 34; ++count)
-        ids.push_back(audio().playEffect("tone.m4a", true));
-    EXPECT_THAT(ids, testing::Each(testing::Ne(0u)));
-    EXPECT_EQ(voicesPlaying(), 32);
+    const SoundId blip = audio().playEffect("blip.wav");
+    const SoundId loop = audio().playEffect("blip.wav", true);
+    EXPECT_NE(blip, 0u);
+    EXPECT_NE(loop, blip);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(voicesPlaying(), 1) << "the loop goes on";
 
-    for (const SoundId gone : {0u, ids[0], ids[1]})
+    // The blip has ended, and its voice plays another effect, which neither its id nor none may stop.
+    const SoundId tone = audio().playEffect("tone.m4a");
+    for (const SoundId gone : {0u, blip, blip + 100})
         audio().stopEffect(gone);
-    EXPECT_EQ(voicesPlaying(), 32);
-    audio().stopEffect(ids[2]);
-    audio().stopEffect(ids[33]);
-    EXPECT_EQ(voicesPlaying(), 30);
+    EXPECT_EQ(voicesPlaying(), 2);
+    audio().stopEffect(loop);
+    EXPECT_EQ(voicesPlaying(), 1);
+    audio().stopEffect(tone);
+    EXPECT_EQ(voicesPlaying(), 0);
+
+    for (int count = 0; count < 5; ++count)
+        audio().playEffect("tone.m4a", count % 2 == 0);
+    audio().stopAllEffects();
+    EXPECT_EQ(voicesPlaying(), 0);
+}
+
+TEST_F(AudioTest, PausedEffectsWaitAndGoOnWhenResumed) {
+    openMixer();
+    audio().playEffect("blip.wav");
+    audio().pauseAllEffects();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(voicesPlaying(), 1);
+    audio().resumeAllEffects();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(voicesPlaying(), 0);
+}
+
+TEST_F(AudioTest, TheOldestEffectThatPlaysOnceFadesToMakeRoom) {
+    auto book = std::make_unique<VoiceBook>();
+    VoiceBook& voices = *book;
+    provide(std::make_unique<Audio>(std::move(book)));
+    const SoundId loop = audio().playEffect("tone.m4a", true);
+    std::vector<SoundId> ids;
+    for (int count = 1; count < AudioDevice::voiceCount; ++count)
+        ids.push_back(audio().playEffect("tone.m4a"));
+    EXPECT_EQ(voices.heard(), AudioDevice::voiceCount);
+    EXPECT_THAT(voices.faded, testing::IsEmpty());
+
+    // Each new one is heard at once, beside the 31 before it; nothing is cut off.
+    for (int count = 0; count < AudioDevice::fadingVoiceCount; ++count)
+        audio().playEffect("tone.m4a");
+    EXPECT_EQ(voices.heard(), AudioDevice::voiceCount);
+    EXPECT_EQ(voices.cutWhilePlaying, 0);
+    EXPECT_THAT(voices.faded, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8)) << "the oldest first, and not the loop";
+
+    // With every spare voice still fading, the one that began first makes way.
+    audio().playEffect("tone.m4a");
+    EXPECT_EQ(voices.heard(), AudioDevice::voiceCount);
+    EXPECT_TRUE(voices.playing[1] && !voices.fading[1]);
+    audio().stopEffect(ids[0]);
+    EXPECT_TRUE(voices.playing[1]) << "a faded effect's id stops nothing";
+    audio().stopEffect(loop);
+    EXPECT_FALSE(voices.playing[0]);
+}
+
+TEST_F(AudioTest, AVoiceThatGivesWayFallsSilentWithoutAClick) {
+    openMixer();
+    for (int count = 0; count < AudioDevice::voiceCount; ++count)
+        audio().playEffect("level.wav");
+    // After their starts, at which the mixer's resampling rings, and before the one that takes a voice's place.
+    Recorder recorder;
+    const std::size_t steady = recorder.waitFor(2048).size() / 2;
+    audio().playEffect("silent.wav");
+    const std::vector<Sint16> heard = recorder.waitFor(4096);
+
+    int largestStep = 0;
+    for (std::size_t i = steady; i + 1 < heard.size(); ++i)
+        largestStep = std::max(largestStep, std::abs(heard[i + 1] - heard[i]));
+    EXPECT_LT(largestStep, level / 10);
+    EXPECT_NEAR(heard.back(), (AudioDevice::voiceCount - 1) * level, level / 10) << "one voice has gone";
 }
 
 TEST_F(AudioTest, WorksAgainAfterUnloadingAndAfterEnding) {

@@ -68,6 +68,36 @@ TEST_F(PictureFiles, AWidePhotoKeepsItsSizeInPointsButNotItsPixels) {
     EXPECT_EQ(pixel(150, 92), white);
 }
 
+TEST_F(PictureFiles, AJpegIsDecodedNoLargerThanWhatItMustFill) {
+    const std::string photo = *files().read(writePicture("photo.jpg", quarters(1600, 1200)));
+    const struct {
+        Size fitting, decoded;
+    } cases[] = {{{}, {1600, 1200}},
+                 {{1600, 1}, {1600, 1200}},
+                 {{500, 200}, {800, 600}},
+                 {{300, 200}, {400, 300}},
+                 {{1, 1}, {200, 150}}};
+    for (const auto& [fitting, decoded] : cases) {
+        const Image image = Image::decode(photo, fitting);
+        ASSERT_EQ(image.size(), decoded) << fitting.width;
+        EXPECT_THAT(image.at(image.width() - 3, 2), IsAbout(green));
+        EXPECT_THAT(image.at(2, image.height() - 3), IsAbout(blue));
+    }
+}
+
+TEST_F(PictureFiles, PicturesBeyondTheBudgetOrCutShortAreRefused) {
+    const std::string photo = *files().read(writePicture("photo.jpg", quarters(256, 256)));
+    const std::size_t frame = photo.find("\xff\xc0");
+    // 8000 x 9000, which the rest of the file cannot hold.
+    const std::string claim = std::string(photo).replace(frame + 5, 4, "\x23\x28\x1f\x40");
+    const std::string poster = *files().read(writePicture("poster.png", Image(4000, 4001, red)));
+    for (const std::string& bytes : {photo.substr(0, photo.size() * 3 / 5), claim, poster}) {
+        EXPECT_TRUE(Image::decode(bytes, {640, 932}).empty());
+        EXPECT_TRUE(Image::decode(bytes).empty());
+    }
+    EXPECT_EQ(Image::measure(claim), Size(8000, 9000));
+}
+
 TEST_F(PictureFiles, DamagedAndAbsurdPicturesAreReportedAndDrawNothing) {
     const std::string good = *files().read(writePicture("good.png", quarters()));
     const std::string absurd = std::string(good).replace(16, 8, "\0\0\x70\0\0\0\x70\0"s);

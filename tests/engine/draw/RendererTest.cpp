@@ -17,16 +17,6 @@ namespace {
 
 using Rendering = Canvas;
 
-class Sketch : public Node {
-public:
-    explicit Sketch(std::function<void(DrawList&, const Matrix&)> sketch) : sketch(std::move(sketch)) {}
-
-private:
-    void draw(DrawList& list, const Matrix& toWorld) override { sketch(list, toWorld); }
-
-    std::function<void(DrawList&, const Matrix&)> sketch;
-};
-
 TEST_F(Rendering, SpritesAreUprightAndFollowFlipTintAndOpacity) {
     auto& sprite = scene().add<Sprite>({.at = {100, 100}}, Texture::fromImage(quarters()));
     EXPECT_EQ(pixel(80, 119), red);

@@ -5,9 +5,11 @@
 #include "engine/io/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 namespace nivaro {
@@ -18,6 +20,14 @@ using testing::HasSubstr;
 
 class SettingsTest : public testing::Test {
 protected:
+    /// As another program would change the file.
+    static void execute(const std::string& path, const char* sql) {
+        sqlite3* connection = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &connection), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(connection, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(connection);
+        sqlite3_close(connection);
+    }
+
     Settings open() {
         return Settings(file, [this](const std::string& problem) { problems.push_back(problem); });
     }
@@ -89,28 +99,70 @@ TEST_F(SettingsTest, ADamagedStoreIsSetAsideAndReported) {
     std::string torn = *disk.read(file);
     torn.replace(torn.size() / 2, 64, 64, '\x7f');
     const std::string foreign(500, 'x');
-    for (const std::string& damaged : {torn, foreign}) {
+    const std::string tableless = folder.path() + "other.db";
+    execute(tableless, "CREATE TABLE scores(value)");
+    const std::string damages[] = {torn, foreign, "", *disk.read(tableless)};
+    for (const std::string& damaged : damages) {
         disk.write(file, damaged);
         open().setInt("fresh", 1);
     }
-    EXPECT_EQ(disk.read(file + ".damaged-1"), torn);
-    EXPECT_EQ(disk.read(file + ".damaged-2"), foreign);
+    for (int number = 1; const std::string& damaged : damages)
+        EXPECT_EQ(disk.read(file + ".damaged-" + std::to_string(number++)), damaged);
     EXPECT_EQ(open().getInt("fresh"), 1);
-    EXPECT_THAT(problems, ElementsAre(HasSubstr("damaged-1"), HasSubstr("damaged-2")));
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("damaged-1"), HasSubstr("damaged-2"), HasSubstr("damaged-3"),
+                                      HasSubstr("damaged-4")));
+}
+
+TEST_F(SettingsTest, NumbersBeyondAnIntReadAsTheNearestInt) {
+    open().setInt("coins", 1);
+    execute(file, "UPDATE settings SET value = 1 << 40;"
+                  "INSERT INTO settings VALUES('debt', 1, -(1 << 40)), ('flag', 0, 1 << 32)");
+    const Settings store = open();
+    EXPECT_EQ(store.find("coins"), SettingValue(INT_MAX));
+    EXPECT_EQ(store.find("debt"), SettingValue(INT_MIN));
+    EXPECT_EQ(store.find("flag"), SettingValue(true));
+}
+
+/// Files cannot grow while it lasts.
+class FullDisk {
+public:
+    FullDisk() : handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{0, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, handler);
+    }
+
+private:
+    rlimit usual{};
+    void (*handler)(int);
+};
+
+TEST_F(SettingsTest, AStoreThatCouldNotBeBegunLeavesNothingToPassForADamagedOne) {
+    {
+        const FullDisk full;
+        open();
+    }
+    EXPECT_FALSE(std::filesystem::exists(file));
+    open().setInt("coins", 7);
+    EXPECT_EQ(open().getInt("coins"), 7);
+    EXPECT_THAT(problems, ElementsAre(HasSubstr("cannot be opened for writing")));
 }
 
 TEST_F(SettingsTest, AFailedWriteIsReportedOnceAndMadeUpForLater) {
     Settings store = open();
     store.setInt("coins", 7);
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit diskFull{0, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &diskFull);
-    const bool saved = store.commit() || store.commit();
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
+    bool saved = false;
+    {
+        const FullDisk full;
+        saved = store.commit() || store.commit();
+    }
 
     EXPECT_FALSE(saved);
     EXPECT_THAT(problems, ElementsAre(HasSubstr("cannot be saved")));
@@ -141,6 +193,21 @@ TEST_F(SettingsTest, AFolderServesOnePlayerAtATime) {
                     testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
     }
     EXPECT_NO_THROW(FolderLock{folder.path()});
+}
+
+TEST_F(SettingsTest, ALockThatCannotBeWrittenStillKeepsASecondPlayerOut) {
+    const std::string lock = folder.path() + "lock";
+    const auto refused = [&] { return testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")); };
+    // A folder in the lock's place can be locked as it is, even by the superuser.
+    std::filesystem::create_directory(lock);
+    {
+        const FolderLock first(folder.path());
+        EXPECT_THAT([&] { FolderLock{folder.path()}; }, refused());
+    }
+    std::filesystem::remove(lock);
+    // This one cannot be opened at all, so a second player could not be told apart from the first.
+    std::filesystem::create_symlink("lock", lock);
+    EXPECT_THAT([&] { FolderLock{folder.path()}; }, refused());
 }
 
 } // namespace

@@ -1,9 +1,15 @@
 #include "engine/text/Label.h"
+#include "engine/text/BitmapFont.h"
+#include "engine/text/BitmapLabel.h"
 
 #include "tests/support/Canvas.h"
 
+#include <array>
+
 namespace nivaro {
 namespace {
+
+using namespace std::string_literals;
 
 class Labels : public Canvas {
 protected:
@@ -88,6 +94,99 @@ TEST_F(Labels, EdgesAreOnePixelWideAtAnyWindowSize) {
         EXPECT_GE(std::count(row, row + pixels, white), 2);
         EXPECT_LE(std::count_if(row, row + pixels, [](Color each) { return each != white && each != black; }), 2);
     }
+}
+
+/// A font of three white glyphs, ten pixels square: "1" and "2" on the line, "x" lower and further on.
+constexpr std::string_view smallFont = R"(bitmap font
+# comments and blank lines are allowed
+
+picture glyphs.png
+line 12
+glyph 49 0 0 10 10 0 1 11
+glyph 50 10 0 10 10 0 1 11
+glyph 120 20 0 10 10 1 2 12
+kerning 49 50 -1
+)";
+
+TEST_F(Labels, BitmapFontsAreReadStrictly) {
+    const Parsed<BitmapFont> font = BitmapFont::parse(smallFont);
+    ASSERT_TRUE(font) << font.fault;
+    EXPECT_EQ(font.data.picture, "glyphs.png");
+    EXPECT_EQ(font.data.lineHeight, 12);
+    ASSERT_EQ(font.data.glyphs.size(), 3u);
+    EXPECT_EQ(font.data.glyphs.at(U'x').area, Rect(20, 0, 10, 10));
+    EXPECT_EQ(font.data.glyphs.at(U'x').offset, Vec2(1, 2));
+    EXPECT_EQ(font.data.kerning(U'1', U'2'), -1);
+    EXPECT_EQ(font.data.kerning(U'2', U'1'), 0);
+
+    const std::string start = "bitmap font\nline 10\n";
+    for (const std::string& damaged :
+         {"picture a.png\nline 10"s, "bitmap\n"s, start, start + "picture ../secret.png", start + "picture /etc/a.png",
+          start + "picture a.png\npicture b.png", "bitmap font\npicture a.png"s,
+          start + "picture a.png\nglyph 48 0 0 -1 5 0 0 5", start + "picture a.png\nglyph 48 0 0 5 5 0 0",
+          start + "picture a.png\nglyph 48 0 0 5 5 0 0 nan", start + "picture a.png\nglyph 48 0 0 5 5 0 0 1e30",
+          start + "picture a.png\nglyph 1114112 0 0 5 5 0 0 5", start + "picture a.png\nglyph -3 0 0 5 5 0 0 5",
+          start + "picture a.png\nkerning 48 49", start + "picture a.png\nsize 10",
+          "bitmap font\npicture a.png\nline -1"s})
+        EXPECT_FALSE(BitmapFont::parse(damaged)) << damaged;
+}
+
+TEST_F(Labels, BitmapLabelsMeasureTheirLinesAndLeaveOutUnknownCharacters) {
+    const std::string font = writeFile("glyphs.fnt", smallFont);
+    writePicture("glyphs.png", Image(30, 10, white));
+    const struct {
+        const char* text;
+        Size size;
+    } cases[] = {{"", {}},         {"1", {11, 12}},   {"12", {21, 12}},
+                 {"21", {22, 12}}, {"1?x", {23, 12}}, {"12\nx\n", {21, 36}}};
+    for (const auto& [text, size] : cases)
+        EXPECT_EQ(BitmapLabel(text, font).size(), size) << text;
+    EXPECT_THAT(missing, testing::IsEmpty());
+
+    const std::string damaged = writeFile("damaged.fnt", "bitmap font\nline 12");
+    EXPECT_EQ(BitmapLabel("12", damaged).size(), Size());
+    EXPECT_EQ(BitmapLabel("12", "absent.fnt").size(), Size());
+    EXPECT_THAT(missing, testing::ElementsAre(damaged, "absent.fnt"));
+}
+
+TEST_F(Labels, BitmapLabelsAreTintedScaledAndMayBeEmpty) {
+    const std::string font = writeFile("fonts/glyphs.fnt", smallFont);
+    Image glyphs(30, 10, white);
+    glyphs.at(0, 0) = red;
+    writePicture("fonts/glyphs.png", glyphs);
+    auto& label = scene().add<BitmapLabel>({.at = {100.5f, 100}}, "", font);
+    EXPECT_LT(inkBox(white).width, 0);
+
+    label.setNumber(12);
+    // The label's box runs from (90, 94) to (111, 106); the glyphs lie a point below its top.
+    EXPECT_EQ(inkBox(white), Rect(90, 95, 20, 10));
+    EXPECT_EQ(pixel(90, 104), red);
+    label.setAnchor({0, 0});
+    label.setPosition({100, 100});
+    label.setScale(2);
+    label.setColor(green);
+    // Twice as large, from (100, 102) to (140, 122).
+    for (const auto& [x, y, color] :
+         {std::tuple{103, 104, green}, {137, 119, green}, {142, 110, black}, {110, 124, black}, {110, 100, black}})
+        EXPECT_EQ(pixel(x, y), color) << x << ", " << y;
+    label.setOpacity(0);
+    EXPECT_EQ(pixel(100, 100), black);
+}
+
+TEST_F(Labels, ACharacterMapCutsItsPictureIntoCells) {
+    Image strip(64 * 4, 86);
+    for (int x = 0; x < strip.width(); ++x)
+        for (int y = 0; y < strip.height(); ++y)
+            strip.at(x, y) = std::array{red, green, blue, white}[x / 64];
+    const std::string digits = writePicture("digits.png", strip);
+    auto& hits = scene().add<CharMapLabel>({.at = {100, 100}}, "1", digits, Size{64, 86}, U'0');
+    EXPECT_EQ(hits.size(), Size(64, 86));
+    EXPECT_EQ(inkBox(green), Rect(68, 57, 64, 86));
+    hits.setText("32a0");
+    EXPECT_EQ(hits.size(), Size(192, 86));
+    EXPECT_EQ(pixel(10, 100), white);
+    EXPECT_EQ(pixel(100, 100), blue);
+    EXPECT_EQ(pixel(190, 100), red);
 }
 
 } // namespace

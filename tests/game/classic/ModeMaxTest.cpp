@@ -3,7 +3,8 @@
 #include "game/audio/MusicOpern.h"
 #include "game/data/DataConfig.h"
 #include "game/data/GameIds.h"
-#include "game/modes/framework/GameOverSence.h"
+#include "game/result/GameOverSence.h"
+#include "tests/fuzz/ScratchPackage.h"
 #include "tests/game/classic/SongGameTest.h"
 
 #include <set>
@@ -23,6 +24,32 @@ protected:
     }
 
     static int playedSong() { return settings().getInt("musci_mode_current_play_id"); }
+
+    /// Starts again on a package whose sheets of these songs are cut short, and answers their names.
+    Texts damageSheets(const std::vector<int>& songIds) {
+        Texts damaged;
+        package.emplace("");
+        for (const int id : songIds) {
+            const std::string name = "Duskpad2Res/musicXML/" + DataConfig::getInstance().songs.find(id)->sheet + ".xml";
+            const std::string sheet = packageFile(name);
+            package->put(name, sheet.substr(0, sheet.size() / 2));
+            allowMissing(name);
+            damaged.push_back(name);
+        }
+        options.packageFolder = package->path();
+        restart();
+        return damaged;
+    }
+
+    Texts missing() {
+        Texts names;
+        for (const OutsideEvent& event : eventLog().all())
+            if (event.kind == OutsideEvent::Kind::missing)
+                names.push_back(event.name);
+        return names;
+    }
+
+    std::optional<ScratchPackage> package;
 
     /// Every group but the last, and the first once more with each double row.
     static Texts notesOfOnePass(const std::vector<TileGroup>& groups) {
@@ -115,6 +142,33 @@ TEST_F(ModeMaxTest, TheChosenSongPlaysEvenIfLockedAndARandomOneIsOwned) {
         drawn.insert(playedSong());
     }
     EXPECT_THAT(drawn, AllOf(SizeIs(Gt(1)), Each(Le(11))));
+}
+
+TEST_F(ModeMaxTest, ADamagedSheetIsReportedOnceAndTheFirstSongPlaysInItsPlace) {
+    const Texts damaged = damageSheets({40});
+    bootOnce();
+    settings().setInt("music_mode_index", 40);
+    for (int game = 0; game < 2; ++game) {
+        ASSERT_TRUE(openGame<ModeMax>(games::classicSong).board());
+        EXPECT_EQ(playedSong(), 1);
+    }
+    EXPECT_THAT(missing(), ElementsAreArray(damaged));
+}
+
+TEST_F(ModeMaxTest, WithNoSheetThatCanBePlayedThereIsAMessageAndNoGame) {
+    std::vector<int> everySong;
+    for (const tagDataMusic& song : DataConfig::getInstance().songs.rows())
+        everySong.push_back(song.id);
+    damageSheets(everySong);
+    bootOnce();
+    const int coins = settings().getInt("coins");
+    settings().setInt("music_mode_index", 3);
+    EXPECT_EQ(openGame<ModeMax>(games::classicSong).board(), nullptr);
+    stepSeconds(2);
+    EXPECT_THAT(messages(), ElementsAre("No song can be played."));
+    EXPECT_EQ(screen(), Screen::songChooser);
+    EXPECT_FALSE(find<GameOverSence>());
+    EXPECT_EQ(settings().getInt("coins"), coins);
 }
 
 } // namespace

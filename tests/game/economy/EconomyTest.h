@@ -2,7 +2,7 @@
 
 #include "game/data/GameIds.h"
 #include "game/data/ModeBaseData.h"
-#include "game/modes/framework/GameOverSence.h"
+#include "game/result/GameOverSence.h"
 #include "game/shell/DiamondCounter.h"
 #include "tests/support/TileBot.h"
 

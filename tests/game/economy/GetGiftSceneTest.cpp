@@ -2,7 +2,7 @@
 
 #include "game/data/DataConfig.h"
 #include "game/economy/GetCollcetPic.h"
-#include "game/modes/framework/result/OfferBars.h"
+#include "game/result/OfferBars.h"
 #include "tests/game/economy/EconomyTest.h"
 
 namespace nivaro {

@@ -1,6 +1,6 @@
 #include "game/economy/BuyDiamond.h"
 #include "game/economy/WatchADV.h"
-#include "game/modes/framework/result/OfferBars.h"
+#include "game/result/OfferBars.h"
 #include "tests/game/economy/EconomyTest.h"
 
 namespace nivaro {

@@ -5,7 +5,7 @@
 #include "game/menus/browser/FanShape.h"
 #include "game/menus/browser/SubModeFan.h"
 #include "game/menus/browser/WelcomeBanner.h"
-#include "game/modes/framework/GameOverSence.h"
+#include "game/result/GameOverSence.h"
 #include "game/shell/CPageView.h"
 #include "game/shell/shakeToSelloctTip.h"
 #include "tests/support/BrowserTest.h"

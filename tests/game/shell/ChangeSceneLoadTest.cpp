@@ -2,7 +2,7 @@
 
 #include "engine/draw/DrawList.h"
 #include "game/data/ModeBaseData.h"
-#include "game/modes/framework/GameOverSence.h"
+#include "game/result/GameOverSence.h"
 #include "game/shell/DoorCurtain.h"
 #include "tests/support/GameTest.h"
 

@@ -75,14 +75,27 @@ TEST_F(LaunchTest, OldInstrumentNumbersAreMigratedOnce) {
 }
 
 TEST_F(LaunchTest, LoadingTakesAFrameForEachStepAndLeavesTheSheetsLoaded) {
-    EXPECT_EQ(framesOfLoading(), 81);
+    EXPECT_EQ(framesOfLoading(), 82);
     EXPECT_EQ(ChangeSceneLoad::GetInstance().preSceneType, Screen::none);
     EXPECT_TRUE(frameCache().find("Icon_Diamond.fw.png"));
     EXPECT_THAT(hostCalls(), Contains("hideAds"));
 
     settings().setInt("Melody_ID", 100);
     restart();
-    EXPECT_EQ(framesOfLoading(), 27);
+    EXPECT_EQ(framesOfLoading(), 28);
+}
+
+TEST_F(LaunchTest, LoadingDrawsTheHelpSheetThatEveryGameShowsSoThatNoGameWaitsForIt) {
+    launch();
+    const auto helpIsDrawn = [] {
+        const CLoading* loading = find<CLoading>();
+        return loading && std::ranges::any_of(loading->children(), [](const Node* child) {
+                   return child->shownPicture().find("helpFinger") != std::string::npos && child->opacity() > 0;
+               });
+    };
+    stepUntil([&] { return helpIsDrawn() || screen() == Screen::mainMenu; });
+    EXPECT_TRUE(helpIsDrawn());
+    EXPECT_TRUE(frameCache().hasSheet("image/spriteFrame/helpFingers.plist"));
 }
 
 TEST_F(LaunchTest, LeavingSchedulesAReminderUnlessThePresentIsNearlyDue) {

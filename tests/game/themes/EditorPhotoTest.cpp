@@ -245,14 +245,16 @@ TEST_F(EditorPhotoTest, OddFingerworkNeverLosesThePhoto) {
     EXPECT_FLOAT_EQ(photo.scale(), fitScale);
 }
 
-TEST_F(EditorPhotoTest, PhotosOfAnyShapeFillTheFrame) {
+TEST_F(EditorPhotoTest, PhotosOfAnyShapeFillTheFrameAndAreDecodedNoLargerThanItNeeds) {
     const struct {
         int width, height;
+        Size decoded;
         const char* corners;
-    } photos[] = {{1, 1, "RRRR"}, {4200, 2100, "RGBY"}, {30000, 1, "[^W]{4}"}};
+    } photos[] = {{1, 1, {1, 1}, "RRRR"}, {1400, 4000, {700, 2000}, "RGBY"}, {30000, 1, {2000, 1}, "[^W]{4}"}};
     bootOnce();
-    for (const auto& [width, height, corners] : photos) {
+    for (const auto& [width, height, decoded, corners] : photos) {
         openPhotoEditor(savePhoto(width, height));
+        EXPECT_EQ(get<PhotoHolder>().size(), decoded);
         next();
         EXPECT_THAT(cornersOf(Image::load(bigPicture(10000))), testing::MatchesRegex(corners)) << width;
         tapPicture(editorBack);
@@ -269,10 +271,12 @@ TEST_F(EditorPhotoTest, WhatIsNoPictureGivesAMessageAndAWayBack) {
     files().write("letter.jpg", "Dear diary");
     files().write("header.jpg", photo.substr(0, photo.find("\xff\xc4")));
     files().write("gigantic.jpg", gigantic);
+    files().write("cut.jpg", photo.substr(0, photo.size() * 3 / 5));
     files().write("film.jpg", photo);
     std::filesystem::resize_file(folder + "film.jpg", 300 << 20);
 
-    for (const char* name : {"absent.jpg", "tm", "empty.jpg", "letter.jpg", "header.jpg", "gigantic.jpg", "film.jpg"}) {
+    for (const char* name :
+         {"absent.jpg", "tm", "empty.jpg", "letter.jpg", "header.jpg", "gigantic.jpg", "cut.jpg", "film.jpg"}) {
         SCOPED_TRACE(name);
         forgetEvents();
         openPhotoEditor(folder + name);
@@ -295,11 +299,34 @@ TEST_F(EditorPhotoTest, AFailedSaveStaysInTheEditorAndCanBeTriedAgain) {
         EXPECT_THAT(messages(), ElementsAre("Saving the picture failed."));
         EXPECT_TRUE(find<EditorPhoto>());
         EXPECT_FALSE(find<LoadingLayer>());
+        EXPECT_FALSE(std::filesystem::is_regular_file(bigPicture(10000)) ||
+                     std::filesystem::is_regular_file(thumbnail(10000)));
 
         std::filesystem::remove_all(pictureOf(10000));
         next();
         tapPicture(editorBack);
     }
+}
+
+TEST_F(EditorPhotoTest, AListThatCannotBeWrittenTakesTheNewPicturesWithItAndCanBeTriedAgain) {
+    openEditor();
+    next();
+    const std::string list = ThemeDataManager::folder() + "mtm.jpg";
+    std::filesystem::remove(list);
+    std::filesystem::create_directories(list + "/obstacle");
+    forgetEvents();
+    tapText("Done");
+    waitFor<EditorPhoto>();
+    EXPECT_THAT(messages(), ElementsAre("read theme data error"));
+    EXPECT_FALSE(files().exists(bigPicture(10000)) || files().exists(thumbnail(10000)));
+    EXPECT_TRUE(ThemeDataManager::getInstance().themes().empty());
+
+    std::filesystem::remove_all(list);
+    next();
+    tapText("Done");
+    awaitPreview();
+    EXPECT_EQ(centredTheme(), 10000);
+    EXPECT_TRUE(files().exists(bigPicture(10000)) && files().exists(thumbnail(10000)));
 }
 
 TEST_F(EditorPhotoTest, AnUnreadableListNeverCostsAThemeItsPicture) {

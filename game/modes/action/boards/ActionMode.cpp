@@ -3,10 +3,36 @@
 #include "game/modes/framework/ColorManage.h"
 
 namespace nivaro {
+namespace {
+
+/// Above the board and its buttons, so that the touch that resumes a continued game does nothing else.
+constexpr int resumePadZ = 1000;
+constexpr int resumeHintZ = 20;
+constexpr int reliveGlowZ = 10;
+constexpr float reliveGlowScale = 0.5f;
+
+/// Takes the next touch for the game that it lies on, and goes.
+class ResumePad final : public Layer {
+public:
+    explicit ResumePad(std::function<void()> resume) : resume(std::move(resume)) { setTouchEnabled(true); }
+
+private:
+    bool onTouchBegan(const Touch&) override {
+        setTouchEnabled(false);
+        remove();
+        resume();
+        return true;
+    }
+
+    std::function<void()> resume;
+};
+
+} // namespace
 
 void ActionMode::Wbody() {
     loadBest(olderBestKey);
-    colorManage->getTileColors();
+    if (!keepsTileColor)
+        colorManage->getTileColors();
     addBackdrop();
     buildBoard();
     ThanksPanel::showOnce(*this, thanks, [this] { RealStart(); });
@@ -16,16 +42,26 @@ void ActionMode::showHint(std::string_view frame, Vec2 position) {
     helpFinger = &add<GestureHint>({.at = position, .z = 9}, frame);
 }
 
-void ActionMode::start() {
-    underWay = true;
-    gameRunCount();
-    onStart();
+void ActionMode::funcOK() {
+    RunCourse::funcOK();
+    add<ResumePad>({.z = resumePadZ}, [this] {
+        resumeOnTouch();
+        hintStand.discard();
+    });
 }
 
-void ActionMode::halt() {
-    underWay = false;
-    setTouchEnabled(false);
-    onHalt();
+void ActionMode::showResumeHint(Node& next) {
+    hintStand = add<Node>({.at = toLocal(next.worldBox().centre()), .z = resumeHintZ});
+    fengerStartAct(*hintStand);
+}
+
+void ActionMode::bringBack(Node& hero, float scale) {
+    addReliveAct(*this, reliveGlowZ, toLocal(hero.worldBox().centre()), reliveGlowScale);
+    roleOut(hero, scale, {});
+}
+
+Move ActionMode::nextMove() const {
+    return resumePending ? Move{{winSize.centre()}} : moveOnBoard();
 }
 
 void ActionMode::scoreAt(Vec2 windowPoint, int points) {

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "game/modes/framework/GestureHint.h"
-#include "game/modes/framework/ModeBase.h"
+#include "game/modes/framework/RunCourse.h"
 #include "game/modes/framework/ThanksPanel.h"
 
 namespace nivaro {
 
-/// The course of a game that is not played on tiles: a board, perhaps the thanks panel, a hint, the start
-/// and the halt. A game sets its keys in `initBaseModeStruct`.
-class ActionMode : public ModeBase {
+/// A game that is not played on tiles: a board, perhaps the thanks panel, a hint, and the run course. A game sets its
+/// keys in `initBaseModeStruct`; after a continue the next touch, which does nothing else, sets the run going again.
+class ActionMode : public RunCourse {
 public:
-    /// From the start of play to the loss.
-    bool isUnderWay() const { return underWay; }
+    /// While a continued game waits, a touch anywhere; otherwise `moveOnBoard`.
+    Move nextMove() const final;
 
 protected:
     void Wbody() override;
@@ -23,11 +23,13 @@ protected:
     /// Keeps it as `helpFinger`.
     void showHint(std::string_view frame, Vec2 position);
 
-    void start();
-    /// Ends play and takes no more touches.
-    void halt();
-    virtual void onStart() {}
-    virtual void onHalt() {}
+    void funcOK() override;
+    /// Over the middle of `next`, whatever its scale.
+    void showResumeHint(Node& next) override;
+    /// The glow and the sound in which the hero comes back at its size.
+    void bringBack(Node& hero, float scale);
+    /// What a good player would do on the board now.
+    virtual Move moveOnBoard() const { return {}; }
 
     /// Adds to the score, and marks a new best at that point of the window.
     void scoreAt(Vec2 windowPoint, int points = 1);
@@ -37,10 +39,14 @@ protected:
     Thanks thanks;
     /// Where an earlier version of the game stored its best.
     std::string olderBestKey;
+    /// The board takes the tile colour as the menu left it, without drawing it again.
+    bool keepsTileColor = false;
     GestureHint* helpFinger = nullptr;
 
 private:
-    bool underWay = false;
+    void onFirstMove() override { gameRunCount(); }
+
+    Handle<Node> hintStand;
 };
 
 } // namespace nivaro

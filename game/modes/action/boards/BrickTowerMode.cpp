@@ -46,7 +46,9 @@ void BrickTowerMode::buildBoard() {
     world->add<GroundStrip>({.z = 9}).placeSurfaceAt(groundLevel);
     createBasicBricks();
     createBricks();
+    // The brick slides before the first tap too.
     schedule(&BrickTowerMode::BrickMove);
+    whileUnderWay(&BrickTowerMode::BrickMove);
     showHint("helpFinger_Tower.png", winSize.centre());
 
     Label& label = addTitleText(*world, {.z = 8, .opacity = 0}, {"PERFECT!", 45}, {"完美无瑕!", 45});
@@ -133,11 +135,13 @@ void BrickTowerMode::PerfectAni() {
 }
 
 void BrickTowerMode::miss() {
-    halt();
-    unschedule(&BrickTowerMode::BrickMove);
     std::exchange(brick, nullptr)->remove();
-    musicManager->overSound();
-    scheduleOnce(&BrickTowerMode::GameOver, resultDelay);
+    lose(Loss::wrongTap, resultDelay);
+}
+
+Node* BrickTowerMode::prepareResume() {
+    createBricks();
+    return brick;
 }
 
 } // namespace nivaro

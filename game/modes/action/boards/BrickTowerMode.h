@@ -31,6 +31,8 @@ public:
 
 protected:
     void buildBoard() override;
+    Node* prepareResume() override;
+    Move moveOnBoard() const override;
 
 private:
     void createBasicBricks();

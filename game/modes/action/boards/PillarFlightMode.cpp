@@ -50,10 +50,15 @@ void PillarFlightMode::buildBoard() {
 
     ball_ = &add<Sprite>({.z = 8, .scale = ballScale},
                          fmt::format("image/universal/ball0{}.png", getRandomNumber(0, 4) + 1));
-    ball_->setPosition(winSize.centre() + Vec2{-110, ball_->height() / 4});
+    home = winSize.centre() + Vec2{-110, ball_->height() / 4};
+    ball_->setPosition(home);
     ball_->run(act::forever(act::thereAndBack(act::moveBy(0.3f, {0, 20}))), bobTag);
     showHint("helpFinger.png", ball_->position() + Vec2{110, -20});
+    // The ground rolls before the first flap too.
     schedule(&PillarFlightMode::BgPosUpate);
+    whileUnderWay(&PillarFlightMode::BgPosUpate);
+    whileUnderWay(&PillarFlightMode::CreateZhuzi, pillars.interval);
+    whileUnderWay(&PillarFlightMode::fly);
 }
 
 bool PillarFlightMode::onTouchBegan(const Touch&) {
@@ -69,8 +74,6 @@ void PillarFlightMode::takeOff() {
     helpFinger->dismiss();
     ball_->stopAction(bobTag);
     CreateZhuzi();
-    schedule(&PillarFlightMode::CreateZhuzi, pillars.interval);
-    schedule(&PillarFlightMode::fly);
     start();
 }
 
@@ -122,13 +125,11 @@ bool PillarFlightMode::hasCrashed() const {
 
 void PillarFlightMode::crash() {
     halt();
-    musicManager->overSound();
+    onLoss(Loss::crash);
     if (ball_->y() > ball_->height() / 2) {
         flashWhite(*this);
         CameraShockBig(pillars.crashShake);
     }
-    for (const auto step : {&PillarFlightMode::CreateZhuzi, &PillarFlightMode::fly, &PillarFlightMode::BgPosUpate})
-        unschedule(step);
     flight_.launch(0);
     schedule(&PillarFlightMode::HoresDie);
 }
@@ -142,7 +143,17 @@ void PillarFlightMode::HoresDie() {
     ball_->setY(ground->top());
     if (pillars.dimsAtEnd)
         add<ColorLayer>({.z = 11}, colors::black.withAlpha(150));
-    offerReliveOrEnd();
+    settleLoss(Loss::crash);
+}
+
+Node* PillarFlightMode::prepareResume() {
+    for (PillarPair* pair : pairs_)
+        pair->remove();
+    pairs_.clear();
+    ball_->setPosition(home);
+    flight_.launch(0);
+    bringBack(*ball_, ballScale);
+    return ball_;
 }
 
 } // namespace nivaro

@@ -53,6 +53,8 @@ public:
 
 protected:
     void buildBoard() override;
+    Node* prepareResume() override;
+    Move moveOnBoard() const override;
 
     PillarRules pillars;
 
@@ -74,6 +76,8 @@ private:
 
     Flight flight_{.damping = 0.85, .leastRise = 1.4f};
     Sprite* ball_ = nullptr;
+    /// Where the ball waits for its first flap, and comes back after a continue.
+    Vec2 home;
     GroundStrip* ground = nullptr;
     std::vector<PillarPair*> pairs_;
 };

@@ -149,10 +149,16 @@ void PlatformJumpMode::RealStart() {
 
 void PlatformJumpMode::gameAutoStart() {
     setAccelerometerEnabled(true);
-    for (const auto step : {&PlatformJumpMode::jump, &PlatformJumpMode::gameLogic, &PlatformJumpMode::AutoMoved})
-        schedule(step);
+    schedule(&PlatformJumpMode::jump);
+    whileUnderWay(&PlatformJumpMode::gameLogic);
+    whileUnderWay(&PlatformJumpMode::AutoMoved);
     helpFinger->run(act::after(0.5f, act::fadeOut(1)));
     start();
+}
+
+void PlatformJumpMode::onRun() {
+    // The ball falls on for a while after a loss, so its bounce stops later than the rest.
+    schedule(&PlatformJumpMode::jump);
 }
 
 void PlatformJumpMode::onAcceleration(const Acceleration& acceleration) {
@@ -260,15 +266,21 @@ void PlatformJumpMode::AutoMoved() {
 
 void PlatformJumpMode::fallOut() {
     halt();
-    unschedule(&PlatformJumpMode::gameLogic);
-    unschedule(&PlatformJumpMode::AutoMoved);
     CameraShockBig();
-    musicManager->overSound();
+    onLoss(Loss::fall);
     scheduleOnce("loss", 0.3f, [this] {
         // The ball is out of sight by now, and its speed would grow without end.
         unschedule(&PlatformJumpMode::jump);
-        offerReliveOrEnd();
+        settleLoss(Loss::fall);
     });
+}
+
+Node* PlatformJumpMode::prepareResume() {
+    const Rect ledge = platforms_.front()->boundingBox();
+    ball_->setPosition({ledge.centre().x, ledge.top() + ball_->boundingBox().height / 2});
+    flight_ = bounce;
+    bringBack(*ball_, ballScale);
+    return ball_;
 }
 
 } // namespace nivaro

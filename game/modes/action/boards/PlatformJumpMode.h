@@ -44,6 +44,9 @@ public:
 protected:
     void buildBoard() override;
     void RealStart() override;
+    void onRun() override;
+    Node* prepareResume() override;
+    Move moveOnBoard() const override;
 
     PlatformRules rules;
 

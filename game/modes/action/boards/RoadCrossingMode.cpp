@@ -70,6 +70,10 @@ void RoadCar::drive() {
         setProgress(static_cast<float>(20 * ModeBase::getRandomNumber(0, 5) - 80) - carMargin);
 }
 
+void RoadCar::sendBack() {
+    setProgress(-carMargin);
+}
+
 void RoadCrossingMode::buildBoard() {
     frameCache().addSheet("image/spriteFrame/Swings.plist");
     world = &add<Node>();
@@ -77,9 +81,12 @@ void RoadCrossingMode::buildBoard() {
                                 fmt::format("sBall_{}.png", getRandomNumber(0, 4)));
     ball_->setPosition({winSize.width / 2, 5.5f * laneHeight - ball_->boundingBox().height / 2});
     ball_->add<Sprite>({.at = ball_->size().at({0.5f, 0.55f}), .scale = 1.4f}, "ball_eye.png");
+    hopEnd = ball_->position();
     while (lanesMade < laneCount)
         CreateRoads(lanesMade < safeLanes);
+    // The cars drive before the first hop too.
     schedule(&RoadCrossingMode::carAutoMoved);
+    whileUnderWay(&RoadCrossingMode::carAutoMoved);
 }
 
 void RoadCrossingMode::CreateRoads(bool grassOnly) {
@@ -132,13 +139,19 @@ void RoadCrossingMode::renewLanes() {
 }
 
 void RoadCrossingMode::runOver(RoadCar& car) {
-    halt();
-    unschedule(&RoadCrossingMode::carAutoMoved);
     ball_->stopAllActions();
     car.run(act::blink(blinkSeconds, 8));
-    musicManager->overSound();
+    lose(Loss::crash, blinkSeconds);
     CameraShockBig();
-    scheduleOnce("loss", blinkSeconds, [this] { offerReliveOrEnd(); });
+}
+
+Node* RoadCrossingMode::prepareResume() {
+    ball_->setPosition(hopEnd);
+    for (RoadCar* car : cars_)
+        if (std::abs(car->y() - ball_->boundingBox().centre().y) < 1.5f * laneHeight)
+            car->sendBack();
+    bringBack(*ball_, ballScale);
+    return ball_;
 }
 
 bool RoadCrossingMode::onTouchBegan(const Touch&) {
@@ -188,6 +201,7 @@ void RoadCrossingMode::hopSideways(float direction) {
 }
 
 void RoadCrossingMode::hopBy(Vec2 way, float overshoot) {
+    hopEnd = ball_->position() + way;
     ball_->run(act::sequence(act::moveBy(hopTime - settleTime, way * (1 + overshoot)),
                              act::moveBy(settleTime, way * -overshoot)));
     // The ball keeps its height in the window.

@@ -19,6 +19,8 @@ public:
     /// Points a frame, positive to the right.
     float velocity() const { return isFlippedX() ? -speed : speed; }
     void drive();
+    /// To the edge that it comes from, out of sight.
+    void sendBack();
 
 private:
     /// From the window edge that it comes from.
@@ -40,6 +42,8 @@ public:
 protected:
     void addBackdrop() override {}
     void buildBoard() override;
+    Node* prepareResume() override;
+    Move moveOnBoard() const override;
 
 private:
     enum class Surface { lightGrass, darkGrass, road };
@@ -65,6 +69,8 @@ private:
     /// Both lowest first.
     std::vector<Node*> lanes;
     std::vector<RoadCar*> cars_;
+    /// Where the ball's last hop ends, in the world's space.
+    Vec2 hopEnd;
     Surface lastSurface = Surface::darkGrass;
     int lanesMade = 0;
     /// Hops back that three hops forward in a row have not yet made up for.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "game/modes/framework/Move.h"
 
 #include <array>
 
@@ -42,6 +43,8 @@ public:
     void markCounted() { counted = true; }
     /// How long the big square takes from a collision to the window's edge.
     float secondsToLeave() const;
+    /// A jump of the big square when the stone is at the right distance.
+    Move nextMove() const;
 
 private:
     void createStone(float headStart);

@@ -3,6 +3,8 @@
 #include "game/modes/action/boards/PlatformJumpMode.h"
 #include "game/modes/action/boards/RoadCrossingMode.h"
 #include "game/modes/action/boards/SquareLane.h"
+#include "game/modes/framework/ModeFactory.h"
+#include "game/modes/mix/MixBase.h"
 #include "tests/support/MixTest.h"
 
 namespace nivaro {
@@ -11,6 +13,63 @@ namespace {
 using ActionBoardsTest = MixTest;
 
 constexpr Vec2 thumb{100, 100};
+
+// A continue on each board
+
+/// A board in a game of its own that may be continued, as the games that will stand on it can be.
+template <class Board, bool startsAtOnce = false>
+class Continued final : public MixBase<Board> {
+public:
+    Continued() { this->relivesLeft = ModeBase::relivesPerGame; }
+
+private:
+    void buildBoard() override {
+        Board::buildBoard();
+        if (startsAtOnce)
+            this->start();
+    }
+};
+
+TEST_F(ActionBoardsTest, EachBoardIsContinuedTwiceAndWaitsForATouchBeforeItPlaysOn) {
+    struct Row {
+        const char* name;
+        ModeBase::Maker make;
+        /// The mix whose pictures and result it borrows.
+        int mix;
+    };
+    const Row boards[] = {
+        {"pillars", makeMode<Continued<PillarFlightMode>>, 4},
+        {"platforms", makeMode<Continued<PlatformJumpMode>>, 7},
+        {"tower", makeMode<Continued<BrickTowerMode>>, 8},
+        {"road", makeMode<Continued<RoadCrossingMode, true>>, 10},
+    };
+    bootOnce();
+    for (const Row& board : boards) {
+        SCOPED_TRACE(board.name);
+        showScene(ModeBase::scene(board.make, board.mix, 1));
+        const auto& game = get<ActionMode>();
+        playTill(game, [&] { return game.score >= 2; });
+        loseRun(game);
+        stepUntil([&] { return !game.isUnderWay(); });
+        tilt(0, 0, -1);
+        ASSERT_TRUE(continueIsOffered());
+        takeContinue();
+        const int kept = game.score;
+        step(60);
+        EXPECT_TRUE(game.resumePending);
+        EXPECT_FALSE(game.isUnderWay());
+        EXPECT_TRUE(game.isTouchEnabled());
+
+        playTill(game, [&] { return game.score >= kept + 2; });
+        EXPECT_FALSE(game.reliveOffered) << "lost again while the bot played well";
+        loseRun(game);
+        stepUntil([&] { return !game.isUnderWay(); });
+        tilt(0, 0, -1);
+        ASSERT_TRUE(continueIsOffered());
+        EXPECT_EQ(game.relivesLeft, 0);
+        EXPECT_EQ(awaitResult().score, game.score);
+    }
+}
 
 // The pillars
 

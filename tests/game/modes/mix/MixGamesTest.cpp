@@ -1,9 +1,9 @@
 #include "game/data/BestScoreKey.h"
 #include "game/data/ModeBaseData.h"
-#include "game/modes/framework/GameOverSence.h"
 #include "game/modes/framework/TimeText.h"
 #include "game/modes/mix/MixFactory.h"
 #include "game/modes/mix/MixMode1.h"
+#include "game/result/GameOverSence.h"
 #include "tests/support/MixTest.h"
 
 namespace nivaro {

@@ -2,10 +2,10 @@
 
 #include "game/data/ModeBaseData.h"
 #include "game/modes/framework/ColorManage.h"
-#include "game/modes/framework/GameOverSence.h"
 #include "game/modes/tilelane/RaceTileMode.h"
 #include "game/modes/tilelane/ScrollingTileMode.h"
 #include "game/modes/tilelane/TileEffects.h"
+#include "game/result/GameOverSence.h"
 #include "tests/support/TileBot.h"
 
 #include <set>

@@ -1,7 +1,7 @@
 // What each tile game has that playing it well does not show.
 
-#include "game/modes/framework/GameOverSence.h"
 #include "game/modes/framework/ThanksPanel.h"
+#include "game/result/GameOverSence.h"
 #include "tests/support/TileBot.h"
 
 namespace nivaro {

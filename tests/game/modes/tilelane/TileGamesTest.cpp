@@ -4,7 +4,6 @@
 #include "game/modes/framework/ModeFactory.h"
 #include "game/modes/framework/TimeText.h"
 #include "game/modes/tilelane/RaceTileMode.h"
-#include "tests/support/AlignBot.h"
 #include "tests/support/CannonBot.h"
 #include "tests/support/TileBot.h"
 #include "tests/support/TwoBallBot.h"
@@ -40,16 +39,6 @@ void lookAway(TileBot&, ModeBase&) {}
 /// For a board that may be waiting for a first hit.
 void tapOneAndLookAway(TileBot& bot, ModeBase& game) {
     bot.playUntil(boardOf(game), [&] { return boardOf(game).isUnderWay(); });
-}
-
-void drumOnTheMiddle(TileBot& bot, ModeBase&) {
-    for (int beat = 0; beat < 20; ++beat)
-        bot.tap(windowSize().centre());
-}
-
-void alignTwoLevels(TileBot& bot, ModeBase& game) {
-    for (int level = 0; level < 2; ++level)
-        alignRows(bot, dynamic_cast<Mode27&>(game));
 }
 
 void dodgeSixPairs(TileBot& bot, ModeBase& game) {
@@ -107,7 +96,6 @@ const TileGame games[] = {
     {.id = 10020, .play = dodgeSixPairs, .lose = lookAway, .waitsAfterContinue = false},
     {10021},
     {10022},
-    {.id = 10023, .hasContinue = false, .play = alignTwoLevels, .lose = lookAway},
     {10024},
     {.id = 10025, .hasContinue = false, .lose = lookAway},
     {10026},
@@ -123,7 +111,6 @@ const TileGame games[] = {
     {10041},
     {.id = 10043, .lose = tapOneAndLookAway},
     {10046},
-    {.id = 10048, .hasContinue = false, .play = drumOnTheMiddle, .lose = lookAway},
     {10049},
     {10051},
     {10054},

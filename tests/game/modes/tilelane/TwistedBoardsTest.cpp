@@ -1,9 +1,9 @@
 // What sets apart the games that turn, hide, shake or crowd the scrolling board.
 
-#include "game/modes/framework/GameOverSence.h"
 #include "game/modes/framework/LightningMask.h"
 #include "game/modes/framework/Relive.h"
 #include "game/modes/tilelane/CoinTileMode.h"
+#include "game/result/GameOverSence.h"
 #include "tests/support/TileBot.h"
 
 #include <fmt/core.h>

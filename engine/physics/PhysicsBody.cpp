@@ -1,0 +1,464 @@
+#include "engine/physics/PhysicsBody.h"
+
+#include "engine/core/Services.h"
+#include "engine/physics/BodyParts.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Space.h"
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <unordered_map>
+
+namespace nivaro {
+namespace {
+
+cpVect vect(Vec2 point) {
+    return cpv(point.x, point.y);
+}
+
+Vec2 vec(cpVect point) {
+    return {point.x, point.y};
+}
+
+/// A dynamic body without weight of its own weighs this much, so that it still moves.
+constexpr float weightless = 1;
+
+/// Lets a body go: at once, or after the step that is running.
+void retire(std::unique_ptr<PhysicsBody> body) {
+    body->parts().retired = true;
+    if (PhysicsWorld* world = body->parts().world; world && world->insides().isLocked())
+        world->insides().keepUntilStepEnds(std::move(body));
+}
+
+/// Every body that has been attached, in the order of making, until its node goes.
+struct BodyRegistry {
+    ~BodyRegistry() {
+        for (auto& body : bodies)
+            if (PhysicsWorld* world = body->parts().world) {
+                // The game is ending: nobody hears of it.
+                world->insides().quiet = true;
+                world->insides().leave(*body);
+            }
+    }
+
+    void prune() {
+        for (auto& body : bodies) {
+            if (body->parts().node)
+                continue;
+            if (const auto found = byNode.find(body->parts().nodeAddress);
+                found != byNode.end() && found->second == body.get())
+                byNode.erase(found);
+            retire(std::move(body));
+        }
+        std::erase(bodies, nullptr);
+    }
+
+    std::vector<std::unique_ptr<PhysicsBody>> bodies;
+    std::unordered_map<const Node*, PhysicsBody*> byNode;
+};
+
+std::uint64_t nextSerial = 0;
+std::uint64_t attachments = 0;
+
+/// Chipmunk's integration, with each body's own gravity switch, forces and damping.
+void integrate(cpBody* body, cpVect gravity, cpFloat, cpFloat seconds) {
+    const auto& parts = static_cast<PhysicsBody*>(cpBodyGetUserData(body))->parts();
+    cpBodySetForce(body, vect(parts.force));
+    cpBodySetTorque(body, parts.torque);
+    cpBodyUpdateVelocity(body, parts.gravity ? gravity : cpvzero, 1, seconds);
+    cpBodySetVelocity(body, cpvmult(cpBodyGetVelocity(body), 1 / (1 + seconds * parts.linearDamping)));
+    cpBodySetAngularVelocity(body, cpBodyGetAngularVelocity(body) / (1 + seconds * parts.angularDamping));
+}
+
+float areaOf(const ShapeOutline& outline, Vec2 scale) {
+    const float radius = outline.radius * (std::abs(scale.x) + std::abs(scale.y)) / 2;
+    switch (outline.kind) {
+    case ShapeOutline::Kind::Circle:
+        return std::numbers::pi_v<float> * radius * radius;
+    case ShapeOutline::Kind::Edge:
+        return static_cast<float>(cpAreaForSegment(vect(outline.points[0]), vect(outline.points[1]), radius));
+    case ShapeOutline::Kind::Polygon:
+        break;
+    }
+    std::vector<cpVect> corners;
+    for (Vec2 corner : outline.points)
+        corners.push_back(cpv(corner.x * scale.x, corner.y * scale.y));
+    return std::abs(static_cast<float>(cpAreaForPoly(static_cast<int>(corners.size()), corners.data(), 0)));
+}
+
+std::vector<cpVect> hullOf(const std::vector<Vec2>& points, Vec2 scale) {
+    std::vector<cpVect> corners;
+    for (Vec2 point : points)
+        corners.push_back(cpv(point.x * scale.x, point.y * scale.y));
+    std::vector<cpVect> hull(corners.size());
+    hull.resize(static_cast<std::size_t>(
+        cpConvexHull(static_cast<int>(corners.size()), corners.data(), hull.data(), nullptr, 0)));
+    return hull;
+}
+
+std::unique_ptr<PhysicsBody> made(std::vector<ShapeOutline> outlines, const PhysicsMaterial& material) {
+    auto parts = std::make_unique<PhysicsBody::Parts>();
+    parts->outlines = std::move(outlines);
+    parts->material = material;
+    return std::unique_ptr<PhysicsBody>(new PhysicsBody(std::move(parts)));
+}
+
+std::vector<Vec2> boxCorners(Size size, Vec2 offset) {
+    const Vec2 half{size.width / 2, size.height / 2};
+    return {offset - half, offset + Vec2{half.x, -half.y}, offset + half, offset + Vec2{-half.x, half.y}};
+}
+
+} // namespace
+
+PhysicsBody::Parts::Parts() : serial(nextSerial++) {
+    body = cpBodyNew(weightless, INFINITY);
+}
+
+PhysicsBody::Parts::~Parts() {
+    for (cpShape* each : shapes)
+        cpShapeFree(each);
+    cpBodyFree(body);
+}
+
+bool PhysicsBody::Parts::isGone() const {
+    const Node* owner = node.get();
+    return retired || !owner || !owner->isRunning();
+}
+
+void PhysicsBody::Parts::shape(Vec2 scale) {
+    builtScale = scale;
+    const float radiusScale = (std::abs(scale.x) + std::abs(scale.y)) / 2;
+    const auto scaled = [scale](Vec2 point) { return cpv(point.x * scale.x, point.y * scale.y); };
+    const bool fresh = shapes.empty();
+    for (std::size_t i = 0; i < outlines.size(); ++i) {
+        const ShapeOutline& outline = outlines[i];
+        const float radius = outline.radius * radiusScale;
+        switch (outline.kind) {
+        case ShapeOutline::Kind::Circle:
+            if (fresh)
+                shapes.push_back(cpCircleShapeNew(body, radius, scaled(outline.points[0])));
+            cpCircleShapeSetRadius(shapes[i], radius);
+            cpCircleShapeSetOffset(shapes[i], scaled(outline.points[0]));
+            break;
+        case ShapeOutline::Kind::Edge:
+            if (fresh)
+                shapes.push_back(cpSegmentShapeNew(body, scaled(outline.points[0]), scaled(outline.points[1]), radius));
+            cpSegmentShapeSetEndpoints(shapes[i], scaled(outline.points[0]), scaled(outline.points[1]));
+            cpSegmentShapeSetRadius(shapes[i], radius);
+            break;
+        case ShapeOutline::Kind::Polygon: {
+            std::vector<cpVect> hull = hullOf(outline.points, scale);
+            // A polygon flattened to a line or a point keeps a little thickness, so that it still has a side.
+            const float rounding = hull.size() < 3 ? 0.5f : 0;
+            if (hull.empty())
+                hull.push_back(cpvzero);
+            if (fresh)
+                shapes.push_back(cpPolyShapeNewRaw(body, static_cast<int>(hull.size()), hull.data(), rounding));
+            cpPolyShapeSetVertsRaw(shapes[i], static_cast<int>(hull.size()), hull.data());
+            cpPolyShapeSetRadius(shapes[i], rounding);
+            break;
+        }
+        }
+        if (fresh) {
+            cpShapeSetElasticity(shapes[i], material.restitution);
+            cpShapeSetFriction(shapes[i], material.friction);
+        }
+    }
+    weigh();
+}
+
+void PhysicsBody::Parts::weigh() {
+    if (!dynamic)
+        return;
+    std::vector<float> masses;
+    float total = 0;
+    for (const ShapeOutline& outline : outlines)
+        total += masses.emplace_back(material.density * areaOf(outline, builtScale));
+    const bool measured = std::isfinite(total) && total > 0;
+    const float mass = fixedMass ? *fixedMass : measured ? total : weightless;
+    float moment = 0;
+    const float radiusScale = (std::abs(builtScale.x) + std::abs(builtScale.y)) / 2;
+    for (std::size_t i = 0; i < outlines.size(); ++i) {
+        const ShapeOutline& outline = outlines[i];
+        const float share = mass * (measured ? masses[i] / total : 1.0f / static_cast<float>(outlines.size()));
+        const auto scaled = [this](Vec2 point) { return cpv(point.x * builtScale.x, point.y * builtScale.y); };
+        switch (outline.kind) {
+        case ShapeOutline::Kind::Circle:
+            moment += static_cast<float>(
+                cpMomentForCircle(share, 0, outline.radius * radiusScale, scaled(outline.points[0])));
+            break;
+        case ShapeOutline::Kind::Edge:
+            moment += static_cast<float>(
+                cpMomentForSegment(share, scaled(outline.points[0]), scaled(outline.points[1]), outline.radius));
+            break;
+        case ShapeOutline::Kind::Polygon: {
+            const std::vector<cpVect> hull = hullOf(outline.points, builtScale);
+            moment +=
+                static_cast<float>(cpMomentForPoly(share, static_cast<int>(hull.size()), hull.data(), cpvzero, 0));
+            break;
+        }
+        }
+    }
+    if (!(moment > 0) || !std::isfinite(moment))
+        moment = mass;
+    cpBodySetMass(body, mass);
+    cpBodySetMoment(body, rotation ? moment : INFINITY);
+}
+
+void PhysicsBody::Parts::applyType() {
+    const cpBodyType wanted = dynamic ? CP_BODY_TYPE_DYNAMIC : CP_BODY_TYPE_KINEMATIC;
+    if (cpBodyGetType(body) != wanted) {
+        const cpVect velocity = cpBodyGetVelocity(body);
+        cpBodySetType(body, wanted);
+        if (dynamic)
+            cpBodySetVelocity(body, velocity);
+        // Placed afresh, which also sets whom it may meet.
+        placed = false;
+    }
+    if (dynamic) {
+        cpBodySetVelocityUpdateFunc(body, integrate);
+        weigh();
+    }
+}
+
+PhysicsBody::PhysicsBody(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {
+    cpBodySetUserData(parts_->body, this);
+    parts_->shape({1, 1});
+    for (cpShape* shape : parts_->shapes)
+        cpShapeSetUserData(shape, this);
+    parts_->applyType();
+}
+
+PhysicsBody::~PhysicsBody() {
+    if (parts_->world)
+        parts_->world->insides().leave(*this);
+}
+
+std::unique_ptr<PhysicsBody> PhysicsBody::createCircle(float radius, const PhysicsMaterial& material, Vec2 offset) {
+    return made({{ShapeOutline::Kind::Circle, {offset}, radius}}, material);
+}
+
+std::unique_ptr<PhysicsBody> PhysicsBody::createBox(Size size, const PhysicsMaterial& material, Vec2 offset) {
+    return made({{ShapeOutline::Kind::Polygon, boxCorners(size, offset)}}, material);
+}
+
+std::unique_ptr<PhysicsBody> PhysicsBody::createPolygon(std::span<const Vec2> corners, const PhysicsMaterial& material,
+                                                        Vec2 offset) {
+    std::vector<Vec2> points;
+    for (Vec2 corner : corners)
+        points.push_back(corner + offset);
+    return made({{ShapeOutline::Kind::Polygon, std::move(points)}}, material);
+}
+
+std::unique_ptr<PhysicsBody> PhysicsBody::createEdgeBox(Size size, const PhysicsMaterial& material, float border,
+                                                        Vec2 offset) {
+    const std::vector<Vec2> corners = boxCorners(size, offset);
+    std::vector<ShapeOutline> edges;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        edges.push_back({ShapeOutline::Kind::Edge, {corners[i], corners[(i + 1) % corners.size()]}, border / 2});
+    auto body = made(std::move(edges), material);
+    body->parts().hollow = true;
+    body->setDynamic(false);
+    return body;
+}
+
+Node* PhysicsBody::node() const {
+    return parts_->node.get();
+}
+
+PhysicsWorld* PhysicsBody::world() const {
+    return parts_->world;
+}
+
+bool PhysicsBody::isDynamic() const {
+    return parts_->dynamic;
+}
+
+void PhysicsBody::setDynamic(bool value) {
+    if (parts_->hollow)
+        value = false;
+    if (parts_->dynamic == value)
+        return;
+    parts_->dynamic = value;
+    // A body that changes its kind during a step does so after it.
+    if (!parts_->world || !parts_->world->insides().isLocked())
+        parts_->applyType();
+    else
+        parts_->world->insides().retype(*this);
+}
+
+bool PhysicsBody::isGravityEnabled() const {
+    return parts_->gravity;
+}
+
+void PhysicsBody::setGravityEnable(bool value) {
+    parts_->gravity = value;
+}
+
+bool PhysicsBody::isRotationEnabled() const {
+    return parts_->rotation;
+}
+
+void PhysicsBody::setRotationEnable(bool value) {
+    parts_->rotation = value;
+    if (!value)
+        cpBodySetAngularVelocity(parts_->body, 0);
+    parts_->weigh();
+}
+
+float PhysicsBody::linearDamping() const {
+    return parts_->linearDamping;
+}
+
+void PhysicsBody::setLinearDamping(float damping) {
+    parts_->linearDamping = damping;
+}
+
+float PhysicsBody::angularDamping() const {
+    return parts_->angularDamping;
+}
+
+void PhysicsBody::setAngularDamping(float damping) {
+    parts_->angularDamping = damping;
+}
+
+Vec2 PhysicsBody::velocity() const {
+    return vec(cpBodyGetVelocity(parts_->body));
+}
+
+void PhysicsBody::setVelocity(Vec2 velocity) {
+    if (parts_->dynamic)
+        cpBodySetVelocity(parts_->body, vect(velocity));
+}
+
+float PhysicsBody::angularVelocity() const {
+    return static_cast<float>(cpBodyGetAngularVelocity(parts_->body));
+}
+
+void PhysicsBody::setAngularVelocity(float radians) {
+    if (parts_->dynamic && parts_->rotation)
+        cpBodySetAngularVelocity(parts_->body, radians);
+}
+
+void PhysicsBody::applyImpulse(Vec2 impulse, Vec2 offset) {
+    if (parts_->dynamic)
+        cpBodyApplyImpulseAtWorldPoint(parts_->body, vect(impulse),
+                                       cpvadd(cpBodyGetPosition(parts_->body), vect(offset)));
+}
+
+void PhysicsBody::applyForce(Vec2 force, Vec2 offset) {
+    parts_->force += force;
+    parts_->torque += offset.cross(force);
+}
+
+void PhysicsBody::resetForces() {
+    parts_->force = {};
+    parts_->torque = 0;
+}
+
+float PhysicsBody::mass() const {
+    return parts_->dynamic ? static_cast<float>(cpBodyGetMass(parts_->body)) : INFINITY;
+}
+
+void PhysicsBody::setMass(float mass) {
+    if (!(mass > 0))
+        return;
+    parts_->fixedMass = mass;
+    parts_->weigh();
+}
+
+float PhysicsBody::moment() const {
+    return parts_->dynamic ? static_cast<float>(cpBodyGetMoment(parts_->body)) : INFINITY;
+}
+
+Vec2 PhysicsBody::position() const {
+    return vec(cpBodyGetPosition(parts_->body));
+}
+
+float PhysicsBody::rotation() const {
+    return -static_cast<float>(cpBodyGetAngle(parts_->body)) * 180 / std::numbers::pi_v<float>;
+}
+
+std::uint32_t PhysicsBody::categoryBitmask() const {
+    return parts_->category;
+}
+
+void PhysicsBody::setCategoryBitmask(std::uint32_t mask) {
+    parts_->category = mask;
+}
+
+std::uint32_t PhysicsBody::contactTestBitmask() const {
+    return parts_->contactTest;
+}
+
+void PhysicsBody::setContactTestBitmask(std::uint32_t mask) {
+    parts_->contactTest = mask;
+}
+
+std::uint32_t PhysicsBody::collisionBitmask() const {
+    return parts_->collision;
+}
+
+void PhysicsBody::setCollisionBitmask(std::uint32_t mask) {
+    parts_->collision = mask;
+}
+
+const std::string& PhysicsBody::name() const {
+    return parts_->name;
+}
+
+void PhysicsBody::setName(std::string name) {
+    parts_->name = std::move(name);
+}
+
+PhysicsBody& setPhysicsBody(Node& node, std::unique_ptr<PhysicsBody> body) {
+    auto& registry = service<BodyRegistry>();
+    registry.prune();
+    removePhysicsBody(node);
+    ++attachments;
+    body->parts().node = node;
+    body->parts().nodeAddress = &node;
+    PhysicsBody& attached = *body;
+    registry.byNode[&node] = &attached;
+    registry.bodies.push_back(std::move(body));
+    return attached;
+}
+
+PhysicsBody* physicsBody(const Node& node) {
+    auto* registry = findService<BodyRegistry>();
+    if (!registry)
+        return nullptr;
+    const auto found = registry->byNode.find(&node);
+    return found != registry->byNode.end() && found->second->node() == &node ? found->second : nullptr;
+}
+
+void removePhysicsBody(Node& node) {
+    PhysicsBody* old = physicsBody(node);
+    if (!old)
+        return;
+    auto& registry = service<BodyRegistry>();
+    ++attachments;
+    registry.byNode.erase(&node);
+    const auto kept = std::ranges::find_if(registry.bodies, [old](const auto& body) { return body.get() == old; });
+    std::unique_ptr<PhysicsBody> leaving = std::move(*kept);
+    registry.bodies.erase(kept);
+    retire(std::move(leaving));
+}
+
+std::uint64_t attachmentCount() {
+    return attachments;
+}
+
+std::vector<PhysicsBody*> attachedBodies() {
+    std::vector<PhysicsBody*> all;
+    if (auto* registry = findService<BodyRegistry>()) {
+        registry->prune();
+        for (const auto& body : registry->bodies)
+            all.push_back(body.get());
+    }
+    return all;
+}
+
+} // namespace nivaro

@@ -1,0 +1,549 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/FrameTime.h"
+#include "engine/core/Services.h"
+#include "engine/physics/DebugPen.h"
+#include "engine/physics/Space.h"
+#include "engine/scene/Director.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <mutex>
+#include <numbers>
+#include <utility>
+
+namespace nivaro {
+namespace {
+
+/// Automatic stepping divides a frame into this many steps, so that a ball at 1900 points a second moves 8 points a
+/// step and cannot pass through a wall 4 points thick.
+constexpr int autoStepsPerFrame = 4;
+constexpr Vec2 defaultGravity{0, -980};
+/// A node moved further than this in one frame was put somewhere new rather than moved there, and its body jumps.
+constexpr float largestSpreadMove = 200;
+
+cpVect vect(Vec2 point) {
+    return cpv(point.x, point.y);
+}
+
+Vec2 vec(cpVect point) {
+    return {point.x, point.y};
+}
+
+bool isFinite(Vec2 point) {
+    return std::isfinite(point.x) && std::isfinite(point.y);
+}
+
+Pose poseOf(const Node& node, const Matrix& toWorld) {
+    const Size size = node.size();
+    const Vec2 across{toWorld.m[0], toWorld.m[1]};
+    const Vec2 up{toWorld.m[4], toWorld.m[5]};
+    const float turn = across.cross(up);
+    return {toWorld.apply({size.width / 2, size.height / 2}),
+            across.angle(),
+            {across.length(), turn < 0 ? -up.length() : up.length()}};
+}
+
+Matrix parentTransformOf(const Node& node) {
+    return node.parent() ? node.parent()->worldTransform() : Matrix{};
+}
+
+/// Whether the node's parent shows its children mirrored.
+bool mirrors(const Node* parent) {
+    if (!parent)
+        return false;
+    const Matrix toWorld = parent->worldTransform();
+    return toWorld.m[0] * toWorld.m[5] - toWorld.m[1] * toWorld.m[4] < 0;
+}
+
+const Scene* sceneOf(const Node& node) {
+    const Node* root = &node;
+    while (root->parent())
+        root = root->parent();
+    return dynamic_cast<const Scene*>(root);
+}
+
+int rank(const cpShape* shape) {
+    const auto& outlines = owner(shape).parts().outlines;
+    return outlines.empty() ? 0 : static_cast<int>(outlines.front().kind);
+}
+
+/// Whether the shape comes first in a contact: circles, then edges, then polygons, then by the age of the body.
+bool comesFirst(const cpShape* one, const cpShape* other) {
+    const auto key = [](const cpShape* shape) { return std::pair{rank(shape), owner(shape).parts().serial}; };
+    return key(one) <= key(other);
+}
+
+/// The radians from one angle to another, the short way round.
+float turnBetween(float from, float to) {
+    return std::remainder(to - from, 2 * std::numbers::pi_v<float>);
+}
+
+} // namespace
+
+// Contacts
+
+/// Tells the world's listeners of a contact.
+struct ContactCalls {
+    /// Asks every listener; all must agree.
+    static bool ask(PhysicsWorld& world, const PhysicsWorld::Space::Touch& touch,
+                    std::function<bool(PhysicsContact&)> ContactListener::*call) {
+        PhysicsContact contact(*touch.a, *touch.b);
+        bool answer = true;
+        for (const ContactListener* listener : world.liveListeners())
+            if (listener->*call && !(listener->*call)(contact))
+                answer = false;
+        return answer;
+    }
+
+    static void announce(PhysicsWorld& world, const PhysicsWorld::Space::Touch& touch) {
+        PhysicsContact contact(*touch.a, *touch.b);
+        for (const ContactListener* listener : world.liveListeners())
+            if (listener->onContactSeparate)
+                listener->onContactSeparate(contact);
+    }
+};
+
+namespace {
+
+PhysicsWorld::Space& spaceOf(void* data) {
+    return *static_cast<PhysicsWorld::Space*>(data);
+}
+
+cpBool begin(cpArbiter* arbiter, cpSpace*, cpDataPointer data) {
+    auto& space = spaceOf(data);
+    CP_ARBITER_GET_SHAPES(arbiter, one, other);
+    if (!comesFirst(one, other))
+        std::swap(one, other);
+    PhysicsWorld::Space::Touch touch{&owner(one), &owner(other)};
+    const auto& a = touch.a->parts();
+    const auto& b = touch.b->parts();
+    touch.collides = (a.category & b.collision) && (b.category & a.collision);
+    const bool reports = (a.category & b.contactTest) && (b.category & a.contactTest);
+    bool accepted = true;
+    if (reports && !a.isGone() && !b.isGone() && !space.quiet) {
+        touch.reported = true;
+        accepted = ContactCalls::ask(space.world, touch, &ContactListener::onContactBegin);
+    }
+    if (!accepted)
+        touch.collides = false;
+    space.touches[arbiter] = touch;
+    return touch.collides && !a.isGone() && !b.isGone();
+}
+
+cpBool preSolve(cpArbiter* arbiter, cpSpace*, cpDataPointer data) {
+    auto& space = spaceOf(data);
+    const auto found = space.touches.find(arbiter);
+    if (found == space.touches.end() || !found->second.collides)
+        return cpFalse;
+    const auto& touch = found->second;
+    if (touch.a->parts().isGone() || touch.b->parts().isGone())
+        return cpFalse;
+    // Two bodies that are not dynamic cannot push each other, so there is nothing to solve between them.
+    if (!touch.reported || space.quiet || (!touch.a->parts().dynamic && !touch.b->parts().dynamic))
+        return cpTrue;
+    return ContactCalls::ask(space.world, touch, &ContactListener::onContactPreSolve);
+}
+
+void separate(cpArbiter* arbiter, cpSpace*, cpDataPointer data) {
+    auto& space = spaceOf(data);
+    const auto found = space.touches.find(arbiter);
+    if (found == space.touches.end())
+        return;
+    const auto touch = found->second;
+    space.touches.erase(found);
+    if (touch.reported && !space.quiet)
+        ContactCalls::announce(space.world, touch);
+}
+
+} // namespace
+
+// The space
+
+namespace {
+
+/// A new Chipmunk space. The library's first one announces itself on standard output, where the driver's answers go,
+/// so that one is made with standard output shut.
+cpSpace* newSpace() {
+    static std::once_flag announced;
+    std::call_once(announced, [] {
+        std::fflush(stdout);
+        const int kept = dup(STDOUT_FILENO);
+        const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (kept < 0 || sink < 0)
+            return;
+        dup2(sink, STDOUT_FILENO);
+        cpSpaceFree(cpSpaceNew());
+        std::fflush(stdout);
+        dup2(kept, STDOUT_FILENO);
+        close(sink);
+        close(kept);
+    });
+    return cpSpaceNew();
+}
+
+} // namespace
+
+PhysicsWorld::Space::Space(PhysicsWorld& world) : world(world), space(newSpace()) {
+    cpSpaceSetGravity(space, vect(defaultGravity));
+    cpCollisionHandler* handler = cpSpaceAddDefaultCollisionHandler(space);
+    handler->beginFunc = begin;
+    handler->preSolveFunc = preSolve;
+    handler->separateFunc = separate;
+    handler->userData = this;
+}
+
+PhysicsWorld::Space::~Space() {
+    quiet = true;
+    retired.clear();
+    while (!members.empty())
+        leave(*members.back());
+    cpSpaceFree(space);
+}
+
+bool PhysicsWorld::Space::isLocked() const {
+    return cpSpaceIsLocked(space) || busy > 0;
+}
+
+void PhysicsWorld::Space::join(PhysicsBody& body) {
+    auto& parts = body.parts();
+    parts.world = &world;
+    parts.placed = false;
+    parts.pendingMove = {};
+    parts.pendingTurn = 0;
+    cpSpaceAddBody(space, parts.body);
+    for (cpShape* shape : parts.shapes)
+        cpSpaceAddShape(space, shape);
+    members.push_back(&body);
+}
+
+void PhysicsWorld::Space::leave(PhysicsBody& body) {
+    if (isLocked()) {
+        if (std::ranges::find(leaving, &body) == leaving.end())
+            leaving.push_back(&body);
+        return;
+    }
+    auto& parts = body.parts();
+    ++busy;
+    for (cpShape* shape : parts.shapes)
+        cpSpaceRemoveShape(space, shape);
+    cpSpaceRemoveBody(space, parts.body);
+    --busy;
+    parts.world = nullptr;
+    std::erase(members, &body);
+    std::erase(leaving, &body);
+    std::erase(retyping, &body);
+}
+
+void PhysicsWorld::Space::retype(PhysicsBody& body) {
+    if (std::ranges::find(retyping, &body) == retyping.end())
+        retyping.push_back(&body);
+}
+
+void PhysicsWorld::Space::keepUntilStepEnds(std::unique_ptr<PhysicsBody> body) {
+    leave(*body);
+    retired.push_back(std::move(body));
+}
+
+void PhysicsWorld::Space::settle() {
+    while (!isLocked() && (!leaving.empty() || !retyping.empty() || !retired.empty())) {
+        for (PhysicsBody* body : std::exchange(retyping, {}))
+            body->parts().applyType();
+        for (PhysicsBody* body : std::exchange(leaving, {}))
+            leave(*body);
+        std::exchange(retired, {}).clear();
+    }
+}
+
+// The world
+
+PhysicsWorld::PhysicsWorld(Scene& scene) : scene(scene), space(std::make_unique<Space>(*this)) {
+    scene.schedule("physics", 0, [this](float seconds) {
+        if (autoStep)
+            for (int i = 0; i < autoStepsPerFrame; ++i)
+                advance(seconds / autoStepsPerFrame,
+                        seconds * static_cast<float>(autoStepsPerFrame - i) / autoStepsPerFrame);
+    });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    scene.unschedule("physics");
+}
+
+Vec2 PhysicsWorld::gravity() const {
+    return vec(cpSpaceGetGravity(space->space));
+}
+
+void PhysicsWorld::setGravity(Vec2 gravity) {
+    cpSpaceSetGravity(space->space, vect(gravity));
+}
+
+void PhysicsWorld::step(float seconds) {
+    std::int64_t frame = 0;
+    if (auto* running = findService<Director>())
+        frame = running->frame();
+    if (frame != space->frame) {
+        space->frame = frame;
+        space->steppedInFrame = 0;
+    }
+    advance(seconds, frameTime - space->steppedInFrame);
+    space->steppedInFrame += seconds;
+}
+
+void PhysicsWorld::advance(float seconds, float leftInFrame) {
+    if (!(seconds > 0) || space->isLocked())
+        return;
+    // Nodes join and leave between frames, or when a body was given or taken.
+    const std::int64_t frame = findService<Director>() ? director().frame() : 0;
+    if (frame != space->admittedFrame || attachmentCount() != space->admittedCount) {
+        space->admittedFrame = frame;
+        space->admittedCount = attachmentCount();
+        admitBodies();
+    }
+    // A move of a node is spread over the steps left in its frame.
+    const float share = leftInFrame <= seconds * 1.001f ? 1 : seconds / leftInFrame;
+    // Bodies mostly come in runs with one parent, whose transform is then worked out once.
+    const Node* lastParent = nullptr;
+    Matrix lastTransform;
+    for (PhysicsBody* body : space->members) {
+        if (!body->parts().node)
+            continue;
+        const Node* parent = body->parts().node->parent();
+        if (parent != lastParent || !parent) {
+            lastParent = parent;
+            lastTransform = parentTransformOf(*body->parts().node);
+        }
+        follow(*body, lastTransform, share, seconds);
+    }
+    cpSpaceStep(space->space, seconds);
+    for (PhysicsBody* body : space->members)
+        if (!body->parts().dynamic) {
+            cpBodySetVelocity(body->parts().body, cpvzero);
+            cpBodySetAngularVelocity(body->parts().body, 0);
+            cpBodySetPosition(body->parts().body, vect(body->parts().target));
+            cpBodySetAngle(body->parts().body, body->parts().targetAngle);
+        }
+    space->settle();
+    for (PhysicsBody* body : std::vector(space->members))
+        if (body->parts().isGone())
+            space->leave(*body);
+        else if (body->parts().dynamic)
+            moveNode(*body);
+}
+
+void PhysicsWorld::admitBodies() {
+    for (PhysicsBody* body : attachedBodies()) {
+        const Node* node = body->node();
+        const bool belongs = node && node->isRunning() && sceneOf(*node) == &scene;
+        if (belongs && !body->parts().world)
+            space->join(*body);
+        else if (!belongs && body->parts().world == this)
+            space->leave(*body);
+    }
+    space->settle();
+}
+
+void PhysicsWorld::follow(PhysicsBody& body, const Matrix& parentTransform, float share, float seconds) {
+    auto& parts = body.parts();
+    const Node& node = *parts.node;
+    const Pose pose = poseOf(node, parentTransform * node.localTransform());
+    if (!isFinite(pose.at) || !std::isfinite(pose.angle) || !isFinite(pose.scale))
+        return;
+    // What moves with an ancestor, such as a scrolling layer, moves at once and all together; only a node's own move
+    // is spread.
+    bool jumps = false;
+    if (!std::ranges::equal(parentTransform.m, parts.parentTransform.m)) {
+        parts.parentTransform = parentTransform;
+        jumps = true;
+    }
+    if (pose.scale != parts.builtScale) {
+        // The new size holds at once, and so must the place, or the body would open a gap to what it touches.
+        parts.shape(pose.scale);
+        jumps = true;
+    }
+    if (jumps)
+        share = 1;
+    cpBody* cp = parts.body;
+    if (!parts.placed || node.parent() != parts.placedParent ||
+        (parts.pendingMove + pose.at - parts.last.at).length() > largestSpreadMove) {
+        parts.placed = true;
+        parts.placedParent = node.parent();
+        // Bodies that are not dynamic and share a parent, such as the pieces of a terrain, never meet: that spares
+        // the step their pairs.
+        const auto group = parts.dynamic ? CP_NO_GROUP : reinterpret_cast<cpGroup>(node.parent());
+        for (cpShape* shape : parts.shapes)
+            cpShapeSetFilter(shape, cpShapeFilterNew(group, CP_ALL_CATEGORIES, CP_ALL_CATEGORIES));
+        parts.pendingMove = {};
+        parts.pendingTurn = 0;
+        cpBodySetPosition(cp, vect(pose.at));
+        cpBodySetAngle(cp, pose.angle);
+    } else {
+        parts.pendingMove += pose.at - parts.last.at;
+        parts.pendingTurn += turnBetween(parts.last.angle, pose.angle);
+    }
+    parts.last = pose;
+    const Vec2 move = parts.pendingMove * share;
+    const float turn = parts.pendingTurn * share;
+    parts.pendingMove -= move;
+    parts.pendingTurn -= turn;
+    if (parts.dynamic) {
+        if (move != Vec2{})
+            cpBodySetPosition(cp, cpvadd(cpBodyGetPosition(cp), vect(move)));
+        if (turn != 0)
+            cpBodySetAngle(cp, cpBodyGetAngle(cp) + turn);
+    } else {
+        parts.target = vec(cpBodyGetPosition(cp)) + move;
+        parts.targetAngle = static_cast<float>(cpBodyGetAngle(cp)) + turn;
+        if (jumps) {
+            cpBodySetPosition(cp, vect(parts.target));
+            cpBodySetAngle(cp, parts.targetAngle);
+        } else {
+            // A move of its own has a speed, which pushes what it meets and does not just put it aside.
+            cpBodySetVelocity(cp, vect(move / seconds));
+            cpBodySetAngularVelocity(cp, turn / seconds);
+        }
+    }
+    parts.nodePosition = node.position();
+    parts.nodeRotation = node.rotation();
+    parts.stepStart = vec(cpBodyGetPosition(cp));
+    parts.stepStartAngle = static_cast<float>(cpBodyGetAngle(cp));
+}
+
+void PhysicsWorld::moveNode(PhysicsBody& body) {
+    auto& parts = body.parts();
+    Node& node = *parts.node;
+    // A callback that placed the node has the last word; the body follows it in the next step.
+    if (node.parent() != parts.placedParent || node.position() != parts.nodePosition ||
+        node.rotation() != parts.nodeRotation)
+        return;
+    // Only what the step itself moved goes back, so that a body at rest leaves its node exactly where it was.
+    const Vec2 moved = vec(cpBodyGetPosition(parts.body)) - parts.stepStart;
+    const float turn = static_cast<float>(cpBodyGetAngle(parts.body)) - parts.stepStartAngle;
+    if (moved == Vec2{} && turn == 0)
+        return;
+    Matrix toParent = node.parent() ? node.parent()->worldTransform().inverse() : Matrix{};
+    toParent.m[12] = toParent.m[13] = 0;
+    const Vec2 shift = toParent.apply(moved);
+    if (!toParent.isFinite() || !isFinite(shift))
+        return;
+    node.shift(shift);
+    if (parts.rotation && turn != 0) {
+        const float degrees = turn * 180 / std::numbers::pi_v<float>;
+        node.setRotation(node.rotation() + (mirrors(node.parent()) ? degrees : -degrees));
+    }
+    parts.parentTransform = parentTransformOf(node);
+    parts.last = poseOf(node, parts.parentTransform * node.localTransform());
+    parts.nodePosition = node.position();
+    parts.nodeRotation = node.rotation();
+}
+
+const ContactListener* PhysicsWorld::listen(Node& owner, ContactListener listener) {
+    hearers.push_back({owner, std::make_unique<ContactListener>(std::move(listener))});
+    return hearers.back().listener.get();
+}
+
+void PhysicsWorld::stopListening(const ContactListener* listener) {
+    for (Hearer& hearer : hearers)
+        if (hearer.listener.get() == listener)
+            hearer.owner = nullptr;
+}
+
+std::vector<const ContactListener*> PhysicsWorld::liveListeners() {
+    if (!space->isLocked())
+        std::erase_if(hearers, [](const Hearer& hearer) { return !hearer.owner; });
+    std::vector<const ContactListener*> live;
+    for (const Hearer& hearer : hearers)
+        if (hearer.owner && hearer.owner->isRunning())
+            live.push_back(hearer.listener.get());
+    return live;
+}
+
+std::vector<PhysicsBody*> PhysicsWorld::bodies() const {
+    return space->members;
+}
+
+Node* PhysicsContact::nodeA() const {
+    return a->node();
+}
+
+Node* PhysicsContact::nodeB() const {
+    return b->node();
+}
+
+// Debug drawing
+
+namespace {
+
+/// Shows the world's shapes and contacts above the rest of its scene.
+class PhysicsDebugNode final : public Node {
+public:
+    explicit PhysicsDebugNode(const PhysicsWorld& world) : world(world) {}
+
+private:
+    void draw(DrawList& list, const Matrix& toWorld) override { world.drawDebug(list, toWorld); }
+
+    const PhysicsWorld& world;
+};
+
+constexpr Color dynamicColor{90, 160, 255};
+constexpr Color staticColor{120, 230, 120};
+constexpr Color contactColor{255, 60, 60};
+
+} // namespace
+
+void PhysicsWorld::setDebugDrawMask(unsigned mask) {
+    debugMask = mask;
+    if (mask != DebugNone && !debugNode)
+        debugNode = scene.add<PhysicsDebugNode>({.z = INT_MAX}, *this);
+    else if (mask == DebugNone)
+        debugNode.discard();
+}
+
+void PhysicsWorld::drawDebug(DrawList& list, const Matrix& toWorld) const {
+    DebugPen pen(list, toWorld);
+    for (const PhysicsBody* body : space->members) {
+        const auto& parts = body->parts();
+        const Color color = parts.dynamic ? dynamicColor : staticColor;
+        if (debugMask & DebugShapes)
+            for (std::size_t i = 0; i < parts.shapes.size(); ++i) {
+                const cpShape* shape = parts.shapes[i];
+                const cpBody* cp = parts.body;
+                switch (parts.outlines[i].kind) {
+                case ShapeOutline::Kind::Circle: {
+                    const Vec2 centre = vec(cpBodyLocalToWorld(cp, cpCircleShapeGetOffset(shape)));
+                    const float radius = static_cast<float>(cpCircleShapeGetRadius(shape));
+                    pen.circle(centre, radius, static_cast<float>(cpBodyGetAngle(cp)), color);
+                    break;
+                }
+                case ShapeOutline::Kind::Edge:
+                    pen.line(vec(cpBodyLocalToWorld(cp, cpSegmentShapeGetA(shape))),
+                             vec(cpBodyLocalToWorld(cp, cpSegmentShapeGetB(shape))), color,
+                             std::max(1.0f, 2 * static_cast<float>(cpSegmentShapeGetRadius(shape))));
+                    break;
+                case ShapeOutline::Kind::Polygon: {
+                    std::vector<Vec2> corners;
+                    for (int corner = 0; corner < cpPolyShapeGetCount(shape); ++corner)
+                        corners.push_back(vec(cpBodyLocalToWorld(cp, cpPolyShapeGetVert(shape, corner))));
+                    pen.solidPolygon(corners, color);
+                    break;
+                }
+                }
+            }
+        if (debugMask & DebugContacts)
+            cpBodyEachArbiter(
+                parts.body,
+                [](cpBody*, cpArbiter* arbiter, void* data) {
+                    const cpContactPointSet points = cpArbiterGetContactPointSet(arbiter);
+                    for (int i = 0; i < points.count; ++i)
+                        static_cast<DebugPen*>(data)->dot(vec(points.points[i].pointA), contactColor);
+                },
+                &pen);
+    }
+}
+
+} // namespace nivaro

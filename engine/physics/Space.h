@@ -1,0 +1,59 @@
+#pragma once
+
+// The Chipmunk side of a world. Only the physics sources include it.
+
+#include "engine/physics/BodyParts.h"
+#include "engine/physics/PhysicsWorld.h"
+
+#include <cstdint>
+#include <unordered_map>
+
+namespace nivaro {
+
+struct PhysicsWorld::Space {
+    explicit Space(PhysicsWorld& world);
+    ~Space();
+
+    /// Whether bodies must wait with joining, leaving and changing kind until the step ends.
+    bool isLocked() const;
+    void join(PhysicsBody& body);
+    void leave(PhysicsBody& body);
+    void retype(PhysicsBody& body);
+    void keepUntilStepEnds(std::unique_ptr<PhysicsBody> body);
+    /// Does what had to wait for the end of the step.
+    void settle();
+
+    /// Two bodies that touch, from the begin of their contact to its separate.
+    struct Touch {
+        PhysicsBody* a;
+        PhysicsBody* b;
+        bool collides = false;
+        bool reported = false;
+    };
+
+    PhysicsWorld& world;
+    cpSpace* space;
+    std::vector<PhysicsBody*> members;
+    std::unordered_map<const cpArbiter*, Touch> touches;
+    std::vector<PhysicsBody*> leaving;
+    std::vector<PhysicsBody*> retyping;
+    std::vector<std::unique_ptr<PhysicsBody>> retired;
+    /// Nested removals, during which Chipmunk may call back.
+    int busy = 0;
+    /// While the world ends nobody hears of it.
+    bool quiet = false;
+
+    /// The frame that the last step belonged to, and the seconds already stepped in it.
+    std::int64_t frame = -1;
+    float steppedInFrame = 0;
+    /// When the bodies were last let in or out.
+    std::int64_t admittedFrame = -1;
+    std::uint64_t admittedCount = 0;
+};
+
+/// All bodies given to nodes, in the order of making.
+std::vector<PhysicsBody*> attachedBodies();
+/// How often a body has been given or taken, to tell when to look at them again.
+std::uint64_t attachmentCount();
+
+} // namespace nivaro

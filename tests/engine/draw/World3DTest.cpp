@@ -1,0 +1,261 @@
+#include "engine/action/Actions.h"
+#include "engine/draw/DrawList.h"
+#include "engine/draw/Light.h"
+#include "engine/draw/Mesh.h"
+#include "engine/draw/SceneCamera.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/Sprite3D.h"
+#include "engine/io/Files.h"
+#include "engine/scene/Layer.h"
+#include "tests/support/Stage.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace nivaro {
+namespace {
+
+using World3D = Stage;
+using testing::ElementsAre;
+
+void expectNear(Vec3 actual, Vec3 wanted) {
+    EXPECT_NEAR(actual.x, wanted.x, 1e-4f);
+    EXPECT_NEAR(actual.y, wanted.y, 1e-4f);
+    EXPECT_NEAR(actual.z, wanted.z, 1e-4f);
+}
+
+Vec3 normalized(Vec3 vector) {
+    return vector / std::sqrt(vector.dot(vector));
+}
+
+/// Notes which camera drew it.
+class Witness : public Node {
+public:
+    Witness(std::string name, std::vector<std::string>& seen) : name(std::move(name)), seen(seen) {}
+
+private:
+    void draw(DrawList& list, const Matrix&) override { seen.push_back(name + std::to_string(list.cameraFlag())); }
+
+    std::string name;
+    std::vector<std::string>& seen;
+};
+
+TEST_F(World3D, TurnsGoAboutXThenYThenZAndEveryNodeKeepsItsFlatTransformUntilItLeavesThePlane) {
+    struct Case {
+        Vec3 degrees;
+        Vec3 point;
+        Vec3 wanted;
+    };
+    // About x and y anticlockwise seen from the positive end; about z clockwise from the front, as in the plane.
+    for (const auto& [degrees, point, wanted] :
+         {Case{{90, 0, 0}, {0, 1, 0}, {0, 0, 1}}, Case{{0, 90, 0}, {1, 0, 0}, {0, 0, -1}},
+          Case{{0, 0, 90}, {1, 0, 0}, {0, -1, 0}}, Case{{90, 90, 0}, {0, 1, 0}, {1, 0, 0}},
+          Case{{0, 90, 90}, {0, 0, 1}, {0, -1, 0}}}) {
+        Node node;
+        node.setRotation3D(degrees);
+        expectNear(node.localTransform().apply(point), wanted);
+    }
+
+    Node& layer = scene().add<Node>({.at = {10, 20}, .rotation = 30});
+    Sprite& flat = layer.add<Sprite>({.at = {5, 6}, .scale = 2});
+    const Matrix before = flat.localTransform();
+    flat.setPositionZ(3);
+    flat.setScaleZ(4);
+    expectNear(flat.localTransform().apply(Vec3{1, 1, 1}), before.apply(Vec3{1, 1, 0}) + Vec3{0, 0, 7});
+    flat.setPositionZ(0);
+    flat.setScaleZ(1);
+    EXPECT_EQ(0, std::memcmp(flat.localTransform().m, before.m, sizeof before.m));
+    flat.setScale(2, 3, 4);
+    flat.setRotation3D({0, 0, 30});
+    EXPECT_EQ(flat.rotation(), 30);
+    EXPECT_EQ(flat.scaleZ(), 4);
+}
+
+/// A cube of side 1 about the origin.
+std::string writeCube() {
+    constexpr std::string_view cube = "v -0.5 -0.5 -0.5\nv 0.5 -0.5 -0.5\nv 0.5 0.5 -0.5\nv -0.5 0.5 -0.5\n"
+                                      "v -0.5 -0.5 0.5\nv 0.5 -0.5 0.5\nv 0.5 0.5 0.5\nv -0.5 0.5 0.5\n"
+                                      "f 1 4 3 2\nf 5 6 7 8\nf 1 2 6 5\nf 4 8 7 3\nf 1 5 8 4\nf 2 3 7 6\n";
+    EXPECT_TRUE(files().write("cube.obj", cube));
+    return files().writablePath() + "cube.obj";
+}
+
+TEST_F(World3D, AModelsBoxFollowsItAtOnceShownOrNotAndLeavesItsChildrenOut) {
+    Node& layer = scene().add<Node>({.at = {100, 0}});
+    auto& box = layer.add<Sprite3D>({}, writeCube());
+    box.setPosition3D({10, 5, -3});
+    box.setScale(2, 4, 1);
+    box.add<Sprite3D>({.at = {50, 50}}, writeCube());
+    expectNear(box.box3D().min, {109, 3, -3.5f});
+    expectNear(box.box3D().max, {111, 7, -2.5f});
+    box.setVisible(false);
+    box.setPositionZ(0);
+    box.setScale(3);
+    expectNear(box.box3D().min, {108.5f, 3.5f, -1.5f});
+    expectNear(box.box3D().max, {111.5f, 6.5f, 1.5f});
+    box.setRotation3D({0, 45, 0});
+    EXPECT_NEAR(box.box3D().size().x, 3 * std::sqrt(2.0f), 1e-4f);
+
+    struct Case {
+        Vec3 point;
+        bool inside;
+    };
+    const Box3 unit{{0, 0, 0}, {1, 1, 1}};
+    for (const auto& [point, inside] :
+         {Case{{0.5f, 0.5f, 0.5f}, true}, Case{{1, 1, 1}, true}, Case{{0, 0.5f, 1}, true},
+          Case{{1.001f, 0.5f, 0.5f}, false}, Case{{0.5f, -0.001f, 0.5f}, false}, Case{{0.5f, 0.5f, 2}, false}})
+        EXPECT_EQ(unit.contains(point), inside) << point.x << ' ' << point.y << ' ' << point.z;
+    EXPECT_TRUE(unit.intersects({{1, 1, 1}, {2, 2, 2}}));
+    EXPECT_TRUE(unit.intersects({{0.2f, 0.2f, -5}, {0.3f, 0.3f, 5}}));
+    EXPECT_FALSE(unit.intersects({{0, 0, 1.01f}, {1, 1, 2}}));
+    EXPECT_FALSE(unit.intersects(Box3{}));
+    EXPECT_FALSE(Box3{}.contains({}));
+    EXPECT_TRUE(transformed(Box3{}, Matrix::scaling(Vec3{2, 2, 2})).empty());
+}
+
+TEST_F(World3D, AnglesOfATurnGiveItBack) {
+    for (const Vec3 degrees :
+         {Vec3{}, Vec3{10, 20, 30}, Vec3{-75, 40, 170}, Vec3{0, 90, 0}, Vec3{30, -90, 0}, Vec3{179, -10, -120}}) {
+        const Matrix turn = Matrix::rotation(degrees);
+        const Matrix again = Matrix::rotation(Matrix::anglesOf(turn));
+        for (int i = 0; i < 16; ++i)
+            EXPECT_NEAR(again.m[i], turn.m[i], 1e-4f) << degrees.x << ' ' << degrees.y << ' ' << degrees.z;
+    }
+}
+
+TEST_F(World3D, ACameraLooksAtItsTargetAlsoFromATurningLayer) {
+    Node& layer = scene().add<Node>();
+    auto& camera = layer.add<SceneCamera>({}, SceneCamera::Perspective{60, 0.75f, 1, 1000});
+    camera.setPosition3D({0, 75, 70});
+    camera.lookAt({0, 15, 0});
+    const Camera seen = camera.camera();
+    expectNear(seen.eye, {0, 75, 70});
+    // The target lies straight ahead, along the view's -z, in the middle of the picture.
+    expectNear(seen.view.apply(Vec3{0, 15, 0}), {0, 0, -std::sqrt(60.0f * 60 + 70 * 70)});
+    expectNear(camera.worldTransform().turn({0, 0, -1}), normalized(Vec3{0, -60, -70}));
+
+    layer.setRotation3D({-90, 0, 0});
+    const Vec3 turnedEye = camera.camera().eye;
+    expectNear(turnedEye, {0, 70, -75});
+    expectNear(camera.camera().view.apply(layer.worldTransform().apply(Vec3{0, 15, 0})),
+               {0, 0, -std::sqrt(60.0f * 60 + 70 * 70)});
+
+    // The usual camera shows the plane z = 0 where the window's own camera does.
+    const auto& usual = scene().add<SceneCamera>();
+    const Size window = windowSize();
+    const Matrix clip = usual.camera().worldToClip();
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{window.width, window.height}, window.centre()}) {
+        const Vec3 atClip = clip.apply(Vec3{corner});
+        const float w = clip.m[3] * corner.x + clip.m[7] * corner.y + clip.m[15];
+        EXPECT_NEAR(atClip.x / w, corner.x / window.width * 2 - 1, 1e-4f);
+        EXPECT_NEAR(atClip.y / w, corner.y / window.height * 2 - 1, 1e-4f);
+    }
+}
+
+TEST_F(World3D, CamerasDrawByDepthEachOnlyItsFlagsAndTheWindowsCameraLast) {
+    std::vector<std::string> seen;
+    Node& layer = scene().add<Node>();
+    layer.add<Witness>({}, "label", seen);
+    layer.add<Witness>({}, "ball", seen).setCameraMask(2);
+    layer.add<Witness>({}, "glow", seen).setCameraMask(2 | 4);
+    layer.add<Witness>({}, "sky", seen).setCameraMask(8);
+    layer.add<SceneCamera>().setCameraFlag(4);
+    auto& course = layer.add<SceneCamera>({}, SceneCamera::Perspective{});
+    course.setCameraFlag(2);
+    course.setDepth(-2);
+    auto& back = scene().add<SceneCamera>({}, SceneCamera::Flat{});
+    back.setCameraFlag(8);
+    back.setDepth(-3);
+    DrawList list;
+    scene().drawTree(list, {});
+    EXPECT_THAT(seen, ElementsAre("sky8", "ball2", "glow2", "glow4", "label1"));
+
+    // Flags change at run time, and a removed or hidden camera draws nothing.
+    seen.clear();
+    layer.child(noTag)->setCameraMask(4, false);
+    course.setDepth(0);
+    back.remove();
+    step();
+    layer.children()[2]->setCameraMask(1);
+    scene().drawTree(list, {});
+    EXPECT_THAT(seen, ElementsAre("label4", "ball2", "glow1"));
+    course.setVisible(false);
+    seen.clear();
+    scene().drawTree(list, {});
+    EXPECT_THAT(seen, ElementsAre("label4", "glow1"));
+
+    // Cameras run actions like any node.
+    course.run(act::moveBy(0.5f, {0, -10}));
+    step(31);
+    EXPECT_EQ(course.y(), -10);
+}
+
+TEST_F(World3D, UnderItsOwnCameraTheGlobalOrderComesBeforeTheTree) {
+    std::vector<std::string> seen;
+    Node& layer = scene().add<Node>();
+    layer.setCameraMask(2);
+    layer.add<SceneCamera>().setCameraFlag(2);
+    Node& holder = layer.add<Node>();
+    holder.add<Witness>({}, "b", seen).setGlobalOrder(5);
+    holder.add<Witness>({}, "c", seen);
+    layer.add<Witness>({.z = -1}, "a", seen).setGlobalOrder(-1);
+    layer.add<Witness>({}, "d", seen).setGlobalOrder(5);
+    for (Node* node : {&holder, &layer})
+        node->setCameraMask(2);
+    layer.children().back()->setCameraMask(2 | 1);
+    DrawList list;
+    scene().drawTree(list, {});
+    EXPECT_THAT(seen, ElementsAre("a2", "c2", "b2", "d2", "d1"));
+}
+
+TEST_F(World3D, ModelsTakeTheLightsOfTheirCameraAndTheirMask) {
+    Node& layer = scene().add<Node>({.rotation = 90});
+    layer.add<SceneCamera>().setCameraFlag(2);
+    auto& sun = layer.add<Light>({}, Light::Kind::Directional, Color{255, 0, 0}, 0.5f);
+    sun.setDirection({2, 0, 0});
+    sun.setCameraMask(2);
+    auto& lamp = layer.add<Light>({.at = {3, 4}}, Light::Kind::Point, colors::white);
+    lamp.setCameraMask(2);
+    lamp.setLightFlag(4);
+    layer.add<Light>({}, Light::Kind::Ambient, colors::white).setCameraMask(8);
+
+    const auto mesh = std::make_shared<const Mesh>();
+    struct Model : Node {
+        std::shared_ptr<const Mesh> mesh;
+        unsigned mask = ~0u;
+        void draw(DrawList& list, const Matrix& toWorld) override {
+            list.solid(toWorld, mesh, nullptr, shownColor(), {.lightMask = mask});
+        }
+    };
+    auto& all = layer.add<Model>();
+    all.mesh = mesh;
+    all.setCameraMask(2);
+    auto& some = layer.add<Model>();
+    some.mesh = mesh;
+    some.mask = 4;
+    some.setCameraMask(2);
+    some.setOpacity(100);
+
+    DrawList list;
+    scene().drawTree(list, {});
+    ASSERT_EQ(list.solids().size(), 2u);
+    const auto& lit = list.solids()[0].lights;
+    ASSERT_EQ(lit.size(), 2u);
+    EXPECT_EQ(lit[0].kind, Light::Kind::Directional);
+    expectNear(lit[0].color, {0.5f, 0, 0});
+    expectNear(lit[0].direction, {0, -1, 0});
+    expectNear(lit[1].position, {4, -3, 0});
+    ASSERT_EQ(list.solids()[1].lights.size(), 1u);
+    EXPECT_EQ(list.solids()[1].lights[0].kind, Light::Kind::Point);
+    EXPECT_TRUE(list.solids()[0].writesDepth);
+    EXPECT_FALSE(list.solids()[1].writesDepth);
+    sun.setEnabled(false);
+    list.reset({}, 1);
+    scene().drawTree(list, {});
+    EXPECT_EQ(list.solids()[0].lights.size(), 1u);
+}
+
+} // namespace
+} // namespace nivaro

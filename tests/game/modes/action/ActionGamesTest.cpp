@@ -1,0 +1,112 @@
+// Every action game, played by its own bot from the first touch through a loss, a continue where it has one, to the
+// result. A new game adds a row to `games`.
+
+#include "engine/io/Settings.h"
+#include "game/data/ModeBaseData.h"
+#include "game/modes/action/reflex/Mode7.h"
+#include "game/modes/framework/ModeFactory.h"
+#include "tests/support/MixTest.h"
+
+namespace nivaro {
+namespace {
+
+constexpr int purse = 1000;
+
+using Play = void (*)(MixTest&, const ModeBase&);
+
+/// Lets the game run on without a touch.
+void lookAway(MixTest&, const ModeBase&) {}
+
+void tapBesideTheTile(MixTest& bot, const ModeBase&) {
+    bot.tap({20, 20});
+}
+
+/// The lower player taps in the live column, at the end of the half that is further from the tile.
+void missBelow(MixTest& bot, const ModeBase& game) {
+    const TileField& field = dynamic_cast<const Mode7&>(game).lower.field;
+    // Once the rows have stopped gliding.
+    bot.stepSeconds(0.5);
+    const bool isLow = field.lowestDue()->centre().y < field.grid.area.height / 2;
+    bot.tap(field.parent().toWorld({240, isLow ? field.grid.area.height - 8 : 8}));
+}
+
+struct ActionGame {
+    int id = 0;
+    /// Scores without losing.
+    int points = 10;
+    Play lose = lookAway;
+    bool hasContinue = true;
+    /// Two players share the window, and the result names the winner.
+    bool isDuel = false;
+};
+
+void PrintTo(const ActionGame& game, std::ostream* out) {
+    *out << game.id;
+}
+
+const ActionGame games[] = {
+    {.id = 10016, .points = 0, .lose = missBelow, .hasContinue = false, .isDuel = true},
+    {.id = 10023, .points = 20, .hasContinue = false},
+    {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
+};
+
+class ActionGames : public MixTest, public testing::WithParamInterface<ActionGame> {
+protected:
+    void playToTheResult(const ActionGame& row, int subMode);
+    /// Plays until that many more points, or, in a duel, until each player has made a few hits.
+    void score(const ActionGame& row, const ModeBase& game);
+};
+
+void ActionGames::score(const ActionGame& row, const ModeBase& game) {
+    if (!row.isDuel)
+        return (void)playTill(game, [&, goal = game.score + row.points] { return game.score >= goal; });
+    const auto& duel = dynamic_cast<const Mode7&>(game);
+    playTill(game, [&] { return duel.lower.hits >= 5 && duel.upper.hits >= 5; });
+}
+
+void ActionGames::playToTheResult(const ActionGame& row, int subMode) {
+    ModeBaseData& player = ModeBaseData::GetInstance();
+    const ModeBase& game = openGame<ModeBase>(row.id, subMode);
+    stepUntil([&] { return game.isTouchEnabled(); });
+    score(row, game);
+    row.lose(*this, game);
+    ASSERT_EQ(continueIsOffered(120), row.hasContinue);
+    if (row.hasContinue) {
+        takeContinue();
+        ASSERT_TRUE(game.resumePending);
+        score(row, game);
+        ASSERT_FALSE(game.reliveOffered) << "the game was lost again while the bot played well";
+        row.lose(*this, game);
+    }
+
+    const int diamondsBefore = row.hasContinue ? player.getCurCoinNum() : purse;
+    const gameOverParam& result = awaitResult(120);
+    stepSeconds(3);
+    if (row.isDuel) {
+        EXPECT_TRUE(result.player1Win && !result.player2Win);
+        return;
+    }
+    EXPECT_GE(result.score, row.points);
+    EXPECT_EQ(settings().getInt(result.bestKey), result.score);
+    EXPECT_EQ(result.bestKey, "best_score_" + std::to_string(row.id) + "_" + std::to_string(subMode));
+    EXPECT_GT(result.diamonds, 0);
+    EXPECT_EQ(player.getCurCoinNum(), diamondsBefore + result.diamonds);
+}
+
+TEST_P(ActionGames, ArePlayedThroughLossAndContinueToTheResult) {
+    bootOnce();
+    const std::vector<GameListing> listing = listGames();
+    const auto listed = std::ranges::find(listing, GetParam().id, &GameListing::gameID);
+    ASSERT_TRUE(listed != listing.end());
+    for (int subMode = 1; subMode <= listed->subModes; ++subMode) {
+        SCOPED_TRACE("sub-mode " + std::to_string(subMode));
+        ModeBaseData::GetInstance().setCurCoinNum(purse);
+        playToTheResult(GetParam(), subMode);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ActionGames, testing::ValuesIn(games),
+                         [](const auto& row) { return std::to_string(row.param.id); });
+
+} // namespace
+} // namespace nivaro

@@ -21,7 +21,7 @@ protected:
                   R"({"texture": "egg0.png", "frames": {"red.png": [0, 0, 20, 20], "green.png": [20, 0, 20, 20]}})");
     }
 
-    const std::string file = writeFile("egg.ExportJson", R"({"sheet": "egg0.plist",
+    const std::string file = writeFile("egg.ExportJson", R"({"sheet": "egg0.plist", "size": [40, 60],
         "nodes": [{"name": "body", "picture": "red.png", "y": 5},
                   {"name": "hat", "parent": "body", "size": [10, 10], "at": [0, 30], "color": "#0000ff"}],
         "animations": [
@@ -78,6 +78,7 @@ TEST_F(Keyframes, AHandlerSetAfterPlayingHearsOnlyTheEndAndAKeptArmaturePlaysAga
     step(5);
     EXPECT_EQ(completions, 2);
     EXPECT_FALSE(kept.isPlaying());
+    EXPECT_EQ(kept.size(), (Size{40, 60}));
 }
 
 TEST_F(Keyframes, ACallbackMayStartTheNextAnimationWhichBeginsFromTheRestPose) {

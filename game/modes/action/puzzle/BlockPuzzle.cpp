@@ -1,5 +1,6 @@
 #include "game/modes/action/puzzle/BlockPuzzle.h"
 
+#include "engine/core/Random.h"
 #include "engine/io/Settings.h"
 
 #include <algorithm>
@@ -19,8 +20,17 @@ const BlockRules christmas{
     .pairing = CrossPairing::rowsWithColumnsInTurn,
     .trayKeyPrefix = "ChristmasMode2_Position_",
     .diamondCap = 300,
+    // A draw from 0 to 99 of at most 30 leaves the cell plain.
+    .plainCellsInHundred = 31,
+    .decorationPictures = 5,
 };
 } // namespace blockRules
+
+std::optional<int> BlockRules::drawDecoration() const {
+    if (decorationPictures == 0 || rand31() % 100 < plainCellsInHundred)
+        return {};
+    return randomInt(0, decorationPictures - 1);
+}
 
 namespace {
 /// Sweeps that end within this of now have ended.

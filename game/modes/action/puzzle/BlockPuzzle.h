@@ -29,6 +29,12 @@ struct BlockRules {
     std::string_view savedScoreKey;
     /// Diamonds are a tenth of the score, never more than this.
     std::optional<int> diamondCap;
+    /// Of each hundred draws for a piece cell, how many leave it without a decoration picture.
+    int plainCellsInHundred = 100;
+    int decorationPictures = 0;
+
+    /// The decoration picture of a new piece cell, from 0, or none.
+    std::optional<int> drawDecoration() const;
 };
 
 namespace blockRules {

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace nivaro {
 namespace {
 
@@ -406,6 +408,19 @@ TEST(BlockPuzzle, DamagedOrForeignStoredTextStartsAFreshBoard) {
 }
 
 TEST(BlockPuzzle, TheChristmasBoardStartsEmptyAndKeepsOnlyItsTray) {
+    seedRandom(6);
+    int decorated = 0;
+    std::set<int> pictures;
+    for (int i = 0; i < 1000; ++i) {
+        EXPECT_FALSE(blockRules::mode86.drawDecoration());
+        if (const auto picture = blockRules::christmas.drawDecoration()) {
+            ++decorated;
+            pictures.insert(*picture);
+        }
+    }
+    EXPECT_NEAR(decorated, 690, 50);
+    EXPECT_EQ(pictures, (std::set<int>{0, 1, 2, 3, 4}));
+
     Settings store;
     keep(store, blockRules::mode86, {"##########"}, {1, 1, 1}, 500);
     const auto christmas = BlockPuzzle::restore(blockRules::christmas, store);

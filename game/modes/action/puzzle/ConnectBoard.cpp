@@ -256,7 +256,7 @@ ConnectBoard::Refill ConnectBoard::checkCreateNewCells() {
 }
 
 void ConnectBoard::makeLineCell(Cell cell) {
-    square(cell).line = randomInt(0, 1) == 0 ? rowLine : columnLine;
+    square(cell).line = static_cast<Line>(randomInt(rowLine, columnLine));
 }
 
 ConnectBoard::Settle ConnectBoard::settle() {

@@ -542,33 +542,72 @@ TEST(ConnectBoard, AReshuffleAlwaysLeavesAChainAndKeepsEveryCell) {
     EXPECT_FALSE(stuck.canTouch());
 }
 
-/// Plays the hint until the game ends, reshuffling where it must; gives the rounds reached and the final score.
-std::pair<int, int> playByHints(std::uint32_t seed, int moves) {
+/// Of the greedy chains from every cell, the first that kills the most ghosts.
+std::vector<Cell> chainAgainstGhosts(const ConnectBoard& board) {
+    std::vector<Cell> best;
+    int mostKills = -1;
+    for (int x = 0; x < ConnectBoard::columns; ++x)
+        for (int y = 0; y < ConnectBoard::rows; ++y) {
+            const int kind = board.at({x, y}).kind;
+            if (kind == ConnectBoard::ghost)
+                continue;
+            std::vector<Cell> path{{x, y}};
+            for (bool grew = true; grew;) {
+                grew = false;
+                for (const Cell direction : ConnectBoard::neighbours) {
+                    const Cell next = path.back() + direction;
+                    if (ConnectBoard::contains(next) && board.at(next).kind == kind &&
+                        std::find(path.begin(), path.end(), next) == path.end()) {
+                        path.push_back(next);
+                        grew = true;
+                        break;
+                    }
+                }
+            }
+            std::vector<Cell> killed;
+            for (const Cell cell : path)
+                for (int side = 0; side < ConnectBoard::sideNeighbours; ++side) {
+                    const Cell next = cell + ConnectBoard::neighbours[side];
+                    if (ConnectBoard::contains(next) && board.at(next).kind == ConnectBoard::ghost &&
+                        std::find(killed.begin(), killed.end(), next) == killed.end())
+                        killed.push_back(next);
+                }
+            if (isChain(board, path) && static_cast<int>(killed.size()) > mostKills) {
+                mostKills = static_cast<int>(killed.size());
+                best = path;
+            }
+        }
+    return best;
+}
+
+/// Plays against the ghosts until the game ends, reshuffling where it must; gives the round reached and the score.
+std::pair<int, int> playAgainstGhosts(std::uint32_t seed) {
     seedRandom(seed);
     ConnectBoard board(ghostConnectRules);
-    const auto ghosts = board.resetAllCell();
-    EXPECT_EQ(static_cast<int>(ghosts.size()), ConnectBoard::getGhostByLevel(1));
+    EXPECT_EQ(static_cast<int>(board.resetAllCell().size()), ConnectBoard::getGhostByLevel(1));
     EXPECT_EQ(board.step, 26);
-    for (int i = 0; i < moves && !board.isOver(); ++i) {
+    for (int moves = 0; moves < 1000 && !board.isOver(); ++moves) {
         if (!board.checkHasCanCrushCells() && !board.checkChangePosToGetThree().possible)
             break;
-        const auto path = board.hintPath();
-        EXPECT_TRUE(isChain(board, path));
+        EXPECT_TRUE(isChain(board, board.hintPath()));
         const int stepBefore = board.step;
-        drag(board, path);
+        drag(board, chainAgainstGhosts(board));
         EXPECT_EQ(board.step, stepBefore - 1);
         board.checkCreateNewCells();
         EXPECT_TRUE(isFull(board));
         board.settle();
         EXPECT_GE(board.step, 0);
     }
+    EXPECT_TRUE(board.isOver());
     return {board.level, board.score};
 }
 
-TEST(ConnectBoard, AGamePlayedByItsHintsReplaysFromItsSeedAndEndsCleanly) {
+TEST(ConnectBoard, AGameWinsRoundsUntilItsMovesRunOutAndReplaysFromItsSeed) {
     for (std::uint32_t seed : {1u, 2u, 3u}) {
-        const auto first = playByHints(seed, 400);
-        EXPECT_EQ(playByHints(seed, 400), first) << seed;
+        const auto [level, score] = playAgainstGhosts(seed);
+        EXPECT_GT(level, 1) << seed;
+        EXPECT_GT(score, 0) << seed;
+        EXPECT_EQ(playAgainstGhosts(seed), std::pair(level, score)) << seed;
     }
 }
 

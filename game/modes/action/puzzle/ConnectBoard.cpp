@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace nivaro {
 namespace {
@@ -323,23 +324,28 @@ bool ConnectBoard::checkHasCanCrushCells() {
         const int kind = at(start).kind;
         if (kind == ghost || kind == empty)
             return;
-        // A greedy walk: the first neighbour of the kind that is not yet in the chain, and on from there.
-        std::vector<Cell> path{start};
-        for (bool grew = true; grew;) {
-            grew = false;
-            for (const Cell direction : neighbours) {
-                const Cell next = path.back() + direction;
-                if (contains(next) && at(next).kind == kind && !holds(path, next)) {
-                    path.push_back(next);
-                    grew = true;
-                    break;
-                }
-            }
-        }
+        auto path = checkAllDirCellsVal(start);
         if (static_cast<int>(path.size()) >= shortestMove)
-            hintPath_ = path;
+            hintPath_ = std::move(path);
     });
     return !hintPath_.empty();
+}
+
+std::vector<ConnectBoard::Cell> ConnectBoard::checkAllDirCellsVal(Cell start) const {
+    const int kind = at(start).kind;
+    std::vector<Cell> path{start};
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Cell direction : neighbours) {
+            const Cell next = path.back() + direction;
+            if (contains(next) && at(next).kind == kind && !holds(path, next)) {
+                path.push_back(next);
+                grew = true;
+                break;
+            }
+        }
+    }
+    return path;
 }
 
 ConnectBoard::Reshuffle ConnectBoard::checkChangePosToGetThree() {

@@ -207,6 +207,9 @@ public:
     /// Whether a chain of three exists; `hintPath` is then the one the hint shows.
     bool checkHasCanCrushCells();
     const std::vector<Cell>& hintPath() const { return hintPath_; }
+    /// The chain that a greedy walk from `start` finds: each time the first neighbour of its kind that is not yet in
+    /// it, and on from there, without going back.
+    std::vector<Cell> checkAllDirCellsVal(Cell start) const;
     /// Moves two more cells of the lowest kind that has three beside the first of them, so that a chain exists;
     /// ends the game when no kind has three.
     Reshuffle checkChangePosToGetThree();

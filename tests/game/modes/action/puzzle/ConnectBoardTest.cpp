@@ -548,22 +548,9 @@ std::vector<Cell> chainAgainstGhosts(const ConnectBoard& board) {
     int mostKills = -1;
     for (int x = 0; x < ConnectBoard::columns; ++x)
         for (int y = 0; y < ConnectBoard::rows; ++y) {
-            const int kind = board.at({x, y}).kind;
-            if (kind == ConnectBoard::ghost)
+            if (board.at({x, y}).kind == ConnectBoard::ghost)
                 continue;
-            std::vector<Cell> path{{x, y}};
-            for (bool grew = true; grew;) {
-                grew = false;
-                for (const Cell direction : ConnectBoard::neighbours) {
-                    const Cell next = path.back() + direction;
-                    if (ConnectBoard::contains(next) && board.at(next).kind == kind &&
-                        std::find(path.begin(), path.end(), next) == path.end()) {
-                        path.push_back(next);
-                        grew = true;
-                        break;
-                    }
-                }
-            }
+            const auto path = board.checkAllDirCellsVal({x, y});
             std::vector<Cell> killed;
             for (const Cell cell : path)
                 for (int side = 0; side < ConnectBoard::sideNeighbours; ++side) {

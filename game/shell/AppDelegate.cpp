@@ -27,7 +27,7 @@ constexpr Size wideDesign{768, 1024};
 constexpr float leastTallRatio = 1.5f;
 /// Blocks from this size up, such as decoded pictures, go back to the system when they are freed. The C library would
 /// otherwise raise the limit to the largest block freed so far, and keep what a screen decoded after it has gone.
-constexpr int ownMappingBytes = 4 << 20;
+constexpr int ownMappingBytes = 2 << 20;
 
 // clang-format off
 constexpr const char* searchPaths[] = {

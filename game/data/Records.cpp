@@ -111,14 +111,20 @@ void tagDataModeData111::load(RecordReader& in) {
 
 void tagDataModeData160::load(RecordReader& in) {
     id = in.integer();
-    knifeCount = in.integer();
-    stoneCount = in.integer();
-    stoneScale = in.real();
-    stoneInset = in.integer();
-    coinCount = in.integer();
-    spinMode = in.integer();
-    for (Spin& spin : spins)
-        spin = {.eased = in.integer() != 0, .seconds = in.real(), .degrees = in.integer(), .pauseSeconds = in.real()};
+    level.knifeCount = in.integer();
+    level.stoneCount = in.integer();
+    level.stoneScale = in.real();
+    level.stoneInset = in.integer();
+    level.coinCount = in.integer();
+    level.spinMode = in.integer();
+    level.spinEase1 = in.integer();
+    level.spinTime1 = in.real();
+    level.spinAngle1 = in.integer();
+    level.spinPause1 = in.real();
+    level.spinEase2 = in.integer();
+    level.spinTime2 = in.real();
+    level.spinAngle2 = in.integer();
+    level.spinPause2 = in.real();
 }
 
 void tagDataMusic::load(RecordReader& in) {

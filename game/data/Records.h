@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
+#include "game/data/KnifeLevel.h"
 
 #include <array>
 #include <string>
@@ -139,24 +140,10 @@ struct tagDataModeData111 {
     void load(RecordReader& in);
 };
 
-/// A level of the knife game.
+/// A level of the knife game; `id` is its level number.
 struct tagDataModeData160 {
-    struct Spin {
-        bool eased = false;
-        float seconds = 0;
-        int degrees = 0;
-        float pauseSeconds = 0;
-    };
-
     int id = 0;
-    int knifeCount = 0;
-    int stoneCount = 0;
-    float stoneScale = 0;
-    int stoneInset = 0;
-    int coinCount = 0;
-    /// 1 repeats the first spin; anything else alternates the two.
-    int spinMode = 0;
-    std::array<Spin, 2> spins;
+    KnifeLevel level;
 
     void load(RecordReader& in);
 };

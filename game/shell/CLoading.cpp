@@ -13,6 +13,7 @@
 #include "game/data/KeyToneJson.h"
 #include "game/data/MixerJson.h"
 #include "game/data/Mode103Json.h"
+#include "game/data/Mode113JsonManager.h"
 #include "game/data/ModeConfig.h"
 #include "game/data/PopularJson.h"
 #include "game/shell/ChangeSceneLoad.h"
@@ -40,6 +41,7 @@ void loadMixesAndLevels() {
 
 /// By step, from 1. A step without a table still takes its frame.
 constexpr std::pair<int, void (*)()> tableLoads[] = {
+    {1, [] { Mode113JsonManager::getInstance().init(); }},
     {2, [] { CollectJson::getInstance(); }},
     {6, [] { ModeConfig::GetInstance(); }},
     {11, [] { Date::GetInstance(); }},

@@ -55,7 +55,7 @@ def tables(sources):
         "mixes": (10, each("mixes", mix)),
         "games": (123, [game(row, sources["sub_modes"].where("game", row.int("id"))) for row in games]),
         "hexagon cells": unused(61, 9),
-        "knife levels": unused(63, 15),
+        "knife levels": (63, each("knife_levels", knife_level)),
         "songs": (55, each("songs", song)),
         "presents": (6, each("presents", lambda row: [row.int("id"), row.int("wait_seconds"), row.int("diamonds")])),
         "popular": (6, each("popular", lambda row: [row.int("id"), NO_TEXT, row.int("reward")])),
@@ -72,7 +72,16 @@ def theme(row):
     background = id if row.text("background") else NO_INT
     skin = id + SKIN_ID_OFFSET if row.text("tile_skin") else NO_INT
     prices = [NO_INT, row.int("price"), blank(3), skin]
-    return [id, row.int("order"), background, row.texts("name"), prices, blank(0, 3), NO_INT, row.choice("badge", YES_NO)]
+    return [
+        id,
+        row.int("order"),
+        background,
+        row.texts("name"),
+        prices,
+        blank(0, 3),
+        NO_INT,
+        row.choice("badge", YES_NO),
+    ]
 
 
 def items(row):
@@ -130,6 +139,17 @@ def game(row, sub_modes):
         [[NO_TEXT, name, colour, NO_INT, NO_TEXT, NO_INT] for name, colour in blocks],
         [NO_TEXT, row.int("vip_price"), row.int("continue_price")],
     ]
+
+
+def knife_level(row):
+    """Fifteen numbers of 4 bytes: 60 bytes a level."""
+    counts = [row.int(column) for column in ("id", "knifeCount", "stoneCount")]
+    placing = [row.int(column) for column in ("stoneInset", "coinCount", "spinMode")]
+    spins = [
+        [row.int(f"spinEase{n}"), row.float(f"spinTime{n}"), row.int(f"spinAngle{n}"), row.float(f"spinPause{n}")]
+        for n in (1, 2)
+    ]
+    return [counts, row.float("stoneScale"), placing, spins]
 
 
 def song(row):

@@ -14,6 +14,14 @@ NAME_SIZE_BY_LENGTH = {2: 36, 3: 35, 4: 35, 5: 34, 6: 34, 7: 32, 8: 31, 9: 30, 1
 # The largest at which a game shows each line.
 HELP_SIZES = {"title": 50, "line1": 32, "line2": 34}
 
+FIRST_BRICK_COLOUR, BRICK_ART, FREE_BALL = 101, (101, 201, 202, 203, 204), 101
+# The block numbers are drawn in this grey, in a thin font, so both ends of a pair need the contrast of large text.
+BRICK_NUMBER_GREY, NUMBER_CONTRAST = (243, 243, 243), 3.0
+RATE_SHARES = ("empty", "coin", "triangle", "block")
+# Play reaches no level as high as this, however long it lasts.
+LAST_RATE_MAX = 1_000_000
+KNIFE_LEVELS = range(1, 64)
+
 
 def check(sources):
     check_games(sources["games"], sources["sub_modes"])
@@ -21,6 +29,7 @@ def check(sources):
     check_themes(sources["themes"])
     check_songs(sources["songs"])
     check_small_tables(sources)
+    check_knife_levels(sources["knife_levels"])
 
 
 def check_games(games, sub_modes):
@@ -118,6 +127,69 @@ def check_small_tables(sources):
     require_ids(sources["settings"], range(1, 15), "1 to 14")
     for row in sources["settings"].where("id", INSTRUMENT_LINE):
         row.require(all(len(names.split("|")) == INSTRUMENTS for names in row.texts("choices")), "name six instruments")
+
+
+def check_knife_levels(levels):
+    require_ids(levels, KNIFE_LEVELS, "1 to 63")
+    for row in levels:
+        row.require(row.int("knifeCount") > 0, "a level needs a knife to throw")
+        row.require(row.float("spinTime1") > 0 and row.float("spinTime2") > 0, "a turn needs a time above 0")
+        row.require(row.float("stoneScale") > 0, "stones need a scale above 0")
+        for column in ("stoneCount", "coinCount", "stoneInset"):
+            row.require(row.int(column) >= 0, f"{column} cannot be below 0")
+
+
+def check_brick_colours(pairs):
+    require_ids(pairs, range(FIRST_BRICK_COLOUR, FIRST_BRICK_COLOUR + len(pairs)), "101 upwards without a gap")
+    pairs.require(pairs, "a game needs a colour pair")
+    for row in pairs:
+        for column in ("low", "high"):
+            ratio = contrast(BRICK_NUMBER_GREY, row.colour(column).to_bytes(3, "little"))
+            row.require(ratio >= NUMBER_CONTRAST, f"the numbers are unreadable on {column}: contrast {ratio:.1f}")
+    return pairs
+
+
+def check_brick_art(art):
+    require_ids(art, BRICK_ART, "101 and 201 to 204")
+    for row in art:
+        row.require(all(row.text(column) for column in ("normal", "doubled")), "a block needs both pictures")
+    return art
+
+
+def check_brick_balls(balls):
+    require_distinct(balls, "id")
+    balls.require(FREE_BALL in balls.column("id"), f"the skin every player owns, {FREE_BALL}, is missing")
+    for row in balls:
+        row.require(row.text("name"), "a skin needs a picture")
+        row.require(row.int("price") >= 0, "a price cannot be below 0")
+        row.require(row.int("id") != FREE_BALL or row.int("price") == 0, "the skin every player owns is free")
+    return balls
+
+
+def check_brick_rates(rates):
+    require_distinct(rates, "id")
+    rates.require(rates, "a new row needs a rate")
+    rates.require(rates.column("id") == sorted(rates.column("id")), "the ids must rise, since play takes the first")
+    highest = 0
+    for row in rates:
+        row.require(all(row.text(column) for column in RATE_SHARES), f"each of {', '.join(RATE_SHARES)} is needed")
+        shares = [row.int(column) for column in RATE_SHARES]
+        row.require(min(shares) >= 0 and sum(shares) == 100, "the four shares must add up to 100")
+        row.require(row.int("max") > highest, "max must rise from row to row")
+        highest = row.int("max")
+    rates[-1].require(highest >= LAST_RATE_MAX, f"the last max must reach {LAST_RATE_MAX}, so every level has a rate")
+    return rates
+
+
+def contrast(first, second):
+    """The ratio of the lighter colour's relative luminance to the darker's, each plus 0.05."""
+
+    def luminance(rgb):
+        linear = [c / 255 / 12.92 if c <= 10 else ((c / 255 + 0.055) / 1.055) ** 2.4 for c in rgb]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+    lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
 
 
 def require_ids(rows, ids, in_words, column="id"):

@@ -20,6 +20,7 @@
 #include "game/data/GameIds.h"
 #include "game/data/ItemTool.h"
 #include "game/data/Mode103Json.h"
+#include "game/data/Mode113JsonManager.h"
 #include "game/data/ModeBaseData.h"
 #include "game/data/ModeConfig.h"
 #include "game/modes/framework/DiamondCreate.h"
@@ -164,6 +165,9 @@ bool readJsonTables(std::string_view bytes) {
     for (const std::string& table : tables)
         package.put(table, scrambled);
     package.put("Mode103.json", bytes);
+    const std::string brickFolder = Mode113JsonManager::tableFolder;
+    for (const char* table : {"KORVA.json", "KORVA_art.json", "KORVA_point.json", "KORVA_rate.json"})
+        package.put(brickFolder + table, bytes);
 
     const Engine engine({.packageFolder = package.path()});
     insist(bytes.empty() || AESFile::getFileData(tables.front()) == bytes, "unscrambling gives the text back");
@@ -172,10 +176,12 @@ bool readJsonTables(std::string_view bytes) {
     if (!read.songs.empty())
         MusicFourOpern::getInstance().analyticalData(read.songs.begin()->first);
     const bool hasLevels = Mode103Json::getInstance().loadJson();
+    Mode113JsonManager& brick = Mode113JsonManager::getInstance();
+    brick.init();
     for (const auto& [id, level] : Mode103Json::getInstance().levels())
         insist(level.points.size() == level.pairIndex.size(), "every point of a level has its pair");
-    return hasLevels || !read.songs.empty() || !read.stages.empty() || !read.grades.empty() || !read.texts.empty() ||
-           !read.heartShop.empty() || !read.clicks.empty();
+    return hasLevels || !brick.rateMap.empty() || !read.songs.empty() || !read.stages.empty() || !read.grades.empty() ||
+           !read.texts.empty() || !read.heartShop.empty() || !read.clicks.empty();
 }
 
 Inputs jsonTables() {
@@ -183,6 +189,8 @@ Inputs jsonTables() {
     Inputs texts{R"([{"id":1,"type":5,"score":10,"point1":"1|2","point2":"3|4","point3":"null"}])"};
     for (const std::string& table : packageFiles(jsonFolder))
         texts.push_back(*AESFile::getFileData(table));
+    for (const std::string& table : packageFiles(Mode113JsonManager::tableFolder))
+        texts.push_back(*files().read(table));
     return texts;
 }
 

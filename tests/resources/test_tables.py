@@ -1,5 +1,6 @@
 """The table packer refuses, by file and line, what would break the game."""
 
+import json
 import sys
 import tempfile
 import unittest
@@ -40,14 +41,36 @@ FAULTS = [
     ("mixes", "games", "10001", "two or three games"),
     ("popular", "reward", "99", "no such id"),
     ("key_tones", "id", "# 1", "exactly 35 rows of key tones, not 34"),
+    ("knife_levels", "id", "2", "knife_levels.csv: the ids must be 1 to 63"),
+    ("knife_levels", "knifeCount", "0", "needs a knife to throw"),
+    ("knife_levels", "spinTime2", "0", "a time above 0"),
+    ("knife_levels", "stoneScale", "", "not a number"),
+]
+
+# The brick breaker's tables: the file, the line (from 1, after the column names), a column, its new value, and the
+# complaint.
+BRICK_FAULTS = [
+    ("brick_colours", 2, "id", "103", "101 upwards without a gap"),
+    ("brick_colours", 1, "high", "#F0F0F0", "unreadable on high: contrast 1.0"),
+    ("brick_colours", 1, "low", "#FFCF33", "unreadable on low"),
+    ("brick_art", 5, "id", "205", "101 and 201 to 204"),
+    ("brick_art", 1, "doubled", "", "needs both pictures"),
+    ("brick_balls", 1, "id", "102", "101, is missing"),
+    ("brick_balls", 1, "price", "10", "is free"),
+    ("brick_rates", 1, "coin", "", "each of empty, coin, triangle, block is needed"),
+    ("brick_rates", 1, "block", "36", "add up to 100"),
+    ("brick_rates", 2, "max", "10", "max must rise"),
+    ("brick_rates", -1, "max", "99999", "the last max must reach"),
+    ("brick_rates", 2, "id", "9", "the ids must rise"),
 ]
 
 
-def with_cell(text, column, value):
+def with_cell(text, column, value, line=1):
     lines = [line for line in text.splitlines() if line and line[0] != "#"]
-    cells = lines[1].split(",")
+    cells = lines[line].split(",")
     cells[lines[0].split(",").index(column)] = value
-    return "\n".join([lines[0], ",".join(cells), *lines[2:]])
+    lines[line] = ",".join(cells)
+    return "\n".join(lines)
 
 
 class TablesTest(unittest.TestCase):
@@ -58,6 +81,31 @@ class TablesTest(unittest.TestCase):
         for name, column, value, complaint in FAULTS:
             with self.subTest(name=name, column=column), self.assertRaisesRegex(ResourceError, complaint):
                 self.pack(texts | {name: with_cell(texts[name], column, value)})
+
+    def test_each_brick_table_fault_is_refused_with_its_reason(self):
+        texts = {name: (ROOT / "resources/tables" / f"{name}.csv").read_text("utf-8") for name, *_ in BRICK_FAULTS}
+        for name in texts:
+            self.pack_brick(name, texts[name])
+        for name, line, column, value, complaint in BRICK_FAULTS:
+            with self.subTest(name=name, line=line, column=column), self.assertRaisesRegex(ResourceError, complaint):
+                self.pack_brick(name, with_cell(texts[name], column, value, line))
+
+    def test_brick_tables_hold_the_keys_that_the_game_reads(self):
+        texts = {name: (ROOT / "resources/tables" / f"{name}.csv").read_text("utf-8") for name, *_ in BRICK_FAULTS}
+        colours = self.pack_brick("brick_colours", with_cell(texts["brick_colours"], "high", "#102030"))
+        self.assertEqual([colours[0][key] for key in ("red1", "green1", "blue1")], [0x10, 0x20, 0x30])
+        rates = self.pack_brick("brick_rates", texts["brick_rates"])
+        self.assertEqual(set(rates[0]), {"id", "min", "max", "empty", "coin", "triangle", "block"})
+        self.assertEqual(set(self.pack_brick("brick_art", texts["brick_art"])[0]), {"id", "normal", "special"})
+        self.assertEqual(
+            set(self.pack_brick("brick_balls", texts["brick_balls"])[0]), {"id", "name", "point", "tailing"}
+        )
+
+    def pack_brick(self, name, text):
+        with tempfile.TemporaryDirectory() as folder:
+            path = Path(folder, f"{name}.csv")
+            path.write_text(text, "utf-8")
+            return json.loads(getattr(packer, name)(path))
 
     def pack(self, texts):
         with tempfile.TemporaryDirectory() as folder:

@@ -92,6 +92,30 @@ class PipelineTest(unittest.TestCase):
         self.assertEqual([node.get("parent") for node in file["nodes"]], [None, "a", "b"])
         self.assertEqual(file["animations"][0]["tracks"], {"b": {"at": [[0, [1, 2]], [9, [3, 4], "out"]]}})
 
+    def test_a_bitmap_font_finds_each_glyph_in_its_white_picture(self):
+        font = "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"
+        self.write("a/make.py", f'bitmap_font("f/digits.fnt", "{font}", 40, "17x")')
+        self.assertEqual(self.build(), {"f/digits.fnt", "f/digits.png"})
+        lines = (self.package / "f/digits.fnt").read_text().splitlines()
+        self.assertEqual([lines[0], lines[2]], ["bitmap font", "picture digits.png"])
+        self.assertGreaterEqual(int(lines[3].split()[1]), 40)
+        glyphs = {
+            int(words[1]): [float(n) for n in words[2:]] for words in map(str.split, lines) if words[0] == "glyph"
+        }
+        self.assertEqual(glyphs.keys(), {ord("1"), ord("7"), ord("x")})
+        picture = Image.open(self.package / "f/digits.png").convert("RGBA")
+        for code, (x, y, width, height, _, _, advance) in glyphs.items():
+            area = picture.crop((int(x), int(y), int(x + width), int(y + height)))
+            self.assertGreater(width * height, 0, chr(code))
+            self.assertGreater(advance, width / 2, chr(code))
+            self.assertEqual({colour[:3] for colour in area.getdata()}, {(255, 255, 255)}, chr(code))
+            self.assertGreater(max(colour[3] for colour in area.getdata()), 200, f"{chr(code)} is drawn in its area")
+
+        self.write("a/make.py", f'bitmap_font("f/twice.fnt", "{font}", 40, "11")')
+        result = self.run_pipeline()
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("each once", result.stderr)
+
     def test_builds_repeat_exactly_and_share_a_cache(self):
         self.write(
             "a/make.py",

@@ -99,6 +99,31 @@ TEST_F(Keyframes, ACallbackMayStartTheNextAnimationWhichBeginsFromTheRestPose) {
     EXPECT_EQ(missing.size(), 1u);
 }
 
+TEST_F(Keyframes, ALayoutLoopsRestsOnAFrameAndMayRemoveItselfAtTheEnd) {
+    const Handle<AnimatedLayout> layout = scene().add<AnimatedLayout>({}, file);
+    int passes = 0;
+    layout->setOnComplete([&] { ++passes; });
+    layout->play("slide", Looping::Forever);
+    step(25);
+    EXPECT_EQ(passes, 2);
+    EXPECT_TRUE(layout->isPlaying());
+    EXPECT_NEAR(layout->part("body")->x(), 25, 0.01) << "half way through the third pass";
+
+    layout->showFrame(8);
+    step(20);
+    EXPECT_FALSE(layout->isPlaying());
+    EXPECT_EQ(passes, 2);
+    EXPECT_NEAR(layout->part("body")->x(), 40, 0.01);
+    EXPECT_EQ(layout->part<Sprite>("body")->shownPicture(), "green.png");
+
+    layout->play("slide", Looping::Once);
+    layout->removeOnComplete();
+    step(9);
+    ASSERT_TRUE(layout);
+    step();
+    EXPECT_FALSE(layout);
+}
+
 TEST_F(Keyframes, ALayoutsNodesAreFoundByTheirTags) {
     const std::string menu = writeFile("menu.csb", R"({"nodes": [{"name": "panel", "tag": 1},
         {"name": "play", "parent": "panel", "tag": 3, "size": [10, 10]}]})");

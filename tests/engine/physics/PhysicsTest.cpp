@@ -1,3 +1,4 @@
+#include "engine/action/Actions.h"
 #include "engine/core/Services.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -441,6 +442,74 @@ const Rule rules[] = {
          flat.setScale(1);
          w.step();
          EXPECT_NEAR(w.world->bodies()[1]->position().x, 100, 0.01);
+     }},
+    {"shapes sit at their offset from the node, for a wall and for a falling body",
+     [](SmallWorld& w) {
+         w.world->setGravity({0, -1000});
+         w.put("FLOOR", {0, 0}, PhysicsBody::createBox({80, 20}, {}, {100, 0}), false);
+         auto& missed = w.ball("MISSED", {0, 60}, 10, {.restitution = 0});
+         auto& landed = w.ball("LANDED", {70, 60}, 10, {.restitution = 0});
+         auto& hanging = w.put("HANGING", {125, 200}, PhysicsBody::createCircle(10, {.restitution = 0}, {0, -30}));
+         hanging.setRotationEnable(false);
+         w.step(120);
+         EXPECT_LT(missed.position().y, -100) << "nothing under the node itself";
+         EXPECT_NEAR(landed.position().y, 20, 1) << "on the top of the box moved 100 to the right";
+         EXPECT_NEAR(hanging.node()->y(), 20 + 30, 1) << "the circle 30 below its node rests on the box";
+         EXPECT_EQ(w.count("begin MISSED FLOOR"), 0);
+     }},
+    {"bodies start dynamic; angular velocity is radians a second, anticlockwise",
+     [](SmallWorld& w) {
+         w.world->setGravity({0, -600});
+         Node& node = w.scene().add<Node>({.at = {0, 0}});
+         auto& plain = setPhysicsBody(node, PhysicsBody::createBox({10, 10}));
+         EXPECT_TRUE(plain.isDynamic());
+         plain.setGravityEnable(false);
+         plain.setAngularVelocity(std::numbers::pi_v<float> / 2);
+         w.step(60);
+         EXPECT_NEAR(plain.angularVelocity(), std::numbers::pi / 2, 1e-4);
+         EXPECT_NEAR(std::remainder(plain.rotation() + 90, 360.0f), 0, 0.1) << "a quarter turn anticlockwise in 1 s";
+         EXPECT_NEAR(std::remainder(node.rotation() + 90, 360.0f), 0, 0.1);
+         plain.setGravityEnable(true);
+         w.step(30);
+         EXPECT_LT(node.y(), -50) << "falls";
+     }},
+    {"stepped by the mode 3 times a frame by 1/180 s, and not at all by the frame",
+     [](SmallWorld& w) {
+         w.world->setAutoStep(false);
+         w.wall("WALL", {200, 0}, {20, 100});
+         auto& ball = w.ball("BALL", {0, 0});
+         ball.setVelocity({120, 0});
+         w.step(10);
+         EXPECT_EQ(ball.node()->x(), 0);
+         for (int frame = 0; frame < 60; ++frame) {
+             for (int i = 0; i < 3; ++i)
+                 w.world->step(1.0f / 180);
+             w.step();
+         }
+         EXPECT_NEAR(ball.node()->x(), 120, 0.01);
+         EXPECT_EQ(w.count("begin BALL WALL"), 0);
+         for (int frame = 0; frame < 60; ++frame) {
+             for (int i = 0; i < 3; ++i)
+                 w.world->step(1.0f / 180);
+             w.step();
+         }
+         EXPECT_EQ(w.count("begin BALL WALL"), 1);
+         EXPECT_LT(ball.node()->x(), 181);
+     }},
+    {"a body moved only by an action reports and pushes, also after everything lay still for seconds",
+     [](SmallWorld& w) {
+         auto& paddle = w.wall("PADDLE", {0, 0}, {20, 100});
+         Node& gates = w.scene().add<Node>({});
+         w.put("GATE", {150, 40}, PhysicsBody::createBox({20, 20}), false, &gates).setCollisionBitmask(0);
+         auto& ball = w.ball("BALL", {100, -20});
+         w.step(600);
+         ASSERT_TRUE(w.log.empty());
+         paddle.node()->run(act::moveBy(1, {200, 0}));
+         w.step(70);
+         EXPECT_NEAR(paddle.position().x, 200, 0.01);
+         EXPECT_EQ(w.count("begin PADDLE GATE") + w.count("begin GATE PADDLE"), 1);
+         EXPECT_EQ(w.count("begin BALL PADDLE"), 1);
+         EXPECT_GT(ball.position().x, 200) << "woken and pushed";
      }},
     {"a body follows a parent that grows from 0.0001",
      [](SmallWorld& w) {

@@ -1,6 +1,7 @@
 #include "engine/action/Actions.h"
 #include "engine/core/MainThread.h"
-#include "tests/support/Stage.h"
+#include "engine/draw/ColorLayer.h"
+#include "tests/support/Canvas.h"
 
 namespace nivaro {
 namespace {
@@ -114,6 +115,27 @@ TEST_F(TimersTest, WaitForTheSceneAndThePauseAndFollowTheTimeScale) {
     step(6);
     EXPECT_EQ(ticker.ticks, 4);
     EXPECT_EQ(ticker.x(), 1);
+}
+
+using PausedCanvas = Canvas;
+
+TEST_F(PausedCanvas, APausedDirectorHoldsActionsButStillDrawsWhatCodeChangesAndANewScene) {
+    auto& square = scene().add<ColorLayer>({}, red, Size{100, 100});
+    square.run(act::moveBy(1, {100, 0}));
+    director().pause();
+    step(30);
+    EXPECT_EQ(pixel(20, 50), red);
+    EXPECT_NE(pixel(120, 50), red) << "the move waits";
+    square.setColor(green);
+    step();
+    EXPECT_EQ(pixel(20, 50), green);
+
+    auto next = std::make_unique<Scene>();
+    next->add<ColorLayer>({}, blue, Size{200, 200});
+    director().replaceScene(std::move(next));
+    step();
+    EXPECT_EQ(pixel(150, 150), blue);
+    director().resume();
 }
 
 TEST_F(TimersTest, TheTimeScaleSlowsUpdatesTimersAndActionsOfTheNextSceneToo) {

@@ -2,11 +2,11 @@
 
 The game tests the ball against invisible points laid out from each picture's size, so the sizes are the play:
 
-| picture          | size      | what sets it                                                                        |
-|------------------|-----------|-------------------------------------------------------------------------------------|
+| picture          | size      | what sets it                                                                         |
+|------------------|-----------|--------------------------------------------------------------------------------------|
 | Sp_Csdian        | 4 x 4     | the collision point; its scales 5.75 to 13.5 make points 23 to 54 wide               |
 | Sp_Csyuandian    | 40 x 40   | the visible dots: 16 on a circle breathing from 120 to 180 leave no gap for the ball |
-| Sp_CsBall_1      | 30 x 30   | slips between two nested ring bands with 16 points to spare                          |
+| Sp_CsBall_1      | 30 x 30   | passes between two nested ring bands with 16 to spare                                |
 | Sp_CsCoin        | 44 x 44   | at 1.2 times its size it still sits inside the smallest ring's hole                  |
 | Sp_Bianse        | 48 x 48   | with the ball, clears every shape from 225, 275, 300 or 355 below it                 |
 | dian_ceshi       | 10 x 10   | a burst piece, scaled 0.8 to 2, is born within 10 of the ball's centre               |
@@ -14,10 +14,11 @@ The game tests the ball against invisible points laid out from each picture's si
 | Cs_Quan1         | 360 x 360 | nests round Cs_Quan2 with a 46 gap; band 29, for points 25 or 33                     |
 | Cs_Quan3         | 532 x 532 | nests round Cs_Quan1 with a 42 gap; band 44 for points 44; clears 355 below          |
 | Cs_Shizi         | 210 x 210 | points 30 at 1 to 3 lengths out: arms 3.5 x 30; two of them meet 2 in at the middle  |
-| Cs_Shizi2        | 378 x 378 | points 54: arms 3.5 x 54, reaching across the ball's line from 130 aside             |
+| Cs_Shizi2        | 378 x 378 | points 54: arms 3.5 x 54, across the ball's line from 130 aside, within 640 wide     |
 | Cs_Sanjiao       | 299 x 262 | 13 points of 23 a side along 60-degree sides; its turning point sits at 0.34 high    |
-| Cs_Fangkuai      | 280 x 280 | 7 points of 40 a side                                                               |
-| Cs_Sibianxing    | 433 x 315 | 7 points of 40 a side along sides at 35 degrees                                     |
+| Cs_Fangkuai      | 280 x 280 | 7 points of 40 a side                                                                |
+| Cs_Sibianxing    | 433 x 315 | 7 points of 40 a side along sides at 35 degrees                                      |
+| scoreStars.plist | -         | 14 stars of the four colours where a coin is taken (scoreStar.png, 32 x 32)          |
 
 Colours 1 to 4 are the game's own tints; a ring holds them clockwise from the top right, a cross from its top arm,
 and each side of a polygon takes the corner that its points reach.

@@ -76,7 +76,7 @@ class ColourSwitchPicturesTest(unittest.TestCase):
 
         def reach(n, base):
             """How near the ball's centre may come, from the ring's centre, before its points touch it."""
-            return radius[n] - point(base) / 2 + point(base) / 2 + ball - 2
+            return radius[n] + ball - 2  # its points sit half a point in and touch at half a point plus half the ball
 
         def hole(n, base):
             return radius[n] - point(base) - ball + 2

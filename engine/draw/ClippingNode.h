@@ -19,6 +19,7 @@ public:
 
 protected:
     void drawContents(DrawList& list, const Matrix& toWorld) override;
+    bool drawsItsChildren() const override { return true; }
     void onChildRemoved(Node& child) override;
 
 private:

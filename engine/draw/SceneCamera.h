@@ -9,7 +9,8 @@ namespace nivaro {
 /// scene's cameras draw by depth, lowest first, each over the picture of those before it with a depth buffer of its
 /// own, and the window's camera, whose flag is 1, draws last. It looks along its own -z, so its place and turn,
 /// its ancestors' included, are where it looks from; actions move and turn it like any node. It draws the nodes one by
-/// one in their global order, so a node that clips its children, such as a `ClippingNode`, does not clip them there.
+/// one in their global order, but a node that clips its children, such as a `ClippingNode`, with all below it. While
+/// its scene slides in, its picture slides with the scene's.
 ///
 ///     auto& camera = layer.add<SceneCamera>({}, SceneCamera::Perspective{60, width / height, 1, 1000});
 ///     camera.setCameraFlag(2);

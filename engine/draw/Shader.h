@@ -13,7 +13,8 @@ namespace nivaro {
 /// It is given the attributes `position` (in world space), `uv` and `color` (premultiplied), and the uniforms `camera`
 /// and `picture`. An empty vertex source is the usual one, which hands on `pictureAt` and `tint`. On a model,
 /// `position` is in the model's own space, beside `normal`, and the uniforms `model`, `view`, `projection` and `tint`
-/// come too. Models that share a program each draw with a copy of their own, whose uniforms may change every frame.
+/// come too; there an empty vertex source is the lit model's, which places the model and hands on `pictureAt` and
+/// `shade`. Models that share a program each draw with a copy of their own, whose uniforms may change every frame.
 struct Shader {
     std::string vertexSource;
     std::string fragmentSource;

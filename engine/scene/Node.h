@@ -264,6 +264,9 @@ protected:
     virtual void draw(DrawList&, const Matrix& /*toWorld*/) {}
     /// Draws the children behind it, the node, and the children in front.
     virtual void drawContents(DrawList& list, const Matrix& toWorld);
+    /// Under a camera of its own that shows it, one that answers true draws all below it through `drawContents`, in
+    /// the tree's order, so that it may clip or move them; the others are drawn one by one in their global order.
+    virtual bool drawsItsChildren() const { return false; }
     /// From now on its z scale counts even when only a flat setter has set it, as a model's does.
     void setInDepth() { inDepth = true; }
     /// Whether it hides what its descendants have at this window point.

@@ -13,7 +13,21 @@ struct Scene::Drawn {
     float order;
     Node* node;
     Matrix toWorld;
+    /// With all below it, from its parent's transform.
+    bool whole = false;
 };
+
+namespace {
+
+/// Its picture moved across the window by these points, as the flat part of a sliding scene moves.
+Camera slid(Camera camera, Vec3 slide, const Rect& shown) {
+    if ((slide.x != 0 || slide.y != 0) && shown.width > 0 && shown.height > 0)
+        camera.projection =
+            Matrix::translation(Vec3{2 * slide.x / shown.width, 2 * slide.y / shown.height, 0}) * camera.projection;
+    return camera;
+}
+
+} // namespace
 
 Scene::Scene() {
     setSize(windowSize());
@@ -85,6 +99,9 @@ void Scene::drawContents(DrawList& list, const Matrix& toWorld) {
         Node::drawContents(list, toWorld);
         return;
     }
+    // The cameras see the scene where it stands; a transition slides their pictures across the window instead.
+    const Matrix inPlace = worldTransform();
+    const Vec3 slide = (toWorld * inPlace.inverse()).apply(Vec3{});
     std::vector<Drawn> drawn;
     for (SceneCamera* camera : drawing) {
         if (!camera->isShown())
@@ -94,15 +111,15 @@ void Scene::drawContents(DrawList& list, const Matrix& toWorld) {
         for (const auto& light : lights_)
             if (light && light->isEnabled() && (light->cameraMask() & flag))
                 shining.push_back(light->shining());
-        list.setCamera(camera->camera(), flag);
+        list.setCamera(slid(camera->camera(), slide, list.shown()), flag);
         list.setLights(std::move(shining));
         drawn.clear();
         for (const auto& child : children_)
-            collect(*child, toWorld, flag, drawn);
+            collect(*child, inPlace, flag, drawn);
         std::stable_sort(drawn.begin(), drawn.end(),
                          [](const Drawn& one, const Drawn& other) { return one.order < other.order; });
         for (const Drawn& each : drawn)
-            each.node->draw(list, each.toWorld);
+            each.whole ? each.node->drawTree(list, each.toWorld) : each.node->draw(list, each.toWorld);
     }
     list.setCamera({});
     list.setLights({});
@@ -113,6 +130,10 @@ void Scene::drawContents(DrawList& list, const Matrix& toWorld) {
 void Scene::collect(Node& node, const Matrix& parentToWorld, unsigned flag, std::vector<Drawn>& drawn) const {
     if (!node.visible)
         return;
+    if (node.drawsItsChildren() && (node.cameraMask_ & flag)) {
+        drawn.push_back({node.globalOrder_, &node, parentToWorld, true});
+        return;
+    }
     const Matrix toWorld = parentToWorld * node.localTransform();
     if (!toWorld.isFinite())
         return;

@@ -34,6 +34,7 @@ public:
 protected:
     void draw(DrawList& list, const Matrix& toWorld) override;
     void drawContents(DrawList& list, const Matrix& toWorld) override;
+    bool drawsItsChildren() const override { return true; }
     const SpriteFrame& shownFrame() const override;
     void onPressedChanged() override;
 

@@ -27,6 +27,7 @@ public:
 protected:
     void draw(DrawList& list, const Matrix& toWorld) override;
     void drawContents(DrawList& list, const Matrix& toWorld) override;
+    bool drawsItsChildren() const override { return clipping; }
     bool clipsAway(Vec2 world) const override;
 
 private:

@@ -46,10 +46,10 @@ void attach(GLuint program, GLenum kind, const char* source) {
 }
 
 /// 0 when it fails.
-GLuint link(const Shader& shader) {
+GLuint link(const std::string& vertexSource, const std::string& fragmentSource) {
     const GLuint program = glCreateProgram();
-    attach(program, GL_VERTEX_SHADER, shader.vertexSource.empty() ? usualVertexSource : shader.vertexSource.c_str());
-    attach(program, GL_FRAGMENT_SHADER, shader.fragmentSource.c_str());
+    attach(program, GL_VERTEX_SHADER, vertexSource.c_str());
+    attach(program, GL_FRAGMENT_SHADER, fragmentSource.c_str());
     glBindAttribLocation(program, positionAttribute, "position");
     glBindAttribLocation(program, uvAttribute, "uv");
     glBindAttribLocation(program, colorAttribute, "color");
@@ -88,9 +88,15 @@ Programs::~Programs() {
 }
 
 bool Programs::use(const Shader& shader, const Matrix& worldToClip) {
-    const auto [entry, isNew] = compiled[shader.vertexSource].try_emplace(shader.fragmentSource);
+    static const std::string flatVertexSource = usualVertexSource;
+    return use(shader, worldToClip, flatVertexSource);
+}
+
+bool Programs::use(const Shader& shader, const Matrix& worldToClip, const std::string& usualVertex) {
+    const std::string& vertexSource = shader.vertexSource.empty() ? usualVertex : shader.vertexSource;
+    const auto [entry, isNew] = compiled[vertexSource].try_emplace(shader.fragmentSource);
     if (isNew)
-        entry->second = link(shader);
+        entry->second = link(vertexSource, shader.fragmentSource);
     const GLuint program = entry->second;
     if (program == 0)
         return false;

@@ -20,6 +20,8 @@ public:
 
     /// Makes it current with its uniforms set; false when it does not compile.
     bool use(const Shader& shader, const Matrix& worldToClip);
+    /// The same, with this vertex stage where the shader has none.
+    bool use(const Shader& shader, const Matrix& worldToClip, const std::string& usualVertex);
 
     const Shader plain;
     const Shader textured;

@@ -86,7 +86,7 @@ SolidPainter::SolidPainter(Programs& programs)
 void SolidPainter::draw(const DrawList::Solid& solid, const Placement& picture, const Shader* shader,
                         const Camera& camera) {
     if (picture.texture == 0 || (solid.mesh && solid.mesh->empty()) ||
-        !programs.use(shader ? *shader : usual, camera.worldToClip()))
+        !programs.use(shader ? *shader : usual, camera.worldToClip(), usual.vertexSource))
         return;
     GLint current = 0;
     glGetIntegerv(GL_CURRENT_PROGRAM, &current);

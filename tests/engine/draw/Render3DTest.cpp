@@ -1,4 +1,5 @@
 #include "engine/action/Actions3D.h"
+#include "engine/draw/ClippingNode.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/Light.h"
 #include "engine/draw/Line3D.h"
@@ -7,6 +8,7 @@
 #include "engine/draw/SkyBox.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Sprite3D.h"
+#include "engine/ui/Layout.h"
 #include "tests/support/Canvas.h"
 #include "tests/support/Cube.h"
 
@@ -135,6 +137,21 @@ TEST_F(World3DPicture, ProgramsOfOurOwnKeepTheirUniformsForEachModelWhateverTheL
     EXPECT_EQ(pixel(5, 150), skyFront);
 }
 
+TEST_F(World3DPicture, AProgramWithoutAVertexStageDrawsTheModelWhereItStands) {
+    const Color before = pixel(120, 115);
+    far->setShader(std::make_shared<Shader>(Shader{.fragmentSource = R"(
+        precision mediump float;
+        uniform vec4 tint;
+        varying vec3 shade;
+        void main() { gl_FragColor = vec4(tint.b, tint.g, tint.r, 1.0) * vec4(min(shade, vec3(1.0)), 1.0); })"}));
+    // Placed, scaled and lit as before, in colours of its own, behind the near cube and not inside it.
+    const Color swapped = pixel(140, 140);
+    EXPECT_LT(swapped.r, 10);
+    EXPECT_GT(swapped.b, 60);
+    EXPECT_GT(swapped.b, 2 * swapped.g);
+    EXPECT_EQ(pixel(120, 115), before);
+}
+
 TEST_F(World3DPicture, AnActionTurnsTheSkyAndItStaysBehindWhereverTheCameraGoes) {
     sky->run(act::rotateBy(0.5f, Vec3{0, 90, 0}));
     step(31);
@@ -163,6 +180,24 @@ TEST_F(World3DPicture, TheDepthOrderMatchesOurReferencePicture) {
                    std::abs(one.b - other.b) > tolerance;
         }
     EXPECT_LE(off, mostOff);
+}
+
+using CameraPicture = Canvas;
+
+TEST_F(CameraPicture, NodesThatClipTheirChildrenClipThemUnderACameraOfItsOwn) {
+    Node& layer = scene().add<Node>();
+    layer.add<SceneCamera>().setCameraFlag(2);
+    auto& clip = layer.add<ClippingNode>();
+    clip.stencil().add<ColorLayer>({}, white, Size{100, 200});
+    clip.add<ColorLayer>({}, red);
+    auto& panel = layer.add<Layout>({.at = {0, 150}}, Size{200, 20});
+    panel.setClipping(true);
+    panel.add<ColorLayer>({}, green, Size{200, 200});
+    layer.setCameraMask(2);
+    EXPECT_EQ(pixel(50, 100), red);
+    EXPECT_EQ(pixel(150, 100), black);
+    EXPECT_EQ(pixel(150, 160), green);
+    EXPECT_EQ(pixel(150, 185), black);
 }
 
 } // namespace

@@ -9,12 +9,14 @@
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Sprite3D.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "tests/support/Cube.h"
 #include "tests/support/Stage.h"
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -45,6 +47,44 @@ private:
     std::string name;
     std::vector<std::string>& seen;
 };
+
+/// Notes where the present camera shows its origin, from -1 to 1 across the window.
+class Spot : public Node {
+public:
+    Vec2 shownAt;
+
+private:
+    void draw(DrawList& list, const Matrix& toWorld) override {
+        using Kind = DrawList::Command::Kind;
+        const auto set = std::find_if(list.commands().rbegin(), list.commands().rend(),
+                                      [](const DrawList::Command& command) { return command.kind == Kind::SetCamera; });
+        const Camera camera = set == list.commands().rend() || !set->camera ? Camera::flat(list.shown()) : *set->camera;
+        const Matrix toClip = camera.worldToClip() * toWorld;
+        shownAt = {toClip.m[12] / toClip.m[15], toClip.m[13] / toClip.m[15]};
+    }
+};
+
+TEST_F(World3D, WhatACameraShowsSlidesInWithItsSceneAsTheFlatPartDoes) {
+    auto next = std::make_unique<Scene>();
+    Node& layer = next->add<Node>();
+    auto& camera = layer.add<SceneCamera>({}, SceneCamera::Perspective{});
+    camera.setCameraFlag(2);
+    camera.setPosition3D({0, 0, 10});
+    auto& deep = layer.add<Spot>();
+    deep.setPositionZ(-5);
+    deep.setCameraMask(2);
+    auto& flat = layer.add<Spot>({.at = windowSize().centre()});
+    director().replaceScene(std::move(next), {Transition::Kind::MoveInFromRight, 0.3f});
+    for (const bool sliding : {true, false}) {
+        step(sliding ? 6 : 30);
+        ASSERT_EQ(director().isInTransition(), sliding);
+        DrawList list({{}, windowSize()});
+        director().drawScenes(list);
+        EXPECT_EQ(flat.shownAt.x > 0.1f, sliding);
+        EXPECT_NEAR(deep.shownAt.x, flat.shownAt.x, 1e-4f);
+        EXPECT_NEAR(deep.shownAt.y, flat.shownAt.y, 1e-4f);
+    }
+}
 
 TEST_F(World3D, TurnsGoAboutXThenYThenZAndEveryNodeKeepsItsFlatTransformUntilItLeavesThePlane) {
     struct Case {

@@ -57,7 +57,7 @@ TEST_F(CannonGames, AShotPlaysANoteAndOnlyItsArrivalScores) {
     const Tile& first = *game.tileField().lowestDue();
     EXPECT_EQ(rowOf(game, first), 3);
     forgetEvents();
-    tap(aimAt(game, first));
+    tap(game.nextMove().points.at(0));
     EXPECT_FALSE(sounds().empty());
     EXPECT_EQ(game.score, 0);
     EXPECT_TRUE(game.isUnderWay());

@@ -2,6 +2,8 @@
 
 #include "game/modes/tilelane/ScrollingTileMode.h"
 
+#include <cstdint>
+
 namespace nivaro {
 
 class Cannon;
@@ -29,6 +31,9 @@ class CannonTileMode : public ScrollingTileMode {
 public:
     /// Those in flight, and those that lie under the cannon.
     const std::vector<Node*>& balls() const { return balls_; }
+    /// A shot at the lowest tile that no ball is on its way to, aimed where the tile will be when the ball arrives, no
+    /// sooner than a person could fire again and never past a bomb.
+    Move nextMove() const override;
 
 protected:
     explicit CannonTileMode(const CannonRules& rules) : rules(rules) {}
@@ -55,7 +60,28 @@ private:
     void RemoveBullet(Node& ball);
     void loseOnBomb(Tile& bomb);
 
+    /// A ball on its way, as a bot sees it.
+    struct Flight {
+        const Node* ball = nullptr;
+        /// Points a frame.
+        Vec2 step;
+        std::int64_t firedOn = 0;
+        std::int64_t arrivesOn = 0;
+    };
+
+    /// The frame from which a person could fire again.
+    std::int64_t nextShotFrame() const;
+    /// Whether a ball in the air will meet the tile.
+    bool isOnItsWay(const Tile& tile) const;
+    /// The touch whose ball comes nearest to where the tile will be by then.
+    Vec2 aimAt(const Tile& tile) const;
+    /// The place of the ball that the touch fires, relative to the moving board, for each frame of its flight.
+    std::vector<Vec2> trackOf(Vec2 touch) const;
+    /// Whether a bomb lies on the track before the ball reaches the tile.
+    bool passesBomb(const std::vector<Vec2>& track, const Tile& aim) const;
+
     std::vector<Node*> balls_;
+    std::vector<Flight> flights;
     Cannon* cannon = nullptr;
     GestureHint* helpFinger = nullptr;
 };

@@ -57,7 +57,7 @@ TEST_F(CannonGames, AShotPlaysANoteAndOnlyItsArrivalScores) {
     const Tile& first = *game.tileField().lowestDue();
     EXPECT_EQ(rowOf(game, first), 3);
     forgetEvents();
-    tap(aimAt(game, first));
+    tap(game.nextMove().points.at(0));
     EXPECT_FALSE(sounds().empty());
     EXPECT_EQ(game.score, 0);
     EXPECT_TRUE(game.isUnderWay());
@@ -67,6 +67,21 @@ TEST_F(CannonGames, AShotPlaysANoteAndOnlyItsArrivalScores) {
     EXPECT_TRUE(game.balls().empty());
     EXPECT_FALSE(continueIsOffered());
     EXPECT_EQ(awaitResult().score, 1);
+}
+
+TEST_F(CannonGames, AGoodPlayerFiresAtAPersonsPaceAndEachBallAtAnotherTile) {
+    auto& game = openCannon(3);
+    const Tile& first = *game.tileField().lowestDue();
+    tap(game.nextMove().points.at(0));
+    const std::int64_t firstShot = director().frame();
+    stepUntil([&] { return !game.nextMove().points.empty(); }, 1);
+    EXPECT_GE(director().frame() - firstShot, 8);
+    ASSERT_TRUE(first.is(tiles::waiting)) << "the first ball is still on its way";
+    const Tile& second = *game.tileField().lowest([&](const Tile& tile) { return tile.isDue() && &tile != &first; });
+    tap(game.nextMove().points.at(0));
+    stepUntil([&] { return game.score >= 2; }, 2);
+    EXPECT_TRUE(first.is(tiles::tapped));
+    EXPECT_TRUE(second.is(tiles::tapped));
 }
 
 TEST_F(CannonGames, ATouchBelowTheCannonLeavesAFreeBallThatWaitsForATile) {

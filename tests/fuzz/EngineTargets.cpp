@@ -7,6 +7,7 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/Mesh.h"
 #include "engine/draw/NineSlice.h"
+#include "engine/draw/ParticleSystem3D.h"
 #include "engine/draw/Sprite.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
@@ -230,6 +231,35 @@ bool loadModel(std::string_view bytes) {
     return !mesh->empty();
 }
 
+/// A picture beside the material, another elsewhere, and a particle file for the material to dress.
+class MaterialPackage : public ScratchPackage {
+public:
+    MaterialPackage() : ScratchPackage("fonts/") {
+        const std::string picture = packageFiles("", ".png").front();
+        link(picture, "materials/spark.png");
+        link(picture, "textures/glow.png");
+        put("materials/trail.pu", R"({"count": 30, "life": 0.5, "speed": 80, "size": 12, "duration": -1})");
+    }
+};
+
+bool dressParticles(std::string_view bytes) {
+    static MaterialPackage package;
+    const std::string material = "materials/input.material";
+    Bench bench(package, material, bytes);
+    const SpriteFrame picture = materialPicture(material);
+    auto& effect =
+        bench.scene().add<ParticleSystem3D>({.at = {320, 568}, .scale = 0.15f}, "materials/trail.pu", material);
+    effect.setRotation3D({90, 0, 0});
+    effect.start();
+    bench.play(3, 0.3f);
+    insist(effect.particleCount() > 0, "a started effect has particles");
+    return static_cast<bool>(picture);
+}
+
+Inputs materials() {
+    return {R"({"picture": "spark.png"})", R"({"picture": "textures/glow.png"})"};
+}
+
 /// A small photo that lies on its side, as Exif tells it in either byte order.
 Inputs photos() {
     const Engine engine;
@@ -260,6 +290,7 @@ constexpr FuzzTarget targets[] = {
     {"font-list", writeInListedFonts, [] { return contentsOf({"fonts.json"}); }},
     {"bitmap-font", writeInBitmapFont, [] { return contentsOf({".fnt"}); }},
     {"picture", showPicture, smallPictures},
+    {"material", dressParticles, materials},
     {"model", loadModel,
      [] {
          return contentsOf({".obj", ".c3t", ".c3b"});

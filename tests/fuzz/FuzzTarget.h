@@ -18,7 +18,7 @@ struct FuzzTarget {
     std::vector<std::string> (*seeds)();
 };
 
-/// Sprite sheets, particles, keyframes, the font list, bitmap fonts and pictures.
+/// Sprite sheets, particles, keyframes, the font list, bitmap fonts, pictures, models and materials.
 std::span<const FuzzTarget> engineFuzzTargets();
 /// The data file, the JSON tables, song sheets, server replies and the theme list.
 std::span<const FuzzTarget> gameFuzzTargets();

@@ -12,6 +12,7 @@
 #include "tests/support/Canvas.h"
 #include "tests/support/Cube.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace nivaro {
@@ -110,19 +111,28 @@ TEST_F(World3DPicture, ModelsAreLitTexturedAndHideWhatLiesBehindThemUnderTheSkyA
     EXPECT_NE(pixel(120, 115), at(120, 115));
 }
 
-TEST_F(World3DPicture, ProgramsOfOurOwnKeepTheirUniformsForEachModelWhateverTheLights) {
-    const auto program = Shader::load(writeFile("fog.vert", R"(
+/// Shows its fog colour where the equation is 1, else the floor's mixed into it from the fog's start.
+std::shared_ptr<Shader> fogProgram() {
+    const auto writeFile = [](const std::string& name, std::string_view bytes) {
+        EXPECT_TRUE(files().write(name, bytes));
+        return files().writablePath() + name;
+    };
+    return Shader::load(writeFile("fog.vert", R"(
         uniform mat4 camera;
         uniform mat4 model;
         attribute vec3 position;
         void main() { gl_Position = camera * model * vec4(position, 1.0); })"),
-                                      writeFile("fog.frag", R"(
+                        writeFile("fog.frag", R"(
         precision mediump float;
         uniform vec4 u_fogColor;
         uniform vec4 u_floorColor;
         uniform float u_fogStart;
         uniform int u_fogEquation;
         void main() { gl_FragColor = u_fogEquation == 1 ? u_fogColor : mix(u_floorColor, u_fogColor, u_fogStart); })"));
+}
+
+TEST_F(World3DPicture, ProgramsOfOurOwnKeepTheirUniformsForEachModelWhateverTheLights) {
+    const auto program = fogProgram();
     std::vector<std::shared_ptr<Shader>> states;
     for (Sprite3D* model : {near, far}) {
         auto& state = states.emplace_back(std::make_shared<Shader>(*program));
@@ -150,6 +160,27 @@ TEST_F(World3DPicture, AProgramWithoutAVertexStageDrawsTheModelWhereItStands) {
     EXPECT_GT(swapped.b, 60);
     EXPECT_GT(swapped.b, 2 * swapped.g);
     EXPECT_EQ(pixel(120, 115), before);
+}
+
+TEST_F(World3DPicture, ModelsSharingOneProgramShowItsUniformsAsTheyChangeEveryFrame) {
+    const auto shared = std::make_shared<Shader>(*fogProgram());
+    shared->integers["u_fogEquation"] = 1;
+    auto& third = world->add<Sprite3D>({}, writeFile("cube.obj", cubeModel()));
+    third.setPosition3D({-1.5f, 0.5f, -3});
+    third.setScale(2);
+    third.setCameraMask(2);
+    for (Sprite3D* model : {near, far, &third})
+        model->setShader(shared);
+    for (int frame = 0; frame <= 4; ++frame) {
+        const float share = static_cast<float>(frame) / 4;
+        shared->uniforms["u_fogColor"] = {share, 1 - share, 0.5f, 1};
+        step();
+        const Color wanted(static_cast<int>(std::lround(255 * share)), static_cast<int>(std::lround(255 * (1 - share))),
+                           128);
+        const Image shot = renderer().screenshot();
+        for (const auto& [x, y] : {std::pair{120, 115}, std::pair{140, 140}, std::pair{55, 125}})
+            EXPECT_THAT(shot.at(x, shot.height() - 1 - y), IsAbout(wanted)) << frame << " at " << x << ' ' << y;
+    }
 }
 
 TEST_F(World3DPicture, AnActionTurnsTheSkyAndItStaysBehindWhereverTheCameraGoes) {

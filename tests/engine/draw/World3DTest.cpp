@@ -1,7 +1,10 @@
 #include "engine/action/Actions.h"
+#include "engine/action/Actions3D.h"
+#include "engine/animation/Armature.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Light.h"
+#include "engine/draw/Line3D.h"
 #include "engine/draw/Mesh.h"
 #include "engine/draw/MotionStreak3D.h"
 #include "engine/draw/ParticleSystem3D.h"
@@ -345,8 +348,192 @@ TEST_F(World3D, AStreakTrailsBehindInItsParentsSpaceAcrossItsOwnYAndFades) {
     EXPECT_NEAR(lowX, 99, 1e-4f);
     EXPECT_NEAR(highX, 101, 1e-4f);
     EXPECT_NEAR(lowZ - highZ, -5, 1e-4f);
+    // Where it began, the oldest part, it is fainter than where the node is now.
+    const auto alphaAt = [&](float z) {
+        const auto found = std::find_if(list.points().begin(), list.points().end(),
+                                        [z](const DrawList::Point& point) { return std::abs(point.z - z) < 1e-4f; });
+        return found == list.points().end() ? -1 : int{found->color.a};
+    };
+    EXPECT_EQ(alphaAt(lowZ), 255);
+    EXPECT_GT(alphaAt(highZ), 0);
+    EXPECT_LT(alphaAt(highZ), 200);
     step(12);
     EXPECT_EQ(streak.pointCount(), 1);
+}
+
+/// Draws the scene's nodes of camera flag 2 through a perspective camera, with nothing left out for lying off the
+/// window.
+DrawList drawnByCameraTwo(Scene& scene) {
+    DrawList list({-1000, -1000, 2000, 2000}, 1);
+    list.setCamera(Camera::perspective(60, 1, 1, 1000), 2);
+    scene.drawTree(list, {});
+    return list;
+}
+
+TEST_F(World3D, AStartedEffectTakesTheColourScaleAndTurnOfItsNode) {
+    ASSERT_TRUE(files().write("trail.pu", R"({"count": 20, "life": 1, "speed": 100, "size": 10, "duration": -1})"));
+    ASSERT_TRUE(files().write("trail.material", R"({"picture": "dot.png"})"));
+    ASSERT_TRUE(Image(4, 4, colors::white).save("dot.png"));
+    const std::string folder = files().writablePath();
+    Node& layer = scene().add<Node>();
+    auto& trail =
+        layer.add<ParticleSystem3D>({.at = {200, 300}, .scale = 0.15f}, folder + "trail.pu", folder + "trail.material");
+    trail.setRotation3D({90, 0, 0});
+    trail.setColor(Color{255, 0, 0});
+    layer.setCameraMask(2);
+    trail.start();
+    step(30);
+    ASSERT_GT(trail.particleCount(), 5);
+
+    const DrawList list = drawnByCameraTwo(scene());
+    ASSERT_FALSE(list.points().empty());
+    for (const DrawList::Shape& shape : list.shapes())
+        EXPECT_EQ(shape.texture->size(), Size(4, 4));
+    // Laid down, they spread over the floor around the node, half a second's flight shrunk by its scale, in its red.
+    const float reach = 0.15f * (100 * 0.5f + 10 * std::sqrt(2.0f) / 2);
+    float farthest = 0;
+    for (const DrawList::Point& point : list.points()) {
+        EXPECT_NEAR(point.y, 300, 1e-3f);
+        const float out = std::hypot(point.x - 200, point.z);
+        EXPECT_LE(out, reach + 1e-3f);
+        farthest = std::max(farthest, std::abs(point.z));
+        EXPECT_GT(point.color.r, 0);
+        EXPECT_EQ(point.color.g, 0);
+        EXPECT_EQ(point.color.b, 0);
+    }
+    EXPECT_GT(farthest, reach / 2);
+}
+
+TEST_F(World3D, TheUsualCameraSeesSixtyDegreesInPerspectiveFromBeforeTheMiddle) {
+    const Size window = windowSize();
+    const float distance = window.height / 2 / std::tan(toRadians(30));
+    auto& usual = scene().add<SceneCamera>();
+    const Vec3 eye = usual.camera().eye;
+    EXPECT_NEAR(eye.x, window.width / 2, 1e-3f);
+    EXPECT_NEAR(eye.y, window.height / 2, 1e-3f);
+    EXPECT_NEAR(eye.z, distance, 1e-3f);
+    const auto onScreen = [](const SceneCamera& camera, Vec3 point) {
+        const Matrix clip = camera.camera().worldToClip();
+        const Vec3 at = clip.apply(point);
+        const float w = clip.m[3] * point.x + clip.m[7] * point.y + clip.m[11] * point.z + clip.m[15];
+        return Vec2{at.x / w, at.y / w};
+    };
+    // Halfway to the eye, the window's corners lie twice as far from the middle as in the plane z = 0.
+    for (const Vec2 corner : {Vec2{0, 0}, Vec2{window.width, window.height}}) {
+        const Vec2 seen = onScreen(usual, {corner, distance / 2});
+        EXPECT_NEAR(seen.x, 2 * (corner.x / window.width * 2 - 1), 1e-3f);
+        EXPECT_NEAR(seen.y, 2 * (corner.y / window.height * 2 - 1), 1e-3f);
+    }
+
+    // Moved to where a camera of 60 degrees stands, it sees what that one sees, where it sees it.
+    auto& course = scene().add<SceneCamera>({}, SceneCamera::Perspective{60, 0, 1, 1000});
+    for (SceneCamera* camera : {&usual, &course}) {
+        camera->setPosition3D({0, 75, 70});
+        camera->lookAt({0, 15, 0});
+    }
+    for (const Vec3 point : {Vec3{0, 15, 0}, Vec3{20, 0, -30}, Vec3{-40, 30, 10}}) {
+        const Vec2 one = onScreen(usual, point), other = onScreen(course, point);
+        EXPECT_NEAR(one.x, other.x, 1e-4f);
+        EXPECT_NEAR(one.y, other.y, 1e-4f);
+    }
+}
+
+TEST_F(World3D, ActionsTurnACameraAboutEachAxis) {
+    auto& camera = scene().add<SceneCamera>({}, SceneCamera::Perspective{});
+    camera.setPosition3D({0, 0, 10});
+    camera.run(act::rotateBy(0.5f, Vec3{0, 90, 0}));
+    step(15);
+    const Vec3 midway = camera.camera().view.apply(Vec3{-20, 0, 10});
+    EXPECT_LT(midway.x, -1);
+    EXPECT_LT(midway.z, -1);
+    step(16);
+    // It looked along -z; turned anticlockwise about y, it looks along -x.
+    expectNear(camera.camera().view.apply(Vec3{-20, 0, 10}), {0, 0, -20});
+    camera.run(act::rotateBy(0.5f, Vec3{90, 0, 0}));
+    step(31);
+    expectNear(camera.camera().view.apply(Vec3{0, 20, 10}), {0, 0, -20});
+    expectNear(camera.camera().eye, {0, 0, 10});
+}
+
+TEST_F(World3D, LinesGoByColourInTheirNodesSpaceInItsTint) {
+    Node& layer = scene().add<Node>({.at = {100, 0}});
+    auto& grid = layer.add<Line3D>();
+    grid.setPosition3D({0, 0, -5});
+    grid.setRotation3D({0, 90, 0});
+    const Color red{255, 0, 0}, blue{0, 0, 255};
+    grid.drawLine({0, 0, 0}, {1, 0, 0}, red);
+    grid.drawLine({0, 1, 0}, {1, 1, 0}, red);
+    grid.drawLine({0, 0, 0}, {0, 0, 2}, blue);
+    grid.drawLine({0, 0, 0}, {0, 3, 0}, red);
+    grid.setOpacity(128);
+    layer.setCameraMask(2);
+
+    DrawList list = drawnByCameraTwo(scene());
+    ASSERT_EQ(list.solids().size(), 3u);
+    const auto end = [&](std::size_t solid, std::size_t at) {
+        return list.solids()[solid].toWorld.apply(list.solids()[solid].lineEnds[at]);
+    };
+    EXPECT_EQ(list.solids()[0].lineEnds.size(), 4u);
+    expectNear(end(0, 1), {100, 0, -6});
+    expectNear(end(0, 3), {100, 1, -6});
+    expectNear(end(1, 1), {102, 0, -5});
+    expectNear(end(2, 1), {100, 3, -5});
+    for (const DrawList::Solid& lines : list.solids()) {
+        EXPECT_FALSE(lines.mesh);
+        EXPECT_FALSE(lines.writesDepth);
+        EXPECT_NEAR(lines.tint.a, 128, 1);
+    }
+    EXPECT_NEAR(list.solids()[0].tint.r, 128, 1);
+    EXPECT_EQ(list.solids()[0].tint.b, 0);
+    EXPECT_NEAR(list.solids()[1].tint.b, 128, 1);
+
+    grid.clear();
+    list = drawnByCameraTwo(scene());
+    EXPECT_TRUE(list.solids().empty());
+}
+
+TEST_F(World3D, FlatPicturesAndArmaturesStandInTheWorldAlsoOnAModel) {
+    Node& layer = scene().add<Node>();
+    auto& model = layer.add<Sprite3D>({}, writeCube());
+    model.setPosition3D({10, 5, -3});
+    model.setRotation3D({0, 90, 0});
+    model.setScale(2);
+    ASSERT_TRUE(Image(10, 10, colors::white).save("flag.png"));
+    auto& flag = model.add<Sprite>({}, files().writablePath() + "flag.png");
+    flag.setPosition3D({0, 0.8f, 0.51f});
+    flag.setScale(0.05f);
+
+    ASSERT_TRUE(files().write("guard.ExportJson", R"({"size": [40, 60],
+        "nodes": [{"name": "hat", "size": [10, 10], "at": [0, 30], "color": "#0000ff"}],
+        "animations": [{"name": "stand", "frames": 1, "tracks": {}}]})"));
+    armatureCache().add(files().writablePath() + "guard.ExportJson");
+    auto& guard = layer.add<Armature>({}, "guard");
+    guard.setPosition3D({-20, 0, -50});
+    guard.setRotation3D({0, 90, 0});
+    layer.setCameraMask(2);
+    step();
+
+    // Turned a quarter about y, each lies across z, at the x where it stands: the flag on the model's face.
+    const DrawList list = drawnByCameraTwo(scene());
+    int onFlag = 0, onGuard = 0;
+    float guardFront = INFINITY, guardBack = -INFINITY;
+    for (const DrawList::Point& point : list.points()) {
+        if (std::abs(point.x - 11.02f) < 1e-3f) {
+            ++onFlag;
+            EXPECT_NEAR(point.y, 6.6f, 0.5f + 1e-3f);
+            EXPECT_NEAR(point.z, -3, 0.5f + 1e-3f);
+        } else {
+            EXPECT_NEAR(point.x, -20, 1e-3f);
+            ++onGuard;
+            guardFront = std::min(guardFront, point.z), guardBack = std::max(guardBack, point.z);
+        }
+    }
+    EXPECT_GE(onFlag, 4);
+    EXPECT_GE(onGuard, 4);
+    // Its hat, ten wide, runs along z near where the armature stands.
+    EXPECT_NEAR(guardBack - guardFront, 10, 1e-3f);
+    EXPECT_NEAR(guardBack, -50, 40);
+    EXPECT_EQ(list.solids().size(), 1u);
 }
 
 } // namespace

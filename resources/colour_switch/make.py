@@ -84,21 +84,29 @@ for name, base in (("Cs_Shizi", 30), ("Cs_Shizi2", 54)):
     picture(f"{FOLDER}{name}.png", size, size, colour_cross(point_width(base)))
 
 
-def polygon_band(corners, width, owners):
-    """Sides of `width` along `corners` (svg coordinates); side k runs from corner k to corner k + 1 and is drawn
-    with the colour in `owners[k]`; each corner is capped with the colour of the side whose points reach it."""
+def polygon_band(corners, width, colours, corners_go_to_starts):
+    """Sides of `width` along `corners` (svg coordinates): side k runs from corner k to the next in `colours[k]`.
+
+    Each corner is rounded in the colour of the side whose points reach it, the side it starts (or else ends), and
+    that side is laid over the other there.
+    """
     count = len(corners)
-    sides = [
-        stroke(
-            f"M{corners[k][0]:g},{corners[k][1]:g} {corners[(k + 1) % count][0]:g},{corners[(k + 1) % count][1]:g}",
-            COLOURS[owners[k][0]],
-            width,
-            stroke_linecap="butt",
+
+    def band(start, end, colour):
+        return stroke(
+            f"M{start[0]:g},{start[1]:g} {end[0]:g},{end[1]:g}", COLOURS[colour], width, stroke_linecap="butt"
         )
-        for k in range(count)
+
+    def held(k):
+        side = k if corners_go_to_starts else (k - 1) % count
+        corner, far = corners[k], corners[(side + 1) % count if side == k else side]
+        length = math.dist(corner, far)
+        reach = [corner[i] + (far[i] - corner[i]) * 1.5 * width / length for i in (0, 1)]
+        return band(corner, reach, colours[side]), circle(*corner, width / 2, COLOURS[colours[side]])
+
+    return [band(corners[k], corners[(k + 1) % count], colours[k]) for k in range(count)], [
+        held(k) for k in range(count)
     ]
-    caps = [circle(*corners[k], width / 2, COLOURS[owners[k][1]]) for k in range(count)]
-    return sides, caps
 
 
 # Triangle, its points 23 wide: corners on the points' centre line, y downwards.
@@ -109,9 +117,9 @@ TRIANGLE = [
     (TRI_W / 2, TRI_POINT / 2),
     (TRI_W - TRI_POINT / 2, TRI_H - TRI_POINT / 2),
 ]
-# (side colour, colour of the corner it starts from): left side 4 holds the lower left corner, the right side 1 the
-# top, the bottom 2 the lower right.
-picture(f"{FOLDER}Cs_Sanjiao.png", TRI_W, TRI_H, polygon_band(TRIANGLE, TRI_POINT, [(4, 4), (1, 1), (2, 2)]))
+# Each side holds the corner it starts from: the left side 4 the lower left, the right side 1 the top, the bottom 2
+# the lower right.
+picture(f"{FOLDER}Cs_Sanjiao.png", TRI_W, TRI_H, polygon_band(TRIANGLE, TRI_POINT, [4, 1, 2], True))
 
 # Square: each side starts at the next corner clockwise, so the four bars turn like a pinwheel.
 SIDE = round(7 * point_width(40))
@@ -137,7 +145,7 @@ RHOMBUS = [
     (RH_W / 2, RH_H - RH_POINT / 2),
 ]
 # Upper left 1 reaches the top, upper right 2 the right corner, lower right 3 the bottom, lower left 4 the left.
-picture(f"{FOLDER}Cs_Sibianxing.png", RH_W, RH_H, polygon_band(RHOMBUS, RH_POINT, [(1, 4), (2, 1), (3, 2), (4, 3)]))
+picture(f"{FOLDER}Cs_Sibianxing.png", RH_W, RH_H, polygon_band(RHOMBUS, RH_POINT, [1, 2, 3, 4], False))
 
 # Tinted by the game: white, shaded grey towards the lower right.
 picture(f"{FOLDER}Sp_Csdian.png", POINT, POINT, circle(POINT / 2, POINT / 2, POINT / 2, PAPER))

@@ -6,7 +6,7 @@ from . import layout, rules
 from .rows import Rows
 from .scramble import scrambled, scrambled_json
 
-CSV_FILES = "games sub_modes rewards themes key_tones mixes popular presents sign_in reminders prompts settings".split()
+CSV_FILES = "games sub_modes rewards themes key_tones mixes popular presents sign_in reminders prompts settings hex_cells".split()
 
 
 def data_file(paths, key):

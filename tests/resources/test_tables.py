@@ -40,6 +40,13 @@ FAULTS = [
     ("mixes", "games", "10001", "two or three games"),
     ("popular", "reward", "99", "no such id"),
     ("key_tones", "id", "# 1", "exactly 35 rows of key tones, not 34"),
+    ("hex_cells", "id", "1", "the ids must be 0 to 60"),
+    ("hex_cells", "id", "# 0", "the ids must be 0 to 60"),
+    ("hex_cells", "right", "61", "names 61, which is no cell"),
+    ("hex_cells", "right", "2", "right is 2, whose left is not this cell"),
+    ("hex_cells", "lower_left", "-1", r"hex_cells.csv:\d+: upper_right is 0, whose lower_left is not this cell"),
+    ("hex_cells", "x", "200", "right 1 stands 59, 0 away, not 61, 0"),
+    ("hex_cells", "y", "north", "not a number"),
 ]
 
 

@@ -128,13 +128,18 @@ def check_small_tables(sources):
 
 
 def check_hex_cells(cells):
-    """Each neighbour is named back from the opposite side and stands one step of the grid away that way."""
+    """Each neighbour is named back from the opposite side and stands one step of the grid away that way; where none
+    is named, no cell stands there."""
     require_ids(cells, range(HEX_CELLS), f"0 to {HEX_CELLS - 1}")
+    centres = [(row.float("x"), row.float("y")) for row in cells]
     for row in cells:
         here = (row.float("x"), row.float("y"))
         for direction, (name, step) in enumerate(zip(HEX_DIRECTIONS, HEX_STEPS)):
             other = row.int(name)
             if other == -1:
+                beside = (here[0] + step[0], here[1] + step[1])
+                standing = next((id for id, at in enumerate(centres) if math.dist(at, beside) <= HEX_PITCH_SLACK), None)
+                row.require(standing is None, f"{name} is -1, but cell {standing} stands there")
                 continue
             row.require(0 <= other < HEX_CELLS, f"{name} names {other}, which is no cell")
             back = HEX_DIRECTIONS[(direction + 3) % 6]

@@ -13,6 +13,7 @@ SUB_MODE_BLOCKS = 9
 UNNAMED = ("", "")  # the only sub-mode of a game; a name would show on its tile and its result
 SKIN_ID_OFFSET = 3000
 FIRST_SPARE_REWARD_ID = 9001
+HEX_DIRECTIONS = "right lower_right lower_left left upper_left upper_right".split()
 
 
 def encode(value):
@@ -54,7 +55,7 @@ def tables(sources):
         "reminders": (12, filled(each("reminders", message), 12, blank(1, 2))),
         "mixes": (10, each("mixes", mix)),
         "games": (123, [game(row, sources["sub_modes"].where("game", row.int("id"))) for row in games]),
-        "hexagon cells": unused(61, 9),
+        "hexagon cells": (61, each("hex_cells", hex_cell)),
         "knife levels": (63, each("knife_levels", knife_level)),
         "songs": (55, each("songs", song)),
         "presents": (6, each("presents", lambda row: [row.int("id"), row.int("wait_seconds"), row.int("diamonds")])),
@@ -65,6 +66,10 @@ def tables(sources):
         "settings": (14, each("settings", settings_line)),
         "sign-in": (6, each("sign_in", lambda row: [row.int("day"), row.int("diamonds")])),
     }
+
+
+def hex_cell(row):
+    return [row.int("id"), [row.int(name) for name in HEX_DIRECTIONS], row.float("x"), row.float("y")]
 
 
 def theme(row):

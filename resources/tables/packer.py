@@ -10,6 +10,7 @@ from .scramble import scrambled, scrambled_json
 
 CSV_FILES = (
     "games sub_modes rewards themes key_tones mixes popular presents sign_in reminders prompts settings knife_levels"
+    " hex_cells"
 ).split()
 
 

@@ -1,13 +1,19 @@
 """What the game takes for granted about its tables."""
 
 import functools
+import math
 
 from . import fans
+from .layout import HEX_DIRECTIONS
 
 REGULAR_GAMES, VIP_GAMES = range(10001, 10117), range(20001, 20008)
 SUB_MODE_COUNTS = (1, 2, 3, 4, 5, 9)
 PLAIN_THEME, FIRST_SKINLESS_THEME, FIRST_CUSTOM_THEME = 100, 2001, 10000
 INSTRUMENT_LINE, INSTRUMENTS = 4, 6
+HEX_CELLS = 61
+# Where each neighbour of a hexagon cell stands from it, in design units with y upwards.
+HEX_STEPS = ((61, 0), (30.5, -53), (-30.5, -53), (-61, 0), (-30.5, 53), (30.5, 53))
+HEX_PITCH_SLACK = 0.5
 
 TILE_TEXT_WIDTH, HELP_TEXT_WIDTH = 138, 620
 NAME_SIZE_BY_LENGTH = {2: 36, 3: 35, 4: 35, 5: 34, 6: 34, 7: 32, 8: 31, 9: 30, 10: 28}
@@ -30,6 +36,7 @@ def check(sources):
     check_songs(sources["songs"])
     check_small_tables(sources)
     check_knife_levels(sources["knife_levels"])
+    check_hex_cells(sources["hex_cells"])
 
 
 def check_games(games, sub_modes):
@@ -190,6 +197,31 @@ def contrast(first, second):
 
     lighter, darker = sorted((luminance(first), luminance(second)), reverse=True)
     return (lighter + 0.05) / (darker + 0.05)
+
+
+def check_hex_cells(cells):
+    """Each neighbour is named back from the opposite side and stands one step of the grid away that way; where none
+    is named, no cell stands there."""
+    require_ids(cells, range(HEX_CELLS), f"0 to {HEX_CELLS - 1}")
+    centres = [(row.float("x"), row.float("y")) for row in cells]
+    for row in cells:
+        here = (row.float("x"), row.float("y"))
+        for direction, (name, step) in enumerate(zip(HEX_DIRECTIONS, HEX_STEPS)):
+            other = row.int(name)
+            if other == -1:
+                beside = (here[0] + step[0], here[1] + step[1])
+                standing = next((id for id, at in enumerate(centres) if math.dist(at, beside) <= HEX_PITCH_SLACK), None)
+                row.require(standing is None, f"{name} is -1, but cell {standing} stands there")
+                continue
+            row.require(0 <= other < HEX_CELLS, f"{name} names {other}, which is no cell")
+            back = HEX_DIRECTIONS[(direction + 3) % 6]
+            row.require(cells[other].int(back) == row.int("id"), f"{name} is {other}, whose {back} is not this cell")
+            there = (cells[other].float("x"), cells[other].float("y"))
+            offset = (there[0] - here[0], there[1] - here[1])
+            row.require(
+                math.dist(offset, step) <= HEX_PITCH_SLACK,
+                f"{name} {other} stands {offset[0]:g}, {offset[1]:g} away, not {step[0]:g}, {step[1]:g}",
+            )
 
 
 def require_ids(rows, ids, in_words, column="id"):

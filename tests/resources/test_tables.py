@@ -45,6 +45,13 @@ FAULTS = [
     ("knife_levels", "knifeCount", "0", "needs a knife to throw"),
     ("knife_levels", "spinTime2", "0", "a time above 0"),
     ("knife_levels", "stoneScale", "", "not a number"),
+    ("hex_cells", "id", "1", "the ids must be 0 to 60"),
+    ("hex_cells", "id", "# 0", "the ids must be 0 to 60"),
+    ("hex_cells", "right", "61", "names 61, which is no cell"),
+    ("hex_cells", "right", "2", "right is 2, whose left is not this cell"),
+    ("hex_cells", "lower_left", "-1", r"hex_cells.csv:\d+: lower_left is -1, but cell 5 stands there"),
+    ("hex_cells", "x", "200", "right 1 stands 59, 0 away, not 61, 0"),
+    ("hex_cells", "y", "north", "not a number"),
 ]
 
 # The brick breaker's tables: the file, the line (from 1, after the column names), a column, its new value, and the

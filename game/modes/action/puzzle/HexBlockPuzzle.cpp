@@ -115,14 +115,30 @@ const HexShape& HexBlockPuzzle::shape(int kind) {
     return kind >= 1 && kind <= kindCount ? shapes[kind - 1] : noShape;
 }
 
+HexBoard HexBlockPuzzle::regularBoard() {
+    HexBoard grid;
+    for (int cell = 0; cell < cellCount; ++cell) {
+        const Place place = placeOf(cell);
+        grid.centres[cell] = {(place.halfSteps - 2 * middleRow) * pitchX / 2, (middleRow - place.row) * pitchY};
+        for (int direction = 0; direction < 6; ++direction)
+            grid.neighbours[cell][direction] =
+                cellAt({place.row + steps[direction].row, place.halfSteps + steps[direction].halfSteps});
+    }
+    return grid;
+}
+
+const HexBoard& HexBlockPuzzle::board() {
+    static const HexBoard fallback = regularBoard();
+    const std::optional<HexBoard>& fromData = HexBoard::fromData();
+    return fromData ? *fromData : fallback;
+}
+
 int HexBlockPuzzle::neighbour(int cell, int direction) {
-    const Place place = placeOf(cell);
-    return cellAt({place.row + steps[direction].row, place.halfSteps + steps[direction].halfSteps});
+    return board().neighbours[cell][direction];
 }
 
 Vec2 HexBlockPuzzle::cellCentre(int cell) {
-    const Place place = placeOf(cell);
-    return {(place.halfSteps - 2 * middleRow) * pitchX / 2, (middleRow - place.row) * pitchY};
+    return board().centres[cell] - board().centres[HexBoard::centreCell];
 }
 
 HexBlockPuzzle::TrayShape HexBlockPuzzle::drawShape(int colors) {

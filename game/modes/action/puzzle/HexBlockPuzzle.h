@@ -2,6 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
+#include "game/modes/action/puzzle/HexBoard.h"
 
 #include <array>
 #include <string_view>
@@ -25,7 +26,7 @@ struct HexShape {
 /// clear; one point for every cell placed and every cell cleared; the game ends when no shape fits.
 class HexBlockPuzzle {
 public:
-    static constexpr int cellCount = 61;
+    static constexpr int cellCount = HexBoard::cellCount;
     static constexpr int kindCount = 25;
     static constexpr int singleCellKind = 25;
     static constexpr int colorCount = 10;
@@ -45,9 +46,14 @@ public:
     static const std::array<Color, colorCount + 1> colors;
     /// Kinds 1 to 25; any other has no cells.
     static const HexShape& shape(int kind);
-    /// The cell next to `cell` that way, or -1 past the board's edge. Ids run along the rows from the top.
+    /// The data file's board, or the grid of `regularBoard` when the file's cell table is damaged.
+    static const HexBoard& board();
+    /// Rows of 5 to 9 cells numbered along the rows from the top, 61 apart in a row and 53 between rows, the centre
+    /// cell at the origin: the grid the line clearing counts on.
+    static HexBoard regularBoard();
+    /// The cell next to `cell` that way, or -1 past the board's edge.
     static int neighbour(int cell, int direction);
-    /// The cell's centre from the centre cell's, on the 61 by 53 grid.
+    /// The cell's centre from the centre cell's.
     static Vec2 cellCentre(int cell);
 
     struct TrayShape {

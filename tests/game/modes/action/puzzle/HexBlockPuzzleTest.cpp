@@ -1,6 +1,7 @@
 #include "game/modes/action/puzzle/HexBlockPuzzle.h"
 #include "engine/core/Random.h"
 #include "engine/io/Settings.h"
+#include "game/data/DataConfig.h"
 
 #include <gmock/gmock.h>
 
@@ -68,6 +69,38 @@ TEST(HexBlocks, NeighboursFollowTheNumberingBothWays) {
             }
     // Each of the 156 edges of a hexagon of 61 cells, once each way.
     EXPECT_EQ(links, 2 * 156);
+}
+
+TEST(HexBlocks, TheDataFilesBoardIsTheGridTheRulesCountOn) {
+    const std::optional<HexBoard>& shipped = HexBoard::fromData();
+    ASSERT_TRUE(shipped.has_value());
+    const HexBoard grid = Hex::regularBoard();
+    const Vec2 middle = shipped->centres[HexBoard::centreCell];
+    for (int cell = 0; cell < Hex::cellCount; ++cell) {
+        EXPECT_EQ(shipped->neighbours[cell], grid.neighbours[cell]) << cell;
+        EXPECT_NEAR((shipped->centres[cell] - middle).distanceTo(grid.centres[cell]), 0, 0.01) << cell;
+        // Whole hexagons inside the phone's 640 wide window, all above the tray's line.
+        EXPECT_GE(shipped->centres[cell].x, 30.5) << cell;
+        EXPECT_LE(shipped->centres[cell].x, 640 - 30.5) << cell;
+        EXPECT_GT(shipped->centres[cell].y, 215 + 100) << cell;
+    }
+}
+
+TEST(HexBlocks, ABoardLackingACellOrNamingNoCellIsRefused) {
+    const HexBoard grid = Hex::regularBoard();
+    std::vector<tagDataModeData111> records;
+    for (int cell = 0; cell < Hex::cellCount; ++cell)
+        records.push_back({cell, grid.neighbours[cell], grid.centres[cell]});
+    const auto readWith = [&](auto&& change) {
+        std::vector<tagDataModeData111> changed = records;
+        change(changed);
+        return HexBoard::read(Table<tagDataModeData111>(changed)).has_value();
+    };
+    EXPECT_TRUE(readWith([](auto&) {}));
+    EXPECT_FALSE(readWith([](auto& rows) { rows.erase(rows.begin() + 17); }));
+    EXPECT_FALSE(readWith([](auto& rows) { rows[60].id = 61; }));
+    EXPECT_FALSE(readWith([](auto& rows) { rows[4].neighbours[0] = 61; }));
+    EXPECT_FALSE(readWith([](auto& rows) { rows[4].neighbours[0] = -2; }));
 }
 
 TEST(HexBlocks, EveryShapesWalkCoversTheCellsItDraws) {

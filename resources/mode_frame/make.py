@@ -75,6 +75,14 @@ for name, sides in (("fangxing", 4), ("sanjiao", 3), ("wubian", 5)):
             rotation=(0, 360), spin=(-400, 400),
         )
 
+# The blast in which a falling hero is lost, which the game tints; three kinds of shards.
+for number, name in enumerate(("fangxing", "sanjiao", "wubian"), 1):
+    particles(
+        f"boom_siwang{number}.plist", f"xyx_siwang{name}.png",
+        count=28, life=(0.5, 1.1), speed=(260, 820), drag=2, gravity=(0, -500), size=(16, 40), endSize=4,
+        rotation=(0, 360), spin=(-540, 540),
+    )
+
 # The glow of a continue, which the game tints and shows at about half size.
 
 glow = sheet("action/fuhuoguang/fuhuoguang0.plist")

@@ -49,6 +49,7 @@ const ActionGame games[] = {
     {.id = 10023, .points = 20, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
     {.id = 10064, .points = 10, .hasContinue = false},
+    {.id = 97955, .points = 10, .hasContinue = false},
 };
 
 class ActionGames : public MixTest, public testing::WithParamInterface<ActionGame> {

@@ -30,6 +30,11 @@ void missBelow(MixTest& bot, const ModeBase& game) {
     bot.tap(field.parent().toWorld({240, isLow ? field.grid.area.height - 8 : 8}));
 }
 
+/// Speaks and never shouts, so the runner runs off the end of its block.
+void speakSteadily(MixTest& bot, const ModeBase&) {
+    bot.scriptedHost().setMicrophoneLevel(74);
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -50,6 +55,7 @@ const ActionGame games[] = {
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
     {.id = 10064, .points = 10, .hasContinue = false},
     {.id = 97955, .points = 10, .hasContinue = false},
+    {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
 };
 
 class ActionGames : public MixTest, public testing::WithParamInterface<ActionGame> {

@@ -39,3 +39,9 @@ portrait(
     "thanks03", VIOLET, "#EDB98A", MINT,
     front=(path("M35,54C35,14 105,14 105,54Z", SUN), box(70, 51, 78, 14, darker(SUN, 0.15), 7), circle(70, 19, 9, PAPER)),
 )
+portrait(
+    "thanks_dashup", MINT, "#F2C29B", SUN,
+    behind=(rect(32, 40, 76, 70, INK, 30),),
+    front=(path("M34,58C32,24 108,24 106,58C96,44 80,38 70,38C58,38 44,44 34,58Z", INK),
+           rect(28, 44, 84, 8, CORAL, 4)),
+)

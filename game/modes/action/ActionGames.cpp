@@ -1,6 +1,7 @@
 #include "game/modes/action/puzzle/Mode27.h"
 #include "game/modes/action/reflex/EighthMainGame.h"
 #include "game/modes/action/reflex/Mode46.h"
+#include "game/modes/action/reflex/Mode61.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/action/reflex/Mode70.h"
 #include "game/modes/action/reflex/ModeFidgetSpinner136.h"
@@ -15,6 +16,7 @@ GameTable actionGames() {
         {10016, {makeMode<Mode7>}},
         {10023, {makeMode<Mode27>, makeMode<Mode27b>}},
         {10048, {makeMode<Mode46>}},
+        {10058, {makeMode<Mode61>}},
         {10064, {makeMode<Mode70>}},
         {97955, {makeMode<ModeFidgetSpinner136>}},
         {97960, {makeMode<EighthMainGame>}},

@@ -54,6 +54,7 @@ const ActionGame games[] = {
     {.id = 10023, .points = 20, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
     {.id = 10064, .points = 10, .hasContinue = false},
+    {.id = 97950, .points = 6, .hasContinue = false},
     {.id = 97955, .points = 10, .hasContinue = false},
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
 };

@@ -1,4 +1,5 @@
 #include "game/modes/action/puzzle/Mode27.h"
+#include "game/modes/action/reflex/Mode158.h"
 #include "game/modes/action/reflex/Mode46.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/framework/ModeFactory.h"
@@ -10,6 +11,8 @@ GameTable actionGames() {
         {10016, {makeMode<Mode7>}},
         {10023, {makeMode<Mode27>, makeMode<Mode27b>}},
         {10048, {makeMode<Mode46>}},
+        {10116, {makeMode<Mode158>}},
+        {300032, {makeMode<Mode158>}},
     };
 }
 

@@ -90,6 +90,8 @@ public:
     const PhysicsFrame& frameRules() const { return frame; }
 
 protected:
+    /// Each game has a background of its own.
+    void addBackdrop() override {}
     /// The board, the hero, the hints; the frame then adds its back button and timers.
     virtual void buildGame() = 0;
     /// Each frame from the start of stepping, before the world's steps.

@@ -3,6 +3,7 @@
 
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
+#include "game/modes/action/reflex/Mode158.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/framework/ModeFactory.h"
 #include "tests/support/MixTest.h"
@@ -30,6 +31,12 @@ void missBelow(MixTest& bot, const ModeBase& game) {
     bot.tap(field.parent().toWorld({240, isLow ? field.grid.area.height - 8 : 8}));
 }
 
+/// A tap jumps 100 points, short of any box.
+void jumpShort(MixTest& bot, const ModeBase& game) {
+    bot.stepUntil([&] { return dynamic_cast<const Mode158&>(game).isReady(); });
+    bot.tap({320, 300});
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -48,6 +55,8 @@ const ActionGame games[] = {
     {.id = 10016, .points = 0, .lose = missBelow, .hasContinue = false, .isDuel = true},
     {.id = 10023, .points = 20, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
+    {.id = 10116, .lose = jumpShort},
+    {.id = 300032, .lose = jumpShort},
 };
 
 class ActionGames : public MixTest, public testing::WithParamInterface<ActionGame> {

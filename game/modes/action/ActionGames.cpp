@@ -1,6 +1,7 @@
 #include "game/modes/action/puzzle/Mode27.h"
 #include "game/modes/action/reflex/EighthMainGame.h"
 #include "game/modes/action/reflex/MBSortingLayer.h"
+#include "game/modes/action/reflex/Mode158.h"
 #include "game/modes/action/reflex/Mode46.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/action/reflex/Mode70.h"
@@ -18,10 +19,12 @@ GameTable actionGames() {
         {10023, {makeMode<Mode27>, makeMode<Mode27b>}},
         {10048, {makeMode<Mode46>}},
         {10064, {makeMode<Mode70>}},
+        {10116, {makeMode<Mode158>}},
         {97950, {makeMode<Mode93>}},
         {97955, {makeMode<ModeFidgetSpinner136>}},
         {97960, {makeMode<EighthMainGame>}},
         {300012, {makeMode<MBSortingLayer>}},
+        {300032, {makeMode<Mode158>}},
     };
     // clang-format on
 }

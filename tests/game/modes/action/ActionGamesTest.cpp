@@ -3,6 +3,7 @@
 
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
+#include "game/modes/action/reflex/Mode158.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/framework/ModeFactory.h"
 #include "tests/support/MixTest.h"
@@ -33,6 +34,10 @@ void missBelow(MixTest& bot, const ModeBase& game) {
 /// Speaks and never shouts, so the runner runs off the end of its block.
 void speakSteadily(MixTest& bot, const ModeBase&) {
     bot.scriptedHost().setMicrophoneLevel(74);
+/// A tap jumps 100 points, short of any box.
+void jumpShort(MixTest& bot, const ModeBase& game) {
+    bot.stepUntil([&] { return dynamic_cast<const Mode158&>(game).isReady(); });
+    bot.tap({320, 300});
 }
 
 struct ActionGame {
@@ -54,9 +59,11 @@ const ActionGame games[] = {
     {.id = 10023, .points = 20, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
     {.id = 10064, .points = 10, .hasContinue = false},
+    {.id = 10116, .lose = jumpShort},
     {.id = 97950, .points = 6, .hasContinue = false},
     {.id = 97955, .points = 10, .hasContinue = false},
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
+    {.id = 300032, .lose = jumpShort},
 };
 
 class ActionGames : public MixTest, public testing::WithParamInterface<ActionGame> {

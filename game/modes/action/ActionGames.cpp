@@ -1,4 +1,5 @@
 #include "game/modes/action/puzzle/Mode27.h"
+#include "game/modes/action/puzzle/Mode49.h"
 #include "game/modes/action/reflex/EighthMainGame.h"
 #include "game/modes/action/reflex/MBSortingLayer.h"
 #include "game/modes/action/reflex/Mode158.h"
@@ -17,6 +18,7 @@ GameTable actionGames() {
     return {
         {10016, {makeMode<Mode7>}},
         {10023, {makeMode<Mode27>, makeMode<Mode27b>}},
+        {10047, {makeMode<Mode49>, makeMode<Mode49>}},
         {10048, {makeMode<Mode46>}},
         {10064, {makeMode<Mode70>}},
         {10116, {makeMode<Mode158>}},

@@ -4,6 +4,8 @@
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
 #include "game/modes/action/reflex/Mode158.h"
+#include "game/modes/action/puzzle/Game2048Layer.h"
+#include "game/modes/action/puzzle/Mode49.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/framework/ModeFactory.h"
 #include "tests/support/MixTest.h"
@@ -38,6 +40,28 @@ void speakSteadily(MixTest& bot, const ModeBase&) {
 void jumpShort(MixTest& bot, const ModeBase& game) {
     bot.stepUntil([&] { return dynamic_cast<const Mode158&>(game).isReady(); });
     bot.tap({320, 300});
+/// Swipes the way that merges least until the board is full, or lets the clock run out.
+void fillTheBoard(MixTest& bot, const ModeBase& game) {
+    const auto& cards = dynamic_cast<const Mode49&>(game);
+    if (game.modeID != 1)
+        return;
+    while (cards.isUnderWay()) {
+        bot.stepUntil([&] { return !cards.board->isLocked() || !cards.isUnderWay(); });
+        std::optional<std::pair<int, Grid2048::Direction>> worst;
+        for (const auto direction : {Grid2048::Direction::toLeft, Grid2048::Direction::toRight,
+                                     Grid2048::Direction::toTop, Grid2048::Direction::toDown}) {
+            Grid2048 trial = cards.board->rules();
+            const Grid2048::Turn turn = trial.move(direction);
+            if (turn.changed() && (!worst || turn.points < worst->first))
+                worst = {turn.points, direction};
+        }
+        if (!worst || !cards.isUnderWay())
+            return;
+        const Vec2 middle = cards.board->toWorld({0, 0});
+        const Vec2 swipe =
+            std::array{Vec2{-100, 0}, Vec2{100, 0}, Vec2{0, -100}, Vec2{0, 100}}[static_cast<int>(worst->second)];
+        bot.drag(middle, middle + swipe, 2);
+    }
 }
 
 struct ActionGame {
@@ -57,6 +81,7 @@ void PrintTo(const ActionGame& game, std::ostream* out) {
 const ActionGame games[] = {
     {.id = 10016, .points = 0, .lose = missBelow, .hasContinue = false, .isDuel = true},
     {.id = 10023, .points = 20, .hasContinue = false},
+    {.id = 10047, .points = 20, .lose = fillTheBoard, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
     {.id = 10064, .points = 10, .hasContinue = false},
     {.id = 10116, .lose = jumpShort},

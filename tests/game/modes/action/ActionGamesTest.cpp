@@ -4,6 +4,7 @@
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
 #include "game/modes/action/reflex/Mode7.h"
+#include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/ModeFactory.h"
 #include "tests/support/MixTest.h"
 
@@ -16,6 +17,13 @@ using Play = void (*)(MixTest&, const ModeBase&);
 
 /// Lets the game run on without a touch.
 void lookAway(MixTest&, const ModeBase&) {}
+
+/// Waits until the slab slides clear of the tower, and drops it there.
+void dropBesideTheTower(MixTest& bot, const ModeBase& game) {
+    const auto& tower = dynamic_cast<const Mode91&>(game);
+    bot.stepUntil([&] { return std::abs(tower.slabOffset()) > tower.slabLength(); });
+    bot.tap({20, 20});
+}
 
 void tapBesideTheTile(MixTest& bot, const ModeBase&) {
     bot.tap({20, 20});
@@ -38,6 +46,8 @@ struct ActionGame {
     bool hasContinue = true;
     /// Two players share the window, and the result names the winner.
     bool isDuel = false;
+    /// Sub-modes that are built beside those that the mode table lists.
+    int builtSubModes = 0;
 };
 
 void PrintTo(const ActionGame& game, std::ostream* out) {
@@ -48,6 +58,7 @@ const ActionGame games[] = {
     {.id = 10016, .points = 0, .lose = missBelow, .hasContinue = false, .isDuel = true},
     {.id = 10023, .points = 20, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
+    {.id = 97900, .points = 30, .lose = dropBesideTheTower, .hasContinue = false, .builtSubModes = 3},
 };
 
 class ActionGames : public MixTest, public testing::WithParamInterface<ActionGame> {
@@ -98,7 +109,7 @@ TEST_P(ActionGames, ArePlayedThroughLossAndContinueToTheResult) {
     const std::vector<GameListing> listing = listGames();
     const auto listed = std::ranges::find(listing, GetParam().id, &GameListing::gameID);
     ASSERT_TRUE(listed != listing.end());
-    for (int subMode = 1; subMode <= listed->subModes; ++subMode) {
+    for (int subMode = 1; subMode <= std::max(listed->subModes, GetParam().builtSubModes); ++subMode) {
         SCOPED_TRACE("sub-mode " + std::to_string(subMode));
         ModeBaseData::GetInstance().setCurCoinNum(purse);
         playToTheResult(GetParam(), subMode);

@@ -4,6 +4,7 @@
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
 #include "game/modes/action/reflex/Mode7.h"
+#include "game/modes/action/reflex/Mode85.h"
 #include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/ModeFactory.h"
 #include "tests/support/MixTest.h"
@@ -22,6 +23,15 @@ void lookAway(MixTest&, const ModeBase&) {}
 void dropBesideTheTower(MixTest& bot, const ModeBase& game) {
     const auto& tower = dynamic_cast<const Mode91&>(game);
     bot.stepUntil([&] { return std::abs(tower.slabOffset()) > tower.slabLength(); });
+    bot.tap({20, 20});
+}
+
+/// Shoots the needle when one that is stuck will hang right above it.
+void shootIntoANeedle(MixTest& bot, const ModeBase& game) {
+    const auto& dial = dynamic_cast<const Mode85&>(game);
+    bot.stepUntil([&] {
+        return std::ranges::any_of(dial.anglesAtArrival(), [](float angle) { return std::abs(angle) < 3; });
+    });
     bot.tap({20, 20});
 }
 
@@ -58,6 +68,7 @@ const ActionGame games[] = {
     {.id = 10016, .points = 0, .lose = missBelow, .hasContinue = false, .isDuel = true},
     {.id = 10023, .points = 20, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
+    {.id = 10079, .points = 10, .lose = shootIntoANeedle},
     {.id = 97900, .points = 30, .lose = dropBesideTheTower, .hasContinue = false, .builtSubModes = 3},
 };
 

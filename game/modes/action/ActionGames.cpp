@@ -6,8 +6,10 @@
 #include "game/modes/action/reflex/Mode46.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/action/reflex/Mode70.h"
+#include "game/modes/action/reflex/Mode85.h"
 #include "game/modes/action/reflex/Mode93.h"
 #include "game/modes/action/reflex/ModeFidgetSpinner136.h"
+#include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/ModeFactory.h"
 
 namespace nivaro {
@@ -21,7 +23,9 @@ GameTable actionGames() {
         {10047, {makeMode<Mode49>, makeMode<Mode49>}},
         {10048, {makeMode<Mode46>}},
         {10064, {makeMode<Mode70>}},
+        {10079, {makeMode<Mode85>}},
         {10116, {makeMode<Mode158>}},
+        {97900, {makeMode<Mode91>}},
         {97950, {makeMode<Mode93>}},
         {97955, {makeMode<ModeFidgetSpinner136>}},
         {97960, {makeMode<EighthMainGame>}},

@@ -7,6 +7,8 @@
 #include "game/modes/action/puzzle/Game2048Layer.h"
 #include "game/modes/action/puzzle/Mode49.h"
 #include "game/modes/action/reflex/Mode7.h"
+#include "game/modes/action/reflex/Mode85.h"
+#include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/ModeFactory.h"
 #include "tests/support/MixTest.h"
 
@@ -19,6 +21,22 @@ using Play = void (*)(MixTest&, const ModeBase&);
 
 /// Lets the game run on without a touch.
 void lookAway(MixTest&, const ModeBase&) {}
+
+/// Waits until the slab slides clear of the tower, and drops it there.
+void dropBesideTheTower(MixTest& bot, const ModeBase& game) {
+    const auto& tower = dynamic_cast<const Mode91&>(game);
+    bot.stepUntil([&] { return std::abs(tower.slabOffset()) > tower.slabLength(); });
+    bot.tap({20, 20});
+}
+
+/// Shoots the needle when one that is stuck will hang right above it.
+void shootIntoANeedle(MixTest& bot, const ModeBase& game) {
+    const auto& dial = dynamic_cast<const Mode85&>(game);
+    bot.stepUntil([&] {
+        return std::ranges::any_of(dial.anglesAtArrival(), [](float angle) { return std::abs(angle) < 3; });
+    });
+    bot.tap({20, 20});
+}
 
 void tapBesideTheTile(MixTest& bot, const ModeBase&) {
     bot.tap({20, 20});
@@ -72,6 +90,8 @@ struct ActionGame {
     bool hasContinue = true;
     /// Two players share the window, and the result names the winner.
     bool isDuel = false;
+    /// Sub-modes that are built beside those that the mode table lists.
+    int builtSubModes = 0;
 };
 
 void PrintTo(const ActionGame& game, std::ostream* out) {
@@ -84,7 +104,9 @@ const ActionGame games[] = {
     {.id = 10047, .points = 20, .lose = fillTheBoard, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
     {.id = 10064, .points = 10, .hasContinue = false},
+    {.id = 10079, .points = 10, .lose = shootIntoANeedle},
     {.id = 10116, .lose = jumpShort},
+    {.id = 97900, .points = 30, .lose = dropBesideTheTower, .hasContinue = false, .builtSubModes = 3},
     {.id = 97950, .points = 6, .hasContinue = false},
     {.id = 97955, .points = 10, .hasContinue = false},
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
@@ -139,7 +161,7 @@ TEST_P(ActionGames, ArePlayedThroughLossAndContinueToTheResult) {
     const std::vector<GameListing> listing = listGames();
     const auto listed = std::ranges::find(listing, GetParam().id, &GameListing::gameID);
     ASSERT_TRUE(listed != listing.end());
-    for (int subMode = 1; subMode <= listed->subModes; ++subMode) {
+    for (int subMode = 1; subMode <= std::max(listed->subModes, GetParam().builtSubModes); ++subMode) {
         SCOPED_TRACE("sub-mode " + std::to_string(subMode));
         ModeBaseData::GetInstance().setCurCoinNum(purse);
         playToTheResult(GetParam(), subMode);

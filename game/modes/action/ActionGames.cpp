@@ -1,6 +1,7 @@
 #include "game/modes/action/puzzle/Mode27.h"
 #include "game/modes/action/reflex/Mode46.h"
 #include "game/modes/action/reflex/Mode7.h"
+#include "game/modes/action/reflex/Mode80.h"
 #include "game/modes/framework/ModeFactory.h"
 
 namespace nivaro {
@@ -10,6 +11,7 @@ GameTable actionGames() {
         {10016, {makeMode<Mode7>}},
         {10023, {makeMode<Mode27>, makeMode<Mode27b>}},
         {10048, {makeMode<Mode46>}},
+        {10075, {makeMode<Mode80>}},
     };
 }
 

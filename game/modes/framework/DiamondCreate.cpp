@@ -142,4 +142,9 @@ int DiamondCreate::getDiamondMunByDataID(int dataID, int playSeconds, int altSco
     return std::isfinite(value) ? static_cast<int>(std::clamp<double>(value, least, formula->cap)) : least;
 }
 
+int scoreShare(int score, double rate, int cap, int least) {
+    // In double, since a float rate such as 0.3f is a little off the rate and can tip a product over a whole number.
+    return std::clamp(static_cast<int>(std::trunc(score * rate)), least, cap);
+}
+
 } // namespace nivaro

@@ -4,6 +4,7 @@
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
 #include "game/modes/action/reflex/Mode7.h"
+#include "game/modes/action/reflex/Mode80.h"
 #include "game/modes/framework/ModeFactory.h"
 #include "tests/support/MixTest.h"
 
@@ -30,6 +31,13 @@ void missBelow(MixTest& bot, const ModeBase& game) {
     bot.tap(field.parent().toWorld({240, isLow ? field.grid.area.height - 8 : 8}));
 }
 
+/// Taps while the cube is far from the centre.
+void tapOffCentre(MixTest& bot, const ModeBase& game) {
+    const auto& centreTap = dynamic_cast<const Mode80&>(game);
+    bot.stepUntil([&] { return centreTap.takesTaps() && (centreTap.cubeIndex() == 0 || centreTap.cubeIndex() == 6); });
+    bot.tap({320, 300});
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -48,6 +56,7 @@ const ActionGame games[] = {
     {.id = 10016, .points = 0, .lose = missBelow, .hasContinue = false, .isDuel = true},
     {.id = 10023, .points = 20, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
+    {.id = 10075, .lose = tapOffCentre},
 };
 
 class ActionGames : public MixTest, public testing::WithParamInterface<ActionGame> {

@@ -93,7 +93,7 @@ const Formula formulas[] = {
     {proportional,
      uncapped,
      {{3601, 3602}, {3701}, {4801}, {4901}, {5001}, {5102}, {5201}, {5301}, {5401, 5402}, {5601}}},
-    {proportional, capped, {{3901, 3904}, {4301, 4302}}},
+    {proportional, capped, {{3901, 3904}, {4301, 4302}, {6901, 6904}}},
     {[](const Terms& t) -> double { return (t.score + t.bonus / t.p3) * t.p4; }, uncapped, {{5501}, {5701, 5703}}},
     {[](const Terms& t) -> double { return t.score + t.p4 * t.p1 * t.bonus / 1.5f; }, uncapped, {{5801, 5804}}},
     {[](const Terms& t) -> double { return t.score * t.p4; }, uncapped, {{5901, 5905}}},

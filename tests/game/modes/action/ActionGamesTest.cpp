@@ -38,6 +38,11 @@ void tapOffCentre(MixTest& bot, const ModeBase& game) {
     bot.tap({320, 300});
 }
 
+/// Tilts the ball off the platforms.
+void tiltAway(MixTest& bot, const ModeBase& game) {
+    bot.loseRun(game);
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -55,6 +60,7 @@ void PrintTo(const ActionGame& game, std::ostream* out) {
 const ActionGame games[] = {
     {.id = 10016, .points = 0, .lose = missBelow, .hasContinue = false, .isDuel = true},
     {.id = 10023, .points = 20, .hasContinue = false},
+    {.id = 10034, .lose = tiltAway},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
     {.id = 10075, .lose = tapOffCentre},
 };

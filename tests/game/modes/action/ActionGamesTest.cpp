@@ -9,6 +9,7 @@
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/action/reflex/Mode85.h"
 #include "game/modes/action/tower/Mode91.h"
+#include "game/modes/action/reflex/Mode80.h"
 #include "game/modes/framework/ModeFactory.h"
 #include "tests/support/MixTest.h"
 
@@ -80,6 +81,15 @@ void fillTheBoard(MixTest& bot, const ModeBase& game) {
             std::array{Vec2{-100, 0}, Vec2{100, 0}, Vec2{0, -100}, Vec2{0, 100}}[static_cast<int>(worst->second)];
         bot.drag(middle, middle + swipe, 2);
     }
+/// Taps while the cube is far from the centre.
+void tapOffCentre(MixTest& bot, const ModeBase& game) {
+    const auto& centreTap = dynamic_cast<const Mode80&>(game);
+    bot.stepUntil([&] { return centreTap.takesTaps() && (centreTap.cubeIndex() == 0 || centreTap.cubeIndex() == 6); });
+}
+
+/// Tilts the ball off the platforms.
+void tiltAway(MixTest& bot, const ModeBase& game) {
+    bot.loseRun(game);
 }
 
 struct ActionGame {
@@ -101,9 +111,11 @@ void PrintTo(const ActionGame& game, std::ostream* out) {
 const ActionGame games[] = {
     {.id = 10016, .points = 0, .lose = missBelow, .hasContinue = false, .isDuel = true},
     {.id = 10023, .points = 20, .hasContinue = false},
+    {.id = 10034, .lose = tiltAway},
     {.id = 10047, .points = 20, .lose = fillTheBoard, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
     {.id = 10064, .points = 10, .hasContinue = false},
+    {.id = 10075, .lose = tapOffCentre},
     {.id = 10079, .points = 10, .lose = shootIntoANeedle},
     {.id = 10116, .lose = jumpShort},
     {.id = 97900, .points = 30, .lose = dropBesideTheTower, .hasContinue = false, .builtSubModes = 3},

@@ -3,13 +3,13 @@
 
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
-#include "game/modes/action/reflex/Mode158.h"
 #include "game/modes/action/puzzle/Game2048Layer.h"
 #include "game/modes/action/puzzle/Mode49.h"
+#include "game/modes/action/reflex/Mode158.h"
 #include "game/modes/action/reflex/Mode7.h"
+#include "game/modes/action/reflex/Mode80.h"
 #include "game/modes/action/reflex/Mode85.h"
 #include "game/modes/action/tower/Mode91.h"
-#include "game/modes/action/reflex/Mode80.h"
 #include "game/modes/framework/ModeFactory.h"
 #include "tests/support/MixTest.h"
 
@@ -33,9 +33,8 @@ void dropBesideTheTower(MixTest& bot, const ModeBase& game) {
 /// Shoots the needle when one that is stuck will hang right above it.
 void shootIntoANeedle(MixTest& bot, const ModeBase& game) {
     const auto& dial = dynamic_cast<const Mode85&>(game);
-    bot.stepUntil([&] {
-        return std::ranges::any_of(dial.anglesAtArrival(), [](float angle) { return std::abs(angle) < 3; });
-    });
+    bot.stepUntil(
+        [&] { return std::ranges::any_of(dial.anglesAtArrival(), [](float angle) { return std::abs(angle) < 3; }); });
     bot.tap({20, 20});
 }
 
@@ -55,10 +54,14 @@ void missBelow(MixTest& bot, const ModeBase& game) {
 /// Speaks and never shouts, so the runner runs off the end of its block.
 void speakSteadily(MixTest& bot, const ModeBase&) {
     bot.scriptedHost().setMicrophoneLevel(74);
+}
+
 /// A tap jumps 100 points, short of any box.
 void jumpShort(MixTest& bot, const ModeBase& game) {
     bot.stepUntil([&] { return dynamic_cast<const Mode158&>(game).isReady(); });
     bot.tap({320, 300});
+}
+
 /// Swipes the way that merges least until the board is full, or lets the clock run out.
 void fillTheBoard(MixTest& bot, const ModeBase& game) {
     const auto& cards = dynamic_cast<const Mode49&>(game);
@@ -81,10 +84,13 @@ void fillTheBoard(MixTest& bot, const ModeBase& game) {
             std::array{Vec2{-100, 0}, Vec2{100, 0}, Vec2{0, -100}, Vec2{0, 100}}[static_cast<int>(worst->second)];
         bot.drag(middle, middle + swipe, 2);
     }
+}
+
 /// Taps while the cube is far from the centre.
 void tapOffCentre(MixTest& bot, const ModeBase& game) {
     const auto& centreTap = dynamic_cast<const Mode80&>(game);
     bot.stepUntil([&] { return centreTap.takesTaps() && (centreTap.cubeIndex() == 0 || centreTap.cubeIndex() == 6); });
+    bot.tap({320, 300});
 }
 
 /// Tilts the ball off the platforms.

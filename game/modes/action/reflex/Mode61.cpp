@@ -41,8 +41,6 @@ constexpr float slideSeconds = 0.8f;
 constexpr float barOverhang = 40;
 constexpr float rowBarHeight = 40;
 constexpr int coinWorth = 2;
-/// How far ahead the bot looks: a rise through a row and the start of the fall after it.
-constexpr float lookAhead = 0.6f;
 
 } // namespace
 
@@ -91,7 +89,6 @@ void Mode61::initBaseModeStruct() {
               .chineseIdea = "提供玩法建议!",
               .englishSize = 35,
               .chineseSize = 35};
-    keepsTileColor = true;
     barHeight = modeID == 1 ? 60 : 40;
 }
 
@@ -105,7 +102,7 @@ void Mode61::buildBoard() {
     frameCache().addSheet("image/spriteFrame/helpFingers.plist");
     hint = &add<Sprite>({.at = {winSize.width / 2, winSize.height / 2 + 30}, .anchor = anchor::bottom, .z = 9},
                         "helpFinger.png");
-    floor = &add<Sprite>({.anchor = {}, .z = 2, .color = themeColor}, pixel);
+    floor = &add<Sprite>({.anchor = Vec2{}, .z = 2, .color = themeColor}, pixel);
     floor->setScale(winSize.width, floorHeight);
     createBall();
     createBox();
@@ -442,29 +439,47 @@ Move Mode61::moveOnBoard() const {
     barsSeen = std::move(seen);
     lastLook = now;
 
-    // A tap commits the ball to a rise of about half a second: it kicks when that flight is clear, or when it
-    // keeps the ball alive longer than falling would.
-    const float tapped = clearFor(kickSpeed, speeds);
-    const float waited = clearFor(ball->velocity.y, speeds);
-    const bool isDue = ball->velocity.y < 150 ? tapped >= lookAhead : false;
-    const bool isRescue = waited < lookAhead && tapped > waited;
-    return isDue || isRescue ? Move{{winSize.centre() - Vec2{0, winSize.height / 3}}} : Move{};
+    // Plans of a tap or two over the next second: the one that flies clear longest, and highest, decides whether
+    // to tap now.
+    std::vector<std::vector<int>> plans{{}};
+    for (int first = 0; first <= 40; first += framesPerMove) {
+        plans.push_back({first});
+        for (const int then : {16, 24, 32})
+            plans.push_back({first, first + then});
+    }
+    std::pair<float, float> best{-1, 0};
+    bool tapsNow = false;
+    for (const std::vector<int>& plan : plans) {
+        const std::pair<float, float> flight = fly(plan, speeds);
+        if (flight > best) {
+            best = flight;
+            tapsNow = !plan.empty() && plan.front() == 0;
+        }
+    }
+    return tapsNow ? Move{{winSize.centre() - Vec2{0, winSize.height / 3}}} : Move{};
 }
 
-float Mode61::clearFor(float rise, const BarSpeeds& speeds) const {
-    constexpr float frame = 1.0f / 60;
-    const float radius = ball->boundingBox().width / 2 + 10;
+std::pair<float, float> Mode61::fly(const std::vector<int>& taps, const BarSpeeds& speeds) const {
+    const float radius = ball->boundingBox().width / 2 + 8;
     const float middle = winSize.width / 2;
-    for (float t = frame; t < lookAhead; t += frame) {
-        const float y = ball->y() + rise * t + 0.5f * gravity.y * t * t;
+    float y = ball->y();
+    float rise = ball->velocity.y;
+    constexpr int frames = 60;
+    for (int frame = 1; frame <= frames; ++frame) {
+        if (std::ranges::find(taps, frame - 1) != taps.end())
+            rise = kickSpeed;
+        rise += gravity.y / 60;
+        y += rise / 60;
+        const float t = static_cast<float>(frame) / 60;
+        const auto crash = [&] { return std::pair{t, y}; };
         if (y < radius)
-            return t;
+            return crash();
         for (const Box61* bar : bars) {
             // Between its stops: a quarter of the window from the middle, or just beyond the side.
             const float reach = std::abs(bar->x() + speeds.at(bar).x * t - middle);
             const float offset = std::clamp(reach, winSize.width / 4, winSize.width / 2 + barOverhang);
             if (std::abs(bar->y() - y) < barHeight / 2 + radius && offset < winSize.width / 4 + radius)
-                return t;
+                return crash();
         }
         for (const Sprite* entry : rotating) {
             if (entry->tag() != arm)
@@ -475,11 +490,11 @@ float Mode61::clearFor(float rise, const BarSpeeds& speeds) const {
             // Turning clockwise by its speed.
             const Vec2 reach = toLocal(turning->probeInWorld()) - turning->hub();
             const float turned = -turning->turnSpeed() * t * std::numbers::pi_v<float> / 180;
-            if ((turning->hub() + reach.rotated(turned)).distanceTo({middle, y}) < probeReach + 6)
-                return t;
+            if ((turning->hub() + reach.rotated(turned)).distanceTo({middle, y}) < probeReach + 8)
+                return crash();
         }
     }
-    return lookAhead;
+    return {1.0f + static_cast<float>(frames) / 60, y};
 }
 
 void Mode61::onAgainGame() {

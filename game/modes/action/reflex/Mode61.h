@@ -90,9 +90,9 @@ class Mode61 final : public ActionMode {
     void resetForContinue();
     void kick();
     using BarSpeeds = std::map<const Node*, Vec2>;
-    /// Seconds, up to the bot's look ahead, that the ball flies clear of every bar, arm and the window's foot when it
-    /// rises at `rise` now.
-    float clearFor(float rise, const BarSpeeds& speeds) const;
+    /// How long the ball flies clear of every bar, arm and the window's foot over the next second when it is tapped
+    /// at those frames from now (more than a second when it stays clear throughout), and how high it ends.
+    std::pair<float, float> fly(const std::vector<int>& taps, const BarSpeeds& speeds) const;
     /// A raw draw of the game's generator.
     static int raw();
 

@@ -459,6 +459,41 @@ Move Mode61::moveOnBoard() const {
     return tapsNow ? Move{{winSize.centre() - Vec2{0, winSize.height / 3}}} : Move{};
 }
 
+float Mode61::barOffsetAt(const Box61& bar, float speed, float seconds) const {
+    // A bar slides between a quarter of the window from the middle and just beyond the side, waits up to half a
+    // second at each stop, and slides back. The bot expects it to leave an open stop soon and a shut one later.
+    const float middle = winSize.width / 2;
+    const float shut = winSize.width / 4;
+    const float open = middle + barOverhang;
+    const float pace = (open - shut) / slideSeconds;
+    const auto pauseAt = [](int way) { return way > 0 ? 0.1f : 0.3f; };
+    float offset = std::abs(bar.x() - middle);
+    const float widening = bar.x() < middle ? -speed : speed;
+    int way = widening > 0 ? 1 : -1;
+    float left = seconds;
+    if (std::abs(widening) < pace / 4) {
+        // Waiting at a stop.
+        way = offset > (shut + open) / 2 ? 1 : -1;
+        if (left <= pauseAt(way))
+            return offset;
+        left -= pauseAt(way);
+        way = -way;
+    }
+    for (int leg = 0; leg < 4; ++leg) {
+        const float stop = way > 0 ? open : shut;
+        const float needed = std::abs(stop - offset) / pace;
+        if (left <= needed)
+            return offset + static_cast<float>(way) * pace * left;
+        left -= needed;
+        offset = stop;
+        if (left <= pauseAt(way))
+            return offset;
+        left -= pauseAt(way);
+        way = -way;
+    }
+    return offset;
+}
+
 std::pair<float, float> Mode61::fly(const std::vector<int>& taps, const BarSpeeds& speeds) const {
     const float radius = ball->boundingBox().width / 2 + 8;
     const float middle = winSize.width / 2;
@@ -475,9 +510,7 @@ std::pair<float, float> Mode61::fly(const std::vector<int>& taps, const BarSpeed
         if (y < radius)
             return crash();
         for (const Box61* bar : bars) {
-            // Between its stops: a quarter of the window from the middle, or just beyond the side.
-            const float reach = std::abs(bar->x() + speeds.at(bar).x * t - middle);
-            const float offset = std::clamp(reach, winSize.width / 4, winSize.width / 2 + barOverhang);
+            const float offset = barOffsetAt(*bar, speeds.at(bar).x, t);
             if (std::abs(bar->y() - y) < barHeight / 2 + radius && offset < winSize.width / 4 + radius)
                 return crash();
         }

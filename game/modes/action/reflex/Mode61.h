@@ -92,6 +92,8 @@ class Mode61 final : public ActionMode {
     using BarSpeeds = std::map<const Node*, Vec2>;
     /// How long the ball flies clear of every bar, arm and the window's foot over the next second when it is tapped
     /// at those frames from now (more than a second when it stays clear throughout), and how high it ends.
+    /// How far from the middle a bar's inner end will be after that many seconds, at its present speed.
+    float barOffsetAt(const Box61& bar, float speed, float seconds) const;
     std::pair<float, float> fly(const std::vector<int>& taps, const BarSpeeds& speeds) const;
     /// A raw draw of the game's generator.
     static int raw();

@@ -1,4 +1,5 @@
 #include "game/modes/action/puzzle/Mode27.h"
+#include "game/modes/action/puzzle/Mode86.h"
 #include "game/modes/action/reflex/Mode46.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/action/reflex/Mode70.h"
@@ -9,8 +10,9 @@ namespace nivaro {
 
 GameTable actionGames() {
     return {
-        {10016, {makeMode<Mode7>}},  {10023, {makeMode<Mode27>, makeMode<Mode27b>}}, {10048, {makeMode<Mode46>}},
-        {10064, {makeMode<Mode70>}}, {97955, {makeMode<ModeFidgetSpinner136>}},
+        {10016, {makeMode<Mode7>}},  {10023, {makeMode<Mode27>, makeMode<Mode27b>}},
+        {10048, {makeMode<Mode46>}}, {10064, {makeMode<Mode70>}},
+        {20001, {makeMode<Mode86>}}, {97955, {makeMode<ModeFidgetSpinner136>}},
     };
 }
 

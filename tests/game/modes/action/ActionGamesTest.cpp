@@ -3,6 +3,7 @@
 
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
+#include "game/modes/action/puzzle/BlockPuzzleMode.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/framework/ModeFactory.h"
 #include "tests/support/MixTest.h"
@@ -30,12 +31,30 @@ void missBelow(MixTest& bot, const ModeBase& game) {
     bot.tap(field.parent().toWorld({240, isLow ? field.grid.area.height - 8 : 8}));
 }
 
+/// Lays blocks where they clear nothing, until nothing in the tray has fitted for a while.
+void fillTheBoard(MixTest& bot, const ModeBase& game) {
+    const auto& blocks = dynamic_cast<const BlockPuzzleMode&>(game);
+    for (int idleFrames = 0; idleFrames < 120;) {
+        const Move move = blocks.fillingMove();
+        if (move.points.empty()) {
+            bot.step();
+            ++idleFrames;
+            continue;
+        }
+        bot.drag(move.points[0], move.points[0] + move.swipe);
+        bot.stepSeconds(0.3);
+        idleFrames = 0;
+    }
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
     int points = 10;
     Play lose = lookAway;
     bool hasContinue = true;
+    /// After a continue, play goes on at once instead of at the next touch.
+    bool playsOnAtOnce = false;
     /// Two players share the window, and the result names the winner.
     bool isDuel = false;
 };
@@ -49,6 +68,7 @@ const ActionGame games[] = {
     {.id = 10023, .points = 20, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
     {.id = 10064, .points = 10, .hasContinue = false},
+    {.id = 20001, .points = 10, .lose = fillTheBoard, .playsOnAtOnce = true},
     {.id = 97955, .points = 10, .hasContinue = false},
 };
 
@@ -75,7 +95,7 @@ void ActionGames::playToTheResult(const ActionGame& row, int subMode) {
     ASSERT_EQ(continueIsOffered(120), row.hasContinue);
     if (row.hasContinue) {
         takeContinue();
-        ASSERT_TRUE(game.resumePending);
+        ASSERT_NE(game.resumePending, row.playsOnAtOnce);
         score(row, game);
         ASSERT_FALSE(game.reliveOffered) << "the game was lost again while the bot played well";
         row.lose(*this, game);

@@ -4,6 +4,7 @@
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
 #include "game/modes/action/puzzle/BlockPuzzleMode.h"
+#include "game/modes/action/puzzle/Mode111.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/framework/ModeFactory.h"
 #include "tests/support/MixTest.h"
@@ -32,8 +33,9 @@ void missBelow(MixTest& bot, const ModeBase& game) {
 }
 
 /// Lays blocks where they clear nothing, until nothing in the tray has fitted for a while.
+template <class Puzzle>
 void fillTheBoard(MixTest& bot, const ModeBase& game) {
-    const auto& blocks = dynamic_cast<const BlockPuzzleMode&>(game);
+    const auto& blocks = dynamic_cast<const Puzzle&>(game);
     for (int idleFrames = 0; idleFrames < 120;) {
         const Move move = blocks.fillingMove();
         if (move.points.empty()) {
@@ -68,8 +70,9 @@ const ActionGame games[] = {
     {.id = 10023, .points = 20, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
     {.id = 10064, .points = 10, .hasContinue = false},
-    {.id = 20001, .points = 10, .lose = fillTheBoard, .playsOnAtOnce = true},
+    {.id = 20001, .points = 10, .lose = fillTheBoard<BlockPuzzleMode>, .playsOnAtOnce = true},
     {.id = 97955, .points = 10, .hasContinue = false},
+    {.id = 300010, .points = 10, .lose = fillTheBoard<Mode111>, .playsOnAtOnce = true},
 };
 
 class ActionGames : public MixTest, public testing::WithParamInterface<ActionGame> {

@@ -32,6 +32,7 @@ constexpr float checkAfterLine = 0.65f;
 constexpr float checkAfterPlacement = 0.04f;
 constexpr float checkAfterDeal = 0.5f;
 constexpr float frameSeconds = 1.0f / 60;
+constexpr float declineSeconds = 0.2f;
 
 } // namespace
 
@@ -208,13 +209,15 @@ void BlockPuzzleMode::dropHeldPiece() {
     node.stopAllActions();
     const Vec2 target = board->toWorld(BlockPuzzle::cellCentre(*anchor));
     node.run(act::sequence(act::moveBy(dropSeconds, downLayer->toLocal(target) - downLayer->toLocal(first)),
-                           act::delay(frameSeconds), [this, slot, anchor = *anchor] {
-                               const std::vector<Sprite*>& cells = pieces[slot].cells;
-                               for (Sprite* cell : cells)
-                                   cell->run(act::scaleTo(settleSeconds, 1));
-                               cells.back()->run(act::sequence(
-                                   act::delay(settleSeconds), [this, slot, anchor] { pieceDataChange(slot, anchor); }));
-                           }));
+                           act::delay(frameSeconds), [this, slot, anchor = *anchor] { pieceActChange(slot, anchor); }));
+}
+
+void BlockPuzzleMode::pieceActChange(int slot, Cell anchor) {
+    const std::vector<Sprite*>& cells = pieces[slot].cells;
+    for (Sprite* cell : cells)
+        cell->run(act::scaleTo(settleSeconds, 1));
+    cells.back()->run(
+        act::sequence(act::delay(settleSeconds), [this, slot, anchor] { pieceDataChange(slot, anchor); }));
 }
 
 void BlockPuzzleMode::pieceDataChange(int slot, Cell anchor) {
@@ -225,7 +228,10 @@ void BlockPuzzleMode::pieceDataChange(int slot, Cell anchor) {
         showCell(anchor + offset);
     pieces[slot].node.discard();
     setTouchCancleFunc();
+    checkGetScore(placement);
+}
 
+void BlockPuzzleMode::checkGetScore(const Placement& placement) {
     for (const BlockPuzzle::PendingEmpty& pending : puzzle_.pendingEmpties()) {
         if (!shrinking.insert(index(pending.cell)).second)
             continue;
@@ -299,6 +305,12 @@ void BlockPuzzleMode::funcOK() {
 }
 
 void BlockPuzzleMode::GameOver() {
+    // Declining the continue sounds the loss first.
+    if (reliveOffered && !declined) {
+        declined = true;
+        musicManager->overSound();
+        return scheduleOnce(&BlockPuzzleMode::GameOver, declineSeconds);
+    }
     ended = true;
     puzzle_.clearSaved(settings());
     shieldTouches(true);

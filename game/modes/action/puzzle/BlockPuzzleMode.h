@@ -83,7 +83,10 @@ private:
     void OnCancleAct();
     void setTouchCancleFunc();
     void dropHeldPiece();
+    void pieceActChange(int slot, Cell anchor);
     void pieceDataChange(int slot, Cell anchor);
+    /// Shrinks the cells that the placement's lines sweep away, and asks for the check for moves.
+    void checkGetScore(const Placement& placement);
 
     void update(float seconds) override;
     void checkFunc();
@@ -108,6 +111,7 @@ private:
     /// A check for moves has come due and waits for the sweeps to end.
     bool checkDue = false;
     bool ended = false;
+    bool declined = false;
 };
 
 } // namespace nivaro

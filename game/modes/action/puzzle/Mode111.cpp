@@ -197,6 +197,15 @@ void Mode111::onTouchEnded(const Touch&) {
         return;
     if (!candidates.empty())
         return placeShape();
+    putBack();
+}
+
+void Mode111::onTouchCancelled(const Touch&) {
+    if (selectedSlot >= 0)
+        putBack();
+}
+
+void Mode111::putBack() {
     clearPreview();
     Node& node = *tray[selectedSlot].node;
     node.setScale(trayScale);

@@ -50,6 +50,9 @@ private:
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
+    /// A lost finger takes the shape back, wherever it was held.
+    void onTouchCancelled(const Touch& touch) override;
+    void putBack();
     void judgmentCanPutDown();
     void clearPreview();
     void placeShape();

@@ -1,5 +1,7 @@
+#include "game/modes/action/puzzle/Mode111.h"
 #include "game/modes/action/puzzle/Mode27.h"
 #include "game/modes/action/puzzle/Mode49.h"
+#include "game/modes/action/puzzle/Mode86.h"
 #include "game/modes/action/reflex/EighthMainGame.h"
 #include "game/modes/action/reflex/MBSortingLayer.h"
 #include "game/modes/action/reflex/Mode158.h"
@@ -31,10 +33,12 @@ GameTable actionGames() {
         {10075, {makeMode<Mode80>}},
         {10079, {makeMode<Mode85>}},
         {10116, {makeMode<Mode158>}},
+        {20001, {makeMode<Mode86>}},
         {97900, {makeMode<Mode91>}},
         {97950, {makeMode<Mode93>}},
         {97955, {makeMode<ModeFidgetSpinner136>}},
         {97960, {makeMode<EighthMainGame>}},
+        {300010, {makeMode<Mode111>}},
         {300012, {makeMode<MBSortingLayer>}},
         {300032, {makeMode<Mode158>}},
     };

@@ -6,6 +6,8 @@
 #include "game/modes/action/puzzle/Game2048Layer.h"
 #include "game/modes/action/puzzle/Mode49.h"
 #include "game/modes/action/reflex/Mode158.h"
+#include "game/modes/action/puzzle/BlockPuzzleMode.h"
+#include "game/modes/action/puzzle/Mode111.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/action/reflex/Mode80.h"
 #include "game/modes/action/reflex/Mode85.h"
@@ -98,12 +100,31 @@ void tiltAway(MixTest& bot, const ModeBase& game) {
     bot.loseRun(game);
 }
 
+/// Lays blocks where they clear nothing, until nothing in the tray has fitted for a while.
+template <class Puzzle>
+void fillTheBoard(MixTest& bot, const ModeBase& game) {
+    const auto& blocks = dynamic_cast<const Puzzle&>(game);
+    for (int idleFrames = 0; idleFrames < 120;) {
+        const Move move = blocks.fillingMove();
+        if (move.points.empty()) {
+            bot.step();
+            ++idleFrames;
+            continue;
+        }
+        bot.drag(move.points[0], move.points[0] + move.swipe);
+        bot.stepSeconds(0.3);
+        idleFrames = 0;
+    }
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
     int points = 10;
     Play lose = lookAway;
     bool hasContinue = true;
+    /// After a continue, play goes on at once instead of at the next touch.
+    bool playsOnAtOnce = false;
     /// Two players share the window, and the result names the winner.
     bool isDuel = false;
     /// Sub-modes that are built beside those that the mode table lists.
@@ -125,10 +146,12 @@ const ActionGame games[] = {
     {.id = 10075, .lose = tapOffCentre},
     {.id = 10079, .points = 10, .lose = shootIntoANeedle},
     {.id = 10116, .lose = jumpShort},
+    {.id = 20001, .points = 10, .lose = fillTheBoard<BlockPuzzleMode>, .playsOnAtOnce = true},
     {.id = 97900, .points = 30, .lose = dropBesideTheTower, .hasContinue = false, .builtSubModes = 3},
     {.id = 97950, .points = 6, .hasContinue = false},
     {.id = 97955, .points = 10, .hasContinue = false},
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
+    {.id = 300010, .points = 10, .lose = fillTheBoard<Mode111>, .playsOnAtOnce = true},
     {.id = 300032, .lose = jumpShort},
 };
 
@@ -155,7 +178,7 @@ void ActionGames::playToTheResult(const ActionGame& row, int subMode) {
     ASSERT_EQ(continueIsOffered(120), row.hasContinue);
     if (row.hasContinue) {
         takeContinue();
-        ASSERT_TRUE(game.resumePending);
+        ASSERT_NE(game.resumePending, row.playsOnAtOnce);
         score(row, game);
         ASSERT_FALSE(game.reliveOffered) << "the game was lost again while the bot played well";
         row.lose(*this, game);

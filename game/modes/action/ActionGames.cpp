@@ -1,4 +1,5 @@
 #include "game/modes/action/puzzle/Mode27.h"
+#include "game/modes/action/puzzle/ModeConnect120.h"
 #include "game/modes/action/reflex/EighthMainGame.h"
 #include "game/modes/action/reflex/Mode46.h"
 #include "game/modes/action/reflex/Mode7.h"
@@ -16,6 +17,7 @@ GameTable actionGames() {
         {10023, {makeMode<Mode27>, makeMode<Mode27b>}},
         {10048, {makeMode<Mode46>}},
         {10064, {makeMode<Mode70>}},
+        {20007, {makeMode<ModeConnect120>}},
         {97955, {makeMode<ModeFidgetSpinner136>}},
         {97960, {makeMode<EighthMainGame>}},
     };

@@ -3,8 +3,10 @@
 
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
+#include "game/modes/action/puzzle/ConnectScreen.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/framework/ModeFactory.h"
+#include "tests/support/ConnectBot.h"
 #include "tests/support/MixTest.h"
 
 namespace nivaro {
@@ -35,6 +37,19 @@ void speakSteadily(MixTest& bot, const ModeBase&) {
     bot.scriptedHost().setMicrophoneLevel(74);
 }
 
+/// Drags chains that kill the fewest ghosts until the moves run out.
+void wasteMoves(MixTest& bot, const ModeBase& game) {
+    const auto& connect = dynamic_cast<const ConnectScreen&>(game);
+    while (!connect.board.isOver()) {
+        bot.stepUntil([&] { return connect.board.isOver() || (connect.board.canTouch() && !connect.isGuarded()); });
+        const auto chain = connect.board.chainAgainstGhosts(false);
+        if (chain.empty())
+            bot.step();
+        else if (!connect.board.isOver())
+            dragChain(bot, connect, chain);
+    }
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -54,6 +69,7 @@ const ActionGame games[] = {
     {.id = 10023, .points = 20, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
     {.id = 10064, .points = 10, .hasContinue = false},
+    {.id = 20007, .points = 20, .lose = wasteMoves, .hasContinue = false},
     {.id = 97955, .points = 10, .hasContinue = false},
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
 };

@@ -61,11 +61,12 @@ def monster(kind):
 
 def ghost():
     """The black ghost: a sheet with a wavy hem and cross eyes, darker than any creature."""
-    hem = "".join(f" Q{12 + 19 * i + 9.5:g},{78 if i % 2 == 0 else 64} {12 + 19 * (i + 1):g},71" for i in range(3))
-    sheet_outline = f"M12,71 L12,36 C12,14 26,5 {CX},5 C55,5 69,14 69,36 L69,71" + hem.replace("M", "") + " Z"
+    # From the right foot back to the left one, in three waves.
+    hem = "".join(f" Q{69 - 19 * i - 9.5:g},{80 if i % 2 == 0 else 62} {69 - 19 * (i + 1):g},71" for i in range(3))
+    sheet_outline = f"M12,71 L12,36 C12,14 26,5 {CX},5 C55,5 69,14 69,36 L69,71" + hem + " Z"
     return group(
-        path(sheet_outline, INK).at(0, 2).faded(0.4),
-        path(sheet_outline, "#2B2440"),
+        path(sheet_outline, INK).at(0, 2).faded(0.5),
+        path(sheet_outline, "#2B2440", stroke=alpha(PAPER, 0.85), stroke_width=3),
         path(sheet_outline, SLATE).inside(circle(28, 20, 20)).faded(0.6),
         [ellipse(CX + side * 12, 34, 7, 9, PAPER) for side in (-1, 1)],
         [circle(CX + side * 12 + 2, 36, 4, CORAL) for side in (-1, 1)],
@@ -108,4 +109,4 @@ def dot_monster():
 
 def highlight():
     """The light around a chained cell."""
-    return group(halo(CX, CY, 40, PAPER), ring(CX, CY, 35, PAPER, 5), ring(CX, CY, 35, SUN, 2).faded(0.8))
+    return group(ring(CX, CY, 37, SUN, 6).glowing(4, SUN).faded(0.8), ring(CX, CY, 36, PAPER, 3))

@@ -30,9 +30,9 @@ def night(width, height):
     hills = f"M0,{height - 170} Q{width * 0.3},{height - 260} {width * 0.55},{height - 190} T{width},{height - 210} V{height} H0 Z"
     return group(
         rect(0, 0, width, height, linear("#1B1750", NIGHT, "#4B3B9A")),
-        halo(width - 120, 150, 120, alpha(SUN, 0.5)),
-        circle(width - 120, 150, 52, lighter(SUN, 0.5)),
-        circle(width - 100, 138, 46, "#1F1A58"),
+        halo(width - 70, 215, 70, alpha(SUN, 0.5)),
+        circle(width - 70, 215, 34, lighter(SUN, 0.5)),
+        circle(width - 57, 207, 30, "#1F1A58"),
         [symbols.sparkle(x, y, s, PAPER).faded(0.7)
          for x, y, s in ((70, 90, 22), (200, 170, 14), (330, 70, 18), (width - 260, 260, 16), (110, 320, 12))],
         path(hills, "#171338"),
@@ -71,8 +71,9 @@ def tutorial():
         [line(a[0], a[1], b[0], b[1], SUN, 14) for a, b in zip(cells, cells[1:])],
         [ring(x, y, 44, SUN, 5) for x, y in cells],
         [monster(1).at(x - CX, y - CY) for x, y in cells],
-        ghost().at(230 - CX, 420 - CY).faded(0.85),
-        burst(230, 420, 52, 30, 10, alpha(SUN, 0.55), r=2),
+        ring(230, 420, 46, alpha(SUN, 0.8), 4),
+        [symbols.sparkle(*polar(230, 420, 56, angle), 18, SUN) for angle in range(0, 360, 60)],
+        ghost().at(230 - CX, 420 - CY),
         symbols.hand(355, 395, 110, PAPER),
     )
 
@@ -94,7 +95,7 @@ picture(f"{SHARED}arrow.png", 80, 40,
         rect(18, 15, 44, 10, PAPER, 5))
 picture(f"{SHARED}streak.png", 960, 90,
         ellipse(480, 45, 478, 40, alpha(SUN, 0.45)).blurred(6), ellipse(480, 45, 470, 14, PAPER))
-picture(f"{SHARED}link.png", 24, 100, rect(4, 0, 16, 100, alpha(SUN, 0.6), 8), rect(8, 2, 8, 96, PAPER, 4))
+picture(f"{SHARED}link.png", 36, 100, rect(2, 0, 32, 100, alpha(SUN, 0.55), 16).blurred(2), rect(11, 2, 14, 96, PAPER, 7))
 picture(f"{SHARED}spark.png", 24, 24, symbols.sparkle(12, 12, 24, PAPER))
 particles(f"{SHARED}xiaochu_bao.plist", f"{SHARED}spark.png", count=18, life=(0.3, 0.55), speed=(120, 300),
           size=(14, 26), endSize=4, spin=[-360, 360], colors=["#FFCF33", "#FFFFFF", "#FF7D48"], fadeOut=0.5,

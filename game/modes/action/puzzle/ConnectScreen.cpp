@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/core/Log.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/Sprite.h"
 #include "engine/io/Language.h"
@@ -99,7 +100,7 @@ void ConnectScreen::Wbody() {
     score = 0;
     topY = scoreBg->y();
     scoreBg->setVisible(false);
-    scoreLabel->setPosition({look.movesX.value_or(scoreLabel->x()), topY - look.movesDrop});
+    scoreLabel->setPosition({winSize.width / 2, topY - look.movesDrop});
     scoreLabel->setTextColor(look.movesColor);
     scoreLabel->setFontSize(look.movesSize);
     loadBest();
@@ -383,11 +384,14 @@ void ConnectScreen::onTouchEnded(const Touch& touch) {
         return;
     if (const std::optional<Cell> cell = cellUnder(touch))
         cellTouched(*cell);
+    const int chainKind = board.at(board.chain().front()).kind;
     const ConnectBoard::Move move = board.endChain();
     for (std::size_t i = 0; i < move.lineCells.size(); ++i)
         musicManager->playEffect("music/musicOther/Line.mp3");
     if (move.spent())
         refreshStep();
+    if (static_cast<int>(move.chain.size()) >= ConnectBoard::lineMakingMove)
+        logDebug("Check _BombEffectId : {}", chainKind);
 
     float delay = 0;
     for (int x = 0; x < ConnectBoard::columns; ++x)
@@ -565,6 +569,7 @@ void ConnectScreen::winRound(const ConnectBoard::Settle& settled) {
 void ConnectScreen::checkChangePosToGetThree() {
     const ConnectBoard::Reshuffle reshuffle = board.checkChangePosToGetThree();
     if (!reshuffle.possible) {
+        logInfo("不可以交换位置 游戏结束");
         guard(true);
         scheduleOnce(&ConnectScreen::StepOver, endDelay);
         return;

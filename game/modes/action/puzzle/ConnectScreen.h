@@ -32,9 +32,7 @@ struct ConnectLook {
     int backOpacity;
     Color backTint;
     bool backClicks;
-    /// Where the moves stand; no x keeps the score's own place across.
-    std::optional<float> movesX;
-    /// Below the score background's middle.
+    /// Where the moves stand, in the middle across: below the score background's middle.
     float movesDrop;
     Color movesColor;
     float movesSize;

@@ -17,7 +17,6 @@ ConnectLook dotLook() {
             .backOffset = {10, 6},
             .backOpacity = 153,
             .backTint = {248, 243, 231},
-            .movesX = windowSize().width / 2,
             .movesDrop = 0,
             .movesColor = {248, 243, 231},
             .movesSize = 40,

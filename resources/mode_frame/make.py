@@ -40,12 +40,6 @@ hint(
     pointing_hand(276, 218, 84).outlined(3, INK),
 )
 
-# The round back button of many games, which they tint grey and show half transparent.
-picture(
-    "image/Mode152/fuseBallz_BackBt.png", 80, 80,
-    circle(40, 40, 38, PAPER), ring(40, 40, 33, "#B4B4B4", 3), symbols.back(37, 40, 44, "#6E6E6E"),
-)
-
 # Clouds, which show faintly on white.
 
 CLOUD = lighter(SKY, 0.45)
@@ -74,14 +68,6 @@ for name, sides in (("fangxing", 4), ("sanjiao", 3), ("wubian", 5)):
             count=12, life=(0.45, 0.8), speed=speed, drag=2.5, gravity=(0, -300), size=size, endSize=2,
             rotation=(0, 360), spin=(-400, 400),
         )
-
-# The blast in which a falling hero is lost, which the game tints; three kinds of shards.
-for number, name in enumerate(("fangxing", "sanjiao", "wubian"), 1):
-    particles(
-        f"boom_siwang{number}.plist", f"xyx_siwang{name}.png",
-        count=28, life=(0.5, 1.1), speed=(260, 820), drag=2, gravity=(0, -500), size=(16, 40), endSize=4,
-        rotation=(0, 360), spin=(-540, 540),
-    )
 
 # The glow of a continue, which the game tints and shows at about half size.
 

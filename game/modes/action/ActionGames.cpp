@@ -2,6 +2,7 @@
 #include "game/modes/action/puzzle/Mode27.h"
 #include "game/modes/action/puzzle/Mode49.h"
 #include "game/modes/action/puzzle/Mode86.h"
+#include "game/modes/action/puzzle/ModeConnect120.h"
 #include "game/modes/action/reflex/EighthMainGame.h"
 #include "game/modes/action/reflex/MBSortingLayer.h"
 #include "game/modes/action/reflex/Mode158.h"
@@ -34,6 +35,7 @@ GameTable actionGames() {
         {10079, {makeMode<Mode85>}},
         {10116, {makeMode<Mode158>}},
         {20001, {makeMode<Mode86>}},
+        {20007, {makeMode<ModeConnect120>}},
         {97900, {makeMode<Mode91>}},
         {97950, {makeMode<Mode93>}},
         {97955, {makeMode<ModeFidgetSpinner136>}},

@@ -3,6 +3,7 @@
 
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
+#include "game/modes/action/puzzle/ConnectScreen.h"
 #include "game/modes/action/puzzle/Game2048Layer.h"
 #include "game/modes/action/puzzle/Mode49.h"
 #include "game/modes/action/reflex/Mode158.h"
@@ -13,6 +14,7 @@
 #include "game/modes/action/reflex/Mode85.h"
 #include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/ModeFactory.h"
+#include "tests/support/ConnectBot.h"
 #include "tests/support/MixTest.h"
 
 namespace nivaro {
@@ -56,6 +58,19 @@ void missBelow(MixTest& bot, const ModeBase& game) {
 /// Speaks and never shouts, so the runner runs off the end of its block.
 void speakSteadily(MixTest& bot, const ModeBase&) {
     bot.scriptedHost().setMicrophoneLevel(74);
+}
+
+/// Drags chains that kill the fewest ghosts until the moves run out.
+void wasteMoves(MixTest& bot, const ModeBase& game) {
+    const auto& connect = dynamic_cast<const ConnectScreen&>(game);
+    while (!connect.board.isOver()) {
+        bot.stepUntil([&] { return connect.board.isOver() || (connect.board.canTouch() && !connect.isGuarded()); });
+        const auto chain = connect.board.chainAgainstGhosts(false);
+        if (chain.empty())
+            bot.step();
+        else if (!connect.board.isOver())
+            dragChain(bot, connect, chain);
+    }
 }
 
 /// A tap jumps 100 points, short of any box.
@@ -147,6 +162,7 @@ const ActionGame games[] = {
     {.id = 10079, .points = 10, .lose = shootIntoANeedle},
     {.id = 10116, .lose = jumpShort},
     {.id = 20001, .points = 10, .lose = fillTheBoard<BlockPuzzleMode>, .playsOnAtOnce = true},
+    {.id = 20007, .points = 20, .lose = wasteMoves, .hasContinue = false},
     {.id = 97900, .points = 30, .lose = dropBesideTheTower, .hasContinue = false, .builtSubModes = 3},
     {.id = 97950, .points = 6, .hasContinue = false},
     {.id = 97955, .points = 10, .hasContinue = false},

@@ -1,5 +1,6 @@
 #include "game/modes/action/puzzle/Mode27.h"
 #include "game/modes/action/reflex/Mode158.h"
+#include "game/modes/action/reflex/Mode159.h"
 #include "game/modes/action/reflex/Mode46.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/framework/ModeFactory.h"
@@ -13,6 +14,7 @@ GameTable actionGames() {
         {10048, {makeMode<Mode46>}},
         {10116, {makeMode<Mode158>}},
         {300032, {makeMode<Mode158>}},
+        {300033, {makeMode<Mode159>}},
     };
 }
 

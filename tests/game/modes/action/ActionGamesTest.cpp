@@ -37,6 +37,13 @@ void jumpShort(MixTest& bot, const ModeBase& game) {
     bot.tap({320, 300});
 }
 
+/// Full lock to the left until the car leaves the road.
+void steerOff(MixTest& bot, const ModeBase&) {
+    bot.fingerDown({0, 300}, 9);
+    bot.stepSeconds(3);
+    bot.fingerUp({0, 300}, 9);
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -57,6 +64,7 @@ const ActionGame games[] = {
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
     {.id = 10116, .lose = jumpShort},
     {.id = 300032, .lose = jumpShort},
+    {.id = 300033, .points = 40, .lose = steerOff, .hasContinue = false},
 };
 
 class ActionGames : public MixTest, public testing::WithParamInterface<ActionGame> {

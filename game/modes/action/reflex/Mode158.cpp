@@ -2,7 +2,6 @@
 
 #include "engine/action/Actions.h"
 #include "engine/animation/ParticleSystem.h"
-#include "engine/draw/ColorLayer.h"
 #include "engine/draw/MotionStreak.h"
 #include "engine/draw/Sprite.h"
 #include "game/audio/MusicManager.h"
@@ -169,7 +168,7 @@ void Mode158::buildGame() {
     helpFinger->setOpacity(0);
     worldNode = &add<Node>();
     infoScene();
-    add<ColorLayer>({.z = -2}, Color{32, 33, 39, 255}, winSize);
+    addColourBackdrop({32, 33, 39, 255});
 }
 
 void Mode158::infoScene() {

@@ -198,7 +198,7 @@ void Mode159::initBaseModeStruct() {
 void Mode159::buildGame() {
     scoreBg->setVisible(false);
     scoreLabel->setTextColor({220, 220, 220, 255});
-    add<ColorLayer>({.z = -2, .name = "COLORLAYER"}, Color{50, 50, 50, 255}, winSize);
+    addColourBackdrop({50, 50, 50, 255}, "COLORLAYER");
     worldNode = &add<Node>();
     infoScene();
     helpFinger = &addFingerHint(*this, {.at = winSize.at({0.5f, 0.78f}), .z = 9},

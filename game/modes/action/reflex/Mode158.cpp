@@ -160,7 +160,19 @@ void Mode158::initBaseModeStruct() {
     frame.back = {.below = 6, .opacity = 153, .onPress = false};
 }
 
+void Mode158::infoData() {
+    boxZOrder = 10000;
+    perfectCombo = 0;
+    current = nullptr;
+    charging = false;
+    ready = true;
+    continueTaken = false;
+    squash = 1;
+    charge = restCharge;
+}
+
 void Mode158::buildGame() {
+    infoData();
     scoreBg->setVisible(false);
     scoreLabel->setTextColor({220, 220, 220, 255});
     helpFinger = &addFingerHint(*this, {.at = winSize.at({0.5f, 0.8f}), .z = 9},

@@ -68,19 +68,21 @@ int curveType(int first, int count) {
 // The road
 
 RoadPiece RoadPiece::first(float windowWidth) {
-    return {.length = firstLength, .size = {roadWidth, firstLength}, .centre = {windowWidth / 2, firstLength / 2}};
+    return {.pieceLength = firstLength,
+            .pieceSize = {roadWidth, firstLength},
+            .centre = {windowWidth / 2, firstLength / 2}};
 }
 
 RoadPiece RoadPiece::after(const RoadPiece& last, int count, const std::array<Size, 2>& curveSizes) {
     const auto curve = [&](int first) {
         const int type = curveType(first, count);
-        return RoadPiece{.type = type, .size = curveSizes[type - tightCurve]};
+        return RoadPiece{.pieceType = type, .pieceSize = curveSizes[type - tightCurve]};
     };
     const auto straightPiece = [] {
         const int length = draw(200, 400);
-        return RoadPiece{.length = length, .size = {roadWidth, static_cast<float>(length)}};
+        return RoadPiece{.pieceLength = length, .pieceSize = {roadWidth, static_cast<float>(length)}};
     };
-    const float px = last.centre.x, py = last.centre.y, pw = last.size.width, ph = last.size.height;
+    const float px = last.centre.x, py = last.centre.y, pw = last.pieceSize.width, ph = last.pieceSize.height;
     RoadPiece next;
     const auto place = [&](float nx, float ny, int rotation) {
         next.centre = {nx, ny};
@@ -88,11 +90,11 @@ RoadPiece RoadPiece::after(const RoadPiece& last, int count, const std::array<Si
         return next;
     };
     // The halves of a straight are whole points.
-    const auto half = [](const RoadPiece& piece) { return static_cast<float>(piece.length / 2); };
+    const auto half = [](const RoadPiece& piece) { return static_cast<float>(piece.pieceLength / 2); };
 
-    if (last.type == straight) {
+    if (last.pieceType == straight) {
         next = curve(draw(2, 3));
-        const float nw = next.size.width, nh = next.size.height;
+        const float nw = next.pieceSize.width, nh = next.pieceSize.height;
         if (last.rotation == -90)
             return place(px - ph / 2 - nw / 2, py - halfRoad + nh / 2, 180);
         if (last.rotation == 90)
@@ -110,8 +112,8 @@ RoadPiece RoadPiece::after(const RoadPiece& last, int count, const std::array<Si
             return place(px + side * (pw / 2 + half(next)), py + ph / 2 - halfRoad, last.rotation == 0 ? -90 : 90);
         }
         next = curve(d);
-        return place(px + side * (pw / 2 + next.size.width / 2), py + ph / 2 + next.size.height / 2 - roadWidth,
-                     last.rotation == 0 ? 180 : 90);
+        return place(px + side * (pw / 2 + next.pieceSize.width / 2),
+                     py + ph / 2 + next.pieceSize.height / 2 - roadWidth, last.rotation == 0 ? 180 : 90);
     }
     // It left upwards, at the right of its top after a turn of 90, at the left after one of 180.
     const float exitX = last.rotation == 90 ? px + pw / 2 - halfRoad : px - pw / 2 + halfRoad;
@@ -121,7 +123,7 @@ RoadPiece RoadPiece::after(const RoadPiece& last, int count, const std::array<Si
     }
     const int t = draw(1, 2);
     next = curve(d);
-    const float nw = next.size.width, nh = next.size.height;
+    const float nw = next.pieceSize.width, nh = next.pieceSize.height;
     // A curve that turns left has its entry at its right, one that turns right at its left.
     return t == 1 ? place(exitX + halfRoad - nw / 2, py + ph / 2 + nh / 2, 0)
                   : place(exitX - halfRoad + nw / 2, py + ph / 2 + nh / 2, 270);
@@ -130,18 +132,18 @@ RoadPiece RoadPiece::after(const RoadPiece& last, int count, const std::array<Si
 Node159::Node159(const RoadPiece& piece) : piece_(piece) {
     setPosition(piece.centre);
     setRotation(static_cast<float>(piece.rotation));
-    if (piece.type == RoadPiece::straight) {
-        const float length = static_cast<float>(piece.length);
+    if (piece.pieceType == RoadPiece::straight) {
+        const float length = static_cast<float>(piece.pieceLength);
         add<ColorLayer>({.at = {-halfRoad, -length / 2}}, roadColour.withAlpha(255), Size{roadWidth, length});
         for (const float side : {-1.0f, 1.0f})
             attachLater(add<Node>({.at = {side * (halfRoad + 5), 0}}), PhysicsBody::createBox({10, length}, ghost),
                         "DEATH");
     } else {
-        add<Sprite>({.color = roadColour}, curvePictures[piece.type - RoadPiece::tightCurve]);
-        const auto& [inner, outer] = curveWalls[piece.type - RoadPiece::tightCurve];
+        add<Sprite>({.color = roadColour}, curvePictures[piece.pieceType - RoadPiece::tightCurve]);
+        const auto& [inner, outer] = curveWalls[piece.pieceType - RoadPiece::tightCurve];
         createBallBody(inner, outer);
     }
-    attachLater(*this, PhysicsBody::createBox(piece.size, ghost), "BOX");
+    attachLater(*this, PhysicsBody::createBox(piece.pieceSize, ghost), "BOX");
 }
 
 void Node159::attachLater(Node& holder, std::unique_ptr<PhysicsBody> body, const char* name) {
@@ -157,7 +159,7 @@ void Node159::attachLater(Node& holder, std::unique_ptr<PhysicsBody> body, const
 }
 
 void Node159::createBallBody(float innerRadius, float outerRadius) {
-    const float w = piece_.size.width, h = piece_.size.height;
+    const float w = piece_.pieceSize.width, h = piece_.pieceSize.height;
     const auto arc = [](float r) {
         std::array<Vec2, 10> points;
         points[0] = {0, r};
@@ -192,10 +194,20 @@ void Mode159::initBaseModeStruct() {
     frame.world.startsAfter = {};
     frame.ending = {.once = true, .pointsPerDiamond = 15, .noContinue = true};
     frame.back = {.tint = {163, 163, 163}};
+}
+
+void Mode159::infoData() {
+    roadPieces.clear();
+    pieceCount = 0;
+    isOver = lineCrossed = continueTaken = false;
+    touchCount = 0;
+    heading = 0;
+    steerFactor = 0;
     touchLocation = {winSize.width / 2, 0};
 }
 
 void Mode159::buildGame() {
+    infoData();
     scoreBg->setVisible(false);
     scoreLabel->setTextColor({220, 220, 220, 255});
     addColourBackdrop({50, 50, 50, 255}, "COLORLAYER");
@@ -360,12 +372,12 @@ Move Mode159::moveOnBoard() const {
     for (const Node159* piece : roadPieces) {
         const RoadPiece& shape = piece->piece();
         std::vector<Vec2> points;
-        if (shape.type == RoadPiece::straight) {
+        if (shape.pieceType == RoadPiece::straight) {
             for (int i = 0; i <= 8; ++i)
-                points.push_back({0, shape.length * (i / 8.0f - 0.5f)});
+                points.push_back({0, shape.pieceLength * (i / 8.0f - 0.5f)});
         } else {
-            const float radius = shape.size.width - halfRoad;
-            const Vec2 pivot{-shape.size.width / 2, -shape.size.height / 2};
+            const float radius = shape.pieceSize.width - halfRoad;
+            const Vec2 pivot{-shape.pieceSize.width / 2, -shape.pieceSize.height / 2};
             for (int i = 0; i <= 12; ++i) {
                 const float angle = std::numbers::pi_v<float> / 2 * i / 12;
                 points.push_back(pivot + Vec2{std::cos(angle), std::sin(angle)} * radius);

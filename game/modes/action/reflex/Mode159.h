@@ -14,11 +14,11 @@ class Sprite;
 struct RoadPiece {
     enum Type { straight = 1, tightCurve = 2, wideCurve = 3 };
 
-    int type = straight;
+    int pieceType = straight;
     /// Of a straight; 0 for a curve.
-    int length = 0;
-    /// Unrotated: 158 by `length` for a straight, the picture's for a curve.
-    Size size;
+    int pieceLength = 0;
+    /// Unrotated: 158 by `pieceLength` for a straight, the picture's for a curve.
+    Size pieceSize;
     Vec2 centre;
     /// Degrees clockwise: 0, 90, 180, 270 or -90.
     int rotation = 0;
@@ -60,6 +60,8 @@ public:
 private:
     void initBaseModeStruct() override;
     void buildGame() override;
+    /// The play state of a new game.
+    void infoData();
     void infoScene();
     void createBall();
     void createRoad();

@@ -13,11 +13,11 @@ constexpr std::array<Size, 2> curveSizes{{{187, 187}, {369, 369}}};
 /// The middles of the two ends of a piece where the road crosses them, in the road's space.
 std::array<Vec2, 2> endsOf(const RoadPiece& piece) {
     std::array<Vec2, 2> ends;
-    if (piece.type == RoadPiece::straight) {
-        ends = {Vec2{0, -piece.length / 2.0f}, Vec2{0, piece.length / 2.0f}};
+    if (piece.pieceType == RoadPiece::straight) {
+        ends = {Vec2{0, -piece.pieceLength / 2.0f}, Vec2{0, piece.pieceLength / 2.0f}};
     } else {
-        const Vec2 pivot{-piece.size.width / 2, -piece.size.height / 2};
-        const float radius = piece.size.width - 79;
+        const Vec2 pivot{-piece.pieceSize.width / 2, -piece.pieceSize.height / 2};
+        const float radius = piece.pieceSize.width - 79;
         ends = {pivot + Vec2{radius, 0}, pivot + Vec2{0, radius}};
     }
     const double turn = piece.rotation * 3.14159265358979 / 180;
@@ -29,7 +29,7 @@ std::array<Vec2, 2> endsOf(const RoadPiece& piece) {
 
 TEST(WindingRoad, EachPieceGoesOnWhereTheLastOneLeavesAndTheRoadNeverHeadsDown) {
     RoadPiece last = RoadPiece::first(640);
-    EXPECT_EQ(last.length, 900);
+    EXPECT_EQ(last.pieceLength, 900);
     EXPECT_EQ(last.centre, Vec2(320, 450));
     Vec2 open = endsOf(last)[1];
     for (int count = 2; count <= 400; ++count) {
@@ -38,16 +38,16 @@ TEST(WindingRoad, EachPieceGoesOnWhereTheLastOneLeavesAndTheRoadNeverHeadsDown) 
         const bool entersFirst = ends[0].distanceTo(open) < ends[1].distanceTo(open);
         const Vec2 entry = entersFirst ? ends[0] : ends[1];
         const Vec2 exit = entersFirst ? ends[1] : ends[0];
-        ASSERT_LT(entry.distanceTo(open), 1) << "piece " << count << " of type " << next.type << " turned "
+        ASSERT_LT(entry.distanceTo(open), 1) << "piece " << count << " of type " << next.pieceType << " turned "
                                              << next.rotation << " after one turned " << last.rotation;
         ASSERT_GT(exit.y, entry.y - 1) << "piece " << count << " heads down";
-        if (next.type == RoadPiece::straight) {
-            EXPECT_GE(next.length, 200);
-            EXPECT_LE(next.length, 400);
+        if (next.pieceType == RoadPiece::straight) {
+            EXPECT_GE(next.pieceLength, 200);
+            EXPECT_LE(next.pieceLength, 400);
         } else if (count <= 10) {
-            EXPECT_EQ(next.type, RoadPiece::wideCurve) << count;
+            EXPECT_EQ(next.pieceType, RoadPiece::wideCurve) << count;
         }
-        if (last.type == RoadPiece::straight && last.rotation != 0) {
+        if (last.pieceType == RoadPiece::straight && last.rotation != 0) {
             EXPECT_EQ(next.rotation, last.rotation == 90 ? 90 : 180) << "the curve after a crossing turns up";
         }
         open = exit;
@@ -60,8 +60,8 @@ TEST(WindingRoad, TightCurvesComeInFromTheEleventhPieceAndRuleFromTheFiftieth) {
     int tight11 = 0;
     int tight50 = 0;
     for (int draw = 0; draw < 400; ++draw) {
-        tight11 += RoadPiece::after(up, 11, curveSizes).type == RoadPiece::tightCurve;
-        tight50 += RoadPiece::after(up, 50, curveSizes).type == RoadPiece::tightCurve;
+        tight11 += RoadPiece::after(up, 11, curveSizes).pieceType == RoadPiece::tightCurve;
+        tight50 += RoadPiece::after(up, 50, curveSizes).pieceType == RoadPiece::tightCurve;
     }
     EXPECT_GT(tight11, 140);
     EXPECT_LT(tight11, 260);

@@ -28,6 +28,10 @@ constexpr std::array<std::array<float, 2>, 2> curveWalls{{{28, 186}, {210, 368}}
 constexpr float bodyDelay = 0.1f;
 constexpr int startPieces = 20;
 constexpr int mostPieces = 50;
+/// Only the piece that the car drives on and the one behind it have walls, and the next one its sensor, which is all
+/// that the car can reach before it enters another: the engine's work at each step grows with the bodies in the world.
+constexpr int wallsBehind = 1;
+constexpr int sensorsAhead = 1;
 
 constexpr float carSpeed = 300;
 /// Degrees a second at full lock.
@@ -129,33 +133,67 @@ RoadPiece RoadPiece::after(const RoadPiece& last, int count, const std::array<Si
                   : place(exitX - halfRoad + nw / 2, py + ph / 2 + nh / 2, 270);
 }
 
-Node159::Node159(const RoadPiece& piece) : piece_(piece) {
+Node159::Node159(const RoadPiece& piece, int serial, Node& bodyHolder)
+    : serial(serial), piece_(piece), bodyHolder(bodyHolder) {
     setPosition(piece.centre);
     setRotation(static_cast<float>(piece.rotation));
     if (piece.pieceType == RoadPiece::straight) {
         const float length = static_cast<float>(piece.pieceLength);
         add<ColorLayer>({.at = {-halfRoad, -length / 2}}, roadColour.withAlpha(255), Size{roadWidth, length});
         for (const float side : {-1.0f, 1.0f})
-            attachLater(add<Node>({.at = {side * (halfRoad + 5), 0}}), PhysicsBody::createBox({10, length}, ghost),
-                        "DEATH");
+            walls.push_back({.offset = {side * (halfRoad + 5), 0}, .box = {10, length}, .name = "DEATH"});
     } else {
         add<Sprite>({.color = roadColour}, curvePictures[piece.pieceType - RoadPiece::tightCurve]);
         const auto& [inner, outer] = curveWalls[piece.pieceType - RoadPiece::tightCurve];
         createBallBody(inner, outer);
     }
-    attachLater(*this, PhysicsBody::createBox(piece.pieceSize, ghost), "BOX");
+    walls.push_back({.box = piece.pieceSize, .name = "BOX"});
+    run(act::after(bodyDelay, act::call([](Node& self) {
+                       auto& made = static_cast<Node159&>(self);
+                       made.grown = true;
+                       made.setReach(made.wantedReach);
+                   })));
 }
 
-void Node159::attachLater(Node& holder, std::unique_ptr<PhysicsBody> body, const char* name) {
-    auto pending = std::make_shared<std::unique_ptr<PhysicsBody>>(std::move(body));
-    holder.run(act::after(bodyDelay, act::call([pending, name](Node& self) {
-                              PhysicsBody& attached = setPhysicsBody(self, std::move(*pending));
-                              attached.setDynamic(false);
-                              attached.setCategoryBitmask(roadCategory);
-                              attached.setContactTestBitmask(1);
-                              attached.setCollisionBitmask(roadCollision);
-                              attached.setName(name);
-                          })));
+void Node159::setReach(Reach value) {
+    wantedReach = value;
+    const bool wantsSensor = value != Reach::none;
+    const bool wantsWalls = value == Reach::walls;
+    if (!wantsSensor && sensorNode)
+        sensorNode->remove();
+    if (!wantsWalls) {
+        for (Handle<Node>& wall : wallNodes)
+            if (wall)
+                wall->remove();
+        wallNodes.clear();
+    }
+    if (!grown)
+        return;
+    if (wantsSensor && !sensorNode)
+        sensorNode = &addBody(walls.back());
+    if (wantsWalls && wallNodes.empty())
+        for (std::size_t wall = 0; wall + 1 < walls.size(); ++wall)
+            wallNodes.emplace_back(&addBody(walls[wall]));
+}
+
+Node& Node159::addBody(const Wall& wall) {
+    const double turn = piece_.rotation * std::numbers::pi / 180;
+    const Vec2 turned{static_cast<float>(wall.offset.x * std::cos(turn) + wall.offset.y * std::sin(turn)),
+                      static_cast<float>(-wall.offset.x * std::sin(turn) + wall.offset.y * std::cos(turn))};
+    Node& holder = bodyHolder.add<Node>({.at = position() + turned, .tag = serial, .rotation = rotation()});
+    PhysicsBody& body = setPhysicsBody(holder, wall.corners.empty() ? PhysicsBody::createBox(wall.box, ghost)
+                                                                    : PhysicsBody::createPolygon(wall.corners, ghost));
+    body.setDynamic(false);
+    body.setCategoryBitmask(roadCategory);
+    body.setContactTestBitmask(1);
+    body.setCollisionBitmask(roadCollision);
+    body.setName(wall.name);
+    return holder;
+}
+
+void Node159::removeWithBodies() {
+    setReach(Reach::none);
+    remove();
 }
 
 void Node159::createBallBody(float innerRadius, float outerRadius) {
@@ -175,16 +213,14 @@ void Node159::createBallBody(float innerRadius, float outerRadius) {
     const auto outer = arc(outerRadius);
     for (int k = 1; k <= 9; ++k) {
         const float step = inner[k].x - inner[k - 1].x;
-        const std::array<Vec2, 4> strip{{{0, 0}, {0, inner[k - 1].y}, {step, inner[k].y}, {step, 0}}};
-        attachLater(add<Node>({.at = {inner[k - 1].x - w / 2, -h / 2}}), PhysicsBody::createPolygon(strip, ghost),
-                    "DEATH");
+        const std::vector<Vec2> strip{{0, 0}, {0, inner[k - 1].y}, {step, inner[k].y}, {step, 0}};
+        walls.push_back({.offset = {inner[k - 1].x - w / 2, -h / 2}, .corners = strip, .name = "DEATH"});
     }
     for (int k = 1; k <= 9; ++k) {
         const float step = outer[k].x - outer[k - 1].x;
-        const std::array<Vec2, 4> strip{
-            {{0, 0}, {step, 0}, {step, outer[k].y - outerRadius}, {0, outer[k - 1].y - outerRadius}}};
-        attachLater(add<Node>({.at = {outer[k - 1].x - w / 2, outerRadius - h / 2}}),
-                    PhysicsBody::createPolygon(strip, ghost), "DEATH");
+        const std::vector<Vec2> strip{
+            {0, 0}, {step, 0}, {step, outer[k].y - outerRadius}, {0, outer[k - 1].y - outerRadius}};
+        walls.push_back({.offset = {outer[k - 1].x - w / 2, outerRadius - h / 2}, .corners = strip, .name = "DEATH"});
     }
 }
 
@@ -212,6 +248,9 @@ void Mode159::buildGame() {
     scoreLabel->setTextColor({220, 220, 220, 255});
     addColourBackdrop({50, 50, 50, 255}, "COLORLAYER");
     worldNode = &add<Node>();
+    // The bodies stand still in a space of their own, which has the world node's points but does not scroll: the
+    // engine would otherwise move every wall of the road at each step of the view.
+    roadBodies = &add<Node>();
     infoScene();
     helpFinger = &addFingerHint(*this, {.at = winSize.at({0.5f, 0.78f}), .z = 9},
                                 {{{"Hold left or right to steer", 28}, {"按住屏幕左边或右边转向", 30}, {0, 20}},
@@ -224,6 +263,8 @@ void Mode159::infoScene() {
         curveSizes[kind] = Sprite(curvePictures[kind]).size();
     for (int piece = 0; piece < startPieces; ++piece)
         createRoad();
+    roadPieces[0]->setReach(Node159::Reach::walls);
+    roadPieces[1]->setReach(Node159::Reach::sensor);
     createBall();
     auto& line = worldNode->add<ColorLayer>({.at = {0, winSize.height / 2}, .z = 10}, Color{245, 245, 245, 200},
                                             Size{winSize.width, 5});
@@ -235,7 +276,8 @@ void Mode159::infoScene() {
 void Mode159::createBall() {
     car_ = &worldNode->add<Sprite>({.at = {winSize.width / 2, winSize.height / 4}, .z = 3},
                                    "image/Mode159/fingerDrive_car.png");
-    auto& body = setPhysicsBody(*car_, PhysicsBody::createBox(car_->size() * 0.5f, ghost));
+    carBody = &roadBodies->add<Node>({.at = car_->position()});
+    auto& body = setPhysicsBody(*carBody, PhysicsBody::createBox(car_->size() * 0.5f, ghost));
     body.setCategoryBitmask(carCategory);
     body.setContactTestBitmask(1);
     body.setCollisionBitmask(1);
@@ -258,7 +300,20 @@ void Mode159::createRoad() {
     ++pieceCount;
     const RoadPiece piece = roadPieces.empty() ? RoadPiece::first(winSize.width)
                                                : RoadPiece::after(roadPieces.back()->piece(), pieceCount, curveSizes);
-    roadPieces.push_back(&worldNode->add<Node159>({}, piece));
+    roadPieces.push_back(&worldNode->add<Node159>({}, piece, pieceCount, *roadBodies));
+}
+
+void Mode159::solidifyAround(const PhysicsBody& sensor) {
+    const int entered = sensor.node() ? sensor.node()->tag() : 1;
+    const auto at = std::ranges::find(roadPieces, entered, &Node159::serial);
+    const auto index = at - roadPieces.begin();
+    for (auto piece = roadPieces.begin(); piece != roadPieces.end(); ++piece) {
+        const auto away = piece - roadPieces.begin() - index;
+        using enum Node159::Reach;
+        (*piece)->setReach(away >= -wallsBehind && away <= 0  ? walls
+                           : away <= sensorsAhead && away > 0 ? sensor
+                                                              : none);
+    }
 }
 
 float Mode159::needle() const {
@@ -284,6 +339,7 @@ void Mode159::onTouchEnded(const Touch&) {
 }
 
 void Mode159::update(float dt) {
+    car_->setPosition(carBody->position());
     if (!lineCrossed && startLine && car_->y() > startLine->y() - lineLead) {
         lineCrossed = true;
         startLine->run(act::sequence(act::moveBy(0.25f, {-winSize.width, 0}), act::removeSelf()));
@@ -300,9 +356,9 @@ void Mode159::update(float dt) {
         follow();
     }
     const float radians = heading * degreesToRadians;
-    physicsBody(*car_)->setVelocity({std::sin(radians) * carSpeed, std::cos(radians) * carSpeed});
+    physicsBody(*carBody)->setVelocity({std::sin(radians) * carSpeed, std::cos(radians) * carSpeed});
     if (std::ssize(roadPieces) > mostPieces) {
-        roadPieces.front()->remove();
+        roadPieces.front()->removeWithBodies();
         roadPieces.erase(roadPieces.begin());
     }
 }
@@ -324,6 +380,7 @@ void Mode159::turn(float dt) {
         h = static_cast<float>(static_cast<int>(h) % 360 + 360);
     heading = h;
     car_->setRotation(heading);
+    carBody->setRotation(heading);
 }
 
 void Mode159::follow() {
@@ -344,8 +401,10 @@ bool Mode159::onContactBegin(PhysicsContact& contact) {
     if (a != "CAR" && b != "CAR")
         return true;
     const std::string& other = a == "CAR" ? b : a;
-    if (other == "BOX")
+    if (other == "BOX") {
         createRoad();
+        solidifyAround(a == "CAR" ? contact.bodyB() : contact.bodyA());
+    }
     if (other != "DEATH")
         return true;
     playBoomPartical(*this, toLocal(car_->toWorld({car_->width() / 2, car_->height()})), colors::black, 0.75f);

@@ -33,18 +33,39 @@ struct RoadPiece {
 /// A piece of the winding road, with the walls beside it that end the drive and the sensor that lays the next piece.
 class Node159 final : public Node {
 public:
-    /// Its bodies join a tenth of a second after it is made.
-    explicit Node159(const RoadPiece& piece);
+    /// The `serial`th of the game. Its bodies stand in `bodyHolder`, which has the same points, tagged with the serial.
+    Node159(const RoadPiece& piece, int serial, Node& bodyHolder);
 
     const RoadPiece& piece() const { return piece_; }
+    /// Which of its bodies it has: a piece that the car cannot reach needs none.
+    enum class Reach { none, sensor, walls };
+    /// Gives it its bodies or takes them away; never earlier than a tenth of a second after it was made.
+    void setReach(Reach value);
+    void removeWithBodies();
+
+    const int serial;
 
 private:
     /// The walls inside and outside the ring of a curve, in strips under the chords of its arcs.
     void createBallBody(float innerRadius, float outerRadius);
-    /// A wall or the sensor, on the piece or one of its parts.
-    static void attachLater(Node& holder, std::unique_ptr<PhysicsBody> body, const char* name);
+    /// A wall or the sensor, at that offset from the middle of the unturned piece: a polygon, or else a box.
+    struct Wall {
+        Vec2 offset;
+        std::vector<Vec2> corners;
+        Size box;
+        const char* name;
+    };
 
     RoadPiece piece_;
+    Node& bodyHolder;
+    Node& addBody(const Wall& wall);
+
+    /// The sensor last.
+    std::vector<Wall> walls;
+    Handle<Node> sensorNode;
+    std::vector<Handle<Node>> wallNodes;
+    bool grown = false;
+    Reach wantedReach = Reach::none;
 };
 
 /// A car drives itself up a winding road at a constant speed; a finger left or right of the middle steers it, harder
@@ -65,6 +86,8 @@ private:
     void infoScene();
     void createBall();
     void createRoad();
+    /// The car has entered the piece of that sensor.
+    void solidifyAround(const PhysicsBody& sensor);
     void addDial();
 
     bool onTouchBegan(const Touch& touch) override;
@@ -79,6 +102,9 @@ private:
     Move moveOnBoard() const override;
 
     Node* worldNode = nullptr;
+    /// The walls and sensors of every piece, and the car's body.
+    Node* roadBodies = nullptr;
+    Node* carBody = nullptr;
     Sprite* car_ = nullptr;
     MotionStreak* carTrail = nullptr;
     Handle<Node> startLine;

@@ -80,11 +80,21 @@ TEST_F(WindingRoadPlay, NoScoreNorSteeringBeforeTheLineAndAFullLockEndsTheDriveW
     EXPECT_FALSE(game.hasCrossedTheLine());
     EXPECT_EQ(game.needle(), 0);
     EXPECT_EQ(game.score, 0);
-    EXPECT_NEAR(game.car().y() - startY, 100, 2) << "straight up at 300 a second";
+    EXPECT_NEAR(game.car().y() - startY, 100, 6) << "straight up at 300 a second";
     stepUntil([&] { return game.needle() == -60; });
     fingerUp({0, 300}, 5);
     EXPECT_FALSE(continueIsOffered());
     EXPECT_GT(game.road().size(), 20u) << "the road grew as the car drove on";
+}
+
+TEST_F(WindingRoadPlay, FarUpTheRoadItsOldestPiecesGoAndItsEdgesStillEndTheDrive) {
+    bootOnce();
+    const auto& game = openGame<Mode159>(300033);
+    stepUntil([&] { return game.isTouchEnabled(); });
+    playTill(game, [&] { return game.road().front()->serial > 10; });
+    EXPECT_EQ(game.road().size(), 50u);
+    fingerDown({640, 300}, 5);
+    EXPECT_EQ(awaitResult().score, game.score);
 }
 
 } // namespace

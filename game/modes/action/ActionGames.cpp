@@ -6,6 +6,7 @@
 #include "game/modes/action/reflex/EighthMainGame.h"
 #include "game/modes/action/reflex/MBSortingLayer.h"
 #include "game/modes/action/reflex/Mode158.h"
+#include "game/modes/action/reflex/Mode159.h"
 #include "game/modes/action/reflex/Mode36.h"
 #include "game/modes/action/reflex/Mode46.h"
 #include "game/modes/action/reflex/Mode61.h"
@@ -43,6 +44,7 @@ GameTable actionGames() {
         {300010, {makeMode<Mode111>}},
         {300012, {makeMode<MBSortingLayer>}},
         {300032, {makeMode<Mode158>}},
+        {300033, {makeMode<Mode159>}},
     };
     // clang-format on
 }

@@ -130,6 +130,11 @@ void fillTheBoard(MixTest& bot, const ModeBase& game) {
         bot.stepSeconds(0.3);
         idleFrames = 0;
     }
+/// Full lock to the left until the car leaves the road.
+void steerOff(MixTest& bot, const ModeBase&) {
+    bot.fingerDown({0, 300}, 9);
+    bot.stepSeconds(3);
+    bot.fingerUp({0, 300}, 9);
 }
 
 struct ActionGame {
@@ -169,6 +174,7 @@ const ActionGame games[] = {
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
     {.id = 300010, .points = 10, .lose = fillTheBoard<Mode111>, .playsOnAtOnce = true},
     {.id = 300032, .lose = jumpShort},
+    {.id = 300033, .points = 40, .lose = steerOff, .hasContinue = false},
 };
 
 class ActionGames : public MixTest, public testing::WithParamInterface<ActionGame> {

@@ -1,3 +1,4 @@
+#include "game/modes/action/physics/Mode160.h"
 #include "game/modes/action/puzzle/Mode27.h"
 #include "game/modes/action/puzzle/Mode49.h"
 #include "game/modes/action/reflex/Mode46.h"
@@ -12,6 +13,7 @@ GameTable actionGames() {
         {10023, {makeMode<Mode27>, makeMode<Mode27b>}},
         {10047, {makeMode<Mode49>, makeMode<Mode49>}},
         {10048, {makeMode<Mode46>}},
+        {300034, {makeMode<Mode160>}},
     };
 }
 

@@ -3,11 +3,17 @@
 
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
+#include "game/modes/action/physics/Mode160.h"
+#include "game/modes/action/physics/NextLayer160.h"
+#include "game/modes/action/physics/Node160.h"
 #include "game/modes/action/puzzle/Game2048Layer.h"
 #include "game/modes/action/puzzle/Mode49.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/framework/ModeFactory.h"
 #include "tests/support/MixTest.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace nivaro {
 namespace {
@@ -56,6 +62,19 @@ void fillTheBoard(MixTest& bot, const ModeBase& game) {
     }
 }
 
+/// Clears a knife level, then throws a knife into the first one that sticks in the next.
+void throwIntoAKnife(MixTest& bot, const ModeBase& game) {
+    const auto& knives = dynamic_cast<const Mode160&>(game);
+    const int firstLevel = knives.level;
+    bot.playTill(game, [&] { return knives.level > firstLevel && !knives.clearPanel; });
+    bot.playTill(game, [&] { return knives.knivesThrown == 1; });
+    bot.stepUntil([&] { return knives.disc->child(1) != nullptr; });
+    const Node& stuck = *knives.disc->child(1);
+    const float bearing = std::atan2(stuck.x(), stuck.y()) * 180 / std::numbers::pi_v<float>;
+    bot.stepUntil([&] { return std::abs(std::remainder(knives.landingBearing() - bearing, 360.0f)) < 2; });
+    bot.tap(windowSize().centre());
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -75,6 +94,7 @@ const ActionGame games[] = {
     {.id = 10023, .points = 20, .hasContinue = false},
     {.id = 10047, .points = 20, .lose = fillTheBoard, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
+    {.id = 300034, .points = 0, .lose = throwIntoAKnife, .hasContinue = false},
 };
 
 class ActionGames : public MixTest, public testing::WithParamInterface<ActionGame> {

@@ -8,16 +8,15 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "game/audio/MusicManager.h"
 #include "game/data/DataConfig.h"
 #include "game/modes/action/boards/BackButton.h"
+#include "game/modes/action/boards/FingerHint.h"
 #include "game/modes/action/physics/Data160.h"
 #include "game/modes/action/physics/NextLayer160.h"
 #include "game/modes/action/physics/Node160.h"
-#include "game/modes/framework/GestureHint.h"
 #include "game/shell/DialogueTip.h"
 #include "game/shell/Fonts.h"
 
@@ -45,8 +44,6 @@ constexpr int panelZ = 9;
 constexpr Vec2 throwRise{0, 500};
 constexpr float throwSeconds = 0.2f;
 constexpr float cooldown = 0.1f;
-constexpr int steps = 10;
-constexpr float stepSeconds = 1.0f / 600;
 constexpr float clearDelay = 0.2f;
 /// From the knife's tip at rest to the rim, where it meets the disc: its box reaches 5 points above the tip.
 constexpr float flightSeconds = (discHeight - knifeHeight - 128 - 5) / (throwRise.y / throwSeconds);
@@ -115,11 +112,20 @@ Mode160::Stuck Mode160::stuckPose(float discRotation) {
 
 // Building
 
+void Mode160::initBaseModeStruct() {
+    // Ten small steps a frame, so that a knife at 2500 points a second moves about 4 points a step.
+    frame.world = {.gravity = {0, 0}, .startsAfter = 0.1f, .subSteps = 10, .subStep = 1.0f / 600};
+    // Notes come from the knives that stick; the loss rule sounds, shakes and sets `isOver` itself.
+    frame.song.playsOnTimer = false;
+    frame.ending = {.setsOver = false, .sounds = false, .shakes = false, .delay = 0, .noContinue = true};
+    frame.back.exists = false;
+}
+
 void Mode160::addBackdrop() {
     add<ColorLayer>({.z = -2, .name = "COLORLAYER"}, backdrop);
 }
 
-void Mode160::buildBoard() {
+void Mode160::buildGame() {
     hideAds();
     levelCoins = diamondTotal = 0;
     infoData();
@@ -134,7 +140,6 @@ void Mode160::buildBoard() {
     rootHome = gameRoot->position();
     infoScene();
     addHint();
-    scheduleOnce("stepping", 0.1f, [this] { schedule(&Mode160::updateWorld); });
 }
 
 void Mode160::addButtons() {
@@ -148,30 +153,10 @@ void Mode160::addButtons() {
 }
 
 void Mode160::addHint() {
-    auto& finger =
-        add<GestureHint>({.at = winSize.at({0.5f, 0.78f}), .z = 9, .color = colors::red}, "helpFinger_basicWhite.png");
-    finger.setCascadeOpacity(true);
-    const float size = isChinese ? 30 : 28;
-    const Vec2 middle = finger.size().centre();
-    finger.add<Label>({.at = middle + Vec2{0, 20}, .tag = 101}, localized("Tap to throw a knife", "点击屏幕扔出飞刀"),
-                      fonts::body, size);
-    finger.add<Label>({.at = middle - Vec2{0, 20}, .tag = 102},
-                      localized("Miss the stones and the knives", "别碰到石头和飞刀"), fonts::body, size);
-    helpFinger160 = &finger;
-}
-
-void Mode160::onEnter() {
-    ActionMode::onEnter();
-    if (physicsWorld)
-        return;
-    Scene* scene = Scene::of(*this);
-    if (!scene)
-        return;
-    physicsWorld = &scene->enablePhysics();
-    physicsWorld->setAutoStep(false);
-    physicsWorld->setGravity({0, 0});
-    physicsWorld->listen(*this,
-                         {.onContactBegin = [this](PhysicsContact& contact) { return onContactBegin(contact); }});
+    helpFinger = &addFingerHint(*this, {.at = winSize.at({0.5f, 0.78f}), .z = 9},
+                                {{{"Tap to throw a knife", 28}, {"点击屏幕扔出飞刀", 30}, {0, 20}},
+                                 {{"Miss the stones and the knives", 28}, {"别碰到石头和飞刀", 30}, {0, -20}}},
+                                fonts::body);
 }
 
 void Mode160::openTuningPanel() {
@@ -245,7 +230,7 @@ bool Mode160::onTouchBegan(const Touch&) {
     if (isOver || levelClearing)
         return true;
     if (!std::exchange(helpDismissed, true))
-        helpFinger160->run(act::fadeOut(0.5f));
+        fadeFingerHint(*helpFinger);
     if (throwCooldown >= 0 || knivesThrown >= knivesInLevel || !currentKnife)
         return true;
     addArrowBody();
@@ -262,15 +247,9 @@ bool Mode160::onTouchBegan(const Touch&) {
     return true;
 }
 
-void Mode160::updateWorld(float seconds) {
-    if (isOver)
-        return;
+void Mode160::update(float seconds) {
     throwCooldown -= seconds;
     spinClock += seconds;
-    if (!physicsWorld)
-        return;
-    for (int i = 0; i < steps; ++i)
-        physicsWorld->step(stepSeconds);
 }
 
 bool Mode160::onContactBegin(PhysicsContact& contact) {
@@ -326,7 +305,7 @@ void Mode160::hitObstacle(Node& knife, Node& obstacle) {
     physicsBody(knife)->setName("OVER");
     const float drift = static_cast<float>(getRandomNumber(-lossDrift, lossDrift + 1));
     knife.run(act::sequence(act::spawn(act::rotateBy(1, lossSpin), act::moveBy(1, {drift, -winSize.height / 1.5f})),
-                            act::call([this](Node&) { lose(Loss::crash); })));
+                            act::call([this](Node&) { gameOver(); })));
     flash(obstacle, colors::red);
 }
 

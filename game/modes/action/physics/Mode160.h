@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/KnifeLevel.h"
-#include "game/modes/action/boards/ActionMode.h"
+#include "game/modes/action/boards/PhysicsBoard.h"
 
 namespace nivaro {
 
@@ -10,12 +10,11 @@ class Label;
 class NextLayer160;
 class Node160;
 class PhysicsContact;
-class PhysicsWorld;
 
 /// The knife disc: a tap throws the waiting knife up into a turning disc. A knife that sticks turns with the disc; one
 /// that meets a stone or a stuck knife loses. When the level's last knife sticks, the next level follows; the coins
 /// that knives pass through on levels not played before are the diamonds of the game.
-class Mode160 final : public ActionMode {
+class Mode160 final : public PhysicsBoard {
 public:
     /// Knives stick this far from the disc's centre.
     static constexpr float stickRadius = 120;
@@ -37,7 +36,6 @@ public:
     int level = 0;
     int knivesInLevel = 0;
     int knivesThrown = 0;
-    bool isOver = false;
     bool levelClearing = false;
     int levelCoins = 0;
     int diamondTotal = 0;
@@ -50,16 +48,13 @@ public:
     Handle<NextLayer160> clearPanel;
 
 private:
-    void initBaseModeStruct() override {}
+    void initBaseModeStruct() override;
     void addBackdrop() override;
-    void buildBoard() override;
-    void onEnter() override;
+    void buildGame() override;
     void addButtons();
     void addHint();
     bool onTouchBegan(const Touch& touch) override;
     bool mayContinue(Loss) const override { return false; }
-    /// The loss has sounded already, when the knife hit.
-    void onLoss(Loss) override {}
     void GameOver() override;
     Move moveOnBoard() const override;
     /// A clear bearing, near a coin while coins are left and the player has not waited long.
@@ -69,8 +64,8 @@ private:
     void infoScene() { createWithData(level); }
     void createArrow();
     void addArrowBody();
-    void updateWorld(float seconds);
-    bool onContactBegin(PhysicsContact& contact);
+    void update(float seconds) override;
+    bool onContactBegin(PhysicsContact& contact) override;
     void stick(Node& knife);
     void hitObstacle(Node& knife, Node& obstacle);
     void arrowColEffect();
@@ -81,7 +76,6 @@ private:
 
     KnifeLevel values;
     Color levelColour;
-    PhysicsWorld* physicsWorld = nullptr;
     Vec2 rootHome;
     /// Seconds since the disc began its program.
     float spinClock = 0;
@@ -91,7 +85,6 @@ private:
     bool helpDismissed = false;
     bool resetDialogOpen = false;
     bool newGround = false;
-    Node* helpFinger160 = nullptr;
 };
 
 } // namespace nivaro

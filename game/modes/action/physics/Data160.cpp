@@ -75,6 +75,10 @@ void Data160::showValues() {
                 text->setText(shown(values, table[row - 1]));
 }
 
+Node* Data160::part(int tag) const {
+    return layoutRoot->child<Node>(tag);
+}
+
 void Data160::onTap(int tag, std::function<void()> handler) {
     Node* button = layoutRoot->child<Node>(tag);
     const Sprite* face = button ? button->child<Sprite>(KeyframeNode::skinTag) : nullptr;

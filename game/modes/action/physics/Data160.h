@@ -25,6 +25,8 @@ public:
     static constexpr int tagOf(int row, int part) { return row * 1000 + part; }
 
     void showValues();
+    /// The layout's part of that tag, or null.
+    Node* part(int tag) const;
     void moveAway() { setPosition({-winSize.width, 0}); }
 
 private:

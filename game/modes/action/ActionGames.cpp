@@ -1,3 +1,4 @@
+#include "game/modes/action/physics/Mode160.h"
 #include "game/modes/action/puzzle/Mode111.h"
 #include "game/modes/action/puzzle/Mode27.h"
 #include "game/modes/action/puzzle/Mode49.h"
@@ -45,6 +46,7 @@ GameTable actionGames() {
         {300012, {makeMode<MBSortingLayer>}},
         {300032, {makeMode<Mode158>}},
         {300033, {makeMode<Mode159>}},
+        {300034, {makeMode<Mode160>}},
     };
     // clang-format on
 }

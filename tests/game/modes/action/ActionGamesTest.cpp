@@ -4,6 +4,9 @@
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
 #include "game/modes/action/puzzle/ConnectScreen.h"
+#include "game/modes/action/physics/Mode160.h"
+#include "game/modes/action/physics/NextLayer160.h"
+#include "game/modes/action/physics/Node160.h"
 #include "game/modes/action/puzzle/Game2048Layer.h"
 #include "game/modes/action/puzzle/Mode49.h"
 #include "game/modes/action/reflex/Mode158.h"
@@ -16,6 +19,9 @@
 #include "game/modes/framework/ModeFactory.h"
 #include "tests/support/ConnectBot.h"
 #include "tests/support/MixTest.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace nivaro {
 namespace {
@@ -103,6 +109,19 @@ void fillTheBoard(MixTest& bot, const ModeBase& game) {
     }
 }
 
+/// Clears a knife level, then throws a knife into the first one that sticks in the next.
+void throwIntoAKnife(MixTest& bot, const ModeBase& game) {
+    const auto& knives = dynamic_cast<const Mode160&>(game);
+    const int firstLevel = knives.level;
+    bot.playTill(game, [&] { return knives.level > firstLevel && !knives.clearPanel; });
+    bot.playTill(game, [&] { return knives.knivesThrown == 1; });
+    bot.stepUntil([&] { return knives.disc->child(1) != nullptr; });
+    const Node& stuck = *knives.disc->child(1);
+    const float bearing = std::atan2(stuck.x(), stuck.y()) * 180 / std::numbers::pi_v<float>;
+    bot.stepUntil([&] { return std::abs(std::remainder(knives.landingBearing() - bearing, 360.0f)) < 2; });
+    bot.tap(windowSize().centre());
+}
+
 /// Taps while the cube is far from the centre.
 void tapOffCentre(MixTest& bot, const ModeBase& game) {
     const auto& centreTap = dynamic_cast<const Mode80&>(game);
@@ -175,6 +194,7 @@ const ActionGame games[] = {
     {.id = 300010, .points = 10, .lose = fillTheBoard<Mode111>, .playsOnAtOnce = true},
     {.id = 300032, .lose = jumpShort},
     {.id = 300033, .points = 40, .lose = steerOff, .hasContinue = false},
+    {.id = 300034, .points = 0, .lose = throwIntoAKnife, .hasContinue = false},
 };
 
 class ActionGames : public MixTest, public testing::WithParamInterface<ActionGame> {

@@ -1,4 +1,5 @@
 #include "game/modes/action/puzzle/Mode27.h"
+#include "game/modes/action/reflex/Mode117.h"
 #include "game/modes/action/reflex/Mode46.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/action/reflex/Mode85.h"
@@ -9,11 +10,9 @@ namespace nivaro {
 
 GameTable actionGames() {
     return {
-        {10016, {makeMode<Mode7>}},
-        {10023, {makeMode<Mode27>, makeMode<Mode27b>}},
-        {10048, {makeMode<Mode46>}},
-        {10079, {makeMode<Mode85>}},
-        {97900, {makeMode<Mode91>}},
+        {10016, {makeMode<Mode7>}},   {10023, {makeMode<Mode27>, makeMode<Mode27b>}},
+        {10048, {makeMode<Mode46>}},  {10079, {makeMode<Mode85>}},
+        {10096, {makeMode<Mode117>}}, {97900, {makeMode<Mode91>}},
     };
 }
 

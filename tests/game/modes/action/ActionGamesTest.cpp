@@ -29,10 +29,16 @@ void dropBesideTheTower(MixTest& bot, const ModeBase& game) {
 /// Shoots the needle when one that is stuck will hang right above it.
 void shootIntoANeedle(MixTest& bot, const ModeBase& game) {
     const auto& dial = dynamic_cast<const Mode85&>(game);
-    bot.stepUntil([&] {
-        return std::ranges::any_of(dial.anglesAtArrival(), [](float angle) { return std::abs(angle) < 3; });
-    });
+    bot.stepUntil(
+        [&] { return std::ranges::any_of(dial.anglesAtArrival(), [](float angle) { return std::abs(angle) < 3; }); });
     bot.tap({20, 20});
+}
+
+/// Holds a finger down until the snake has turned off the road.
+void holdToTheSide(MixTest& bot, const ModeBase& game) {
+    bot.fingerDown({20, 20}, 0);
+    bot.stepUntil([&] { return !dynamic_cast<const RunCourse&>(game).isUnderWay(); });
+    bot.fingerUp({20, 20}, 0);
 }
 
 void tapBesideTheTile(MixTest& bot, const ModeBase&) {
@@ -69,6 +75,7 @@ const ActionGame games[] = {
     {.id = 10023, .points = 20, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
     {.id = 10079, .points = 10, .lose = shootIntoANeedle},
+    {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
     {.id = 97900, .points = 30, .lose = dropBesideTheTower, .hasContinue = false, .builtSubModes = 3},
 };
 

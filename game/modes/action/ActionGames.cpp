@@ -6,6 +6,7 @@
 #include "game/modes/action/puzzle/ModeConnect120.h"
 #include "game/modes/action/reflex/EighthMainGame.h"
 #include "game/modes/action/reflex/MBSortingLayer.h"
+#include "game/modes/action/reflex/Mode117.h"
 #include "game/modes/action/reflex/Mode158.h"
 #include "game/modes/action/reflex/Mode159.h"
 #include "game/modes/action/reflex/Mode36.h"
@@ -35,6 +36,7 @@ GameTable actionGames() {
         {10064, {makeMode<Mode70>}},
         {10075, {makeMode<Mode80>}},
         {10079, {makeMode<Mode85>}},
+        {10096, {makeMode<Mode117>}},
         {10116, {makeMode<Mode158>}},
         {20001, {makeMode<Mode86>}},
         {20007, {makeMode<ModeConnect120>}},

@@ -48,6 +48,13 @@ void shootIntoANeedle(MixTest& bot, const ModeBase& game) {
     bot.tap({20, 20});
 }
 
+/// Holds a finger down until the snake has turned off the road.
+void holdToTheSide(MixTest& bot, const ModeBase& game) {
+    bot.fingerDown({20, 20}, 0);
+    bot.stepUntil([&] { return !dynamic_cast<const RunCourse&>(game).isUnderWay(); });
+    bot.fingerUp({20, 20}, 0);
+}
+
 void tapBesideTheTile(MixTest& bot, const ModeBase&) {
     bot.tap({20, 20});
 }
@@ -184,6 +191,7 @@ const ActionGame games[] = {
     {.id = 10064, .points = 10, .hasContinue = false},
     {.id = 10075, .lose = tapOffCentre},
     {.id = 10079, .points = 10, .lose = shootIntoANeedle},
+    {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
     {.id = 10116, .lose = jumpShort},
     {.id = 20001, .points = 10, .lose = fillTheBoard<BlockPuzzleMode>, .playsOnAtOnce = true},
     {.id = 20007, .points = 20, .lose = wasteMoves, .hasContinue = false},

@@ -63,6 +63,7 @@ const ActionGame games[] = {
     {.id = 10034, .lose = tiltAway},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
     {.id = 10075, .lose = tapOffCentre},
+    {.id = 10094},
 };
 
 class ActionGames : public MixTest, public testing::WithParamInterface<ActionGame> {

@@ -3,6 +3,7 @@
 
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
+#include "game/modes/action/reflex/Mode60.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/action/reflex/Mode80.h"
 #include "game/modes/framework/ModeFactory.h"
@@ -43,6 +44,19 @@ void tiltAway(MixTest& bot, const ModeBase& game) {
     bot.loseRun(game);
 }
 
+/// Drags the ball onto the first box.
+void meetABox(MixTest& bot, const ModeBase& game) {
+    const auto& dodge = dynamic_cast<const Mode60&>(game);
+    constexpr Vec2 thumb{320, 200};
+    for (int tries = 0; tries < 300 && dodge.isUnderWay(); ++tries) {
+        bot.fingerDown(thumb);
+        bot.fingerMove(thumb + (dodge.boxes().front()->position() - dodge.ball().position()) / 1.5f);
+        bot.step();
+        bot.fingerUp(thumb);
+        bot.step();
+    }
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -62,6 +76,7 @@ const ActionGame games[] = {
     {.id = 10023, .points = 20, .hasContinue = false},
     {.id = 10034, .lose = tiltAway},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
+    {.id = 10059, .lose = meetABox},
     {.id = 10075, .lose = tapOffCentre},
     {.id = 10094},
 };

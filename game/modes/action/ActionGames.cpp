@@ -6,11 +6,13 @@
 #include "game/modes/action/puzzle/ModeConnect120.h"
 #include "game/modes/action/reflex/EighthMainGame.h"
 #include "game/modes/action/reflex/MBSortingLayer.h"
+#include "game/modes/action/reflex/Mode109.h"
 #include "game/modes/action/reflex/Mode117.h"
 #include "game/modes/action/reflex/Mode158.h"
 #include "game/modes/action/reflex/Mode159.h"
 #include "game/modes/action/reflex/Mode36.h"
 #include "game/modes/action/reflex/Mode46.h"
+#include "game/modes/action/reflex/Mode60.h"
 #include "game/modes/action/reflex/Mode61.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/action/reflex/Mode70.h"
@@ -33,9 +35,11 @@ GameTable actionGames() {
         {10047, {makeMode<Mode49>, makeMode<Mode49>}},
         {10048, {makeMode<Mode46>}},
         {10058, {makeMode<Mode61>}},
+        {10059, {makeMode<Mode60>}},
         {10064, {makeMode<Mode70>}},
         {10075, {makeMode<Mode80>}},
         {10079, {makeMode<Mode85>}},
+        {10094, {makeMode<Mode109>, makeMode<Mode109b>}},
         {10096, {makeMode<Mode117>}},
         {10116, {makeMode<Mode158>}},
         {20001, {makeMode<Mode86>}},

@@ -12,6 +12,7 @@
 #include "game/modes/action/reflex/Mode158.h"
 #include "game/modes/action/puzzle/BlockPuzzleMode.h"
 #include "game/modes/action/puzzle/Mode111.h"
+#include "game/modes/action/reflex/Mode60.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/action/reflex/Mode80.h"
 #include "game/modes/action/reflex/Mode85.h"
@@ -161,6 +162,17 @@ void steerOff(MixTest& bot, const ModeBase&) {
     bot.fingerDown({0, 300}, 9);
     bot.stepSeconds(3);
     bot.fingerUp({0, 300}, 9);
+/// Drags the ball onto the first box.
+void meetABox(MixTest& bot, const ModeBase& game) {
+    const auto& dodge = dynamic_cast<const Mode60&>(game);
+    constexpr Vec2 thumb{320, 200};
+    for (int tries = 0; tries < 300 && dodge.isUnderWay(); ++tries) {
+        bot.fingerDown(thumb);
+        bot.fingerMove(thumb + (dodge.boxes().front()->position() - dodge.ball().position()) / 1.5f);
+        bot.step();
+        bot.fingerUp(thumb);
+        bot.step();
+    }
 }
 
 struct ActionGame {
@@ -188,9 +200,11 @@ const ActionGame games[] = {
     {.id = 10047, .points = 20, .lose = fillTheBoard, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
     {.id = 10058, .points = 10},
+    {.id = 10059, .lose = meetABox},
     {.id = 10064, .points = 10, .hasContinue = false},
     {.id = 10075, .lose = tapOffCentre},
     {.id = 10079, .points = 10, .lose = shootIntoANeedle},
+    {.id = 10094},
     {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
     {.id = 10116, .lose = jumpShort},
     {.id = 20001, .points = 10, .lose = fillTheBoard<BlockPuzzleMode>, .playsOnAtOnce = true},

@@ -40,10 +40,12 @@ hint(
     pointing_hand(276, 218, 84).outlined(3, INK),
 )
 
-# The round back button of many games, which they tint grey and show half transparent.
+# A white point that games stretch into bars and floors and tint.
+picture("image/universal/pix1.png", 1, 1, rect(0, 0, 1, 1, PAPER))
+# A turning arm, tinted by the game, which pivots at its left end: only the knob near its tip, at (135, 15), harms.
 picture(
-    "image/Mode152/fuseBallz_BackBt.png", 80, 80,
-    circle(40, 40, 38, PAPER), ring(40, 40, 33, "#B4B4B4", 3), symbols.back(37, 40, 44, "#6E6E6E"),
+    "image/universal/pix2.png", 150, 30,
+    rect(0, 4, 150, 22, PAPER, 11), circle(135, 15, 14, PAPER), circle(135, 15, 8, "#D4D4D4"),
 )
 
 # Clouds, which show faintly on white.
@@ -74,14 +76,6 @@ for name, sides in (("fangxing", 4), ("sanjiao", 3), ("wubian", 5)):
             count=12, life=(0.45, 0.8), speed=speed, drag=2.5, gravity=(0, -300), size=size, endSize=2,
             rotation=(0, 360), spin=(-400, 400),
         )
-
-# The blast in which a falling hero is lost, which the game tints; three kinds of shards.
-for number, name in enumerate(("fangxing", "sanjiao", "wubian"), 1):
-    particles(
-        f"boom_siwang{number}.plist", f"xyx_siwang{name}.png",
-        count=28, life=(0.5, 1.1), speed=(260, 820), drag=2, gravity=(0, -500), size=(16, 40), endSize=4,
-        rotation=(0, 360), spin=(-540, 540),
-    )
 
 # The glow of a continue, which the game tints and shows at about half size.
 

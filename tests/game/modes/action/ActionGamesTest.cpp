@@ -29,9 +29,6 @@ namespace {
 constexpr int purse = 1000;
 
 using Play = void (*)(MixTest&, const ModeBase&);
-
-/// Lets the game run on without a touch.
-void lookAway(MixTest&, const ModeBase&) {}
 /// Waits until the slab slides clear of the tower, and drops it there.
 void dropBesideTheTower(MixTest& bot, const ModeBase& game) {
     const auto& tower = dynamic_cast<const Mode91&>(game);
@@ -160,9 +157,22 @@ void meetABox(MixTest& bot, const ModeBase& game) {
     }
 }
 
-/// Lays blocks where they clear nothing, until nothing in the tray has fitted for a while.
-template <class Puzzle>
 void fillThePuzzle(MixTest& bot, const ModeBase& game) {
+    const auto& blocks = dynamic_cast<const Puzzle&>(game);
+    for (int idleFrames = 0; idleFrames < 120;) {
+        const Move move = blocks.fillingMove();
+        if (move.points.empty()) {
+            bot.step();
+            ++idleFrames;
+            continue;
+        }
+        bot.drag(move.points[0], move.points[0] + move.swipe);
+        bot.stepSeconds(0.3);
+        idleFrames = 0;
+    }
+}
+
+void fillWithBlocks(MixTest& bot, const ModeBase& game) {
     const auto& blocks = dynamic_cast<const Puzzle&>(game);
     for (int idleFrames = 0; idleFrames < 120;) {
         const Move move = blocks.fillingMove();

@@ -28,6 +28,11 @@ constexpr float ringOuter = 180;
 constexpr float breathSeconds = 1;
 constexpr float framesPerSecond = 60;
 
+/// Diamonds a point, and the bounds of a game's diamonds.
+constexpr float diamondShare = 0.33f;
+constexpr int fewestDiamonds = 1;
+constexpr int mostDiamonds = 100;
+
 Vec2 clockwise(float degrees, float x, float y) {
     const float radians = degrees * std::numbers::pi_v<float> / 180;
     return {std::sin(radians) * x, std::cos(radians) * y};
@@ -254,7 +259,7 @@ ShapeSpacing spacingAfter(ShapeKind previous, ShapeKind next) {
 }
 
 int switchDiamonds(int score) {
-    return std::clamp(static_cast<int>(static_cast<float>(score) * 0.33f), 1, 100);
+    return std::clamp(static_cast<int>(static_cast<float>(score) * diamondShare), fewestDiamonds, mostDiamonds);
 }
 
 std::unique_ptr<RovudUduderItem> RovudUduderItem::create(std::string_view text) {

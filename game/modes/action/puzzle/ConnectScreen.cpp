@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/Sprite.h"
@@ -97,6 +98,11 @@ ConnectScreen::ConnectScreen(ConnectLook look) : board(look.rules), look(std::mo
 void ConnectScreen::Wbody() {
     for (const char* effect : effects)
         armatureCache().add(picture("effect/") + effect + "/" + effect + ".ExportJson");
+    // The chain sounds with the finger, so none may wait for its file.
+    for (std::size_t note = 0; note <= highestNote; ++note)
+        audio().preloadEffect(chainSound(note));
+    for (const char* sound : {"ClearUp01", "ClearUp02", "ClearUp03", "MonsterOut", "MonsterClear", "Line"})
+        audio().preloadEffect(std::string("music/musicOther/") + sound + ".mp3");
     score = 0;
     topY = scoreBg->y();
     scoreBg->setVisible(false);

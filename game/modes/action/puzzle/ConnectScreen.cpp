@@ -171,10 +171,8 @@ void ConnectScreen::revealAtFirstTouch() {
 void ConnectScreen::addButtons() {
     add<BackButton>(
         {.at = {look.backOffset.x, topY - look.backOffset.y}, .color = look.backTint, .opacity = look.backOpacity},
-        BackButton::Ask{.onPress = true,
-                        .clicks = look.backClicks,
-                        .tip = look.backTip,
-                        .onYes = [screen = look.backTo] { BackButton::leaveTo(screen); }},
+        BackButton::Ask{
+            .onPress = true, .tip = look.backTip, .onYes = [screen = look.backTo] { BackButton::leaveTo(screen); }},
         look.backPicture);
     auto& reset = add<BackButton>({.at = {winSize.width - 20, topY - look.backOffset.y}},
                                   BackButton::Ask{.onPress = true,

@@ -3,8 +3,13 @@
 
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
+#include "game/modes/action/puzzle/Game2048Layer.h"
+#include "game/modes/action/puzzle/Mode49.h"
 #include "game/modes/action/reflex/Mode158.h"
 #include "game/modes/action/reflex/Mode7.h"
+#include "game/modes/action/reflex/Mode80.h"
+#include "game/modes/action/reflex/Mode85.h"
+#include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/ModeFactory.h"
 #include "tests/support/MixTest.h"
 
@@ -18,6 +23,21 @@ using Play = void (*)(MixTest&, const ModeBase&);
 /// Lets the game run on without a touch.
 void lookAway(MixTest&, const ModeBase&) {}
 
+/// Waits until the slab slides clear of the tower, and drops it there.
+void dropBesideTheTower(MixTest& bot, const ModeBase& game) {
+    const auto& tower = dynamic_cast<const Mode91&>(game);
+    bot.stepUntil([&] { return std::abs(tower.slabOffset()) > tower.slabLength(); });
+    bot.tap({20, 20});
+}
+
+/// Shoots the needle when one that is stuck will hang right above it.
+void shootIntoANeedle(MixTest& bot, const ModeBase& game) {
+    const auto& dial = dynamic_cast<const Mode85&>(game);
+    bot.stepUntil(
+        [&] { return std::ranges::any_of(dial.anglesAtArrival(), [](float angle) { return std::abs(angle) < 3; }); });
+    bot.tap({20, 20});
+}
+
 void tapBesideTheTile(MixTest& bot, const ModeBase&) {
     bot.tap({20, 20});
 }
@@ -29,6 +49,11 @@ void missBelow(MixTest& bot, const ModeBase& game) {
     bot.stepSeconds(0.5);
     const bool isLow = field.lowestDue()->centre().y < field.grid.area.height / 2;
     bot.tap(field.parent().toWorld({240, isLow ? field.grid.area.height - 8 : 8}));
+}
+
+/// Speaks and never shouts, so the runner runs off the end of its block.
+void speakSteadily(MixTest& bot, const ModeBase&) {
+    bot.scriptedHost().setMicrophoneLevel(74);
 }
 
 /// A tap jumps 100 points, short of any box.
@@ -44,6 +69,42 @@ void steerOff(MixTest& bot, const ModeBase&) {
     bot.fingerUp({0, 300}, 9);
 }
 
+/// Swipes the way that merges least until the board is full, or lets the clock run out.
+void fillTheBoard(MixTest& bot, const ModeBase& game) {
+    const auto& cards = dynamic_cast<const Mode49&>(game);
+    if (game.modeID != 1)
+        return;
+    while (cards.isUnderWay()) {
+        bot.stepUntil([&] { return !cards.board->isLocked() || !cards.isUnderWay(); });
+        std::optional<std::pair<int, Grid2048::Direction>> worst;
+        for (const auto direction : {Grid2048::Direction::toLeft, Grid2048::Direction::toRight,
+                                     Grid2048::Direction::toTop, Grid2048::Direction::toDown}) {
+            Grid2048 trial = cards.board->rules();
+            const Grid2048::Turn turn = trial.move(direction);
+            if (turn.changed() && (!worst || turn.points < worst->first))
+                worst = {turn.points, direction};
+        }
+        if (!worst || !cards.isUnderWay())
+            return;
+        const Vec2 middle = cards.board->toWorld({0, 0});
+        const Vec2 swipe =
+            std::array{Vec2{-100, 0}, Vec2{100, 0}, Vec2{0, -100}, Vec2{0, 100}}[static_cast<int>(worst->second)];
+        bot.drag(middle, middle + swipe, 2);
+    }
+}
+
+/// Taps while the cube is far from the centre.
+void tapOffCentre(MixTest& bot, const ModeBase& game) {
+    const auto& centreTap = dynamic_cast<const Mode80&>(game);
+    bot.stepUntil([&] { return centreTap.takesTaps() && (centreTap.cubeIndex() == 0 || centreTap.cubeIndex() == 6); });
+    bot.tap({320, 300});
+}
+
+/// Tilts the ball off the platforms.
+void tiltAway(MixTest& bot, const ModeBase& game) {
+    bot.loseRun(game);
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -52,6 +113,8 @@ struct ActionGame {
     bool hasContinue = true;
     /// Two players share the window, and the result names the winner.
     bool isDuel = false;
+    /// Sub-modes that are built beside those that the mode table lists.
+    int builtSubModes = 0;
 };
 
 void PrintTo(const ActionGame& game, std::ostream* out) {
@@ -61,8 +124,17 @@ void PrintTo(const ActionGame& game, std::ostream* out) {
 const ActionGame games[] = {
     {.id = 10016, .points = 0, .lose = missBelow, .hasContinue = false, .isDuel = true},
     {.id = 10023, .points = 20, .hasContinue = false},
+    {.id = 10034, .lose = tiltAway},
+    {.id = 10047, .points = 20, .lose = fillTheBoard, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
+    {.id = 10064, .points = 10, .hasContinue = false},
+    {.id = 10075, .lose = tapOffCentre},
+    {.id = 10079, .points = 10, .lose = shootIntoANeedle},
     {.id = 10116, .lose = jumpShort},
+    {.id = 97900, .points = 30, .lose = dropBesideTheTower, .hasContinue = false, .builtSubModes = 3},
+    {.id = 97950, .points = 6, .hasContinue = false},
+    {.id = 97955, .points = 10, .hasContinue = false},
+    {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
     {.id = 300032, .lose = jumpShort},
     {.id = 300033, .points = 40, .lose = steerOff, .hasContinue = false},
 };
@@ -115,7 +187,7 @@ TEST_P(ActionGames, ArePlayedThroughLossAndContinueToTheResult) {
     const std::vector<GameListing> listing = listGames();
     const auto listed = std::ranges::find(listing, GetParam().id, &GameListing::gameID);
     ASSERT_TRUE(listed != listing.end());
-    for (int subMode = 1; subMode <= listed->subModes; ++subMode) {
+    for (int subMode = 1; subMode <= std::max(listed->subModes, GetParam().builtSubModes); ++subMode) {
         SCOPED_TRACE("sub-mode " + std::to_string(subMode));
         ModeBaseData::GetInstance().setCurCoinNum(purse);
         playToTheResult(GetParam(), subMode);

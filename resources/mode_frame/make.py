@@ -32,6 +32,14 @@ hint(
     pointing_hand(276, 218, 84),
 )
 
+# The same on a coloured band, for games that show it untinted.
+hint(
+    "helpFinger_basic.png", 560, 300,
+    rect(0, 110, 560, 80, alpha(CORAL, 0.92), 40),
+    ring(276, 222, 19, CORAL, 5).without(pointing_hand(276, 220, 86).outlined(4, INK)),
+    pointing_hand(276, 218, 84).outlined(3, INK),
+)
+
 # Clouds, which show faintly on white.
 
 CLOUD = lighter(SKY, 0.45)

@@ -297,7 +297,7 @@ int Mode91::earnedDiamonds() const {
 
 void Mode91::rushScore(int points) {
     if (points == 0)
-        return scoreAt({}, -score);
+        return addScore(-score);
     scoreAt({winSize.width / 2, Square3D::getHeight() + 600}, points == -1 ? 1 : points);
 }
 

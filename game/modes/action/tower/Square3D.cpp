@@ -135,6 +135,7 @@ void Square3D::addTiJiAct(int combo) {
     if (combo < firstHalo || combo >= firstHalo + static_cast<int>(halos.size()))
         return;
     auto& halo = pictures->add<Armature>({.at = topCentre(), .z = haloZ}, "tpl_guangquan");
+    halo.setOnComplete([&halo] { halo.remove(); });
     halo.play(halos[combo - firstHalo]);
 }
 

@@ -3,7 +3,11 @@
 
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
+#include "game/modes/action/puzzle/Game2048Layer.h"
+#include "game/modes/action/puzzle/Mode49.h"
+#include "game/modes/action/reflex/Mode158.h"
 #include "game/modes/action/reflex/Mode7.h"
+#include "game/modes/action/reflex/Mode80.h"
 #include "game/modes/action/reflex/Mode85.h"
 #include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/ModeFactory.h"
@@ -54,6 +58,53 @@ void missBelow(MixTest& bot, const ModeBase& game) {
     bot.tap(field.parent().toWorld({240, isLow ? field.grid.area.height - 8 : 8}));
 }
 
+/// Speaks and never shouts, so the runner runs off the end of its block.
+void speakSteadily(MixTest& bot, const ModeBase&) {
+    bot.scriptedHost().setMicrophoneLevel(74);
+}
+
+/// A tap jumps 100 points, short of any box.
+void jumpShort(MixTest& bot, const ModeBase& game) {
+    bot.stepUntil([&] { return dynamic_cast<const Mode158&>(game).isReady(); });
+    bot.tap({320, 300});
+}
+
+/// Swipes the way that merges least until the board is full, or lets the clock run out.
+void fillTheBoard(MixTest& bot, const ModeBase& game) {
+    const auto& cards = dynamic_cast<const Mode49&>(game);
+    if (game.modeID != 1)
+        return;
+    while (cards.isUnderWay()) {
+        bot.stepUntil([&] { return !cards.board->isLocked() || !cards.isUnderWay(); });
+        std::optional<std::pair<int, Grid2048::Direction>> worst;
+        for (const auto direction : {Grid2048::Direction::toLeft, Grid2048::Direction::toRight,
+                                     Grid2048::Direction::toTop, Grid2048::Direction::toDown}) {
+            Grid2048 trial = cards.board->rules();
+            const Grid2048::Turn turn = trial.move(direction);
+            if (turn.changed() && (!worst || turn.points < worst->first))
+                worst = {turn.points, direction};
+        }
+        if (!worst || !cards.isUnderWay())
+            return;
+        const Vec2 middle = cards.board->toWorld({0, 0});
+        const Vec2 swipe =
+            std::array{Vec2{-100, 0}, Vec2{100, 0}, Vec2{0, -100}, Vec2{0, 100}}[static_cast<int>(worst->second)];
+        bot.drag(middle, middle + swipe, 2);
+    }
+}
+
+/// Taps while the cube is far from the centre.
+void tapOffCentre(MixTest& bot, const ModeBase& game) {
+    const auto& centreTap = dynamic_cast<const Mode80&>(game);
+    bot.stepUntil([&] { return centreTap.takesTaps() && (centreTap.cubeIndex() == 0 || centreTap.cubeIndex() == 6); });
+    bot.tap({320, 300});
+}
+
+/// Tilts the ball off the platforms.
+void tiltAway(MixTest& bot, const ModeBase& game) {
+    bot.loseRun(game);
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -73,10 +124,19 @@ void PrintTo(const ActionGame& game, std::ostream* out) {
 const ActionGame games[] = {
     {.id = 10016, .points = 0, .lose = missBelow, .hasContinue = false, .isDuel = true},
     {.id = 10023, .points = 20, .hasContinue = false},
+    {.id = 10034, .lose = tiltAway},
+    {.id = 10047, .points = 20, .lose = fillTheBoard, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
+    {.id = 10064, .points = 10, .hasContinue = false},
+    {.id = 10075, .lose = tapOffCentre},
     {.id = 10079, .points = 10, .lose = shootIntoANeedle},
     {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
+    {.id = 10116, .lose = jumpShort},
     {.id = 97900, .points = 30, .lose = dropBesideTheTower, .hasContinue = false, .builtSubModes = 3},
+    {.id = 97950, .points = 6, .hasContinue = false},
+    {.id = 97955, .points = 10, .hasContinue = false},
+    {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
+    {.id = 300032, .lose = jumpShort},
 };
 
 class ActionGames : public MixTest, public testing::WithParamInterface<ActionGame> {

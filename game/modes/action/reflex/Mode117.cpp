@@ -136,9 +136,8 @@ void Mode117::buildBoard() {
 }
 
 void Mode117::addHint() {
-    helpFinger = &add<GestureHint>({.at = winSize.centre() + Vec2{0, 220}, .z = 9, .color = colors::red},
-                                   "helpFinger_basicWhite.png");
-    helpFinger->setCascadeOpacity(true);
+    // Under the help it would hide the head, so it goes below the head then.
+    showWrittenHint(winSize.centre() + Vec2{0, 220}, winSize.height / 2 - 200);
     const Vec2 middle = helpFinger->size().centre();
     addTitleText(*helpFinger, {.at = middle + Vec2{0, 20}, .tag = 101}, {"Hold To Move Left", 29},
                  {"按住向左移动", 30});

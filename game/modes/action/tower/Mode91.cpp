@@ -154,9 +154,7 @@ void Mode91::addSmallStart() {
 }
 
 void Mode91::addHint() {
-    helpFinger =
-        &add<GestureHint>({.at = winSize.at({0.5f, 0.75f}), .z = 9, .color = colors::red}, "helpFinger_basicWhite.png");
-    helpFinger->setCascadeOpacity(true);
+    showWrittenHint(winSize.at({0.5f, 0.75f}));
     addTitleText(*helpFinger, {.at = helpFinger->size().centre(), .tag = 101}, {"Tap To Build The Tower", 34},
                  {"一起来盖楼吧", 40});
 }

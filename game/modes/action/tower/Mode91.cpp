@@ -227,6 +227,8 @@ void Mode91::dropPerfectly() {
     musicManager->Mode91PerfectMusic(comboCount);
     movingBlock->setPosition(landingPoint());
     const auto& slab = movingBlock->getSquare3DData();
+    // The new block covers the whole top of this one, as a grown one covers the footprint before its cut.
+    topBlock->hideTopFace();
     if (comboCount < firstGrowingRun) {
         rushScore(shortRunPoints);
         return placeOnTop(addBlock(slab.rightLength, slab.leftLength, movingBlock->position()));

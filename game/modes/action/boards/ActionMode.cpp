@@ -2,6 +2,7 @@
 
 #include "game/audio/MusicManager.h"
 #include "game/modes/framework/ColorManage.h"
+#include "game/modes/framework/HelpPanel.h"
 
 namespace nivaro {
 namespace {
@@ -54,6 +55,15 @@ void ActionMode::playSongOnTimer(bool on) {
     if (!on)
         return unschedule("song");
     schedule("song", musicManager->getPlaySpeed(), [this] { musicManager->autoPlayMusic(); });
+}
+
+GestureHint& ActionMode::showWrittenHint(Vec2 position, std::optional<float> heightUnderHelp) {
+    constexpr float belowHelp = 60;
+    helpFinger = &add<GestureHint>({.at = position, .z = 9, .color = colors::red}, "helpFinger_basicWhite.png");
+    helpFinger->setCascadeOpacity(true);
+    if (helpPanel && helpPanel->isVisible())
+        helpFinger->setY(heightUnderHelp.value_or(std::min(position.y, helpPanel->y() - belowHelp)));
+    return *helpFinger;
 }
 
 void ActionMode::funcOK() {

@@ -1,9 +1,7 @@
-"""The dodge boxes: the one-point picture that the game stretches into each box and tints, and the bursts in which
-the ball of each colour breaks up. The game shows a burst at -2.2 times this size, so it is drawn alike every way."""
+"""The bursts in which the ball of each colour breaks up in the dodge boxes. The game shows a burst at -2.2 times
+this size, so it is drawn alike every way. The boxes themselves are the shared one-point picture, stretched."""
 
 from resources.kit import *
-
-picture("image/universal/pix1.png", 1, 1, rect(0, 0, 1, 1, PAPER))
 
 # The ball colours of the shared ball sheet, in its order.
 BALLS = (ORANGE, MINT, SKY, lighter(VIOLET, 0.35))

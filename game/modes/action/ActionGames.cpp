@@ -7,6 +7,7 @@
 #include "game/modes/action/reflex/Mode36.h"
 #include "game/modes/action/reflex/Mode46.h"
 #include "game/modes/action/reflex/Mode60.h"
+#include "game/modes/action/reflex/Mode61.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/action/reflex/Mode70.h"
 #include "game/modes/action/reflex/Mode80.h"
@@ -27,6 +28,7 @@ GameTable actionGames() {
         {10034, {makeMode<Mode36>}},
         {10047, {makeMode<Mode49>, makeMode<Mode49>}},
         {10048, {makeMode<Mode46>}},
+        {10058, {makeMode<Mode61>}},
         {10059, {makeMode<Mode60>}},
         {10064, {makeMode<Mode70>}},
         {10075, {makeMode<Mode80>}},

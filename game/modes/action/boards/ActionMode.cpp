@@ -44,13 +44,6 @@ void ActionMode::showHint(std::string_view frame, Vec2 position) {
     helpFinger = &add<GestureHint>({.at = position, .z = 9}, frame);
 }
 
-void ActionMode::showTapHint(Vec2 position, SizedText english, SizedText chinese) {
-    showHint("helpFinger_basicWhite.png", position);
-    helpFinger->setColor(colors::red);
-    helpFinger->setCascadeOpacity(true);
-    addTitleText(*helpFinger, {.at = helpFinger->size().centre(), .tag = 101}, english, chinese);
-}
-
 void ActionMode::playSongOnTimer(bool on) {
     if (!on)
         return unschedule("song");

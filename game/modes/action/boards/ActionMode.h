@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/modes/framework/GameText.h"
 #include "game/modes/framework/GestureHint.h"
 #include "game/modes/framework/RunCourse.h"
 #include "game/modes/framework/ThanksPanel.h"

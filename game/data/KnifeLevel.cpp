@@ -1,5 +1,8 @@
 #include "game/data/KnifeLevel.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace nivaro {
 
 KnifeLevel KnifeLevel::tuningStart() {
@@ -17,6 +20,48 @@ KnifeLevel KnifeLevel::tuningStart() {
             .spinTime2 = 5.0f,
             .spinAngle2 = 0,
             .spinPause2 = 0};
+}
+
+namespace {
+
+/// The share of a turn made after `share` of its time.
+float turned(float share, bool eases) {
+    return eases ? (1 - std::cos(std::numbers::pi_v<float> * share)) / 2 : share;
+}
+
+struct Turn {
+    float seconds;
+    float degrees;
+    bool eases;
+    float pause;
+};
+
+} // namespace
+
+float KnifeLevel::turnAt(float seconds) const {
+    const Turn first{spinTime1, static_cast<float>(spinAngle1), spinEase1 != 0, spinMode == 1 ? 0 : spinPause1};
+    const Turn second{spinTime2, static_cast<float>(spinAngle2), spinEase2 != 0, spinPause2};
+    const std::vector<Turn> turns = spinMode == 1 ? std::vector{first} : std::vector{first, second};
+    float round = 0;
+    float degrees = 0;
+    for (const Turn& turn : turns) {
+        round += turn.seconds + turn.pause;
+        degrees += turn.degrees;
+    }
+    if (round <= 0)
+        return 0;
+    const float rounds = std::floor(seconds / round);
+    float left = seconds - rounds * round;
+    float angle = rounds * degrees;
+    for (const Turn& turn : turns) {
+        if (left < turn.seconds)
+            return angle + turn.degrees * turned(left / turn.seconds, turn.eases);
+        angle += turn.degrees;
+        left -= turn.seconds + turn.pause;
+        if (left < 0)
+            return angle;
+    }
+    return angle;
 }
 
 KnifeLevel::RimSlots KnifeLevel::rimSlots() const {

@@ -34,6 +34,11 @@ struct KnifeLevel {
     /// The values that the tuning panel opens with.
     static KnifeLevel tuningStart();
 
+    /// Degrees clockwise that the disc has turned after that many seconds of its program: the first turn for ever
+    /// when `spinMode` is 1, else the first turn, its pause, the second turn and its pause, again and again. A turn
+    /// that eases follows half a cosine.
+    float turnAt(float seconds) const;
+
     /// Spreads the stones evenly among the slots: their number is `stoneCount` only when it divides the slots.
     RimSlots rimSlots() const;
 };

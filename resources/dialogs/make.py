@@ -41,7 +41,8 @@ picture(
     rect(290, 220, 248, 78, lighter(SKY, 0.5), 22),
     rect(290, 218, 248, 74, lighter(SKY, 0.76), 22),
 )  # fmt: skip
-picture("image/universal/dialogButtonBg.png", 280, 120, rect(0, 0, 280, 120, PAPER, 22))
+# Tall enough to take a touch on the caption below each button too.
+picture("image/universal/dialogButtonBg.png", 280, 200, rect(0, 0, 280, 200, PAPER, 22))
 
 # The exit dialog's buttons, and the frame around its advert.
 picture("android_backbutton.png", 180, 84, plate(180, 84, 24))

@@ -93,8 +93,10 @@ const Formula formulas[] = {
     {proportional,
      uncapped,
      {{3601, 3602}, {3701}, {4801}, {4901}, {5001}, {5102}, {5201}, {5301}, {5401, 5402}, {5601}}},
-    {proportional, capped, {{3901, 3904}, {4301, 4302}}},
-    {[](const Terms& t) -> double { return (t.score + t.bonus / t.p3) * t.p4; }, uncapped, {{5501}, {5701, 5703}}},
+    {proportional, capped, {{3901, 3904}, {4301, 4302}, {6901, 6904}}},
+    {[](const Terms& t) -> double { return (t.score + t.bonus / t.p3) * t.p4; },
+     uncapped,
+     {{5501}, {5701, 5703}, {5711, 5714}}},
     {[](const Terms& t) -> double { return t.score + t.p4 * t.p1 * t.bonus / 1.5f; }, uncapped, {{5801, 5804}}},
     {[](const Terms& t) -> double { return t.score * t.p4; }, uncapped, {{5901, 5905}}},
     {[](const Terms& t) -> double { return t.score; }, uncapped, {{6001}}},
@@ -140,6 +142,11 @@ int DiamondCreate::getDiamondMunByDataID(int dataID, int playSeconds, int altSco
         formula->value({static_cast<float>(std::max(playSeconds, 1)), static_cast<float>(altScore),
                         static_cast<float>(mainScore), static_cast<float>(bonus), finished, p1, p2, p3, p4, p5});
     return std::isfinite(value) ? static_cast<int>(std::clamp<double>(value, least, formula->cap)) : least;
+}
+
+int scoreShare(int score, double rate, int cap, int least) {
+    // In double, since a float rate such as 0.3f is a little off the rate and can tip a product over a whole number.
+    return std::clamp(static_cast<int>(std::trunc(score * rate)), least, cap);
 }
 
 } // namespace nivaro

@@ -13,4 +13,7 @@ public:
     int getDiamondMunByDataID(int dataID, int playSeconds, int altScore, int mainScore, int bonus, bool finished) const;
 };
 
+/// The diamonds of a game that pays a share of its score: the share rounded toward zero, from `least` to `cap`.
+int scoreShare(int score, double rate, int cap, int least = 0);
+
 } // namespace nivaro

@@ -41,6 +41,21 @@ void RunCourse::halt() {
     onHalt();
 }
 
+void RunCourse::pauseRun() {
+    setTouchEnabled(false);
+    underWay = false;
+    for (const RunStep& step : runSteps)
+        unschedule(step.key);
+}
+
+void RunCourse::resumeRun() {
+    if (halted)
+        return;
+    setTouchEnabled(true);
+    if (started && !resumePending)
+        beginRun();
+}
+
 void RunCourse::lose(Loss cause, float delay, std::optional<float> offerDelay) {
     if (halted)
         return;

@@ -34,6 +34,10 @@ protected:
 
     /// Stops the run's steps and takes no more touches.
     void halt();
+    /// Holds the run's steps and touches while a question is open, without a loss.
+    void pauseRun();
+    /// Goes on after `pauseRun`; before the start, and after a loss, it only gives the touches back.
+    void resumeRun();
     /// Stops the run and sounds the loss. After `delay` seconds the continue screen opens, if `mayContinue` and the
     /// frame allow one, or else the result shows. With `offerDelay` the choice is made at once, and the continue
     /// screen opens after that many seconds.

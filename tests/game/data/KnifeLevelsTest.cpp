@@ -95,7 +95,79 @@ public:
     }
 };
 
+/// Throws as a careful player does, who looks at the disc every fourth frame and lets a knife go when the bearing at
+/// which it will arrive is clear of stones and stuck knives by a margin. Answers how many knives stuck in that time.
+int knivesStuckByACarefulPlayer(const KnifeLevel& level, double seconds) {
+    constexpr double frame = 1.0 / 60, lookEvery = 4 * frame;
+    // From the knife's tip at rest to the disc's rim, at 500 points in 0.2 s.
+    constexpr double flight = (800 - KnifeRoom::discRadius - 5 - 400) / 2500.0;
+    constexpr double margin = 1.5;
+    const double knifeGap = KnifeRoom::knifeWidth / KnifeRoom::stickRadius * 180 / std::numbers::pi + margin;
+    const double centre = KnifeRoom::discRadius - level.stoneInset;
+    const double reach = KnifeRoom::stoneWidth / 2 * level.stoneScale + KnifeRoom::knifeWidth / 2;
+    const double stoneGap = (centre > reach ? std::asin(reach / centre) * 180 / std::numbers::pi : 180) + margin;
+    const auto apart = [](double a, double b) { return std::abs(std::remainder(a - b, 360.0)); };
+
+    std::vector<double> stuck;
+    const std::vector<float> stones = level.rimSlots().stones;
+    for (double t = 0, nextThrow = 0; t < seconds && std::ssize(stuck) < level.knifeCount; t += lookEvery) {
+        if (t < nextThrow)
+            continue;
+        // The bearing on the disc that faces the knife when it arrives.
+        const double bearing = 180 - level.turnAt(static_cast<float>(t + flight));
+        const bool clear =
+            std::ranges::none_of(stuck, [&](double knife) { return apart(knife, bearing) < knifeGap; }) &&
+            std::ranges::none_of(stones, [&](float stone) { return apart(stone, bearing) < stoneGap; });
+        if (!clear)
+            continue;
+        stuck.push_back(bearing);
+        nextThrow = t + flight;
+    }
+    return static_cast<int>(stuck.size());
+}
+
+TEST(KnifeLevelTest, TheDiscTurnsByItsProgram) {
+    const KnifeLevel once{.spinMode = 1, .spinTime1 = 5, .spinAngle1 = 360};
+    const KnifeLevel swings{.spinMode = 2,
+                            .spinEase1 = 1,
+                            .spinTime1 = 2,
+                            .spinAngle1 = 180,
+                            .spinPause1 = 1,
+                            .spinEase2 = 0,
+                            .spinTime2 = 1,
+                            .spinAngle2 = -90,
+                            .spinPause2 = 1};
+    const struct {
+        const KnifeLevel& level;
+        float seconds, degrees;
+    } cases[] = {
+        {once, 0, 0},
+        {once, 2.5f, 180},
+        {once, 12.5f, 900},
+        {swings, 1, 90},
+        {swings, 0.5f, 180 * (1 - std::cos(std::numbers::pi_v<float> / 4)) / 2},
+        {swings, 2.5f, 180},
+        {swings, 3.5f, 135},
+        {swings, 4.5f, 90},
+        {swings, 5.5f, 90 + 180 * (1 - std::cos(std::numbers::pi_v<float> / 4)) / 2},
+        {KnifeLevel{}, 3, 0},
+    };
+    for (const auto& [level, seconds, degrees] : cases)
+        EXPECT_NEAR(level.turnAt(seconds), degrees, 1e-3) << seconds;
+}
+
 class KnifeLevelsTest : public DataFixture {};
+
+TEST_F(KnifeLevelsTest, EveryShippedLevelIsWonByACarefulPlayerWithKnivesOnTheCircleOfRadius120) {
+    const Table<tagDataModeData160>& levels = DataConfig::getInstance().knifeLevels;
+    for (int number = 1; number <= 63; ++number) {
+        SCOPED_TRACE(number);
+        const KnifeLevel& level = levels.find(number)->level;
+        EXPECT_EQ(knivesStuckByACarefulPlayer(level, 60), level.knifeCount);
+    }
+    EXPECT_EQ(knivesStuckByACarefulPlayer({.knifeCount = 3, .stoneCount = 0, .spinTime1 = 1, .spinTime2 = 1}, 60), 1)
+        << "a disc that does not turn takes one knife";
+}
 
 TEST_F(KnifeLevelsTest, EveryShippedLevelCanBeThrownAndLeavesRoomForAllItsKnives) {
     const Table<tagDataModeData160>& levels = DataConfig::getInstance().knifeLevels;

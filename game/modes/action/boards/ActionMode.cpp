@@ -1,5 +1,6 @@
 #include "game/modes/action/boards/ActionMode.h"
 
+#include "game/audio/MusicManager.h"
 #include "game/modes/framework/ColorManage.h"
 
 namespace nivaro {
@@ -40,6 +41,19 @@ void ActionMode::Wbody() {
 
 void ActionMode::showHint(std::string_view frame, Vec2 position) {
     helpFinger = &add<GestureHint>({.at = position, .z = 9}, frame);
+}
+
+void ActionMode::showTapHint(Vec2 position, SizedText english, SizedText chinese) {
+    showHint("helpFinger_basicWhite.png", position);
+    helpFinger->setColor(colors::red);
+    helpFinger->setCascadeOpacity(true);
+    addTitleText(*helpFinger, {.at = helpFinger->size().centre(), .tag = 101}, english, chinese);
+}
+
+void ActionMode::playSongOnTimer(bool on) {
+    if (!on)
+        return unschedule("song");
+    schedule("song", musicManager->getPlaySpeed(), [this] { musicManager->autoPlayMusic(); });
 }
 
 void ActionMode::funcOK() {

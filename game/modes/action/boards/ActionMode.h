@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/modes/framework/GameText.h"
 #include "game/modes/framework/GestureHint.h"
 #include "game/modes/framework/RunCourse.h"
 #include "game/modes/framework/ThanksPanel.h"
@@ -22,6 +23,10 @@ protected:
 
     /// Keeps it as `helpFinger`.
     void showHint(std::string_view frame, Vec2 position);
+    /// The red tapping finger with what to do written across it (tag 101), kept as `helpFinger`.
+    void showTapHint(Vec2 position, SizedText english, SizedText chinese);
+    /// Plays the song by itself, a note at its own pace, or stops it.
+    void playSongOnTimer(bool on);
 
     void funcOK() override;
     /// Over the middle of `next`, whatever its scale.

@@ -144,6 +144,8 @@ void PlatformJumpMode::addPickup(const Platform& platform, Boost boost) {
 // Playing
 
 void PlatformJumpMode::RealStart() {
+    // Touches play no part, but a layer that takes none would not show that the game is ready.
+    ActionMode::RealStart();
     scheduleOnce(&PlatformJumpMode::gameAutoStart, 1);
 }
 
@@ -277,10 +279,24 @@ void PlatformJumpMode::fallOut() {
 
 Node* PlatformJumpMode::prepareResume() {
     const Rect ledge = platforms_.front()->boundingBox();
-    ball_->setPosition({ledge.centre().x, ledge.top() + ball_->boundingBox().height / 2});
+    if (restartsUnderLedge)
+        placeUnderLedge();
+    else
+        ball_->setPosition({ledge.centre().x, ledge.top() + ball_->boundingBox().height / 2});
     flight_ = bounce;
     bringBack(*ball_, ballScale);
     return ball_;
+}
+
+void PlatformJumpMode::placeUnderLedge() {
+    constexpr float lowestLedge = 300;
+    constexpr Vec2 underLedge{50, -85};
+    const auto isHighAndStill = [this](const Platform* platform) {
+        return platform->kind == 0 && world->y() + platform->y() > lowestLedge;
+    };
+    const auto ledge = std::ranges::find_if(platforms_, isHighAndStill);
+    ball_->setPosition(ledge != platforms_.end() ? (*ledge)->position() + underLedge
+                                                 : world->toLocal({winSize.width / 2, lowestLedge}));
 }
 
 } // namespace nivaro

@@ -49,6 +49,9 @@ protected:
     Move moveOnBoard() const override;
 
     PlatformRules rules;
+    /// After a continue the ball comes back under the lowest still platform well up in the window, and jumps up
+    /// through it; otherwise it stands on the lowest platform.
+    bool restartsUnderLedge = false;
 
 private:
     struct Pickup {
@@ -65,6 +68,7 @@ private:
     void addPickup(const Platform& platform, Boost boost);
 
     void gameAutoStart();
+    bool onTouchBegan(const Touch&) override { return false; }
     void onAcceleration(const Acceleration& acceleration) override;
 
     // Each frame.
@@ -80,6 +84,7 @@ private:
     void showGear(std::optional<Boost> gear);
     void restartOverFly();
     void fallOut();
+    void placeUnderLedge();
 
     Flight flight_;
     /// Points a frame, positive to the right.

@@ -1,0 +1,48 @@
+#include "game/modes/action/boards/BackButton.h"
+
+#include "game/audio/MusicManager.h"
+#include "game/data/ModeBaseData.h"
+#include "game/shell/DialogueTip.h"
+
+namespace nivaro {
+
+BackButton::BackButton(Ask ask, std::string_view picture) : Button(picture), question(std::move(ask)) {
+    setAnchor(anchor::left);
+    if (question.onPress)
+        onPress([this] { this->ask(); });
+    else
+        onTap([this] { this->ask(); });
+}
+
+void BackButton::ask() {
+    if (question.onceAtATime && (asking || !isVisible()))
+        return;
+    if (question.mayAsk && !question.mayAsk())
+        return;
+    if (question.clicks)
+        MusicManager::getInstance().buttonSound();
+    if (question.onAsk)
+        question.onAsk();
+    asking = true;
+    Handle<BackButton> self(this);
+    const auto answering = [self](std::function<void()> callback) {
+        return [self, callback = std::move(callback)] {
+            if (self)
+                self->asking = false;
+            if (callback)
+                callback();
+        };
+    };
+    DialogueTip::create({.tip = question.tip,
+                         .okText = question.okText,
+                         .onOk = answering(question.onYes ? question.onYes : [] { leaveTo(Screen::modeBrowser); }),
+                         .cancelText = question.cancelText,
+                         .onCancel = answering(question.onNo)});
+}
+
+void BackButton::leaveTo(Screen screen) {
+    goTo(
+        {.type = screen, .transition = Slide::none, .pageIndex = ModeBaseData::GetInstance().getModeSelectPageIndex()});
+}
+
+} // namespace nivaro

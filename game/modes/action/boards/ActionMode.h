@@ -25,8 +25,6 @@ protected:
     /// The red finger on a bar that says what to do, kept as `helpFinger`. While the help shows, it stands below the
     /// help, or at the height given.
     GestureHint& showWrittenHint(Vec2 position, std::optional<float> heightUnderHelp = {});
-    /// The red tapping finger with what to do written across it (tag 101), kept as `helpFinger`.
-    void showTapHint(Vec2 position, SizedText english, SizedText chinese);
     /// Plays the song by itself, a note at its own pace, or stops it.
     void playSongOnTimer(bool on);
 

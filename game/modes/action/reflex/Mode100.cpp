@@ -7,6 +7,7 @@
 #include "engine/draw/FrameCache.h"
 #include "engine/draw/MotionStreak.h"
 #include "engine/draw/Sprite.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Layout.h"
 #include "game/audio/MusicManager.h"
 #include "game/bridge/BridgeAd.h"

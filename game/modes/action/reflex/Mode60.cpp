@@ -99,7 +99,7 @@ void Mode60::initBaseModeStruct() {
 
 void Mode60::addBackdrop() {
     createCloud();
-    addStillClouds(*this, winSize);
+    addClouds(-2, 60);
 }
 
 void Mode60::buildBoard() {

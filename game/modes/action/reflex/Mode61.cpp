@@ -46,7 +46,7 @@ constexpr int coinWorth = 2;
 
 // The pieces
 
-Ball61::Ball61(std::string_view frame) : DriftSprite(frame) {
+Ball61::Ball61(std::string_view frame) : MovingSprite(frame) {
     velocity = startVelocity;
     acceleration = gravity;
 }
@@ -70,7 +70,7 @@ Vec2 RoteBox61::probeInWorld() const {
     return probe->toWorld({});
 }
 
-Coin61::Coin61() : DriftSprite("image/universal/coin.png") {
+Coin61::Coin61() : MovingSprite("image/universal/coin.png") {
     velocity = {100, 50};
 }
 
@@ -233,7 +233,7 @@ void Mode61::update(float seconds) {
 void Mode61::moveCoins(float seconds) {
     const float middle = winSize.width / 2;
     for (Coin61* coin : coins) {
-        coin->drift(seconds);
+        coin->move(seconds);
         const float half = coin->width() / 2;
         Vec2& speed = coin->velocity;
         if (coin->x() >= winSize.width - half) {
@@ -366,7 +366,7 @@ void Mode61::coinCollision() {
         if (!ball->dead && coin->tag() == 1 && coin->boundingBox().intersects(ball->boundingBox())) {
             coin->setTag(2);
             coinValue += coinWorth;
-            addCoinLabel(*this, coin->position(), coinWorth);
+            showCoinGain(*this, coin->position(), coinWorth);
             musicManager->mergeSound();
         }
         if (coin->y() < -100)

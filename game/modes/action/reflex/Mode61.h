@@ -1,25 +1,18 @@
 #pragma once
 
 #include "game/modes/action/boards/ActionMode.h"
-#include "game/modes/action/boards/Drifters.h"
+#include "game/modes/action/boards/MovingSprite.h"
 
 #include <map>
 
 namespace nivaro {
 
 /// The ball that each tap kicks upwards against gravity.
-class Ball61 final : public DriftSprite {
+class Ball61 final : public MovingSprite {
 public:
     explicit Ball61(std::string_view frame);
 
-    /// Does nothing while frozen.
-    void move(float seconds) {
-        if (!frozen)
-            drift(seconds);
-    }
-
     bool dead = false;
-    bool frozen = false;
 };
 
 /// A bar of a sliding pair; the left bar of a pair scores as the ball rises past it.
@@ -54,7 +47,7 @@ private:
 };
 
 /// A coin that climbs on the right and sinks on the left, bouncing off the window's sides.
-class Coin61 final : public DriftSprite {
+class Coin61 final : public MovingSprite {
 public:
     Coin61();
 };

@@ -29,6 +29,9 @@ namespace {
 constexpr int purse = 1000;
 
 using Play = void (*)(MixTest&, const ModeBase&);
+
+/// Lets the game run on without a touch.
+void lookAway(MixTest&, const ModeBase&) {}
 /// Waits until the slab slides clear of the tower, and drops it there.
 void dropBesideTheTower(MixTest& bot, const ModeBase& game) {
     const auto& tower = dynamic_cast<const Mode91&>(game);
@@ -157,21 +160,7 @@ void meetABox(MixTest& bot, const ModeBase& game) {
     }
 }
 
-void fillThePuzzle(MixTest& bot, const ModeBase& game) {
-    const auto& blocks = dynamic_cast<const Puzzle&>(game);
-    for (int idleFrames = 0; idleFrames < 120;) {
-        const Move move = blocks.fillingMove();
-        if (move.points.empty()) {
-            bot.step();
-            ++idleFrames;
-            continue;
-        }
-        bot.drag(move.points[0], move.points[0] + move.swipe);
-        bot.stepSeconds(0.3);
-        idleFrames = 0;
-    }
-}
-
+template <class Puzzle>
 void fillWithBlocks(MixTest& bot, const ModeBase& game) {
     const auto& blocks = dynamic_cast<const Puzzle&>(game);
     for (int idleFrames = 0; idleFrames < 120;) {
@@ -220,13 +209,13 @@ const ActionGame games[] = {
     {.id = 10094},
     {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
     {.id = 10116, .lose = jumpShort},
-    {.id = 20001, .points = 10, .lose = fillThePuzzle<BlockPuzzleMode>, .playsOnAtOnce = true},
+    {.id = 20001, .points = 10, .lose = fillWithBlocks<BlockPuzzleMode>, .playsOnAtOnce = true},
     {.id = 20007, .points = 20, .lose = wasteMoves, .hasContinue = false},
     {.id = 97900, .points = 30, .lose = dropBesideTheTower, .hasContinue = false, .builtSubModes = 3},
     {.id = 97950, .points = 6, .hasContinue = false},
     {.id = 97955, .points = 10, .hasContinue = false},
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
-    {.id = 300010, .points = 10, .lose = fillThePuzzle<Mode111>, .playsOnAtOnce = true},
+    {.id = 300010, .points = 10, .lose = fillWithBlocks<Mode111>, .playsOnAtOnce = true},
     {.id = 300032, .lose = jumpShort},
     {.id = 300033, .points = 40, .lose = steerOff, .hasContinue = false},
     {.id = 300034, .points = 0, .lose = throwIntoAKnife, .hasContinue = false},

@@ -56,14 +56,15 @@ TEST_F(Mode111Test, AGameLeftThroughBackResumesWithoutGlossAndResetStartsAfreshW
     lay(game, 0, HexBoard::centreCell);
     ASSERT_TRUE(game.puzzle().isOccupied(HexBoard::centreCell));
     EXPECT_EQ(game.puzzle().colorIndexAt(HexBoard::centreCell), color);
-    EXPECT_EQ(game.score, kind == HexBlockPuzzle::singleCellKind ? 1 : 4);
+    const int score = game.score;
+    EXPECT_EQ(score, kind == HexBlockPuzzle::singleCellKind ? 1 : 4);
     const std::vector<HexBlockPuzzle::TrayShape> tray = game.puzzle().tray();
 
     answerYes("backButton4.png");
     stepUntil([&] { return screen() == Screen::modeBrowser; });
 
     auto& again = open();
-    EXPECT_EQ(again.score, game.score);
+    EXPECT_EQ(again.score, score);
     EXPECT_EQ(again.puzzle().tray(), tray);
     EXPECT_TRUE(again.puzzle().isOccupied(HexBoard::centreCell));
     const Sprite& block = again.overlay(HexBoard::centreCell);

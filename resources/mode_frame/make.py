@@ -40,6 +40,14 @@ hint(
     pointing_hand(276, 218, 84).outlined(3, INK),
 )
 
+# A white point that games stretch into bars and floors and tint.
+picture("image/universal/pix1.png", 1, 1, rect(0, 0, 1, 1, PAPER))
+# A turning arm, tinted by the game, which pivots at its left end: only the knob near its tip, at (135, 15), harms.
+picture(
+    "image/universal/pix2.png", 150, 30,
+    rect(0, 4, 150, 22, PAPER, 11), circle(135, 15, 14, PAPER), circle(135, 15, 8, "#D4D4D4"),
+)
+
 # Clouds, which show faintly on white.
 
 CLOUD = lighter(SKY, 0.45)

@@ -45,3 +45,9 @@ portrait(
     front=(path("M34,60C32,26 108,26 106,60C96,50 80,44 70,46C60,44 44,50 34,60Z", INK),
            ball(104, 112, 14, ORANGE), ellipse(104, 130, 10, 3, darker(MINT, 0.3))),
 )
+portrait(
+    "thanks_dashup", CORAL, "#F2C29B", SKY,
+    behind=(rect(32, 40, 76, 70, INK, 30),),
+    front=(path("M34,58C32,24 108,24 106,58C96,44 80,38 70,38C58,38 44,44 34,58Z", INK),
+           rect(28, 44, 84, 8, SUN, 4)),
+)

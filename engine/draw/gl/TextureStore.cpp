@@ -12,7 +12,7 @@ constexpr int atlasHeight = 1024;
 constexpr std::size_t atlasPixels = std::size_t{atlasWidth} * atlasHeight;
 constexpr std::size_t mostPixelsInAtlas = 400 * 400;
 constexpr int tallestInAtlas = 600;
-/// Textures of their own that the present frame does not draw are dropped beyond this: 16 MB.
+/// Textures of their own that the present frame does not draw are dropped beyond this, kept ones aside: 16 MB.
 constexpr std::size_t ownPixelBudget = 4 << 20;
 constexpr int strongestShrink = 8;
 /// Points. A picture is not shrunk below this on either side.
@@ -99,7 +99,8 @@ void TextureStore::place(std::span<const DrawList::Shape> shapes, std::vector<Pl
 TextureStore::Entry TextureStore::upload(const Key& key, const TexturePtr& source) {
     // Room is made before decoding, which is when the most memory is in use.
     const Size size = source->size() * (1.0f / key.shrink);
-    dropOverBudget(std::min<std::size_t>(size.width * size.height, ownPixelBudget));
+    if (!source->isKeptDrawn())
+        dropOverBudget(std::min<std::size_t>(size.width * size.height, ownPixelBudget));
     Image image = source->pixels();
     if (image.empty())
         return {source};
@@ -115,13 +116,14 @@ TextureStore::Entry TextureStore::upload(const Key& key, const TexturePtr& sourc
             placement = addToAtlas(image);
         }
     }
+    const bool kept = !placement && source->isKeptDrawn();
     if (!placement) {
         placement = Placement{makeTexture(image.width(), image.height(), &image.at(0, 0))};
-        ownPixels += pixelsOf(image);
+        (kept ? keptPixels : ownPixels) += pixelsOf(image);
     }
     placement->opaque = image.isOpaque();
     placement->size = image.size();
-    return {source, *placement, pixelsOf(image), frame};
+    return {source, *placement, pixelsOf(image), frame, kept};
 }
 
 std::optional<Placement> TextureStore::addToAtlas(const Image& image) {
@@ -183,7 +185,7 @@ void TextureStore::dropOverBudget(std::size_t pixelsToCome) {
     while (ownPixels + pixelsToCome > ownPixelBudget) {
         auto oldest = entries.end();
         for (auto each = entries.begin(); each != entries.end(); ++each)
-            if (!isInAtlas(each->second) && each->second.pixels > 0 &&
+            if (!isInAtlas(each->second) && !each->second.kept && each->second.pixels > 0 &&
                 each->second.lastUse < (oldest == entries.end() ? frame : oldest->second.lastUse))
                 oldest = each;
         if (oldest == entries.end())
@@ -195,7 +197,7 @@ void TextureStore::dropOverBudget(std::size_t pixelsToCome) {
 std::map<TextureStore::Key, TextureStore::Entry>::iterator TextureStore::drop(std::map<Key, Entry>::iterator entry) {
     if (!isInAtlas(entry->second)) {
         glDeleteTextures(1, &entry->second.placement.texture);
-        ownPixels -= entry->second.pixels;
+        (entry->second.kept ? keptPixels : ownPixels) -= entry->second.pixels;
     }
     return entries.erase(entry);
 }
@@ -206,7 +208,7 @@ int TextureStore::count() const {
 }
 
 std::size_t TextureStore::bytes() const {
-    return ((atlas != 0 ? atlasPixels : 0) + ownPixels) * sizeof(Color);
+    return ((atlas != 0 ? atlasPixels : 0) + ownPixels + keptPixels) * sizeof(Color);
 }
 
 } // namespace nivaro

@@ -54,6 +54,8 @@ private:
         Placement placement;
         std::size_t pixels = 0;
         std::int64_t lastUse = 0;
+        /// Never dropped for room, nor counted against it.
+        bool kept = false;
     };
     struct Shelf {
         int top;
@@ -77,7 +79,9 @@ private:
     std::vector<Shelf> shelves;
     Placement white;
     std::map<Key, Entry> entries;
+    /// Of the textures of their own that may be dropped for room.
     std::size_t ownPixels = 0;
+    std::size_t keptPixels = 0;
     std::int64_t frame = 0;
     bool emptiedThisFrame = false;
 };

@@ -52,7 +52,9 @@ void ThanksPanel::addText(const Thanks& thanks) {
     const std::string opening = "Thank a player for";
     const std::string idea = fmt::format("this {} idea!", thanks.praise);
     const std::string chineseOpening = thanks.isBrief ? "感谢 一位玩家 " : "感谢 一位玩家 为本模式";
-    const std::string chineseIdea = thanks.picture || thanks.isBrief ? "提供精彩创意!" : "提供创意来源!";
+    const std::string chineseIdea = thanks.chineseIdea                 ? thanks.chineseIdea
+                                    : thanks.picture || thanks.isBrief ? "提供精彩创意!"
+                                                                       : "提供创意来源!";
     if (!thanks.picture)
         return addLine({.at = size().centre(), .z = 1}, opening + " " + idea, chineseOpening + chineseIdea);
 

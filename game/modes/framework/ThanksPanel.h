@@ -12,6 +12,8 @@ struct Thanks {
     const char* picture = nullptr;
     /// As in "this cool idea!".
     const char* praise = "cool";
+    /// In place of the usual Chinese thanks for the idea.
+    const char* chineseIdea = nullptr;
     /// The Chinese text leaves out "for this mode".
     bool isBrief = false;
     float englishSize = 36;

@@ -134,6 +134,33 @@ TEST_F(Rendering, TextureMemoryStaysBoundedAndDroppedPicturesComeBack) {
     EXPECT_EQ(renderer().stats().textureBytes, before.textureBytes);
 }
 
+TEST_F(Rendering, AKeptPictureOutlastsTheLargePicturesDrawnAfterIt) {
+    // Each of these alone nearly fills the room for pictures that come and go.
+    constexpr int largeSide = 1800;
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep);
+        int decodes = 0;
+        const auto shared = std::make_shared<Texture>("", Size{largeSide, largeSide}, [&] {
+            ++decodes;
+            return Image(largeSide, largeSide, blue);
+        });
+        if (keep)
+            shared->keepDrawn();
+        auto& sprite = scene().add<Sprite>({.at = {100, 100}}, SpriteFrame(shared));
+        ASSERT_EQ(pixel(100, 100), blue);
+        std::vector<SpriteFrame> held;
+        for (int i = 0; i < 3; ++i) {
+            sprite.setFrame(held.emplace_back(std::make_shared<Texture>(
+                "", Size{largeSide, largeSide}, [=] { return Image(largeSide, largeSide, Color(i, 0, 9)); })));
+            ASSERT_EQ(pixel(100, 100), Color(i, 0, 9));
+        }
+        sprite.setFrame(SpriteFrame(shared));
+        EXPECT_EQ(pixel(100, 100), blue);
+        EXPECT_EQ(decodes, keep ? 1 : 2);
+        sprite.remove();
+    }
+}
+
 TEST_F(Rendering, TurnedEdgesAreSmoothAndTurnedNeighboursLeaveNoSeam) {
     auto& board = scene().add<Node>({.at = {100, 100}, .rotation = 10});
     board.add<ColorLayer>({.at = {-50, -50}}, white, Size{50, 100});

@@ -43,7 +43,7 @@ TEST_F(ModeInformationTest, EverySubModeHasARowAndTheBarLeadsToTheSettings) {
         EXPECT_LT(cells[1]->boundingBox().right(), cells[2]->boundingBox().x) << rows.back()[0];
     }
     EXPECT_EQ(rows[1], (Texts{"Race-50", "9.870", "1"}));
-    EXPECT_THAT(rows, Contains(Texts{"Blocks", "0", "0"}));
+    EXPECT_THAT(rows, Contains(Texts{"Blocks-III", "0", "0"}));
     EXPECT_EQ(rows.back()[0], "Nivaro 2");
 
     tap({20, 20});

@@ -105,6 +105,13 @@ public:
     /// 10 for one line, and 5^(lines - 1) + 10 for each line when there are more.
     static int lineBonus(int lines);
 
+    /// A cell that a sweep will empty, with the seconds left until its shrink ends.
+    struct PendingEmpty {
+        Cell cell;
+        float seconds;
+    };
+    /// Every cell once, however many of the lines it lies on are being swept.
+    const std::vector<PendingEmpty>& pendingEmpties() const { return sweeping; }
     /// Runs the sweeps on: a cell empties when its shrink ends.
     void advance(float seconds);
     bool isSweeping() const { return !sweeping.empty(); }
@@ -139,11 +146,6 @@ private:
         bool full = false;
         Color color;
     };
-    struct PendingEmpty {
-        Cell cell;
-        float seconds;
-    };
-
     BoardCell& cellAt(Cell cell) { return board[cell.x * rules_->rows + cell.y]; }
     const BoardCell& cellAt(Cell cell) const { return board[cell.x * rules_->rows + cell.y]; }
     bool isBeingSwept(Cell cell) const;

@@ -188,6 +188,18 @@ HexBlockPuzzle::Placement HexBlockPuzzle::place(int slot, const std::vector<int>
     return placement;
 }
 
+int HexBlockPuzzle::pointsFor(const std::vector<int>& cells) const {
+    HexBlockPuzzle trial = *this;
+    for (int cell : cells)
+        trial.occupied[cell] = true;
+    return trial.judgmentEliminate(cells).points;
+}
+
+std::vector<int> HexBlockPuzzle::cellsAt(int slot, int anchor) const {
+    const HexShape& held = shape(tray_[slot].kind);
+    return held.offsets.empty() || occupied[anchor] ? std::vector<int>{} : walkFrom(anchor, held);
+}
+
 void HexBlockPuzzle::loopCell(int start, int count, int direction, std::vector<bool>& markers) const {
     std::vector<int> line;
     for (int cell = start; static_cast<int>(line.size()) < count && cell >= 0; cell = neighbour(cell, direction)) {

@@ -85,6 +85,10 @@ public:
     /// Fills the cells that `judgmentCanPutDown` gave, clears the lines they complete, and moves the tray up with a
     /// new shape at its end.
     Placement place(int slot, const std::vector<int>& cells);
+    /// What laying these free cells would score, their own and those they clear, without laying them.
+    int pointsFor(const std::vector<int>& cells) const;
+    /// The cells the slot's shape fills with its first cell on `anchor`; none when it does not fit there.
+    std::vector<int> cellsAt(int slot, int anchor) const;
     /// Whether any tray shape fits somewhere.
     bool judgmentOutcome() const;
     /// A new tray, the single cell first, on the same board and score.

@@ -2,7 +2,6 @@
 
 #include "game/audio/MusicManager.h"
 #include "game/modes/action/reflex/RovudUduderLayer.h"
-#include "game/modes/framework/GameText.h"
 
 namespace nivaro {
 namespace {
@@ -14,11 +13,7 @@ constexpr float hintHeight = 350;
 void Mode93::buildBoard() {
     layer = &add<RovudUduderLayer>({}, *this);
     layer->init();
-    showHint("helpFinger_basicWhite.png", {winSize.width / 2, hintHeight});
-    helpFinger->setColor(colors::red);
-    helpFinger->setCascadeOpacity(true);
-    addTitleText(*helpFinger, {.at = helpFinger->size().centre(), .tag = 101}, {"Cross the correct color", 34},
-                 {"穿越正确的颜色吧", 38});
+    showTapHint({winSize.width / 2, hintHeight}, {"Cross the correct color", 34}, {"穿越正确的颜色吧", 38});
 }
 
 bool Mode93::onTouchBegan(const Touch& touch) {

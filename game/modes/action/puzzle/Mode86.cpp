@@ -1,0 +1,81 @@
+#include "game/modes/action/puzzle/Mode86.h"
+
+#include "engine/draw/FrameCache.h"
+#include "engine/ui/Layout.h"
+#include "game/audio/MusicManager.h"
+#include "game/data/ModeBaseData.h"
+#include "game/modes/action/boards/BackButton.h"
+#include "game/modes/framework/GameText.h"
+#include "game/modes/framework/GestureHint.h"
+
+namespace nivaro {
+namespace {
+
+constexpr Color backdrop{254, 249, 232};
+constexpr Color trayBand{241, 234, 216};
+constexpr Color buttonTint{160, 160, 160};
+constexpr int backOpacity = 153;
+/// The board stands this far above the window's middle, a little more on shorter windows.
+constexpr float boardRise = 70;
+
+float boardRiseFor(float height) {
+    if (height == 960)
+        return boardRise + 30;
+    return height < 1136 ? boardRise + 10 : boardRise;
+}
+
+} // namespace
+
+Mode86::Mode86() : BlockPuzzleMode(blockRules::mode86) {}
+
+void Mode86::initBaseModeStruct() {
+    scoreBoardId = numbered("com.quillmere.NV4_Mode86_", std::min(modeID, 3));
+}
+
+void Mode86::Wbody() {
+    loadBest();
+    auto& downLayer =
+        add<Layout>({.at = winSize.centre(), .anchor = anchor::centre}, Size{winSize.width, winSize.height}, backdrop);
+    if (winSize.width == 640)
+        downLayer.add<Layout>({.at = {0, 127}}, Size{640, 205}, trayBand);
+    else
+        downLayer.add<Layout>({.at = {0, 125}}, Size{winSize.width, 169}, trayBand);
+    const bool resumed =
+        buildPuzzle(downLayer, {.boardCentre = {winSize.width / 2, winSize.height / 2 + boardRiseFor(winSize.height)},
+                                .trayY = winSize.height == 1136 ? 230.0f : 210.0f,
+                                .blockPicture = "image/Mode1010_86/kuai_1010.png"});
+    addButtons();
+    scoreLabel->setPosition({winSize.width / 2, winSize.height - (winSize.height == 1386 ? 90.0f : 50.0f)});
+    addHint();
+    hint->setVisible(!resumed);
+    setTouchEnabled(true);
+}
+
+void Mode86::addButtons() {
+    const float y = scoreBg->y() - 6;
+    add<BackButton>({.at = {10, y}, .color = buttonTint, .opacity = backOpacity},
+                    BackButton::Ask{.onYes = [this] { backToModeSelect(); }}, BackButton::roundPicture);
+    frameCache().addSheet("StartLayerResNew.plist");
+    add<BackButton>(
+        {.at = {winSize.width - 20, y}, .anchor = anchor::right},
+        BackButton::Ask{.tip = localized("Do you want to RESET?", "是否重新开始?"), .onYes = [this] { resetGame(); }},
+        "Icon_reset.png");
+}
+
+void Mode86::addHint() {
+    auto& finger =
+        add<GestureHint>({.at = winSize.at({0.5f, 0.65f}), .z = 9, .color = colors::red}, "helpFinger_basicWhite.png");
+    finger.setCascadeOpacity(true);
+    addTitleText(finger, {.at = finger.size().centre(), .tag = 101}, {"Drag Blocks to Chessboard", 28},
+                 {"拖动方块到格子上", 34});
+    hint = &finger;
+}
+
+void Mode86::backToModeSelect() {
+    saveGame();
+    ModeBaseData::GetInstance().removeRes();
+    musicManager->playMusicRandom();
+    BackButton::leaveTo(Screen::vipModes);
+}
+
+} // namespace nivaro

@@ -1,0 +1,538 @@
+#include "game/modes/action/reflex/Mode61.h"
+
+#include "engine/action/Actions.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/draw/FrameCache.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/Director.h"
+#include "engine/text/Label.h"
+#include "game/audio/MusicManager.h"
+#include "game/modes/framework/ColorManage.h"
+#include "game/modes/framework/DiamondCreate.h"
+#include "game/modes/framework/ScorePop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+#include <map>
+#include <numbers>
+
+namespace nivaro {
+namespace {
+
+constexpr const char* pixel = "image/universal/pix1.png";
+constexpr const char* armPicture = "image/universal/pix2.png";
+/// In the arm picture's own points: the deadly spot near its tip.
+constexpr Vec2 probeAt{135, 15};
+constexpr float probeReach = 50;
+
+constexpr float ballScale = 0.85f;
+constexpr Vec2 startVelocity{0, 700};
+constexpr Vec2 gravity{0, -1800};
+/// Points a second, upwards, at each tap: a rise of about 278.
+constexpr float kickSpeed = 1000;
+constexpr float bob = 25;
+constexpr float floorHeight = 125;
+constexpr float floorDrop = 200;
+constexpr float armSpeed = 50;
+constexpr float slideSeconds = 0.8f;
+/// Beyond the window's sides, where the bars of a plain pair begin.
+constexpr float barOverhang = 40;
+constexpr float rowBarHeight = 40;
+constexpr int coinWorth = 2;
+
+} // namespace
+
+// The pieces
+
+Ball61::Ball61(std::string_view frame) : DriftSprite(frame) {
+    velocity = startVelocity;
+    acceleration = gravity;
+}
+
+RoteBox61::RoteBox61(float angle, float speed) : Sprite(armPicture), speed(speed), angle(angle) {
+    probe = &add<Node>({.at = probeAt});
+    setAnchor(anchor::left);
+    setRotation(angle);
+}
+
+void RoteBox61::turn(float seconds) {
+    angle += speed * seconds;
+    setRotation(angle);
+    if (!fading)
+        return;
+    fadeOpacity = std::max(fadeOpacity - 255 * seconds, 0.0f);
+    setOpacity(static_cast<int>(fadeOpacity));
+}
+
+Vec2 RoteBox61::probeInWorld() const {
+    return probe->toWorld({});
+}
+
+Coin61::Coin61() : DriftSprite("image/universal/coin.png") {
+    velocity = {100, 50};
+}
+
+// The game
+
+int Mode61::raw() {
+    return rand31();
+}
+
+void Mode61::initBaseModeStruct() {
+    scoreBoardId = numbered("com.quillmere.NV4_dashup_", std::clamp(modeID, 1, 3));
+    olderBestKey = numbered("bestNumMode61_", modeID);
+    thanks = {.key = numbered("isThanksMode61_", modeID),
+              .picture = "image/thanks/thanks_dashup.png",
+              .praise = "amazing",
+              .chineseIdea = "提供玩法建议!",
+              .englishSize = 35,
+              .chineseSize = 35};
+    barHeight = modeID == 1 ? 60 : 40;
+}
+
+void Mode61::addBackdrop() {
+    createCloud();
+    addClouds(-2, 60);
+}
+
+void Mode61::buildBoard() {
+    themeColor = colorManage->currentTileColor;
+    frameCache().addSheet("image/spriteFrame/helpFingers.plist");
+    hint = &add<Sprite>({.at = {winSize.width / 2, winSize.height / 2 + 30}, .anchor = anchor::bottom, .z = 9},
+                        "helpFinger.png");
+    floor = &add<Sprite>({.anchor = Vec2{}, .z = 2, .color = themeColor}, pixel);
+    floor->setScale(winSize.width, floorHeight);
+    createBall();
+    createBox();
+    whileUnderWay(&Mode61::update);
+}
+
+void Mode61::createBall() {
+    frameCache().addSheet("image/spriteFrame/Swings.plist");
+    ball = &add<Ball61>({.at = {winSize.width / 2, winSize.height / 2 - 50}, .z = 8, .scale = ballScale},
+                        fmt::format("sBall_{}.png", raw() % 4));
+    ball->add<Sprite>({.at = ball->size().at({0.75f, 0.6f}), .z = 2, .opacity = 150}, "ball_eye.png");
+    ball->run(act::forever(act::sequence(act::moveBy(0.5f, {0, bob}), act::moveBy(0.5f, {0, -bob}))));
+}
+
+void Mode61::createBox() {
+    for (const float y : {winSize.height, 1.6f * winSize.height}) {
+        seedRand31(static_cast<std::uint32_t>(wallClock().seconds()));
+        const float slide = static_cast<float>(getRandomNumber(4, 5)) / 5;
+        const float pause = static_cast<float>(getRandomNumber(0, 3)) / 10;
+        addPair(Row::plain, y, pause, slide);
+    }
+}
+
+void Mode61::addBox() {
+    if (bars.empty())
+        return;
+    seedRand31(static_cast<std::uint32_t>(wallClock().seconds()));
+    const float slide = static_cast<float>(getRandomNumber(4, 5)) / 5;
+    const float pause = static_cast<float>(getRandomNumber(0, 6)) / 10;
+    int kind = 0;
+    if (modeID == 1)
+        kind = raw() % 2;
+    else if (modeID == 2 || modeID == 3)
+        kind = raw() % 4;
+    const float y = 1.7f * winSize.height;
+    if (kind < 2)
+        return addPair(kind == 0 ? Row::plain : Row::closed, y, pause, slide);
+    addRoteBox(modeID == 3 && raw() % 2 == 1, y);
+}
+
+void Mode61::addPair(Row kind, float y, float pause, float slide) {
+    const float w = winSize.width;
+    const float travel = w / 4 + barOverhang;
+    const bool isPlain = kind == Row::plain;
+    for (const int side : {-1, 1}) {
+        const float x = isPlain ? (side < 0 ? -barOverhang : w + barOverhang) : (side < 0 ? w / 4 : 3 * w / 4);
+        auto& bar = add<Box61>({.at = {x, y}, .z = 1, .tag = 1, .color = themeColor}, pixel);
+        bar.setScale(w / 2, barHeight);
+        bar.scoreMarker = side < 0 ? 2 : 1;
+        // A plain pair slides shut at the middle and opens again; a closed one opens and shuts.
+        const Vec2 there{(isPlain ? -side : side) * travel, 0};
+        bar.run(act::forever(act::sequence(act::delay(pause), act::moveBy(slide, there), act::delay(pause),
+                                           act::moveBy(slide, -there))));
+        bars.push_back(&bar);
+    }
+}
+
+void Mode61::addRoteBox(bool threeArms, float y) {
+    const Vec2 left{winSize.width / 3 - 30, y};
+    const Vec2 right{2 * winSize.width / 3 + 30, y};
+    const float speed = raw() % 2 == 0 ? armSpeed : -armSpeed;
+    if (threeArms)
+        for (const float angle : {0.0f, 120.0f, 240.0f}) {
+            createRoteBox(left, angle, speed);
+            createRoteBox(right, angle + 180, -speed);
+        }
+    else
+        for (const float angle : {0.0f, 180.0f}) {
+            createRoteBox(left, angle, speed);
+            createRoteBox(right, angle, -speed);
+        }
+    for (const auto& [hub, side, tag] : {std::tuple{left, anchor::right, leftBar}, {right, anchor::left, rightBar}}) {
+        auto& bar = add<Sprite>({.at = hub, .anchor = side, .z = 8, .tag = tag, .color = themeColor}, pixel);
+        bar.setScale(winSize.width / 2, rowBarHeight);
+        rotating.push_back(&bar);
+    }
+}
+
+void Mode61::createRoteBox(Vec2 hub, float angle, float speed) {
+    rotating.push_back(&add<RoteBox61>({.at = hub, .z = 8, .tag = arm, .color = themeColor}, angle, speed));
+}
+
+bool Mode61::onTouchBegan(const Touch&) {
+    gameRunCount();
+    if (ball->dead || resumePending)
+        return !ball->dead;
+    musicManager->autoPlayMusic();
+    if (std::exchange(waiting, false)) {
+        hint->run(act::fadeOut(0.5f));
+        ball->stopAllActions();
+        floor->run(act::moveBy(0.5f, {0, -floorDrop}));
+        start();
+    }
+    kick();
+    return true;
+}
+
+void Mode61::kick() {
+    ball->velocity.y = kickSpeed;
+    ball->run(act::sequence(act::scaleTo(0.1f, 0.8f), act::scaleTo(0.1f, 1.1f), act::scaleTo(0.1f, 1)));
+}
+
+void Mode61::update(float seconds) {
+    for (Sprite* entry : rotating)
+        if (entry->tag() == arm)
+            static_cast<RoteBox61*>(entry)->turn(seconds);
+    moveCoins(seconds);
+    ball->move(seconds);
+    followBall(seconds);
+    if (ball->velocity.y < -2000 && std::exchange(floorRisePending, false))
+        floor->run(act::moveBy(0.3f, {0, floorDrop}));
+    if (ball->dead && !ball->frozen && ball->boundingBox().intersects(floor->boundingBox()))
+        return landed();
+    if (!ball->dead && ball->y() < 0)
+        ballDead();
+    if (score / 2 > coinCounter) {
+        coinCounter = score / 2;
+        coinFly({winSize.width / 2, 1.4f * winSize.height});
+    }
+    deleteBox();
+    deleteRoteBox();
+    Collision();
+    rBoxCollision();
+    rushScore();
+    coinCollision();
+}
+
+void Mode61::moveCoins(float seconds) {
+    const float middle = winSize.width / 2;
+    for (Coin61* coin : coins) {
+        coin->drift(seconds);
+        const float half = coin->width() / 2;
+        Vec2& speed = coin->velocity;
+        if (coin->x() >= winSize.width - half) {
+            coin->setX(winSize.width - half - 5);
+            speed.x = -speed.x;
+        }
+        if (coin->x() <= half) {
+            coin->setX(half + 5);
+            speed.x = -speed.x;
+        }
+        // It climbs in the right half and sinks in the left one.
+        if ((speed.x > 0 && speed.y < 0 && coin->x() > middle) || (speed.x < 0 && speed.y > 0 && coin->x() < middle))
+            speed.y = -speed.y;
+    }
+}
+
+void Mode61::followBall(float seconds) {
+    const float middle = winSize.height / 2;
+    const bool rises = !ball->dead && ball->y() >= middle;
+    const bool sinks = ball->dead && ball->y() <= middle && ball->velocity.y > -2500;
+    if (!rises && !sinks)
+        return;
+    const Vec2 scroll{0, -ball->velocity.y * seconds};
+    for (Node* node : bars)
+        node->shift(scroll);
+    for (Node* node : coins)
+        node->shift(scroll);
+    for (Node* node : rotating)
+        node->shift(scroll);
+    ball->setPosition({winSize.width / 2, middle});
+}
+
+void Mode61::landed() {
+    ball->frozen = true;
+    ball->setPosition({winSize.width / 2, ball->height() / 2 + floorHeight - 1});
+    ball->stopAllActions();
+    ball->acceleration.y = 0;
+    lose(Loss::crash, 0.5f);
+    CameraShockBig(1);
+}
+
+void Mode61::deleteBox() {
+    if (bars.size() < 2)
+        return;
+    for (Box61* bar : bars)
+        if (bar->y() < -winSize.height / 2)
+            bar->setTag(2);
+    const auto first = std::ranges::find_if(bars, [](const Box61* bar) { return bar->tag() == 2; });
+    if (first == bars.end())
+        return;
+    (*first)->remove();
+    bars.erase(first);
+}
+
+void Mode61::deleteRoteBox() {
+    for (Sprite* entry : rotating) {
+        if (entry->tag() == arm) {
+            auto* turning = static_cast<RoteBox61*>(entry);
+            if (turning->y() < winSize.height / 3 && !turning->isFading()) {
+                turning->startFading();
+                turning->run(act::sequence(act::delay(1), act::call([](Node& node) { node.setTag(gone); })));
+            }
+        } else if (entry->y() < -winSize.height / 2)
+            entry->setTag(gone);
+    }
+    const auto first = std::ranges::find_if(rotating, [](const Sprite* entry) { return entry->tag() == gone; });
+    if (first == rotating.end())
+        return;
+    (*first)->remove();
+    rotating.erase(first);
+}
+
+void Mode61::kill() {
+    musicManager->overSound();
+    CameraShockBig(2.5f);
+    ballDead();
+}
+
+void Mode61::Collision() {
+    if (ball->dead || bars.size() < 2)
+        return;
+    for (const Box61* bar : bars)
+        if (!ball->dead && bar->boundingBox().intersects(ball->boundingBox()))
+            kill();
+}
+
+void Mode61::rBoxCollision() {
+    for (const Sprite* entry : rotating) {
+        if (ball->dead || entry->tag() != arm)
+            continue;
+        const auto* turning = static_cast<const RoteBox61*>(entry);
+        if (!turning->isFading() && turning->probeInWorld().distanceTo(ball->worldBox().centre()) < probeReach)
+            kill();
+    }
+}
+
+void Mode61::rushScore() {
+    if (ball->dead)
+        return;
+    int points = 0;
+    for (Box61* bar : bars)
+        if (bar->scoreMarker == 2 && bar->y() < ball->y()) {
+            bar->scoreMarker = 1;
+            ++points;
+        }
+    for (Sprite* entry : rotating)
+        if (entry->tag() == leftBar && entry->y() < ball->y()) {
+            entry->setTag(scoredBar);
+            ++points;
+        }
+    for (; points > 0; --points) {
+        ++score;
+        musicManager->coinSound();
+        addBox();
+        markNewBest(ball->position());
+        scoreLabel->setNumber(score);
+        scoreLabel->run(pop::score());
+    }
+}
+
+void Mode61::coinFly(Vec2 at) {
+    auto& coin = add<Coin61>({.at = at, .z = 8, .tag = 1});
+    coin.velocity = {static_cast<float>(getRandomNumber(200, 500)), static_cast<float>(getRandomNumber(50, 100))};
+    coin.run(act::forever(act::sequence(act::scaleTo(0.8f, 1.2f), act::scaleTo(0.8f, 0.8f))));
+    coins.push_back(&coin);
+}
+
+void Mode61::coinCollision() {
+    for (Coin61* coin : coins) {
+        if (!ball->dead && coin->tag() == 1 && coin->boundingBox().intersects(ball->boundingBox())) {
+            coin->setTag(2);
+            coinValue += coinWorth;
+            addCoinLabel(*this, coin->position(), coinWorth);
+            musicManager->mergeSound();
+        }
+        if (coin->y() < -100)
+            coin->setTag(3);
+    }
+    std::erase_if(coins, [](Coin61* coin) {
+        const bool isGone = coin->tag() != 1;
+        if (isGone)
+            coin->remove();
+        return isGone;
+    });
+}
+
+void Mode61::ballDead() {
+    ball->dead = true;
+    ball->velocity.y = -600;
+    ball->acceleration.y = -3500;
+    ball->setPosition({winSize.width / 2, winSize.height / 2 + 20});
+    ball->run(act::rotateBy(2, 3600));
+    floorRisePending = true;
+}
+
+void Mode61::resetForContinue() {
+    floor->setPosition({0, -floorDrop});
+    const auto clear = [](auto& list) {
+        for (Node* node : std::exchange(list, {}))
+            node->remove();
+    };
+    clear(bars);
+    clear(rotating);
+    clear(coins);
+    ball->remove();
+    createBall();
+    createBox();
+    ball->frozen = true;
+    ball->setVisible(false);
+}
+
+void Mode61::funcOK() {
+    resetForContinue();
+    RunCourse::funcOK();
+    addReliveAct(*this, 10, ball->worldBox().centre(), 0.5f);
+    roleOut(*ball, ball->scale(), [this] {
+        resumeOnTouch();
+        ball->stopAllActions();
+        ball->frozen = false;
+        kick();
+    });
+}
+
+int Mode61::earnedDiamonds() const {
+    return DiamondCreate::GetInstance().getDiamondMun(gameID, modeID, 0, 0, coinValue, score, false);
+}
+
+Move Mode61::moveOnBoard() const {
+    if (!isTouchEnabled() || ball->dead || resumePending)
+        return {};
+    if (waiting)
+        return Move{{ball->worldBox().centre()}};
+    // The bars slide at steady speeds between their stops, so the last look tells where they are going.
+    const auto now = director().frame();
+    const float since = static_cast<float>(std::max<std::int64_t>(now - lastLook, 1)) / 60;
+    std::map<const Node*, Vec2> seen;
+    BarSpeeds speeds;
+    for (const Box61* bar : bars) {
+        seen[bar] = bar->position();
+        const auto before = barsSeen.find(bar);
+        speeds[bar] = before == barsSeen.end() ? Vec2{} : (bar->position() - before->second) * (1 / since);
+    }
+    barsSeen = std::move(seen);
+    lastLook = now;
+
+    // Plans of a tap or two over the next second: the one that flies clear longest, and highest, decides whether
+    // to tap now.
+    std::vector<std::vector<int>> plans{{}};
+    for (int first = 0; first <= 40; first += framesPerMove) {
+        plans.push_back({first});
+        for (const int then : {16, 24, 32})
+            plans.push_back({first, first + then});
+    }
+    std::pair<float, float> best{-1, 0};
+    bool tapsNow = false;
+    for (const std::vector<int>& plan : plans) {
+        const std::pair<float, float> flight = fly(plan, speeds);
+        if (flight > best) {
+            best = flight;
+            tapsNow = !plan.empty() && plan.front() == 0;
+        }
+    }
+    return tapsNow ? Move{{winSize.centre() - Vec2{0, winSize.height / 3}}} : Move{};
+}
+
+float Mode61::barOffsetAt(const Box61& bar, float speed, float seconds) const {
+    // A bar slides between a quarter of the window from the middle and just beyond the side, waits up to half a
+    // second at each stop, and slides back. The bot expects it to leave an open stop soon and a shut one later.
+    const float middle = winSize.width / 2;
+    const float shut = winSize.width / 4;
+    const float open = middle + barOverhang;
+    const float pace = (open - shut) / slideSeconds;
+    const auto pauseAt = [](int way) { return way > 0 ? 0.1f : 0.3f; };
+    float offset = std::abs(bar.x() - middle);
+    const float widening = bar.x() < middle ? -speed : speed;
+    int way = widening > 0 ? 1 : -1;
+    float left = seconds;
+    if (std::abs(widening) < pace / 4) {
+        // Waiting at a stop.
+        way = offset > (shut + open) / 2 ? 1 : -1;
+        if (left <= pauseAt(way))
+            return offset;
+        left -= pauseAt(way);
+        way = -way;
+    }
+    for (int leg = 0; leg < 4; ++leg) {
+        const float stop = way > 0 ? open : shut;
+        const float needed = std::abs(stop - offset) / pace;
+        if (left <= needed)
+            return offset + static_cast<float>(way) * pace * left;
+        left -= needed;
+        offset = stop;
+        if (left <= pauseAt(way))
+            return offset;
+        left -= pauseAt(way);
+        way = -way;
+    }
+    return offset;
+}
+
+std::pair<float, float> Mode61::fly(const std::vector<int>& taps, const BarSpeeds& speeds) const {
+    const float radius = ball->boundingBox().width / 2 + 8;
+    const float middle = winSize.width / 2;
+    float y = ball->y();
+    float rise = ball->velocity.y;
+    constexpr int frames = 60;
+    for (int frame = 1; frame <= frames; ++frame) {
+        if (std::ranges::find(taps, frame - 1) != taps.end())
+            rise = kickSpeed;
+        rise += gravity.y / 60;
+        y += rise / 60;
+        const float t = static_cast<float>(frame) / 60;
+        const auto crash = [&] { return std::pair{t, y}; };
+        if (y < radius)
+            return crash();
+        for (const Box61* bar : bars) {
+            const float offset = barOffsetAt(*bar, speeds.at(bar).x, t);
+            if (std::abs(bar->y() - y) < barHeight / 2 + radius && offset < winSize.width / 4 + radius)
+                return crash();
+        }
+        for (const Sprite* entry : rotating) {
+            if (entry->tag() != arm)
+                continue;
+            const auto* turning = static_cast<const RoteBox61*>(entry);
+            if (turning->isFading())
+                continue;
+            // Turning clockwise by its speed.
+            const Vec2 reach = toLocal(turning->probeInWorld()) - turning->hub();
+            const float turned = -turning->turnSpeed() * t * std::numbers::pi_v<float> / 180;
+            if ((turning->hub() + reach.rotated(turned)).distanceTo({middle, y}) < probeReach + 8)
+                return crash();
+        }
+    }
+    return {1.0f + static_cast<float>(frames) / 60, y};
+}
+
+void Mode61::onAgainGame() {
+    settings().setBool("isAgain", true);
+    ActionMode::onAgainGame();
+}
+
+} // namespace nivaro

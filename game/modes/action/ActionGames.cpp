@@ -1,3 +1,4 @@
+#include "game/modes/action/physics/Mode154.h"
 #include "game/modes/action/physics/Mode160.h"
 #include "game/modes/action/puzzle/Mode111.h"
 #include "game/modes/action/puzzle/Mode27.h"
@@ -50,6 +51,7 @@ GameTable actionGames() {
         {97960, {makeMode<EighthMainGame>}},
         {300010, {makeMode<Mode111>}},
         {300012, {makeMode<MBSortingLayer>}},
+        {300028, {makeMode<Mode154>}},
         {300032, {makeMode<Mode158>}},
         {300033, {makeMode<Mode159>}},
         {300034, {makeMode<Mode160>}},

@@ -3,6 +3,7 @@
 
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
+#include "game/modes/action/physics/Mode154.h"
 #include "game/modes/action/physics/Mode160.h"
 #include "game/modes/action/physics/NextLayer160.h"
 #include "game/modes/action/physics/Node160.h"
@@ -147,6 +148,16 @@ void throwIntoAKnife(MixTest& bot, const ModeBase& game) {
     bot.tap(windowSize().centre());
 }
 
+/// Taps and taps: each ball flies along the last aim, and the rows climb to the top of the box.
+void shootBlindly(MixTest& bot, const ModeBase& game) {
+    const auto& shooter = dynamic_cast<const Mode154&>(game);
+    for (int shots = 0; shots < 100 && !shooter.isOverNow(); ++shots) {
+        bot.stepUntil([&] { return shooter.isReady() || shooter.isOverNow(); });
+        if (!shooter.isOverNow())
+            bot.tap({320, 300});
+    }
+}
+
 /// Drags the ball onto the first box.
 void meetABox(MixTest& bot, const ModeBase& game) {
     const auto& dodge = dynamic_cast<const Mode60&>(game);
@@ -216,6 +227,7 @@ const ActionGame games[] = {
     {.id = 97955, .points = 10, .hasContinue = false},
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
     {.id = 300010, .points = 10, .lose = fillThePuzzle<Mode111>, .playsOnAtOnce = true},
+    {.id = 300028, .lose = shootBlindly},
     {.id = 300032, .lose = jumpShort},
     {.id = 300033, .points = 40, .lose = steerOff, .hasContinue = false},
     {.id = 300034, .points = 0, .lose = throwIntoAKnife, .hasContinue = false},

@@ -4,6 +4,7 @@
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
 #include "game/modes/action/physics/Mode154.h"
+#include "game/modes/action/physics/Mode155.h"
 #include "game/modes/action/physics/Mode160.h"
 #include "game/modes/action/physics/NextLayer160.h"
 #include "game/modes/action/physics/Node160.h"
@@ -158,6 +159,15 @@ void shootBlindly(MixTest& bot, const ModeBase& game) {
     }
 }
 
+/// Throws low toward the far wall, below the basket above.
+void throwWide(MixTest& bot, const ModeBase& game) {
+    const auto& throws = dynamic_cast<const Mode155&>(game);
+    bot.stepUntil([&] { return throws.isAiming() && throws.ballSprite().actionCount() == 0; });
+    const float away = throws.hoops().front()->x() < 0 ? 1 : -1;
+    const Vec2 from{320, 600};
+    bot.drag(from, from - Vec2{away * 0.866f, 0.5f} * 70, 2);
+}
+
 /// Drags the ball onto the first box.
 void meetABox(MixTest& bot, const ModeBase& game) {
     const auto& dodge = dynamic_cast<const Mode60&>(game);
@@ -228,6 +238,7 @@ const ActionGame games[] = {
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
     {.id = 300010, .points = 10, .lose = fillThePuzzle<Mode111>, .playsOnAtOnce = true},
     {.id = 300028, .lose = shootBlindly},
+    {.id = 300029, .lose = throwWide},
     {.id = 300032, .lose = jumpShort},
     {.id = 300033, .points = 40, .lose = steerOff, .hasContinue = false},
     {.id = 300034, .points = 0, .lose = throwIntoAKnife, .hasContinue = false},

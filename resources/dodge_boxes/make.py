@@ -1,5 +1,5 @@
-"""The dodge boxes: the bursts in which the ball of each colour breaks up (the boxes are the shared one-point
-picture, stretched and tinted). The game shows a burst at -2.2 times this size, so it is drawn alike every way."""
+"""The bursts in which the ball of each colour breaks up in the dodge boxes. The game shows a burst at -2.2 times
+this size, so it is drawn alike every way. The boxes themselves are the shared one-point picture, stretched."""
 
 from resources.kit import *
 

@@ -63,9 +63,18 @@ TextureStore::Key TextureStore::keyOf(const DrawList::Shape& shape) {
     return {shape.texture.get(), shrink, shape.shader != nullptr || shape.solid};
 }
 
-bool TextureStore::isKnownOpaque(const DrawList::Shape& shape) const {
-    const auto found = entries.find(keyOf(shape));
-    return found != entries.end() && !found->second.source.expired() && found->second.placement.opaque;
+bool TextureStore::isOpaque(const DrawList::Shape& shape) {
+    const Key key = keyOf(shape);
+    auto found = entries.find(key);
+    // Another texture may have come to the address of one that has gone.
+    if (found != entries.end() && found->second.source.expired()) {
+        drop(found);
+        found = entries.end();
+    }
+    // Before the frame has marked what it draws, making room could drop some of it; `place` makes room afterwards.
+    if (found == entries.end())
+        found = entries.emplace(key, upload(key, shape.texture, false)).first;
+    return found->second.placement.opaque;
 }
 
 void TextureStore::place(std::span<const DrawList::Shape> shapes, std::vector<Placement>& placements) {
@@ -96,10 +105,10 @@ void TextureStore::place(std::span<const DrawList::Shape> shapes, std::vector<Pl
     dropOverBudget(0);
 }
 
-TextureStore::Entry TextureStore::upload(const Key& key, const TexturePtr& source) {
+TextureStore::Entry TextureStore::upload(const Key& key, const TexturePtr& source, bool makesRoom) {
     // Room is made before decoding, which is when the most memory is in use.
     const Size size = source->size() * (1.0f / key.shrink);
-    if (!source->isKeptDrawn())
+    if (makesRoom && !source->isKeptDrawn())
         dropOverBudget(std::min<std::size_t>(size.width * size.height, ownPixelBudget));
     Image image = source->pixels();
     if (image.empty())

@@ -33,8 +33,9 @@ public:
     /// Uploads what the shapes need, and answers where each one's picture is; for a plain shape, the white patch.
     /// The answers hold until the next call.
     void place(std::span<const DrawList::Shape> shapes, std::vector<Placement>& placements);
-    /// Whether the picture is known to have no see-through pixel.
-    bool isKnownOpaque(const DrawList::Shape& shape) const;
+    /// Whether the picture has no see-through pixel. One that is not in GL yet is uploaded now, for a shape that is
+    /// to be drawn in the coming frame.
+    bool isOpaque(const DrawList::Shape& shape);
 
     int count() const;
     std::size_t bytes() const;
@@ -65,7 +66,7 @@ private:
 
     static Key keyOf(const DrawList::Shape& shape);
     bool isInAtlas(const Entry& entry) const { return atlas != 0 && entry.placement.texture == atlas; }
-    Entry upload(const Key& key, const TexturePtr& source);
+    Entry upload(const Key& key, const TexturePtr& source, bool makesRoom = true);
     std::optional<Placement> addToAtlas(const Image& image);
     void needAtlas();
     void addWhitePatch();

@@ -8,6 +8,7 @@
 #include "game/modes/action/puzzle/ModeConnect120.h"
 #include "game/modes/action/reflex/EighthMainGame.h"
 #include "game/modes/action/reflex/MBSortingLayer.h"
+#include "game/modes/action/reflex/Mode100.h"
 #include "game/modes/action/reflex/Mode109.h"
 #include "game/modes/action/reflex/Mode117.h"
 #include "game/modes/action/reflex/Mode158.h"
@@ -41,6 +42,7 @@ GameTable actionGames() {
         {10064, {makeMode<Mode70>}},
         {10075, {makeMode<Mode80>}},
         {10079, {makeMode<Mode85>}},
+        {10087, {makeMode<Mode100>}},
         {10094, {makeMode<Mode109>, makeMode<Mode109b>}},
         {10096, {makeMode<Mode117>}},
         {10116, {makeMode<Mode158>}},

@@ -1,5 +1,6 @@
 #include "engine/draw/ClippingNode.h"
 #include "engine/draw/ColorLayer.h"
+#include "engine/draw/ColorMath.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/DrawNode.h"
 #include "engine/draw/NineSlice.h"
@@ -158,6 +159,24 @@ TEST_F(Rendering, AKeptPictureOutlastsTheLargePicturesDrawnAfterIt) {
         EXPECT_EQ(pixel(100, 100), blue);
         EXPECT_EQ(decodes, keep ? 1 : 2);
         sprite.remove();
+    }
+}
+
+TEST_F(Rendering, APictureHiddenByANewOpaqueOneIsNeverDecoded) {
+    for (const Color cover : {red, red.withAlpha(128)}) {
+        SCOPED_TRACE(+cover.a);
+        int decodes = 0;
+        auto& behind = scene().add<Sprite>({.at = {100, 100}}, std::make_shared<Texture>("", Size{side, side}, [&] {
+                                               ++decodes;
+                                               return Image(side, side, blue);
+                                           }));
+        auto& front = scene().add<Sprite>({.at = {100, 100}, .z = 1},
+                                          Texture::fromImage(Image(side, side, premultiplied(cover))));
+        const Color shown = pixel(100, 100);
+        EXPECT_EQ(decodes, cover.a == 255 ? 0 : 1);
+        EXPECT_EQ(shown == red, cover.a == 255);
+        behind.remove();
+        front.remove();
     }
 }
 

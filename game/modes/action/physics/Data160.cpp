@@ -41,6 +41,11 @@ const std::array<Row, rows> table{{
     {&KnifeLevel::spinPause2, 0.1f},
 }};
 
+/// The layout's captions are English; these take their place in Chinese.
+constexpr std::array<const char*, rows> chineseCaptions{"飞刀数",   "石头数", "石头大小", "石头内缩", "金币数",
+                                                        "旋转方式", "缓动1",  "时长1",    "角度1",    "停顿1",
+                                                        "缓动2",    "时长2",  "角度2",    "停顿2"};
+
 std::string shown(const KnifeLevel& level, const Row& row) {
     if (const auto* whole = std::get_if<int KnifeLevel::*>(&row.value))
         return std::to_string(level.*(*whole));
@@ -56,6 +61,8 @@ Data160::Data160(std::function<void()> apply) : apply(std::move(apply)) {
     shade.setTouchEnabled(true);
     layoutRoot = &add<AnimatedLayout>(
         {.at = {(winSize.width - layoutSize.width) / 2, (winSize.height - layoutSize.height) / 2}}, "Layer.csb");
+    if (isChinese)
+        translateCaptions();
     showValues();
     onTap(applyTag, [this] {
         moveAway();
@@ -73,6 +80,16 @@ void Data160::showValues() {
         if (Node* holder = layoutRoot->child<Node>(tagOf(row, 2)))
             if (auto* text = holder->child<Label>(KeyframeNode::skinTag))
                 text->setText(shown(values, table[row - 1]));
+}
+
+void Data160::translateCaptions() {
+    auto& layout = static_cast<KeyframeNode&>(*layoutRoot);
+    for (int row = 1; row <= rows; ++row)
+        if (auto* caption = layout.part<Label>("caption" + std::to_string(row)))
+            caption->setText(chineseCaptions[row - 1]);
+    for (const auto& [name, text] : {std::pair{"applyText", "应用"}, {"closeText", "关闭"}})
+        if (auto* caption = layout.part<Label>(name))
+            caption->setText(text);
 }
 
 Node* Data160::part(int tag) const {

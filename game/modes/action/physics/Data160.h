@@ -30,6 +30,7 @@ public:
     void moveAway() { setPosition({-winSize.width, 0}); }
 
 private:
+    void translateCaptions();
     void onTap(int tag, std::function<void()> handler);
     void step(int row, int sign);
 

@@ -15,6 +15,8 @@ namespace nivaro {
 namespace {
 
 constexpr float cellSize = BlockPuzzle::cellSize;
+/// The node inside a piece that holds its cells.
+constexpr int innerTag = 101;
 constexpr float trayScale = 0.6f;
 constexpr float heldCellScale = 0.8f;
 constexpr float pickUpSeconds = 0.08f;
@@ -89,7 +91,7 @@ void BlockPuzzleMode::showCell(Cell cell) {
 
 std::unique_ptr<Layout> BlockPuzzleMode::createMonsterByVec(const TrayPiece& piece, std::vector<Sprite*>& cells) const {
     auto inner = std::make_unique<Node>();
-    inner->setTag(101);
+    inner->setTag(innerTag);
     Cell most{0, 0};
     Cell least{0, 0};
     for (Cell offset : piece.cells) {
@@ -254,7 +256,7 @@ void BlockPuzzleMode::checkGetScore(const Placement& placement) {
 void BlockPuzzleMode::update(float seconds) {
     puzzle_.advance(seconds);
     for (auto cell = shrinking.begin(); cell != shrinking.end();) {
-        const Cell at{*cell / 10, *cell % 10};
+        const Cell at = cellOf(*cell);
         if (puzzle_.isFull(at)) {
             ++cell;
             continue;

@@ -69,7 +69,8 @@ private:
         Cell anchor;
     };
 
-    static int index(Cell cell) { return cell.x * 10 + cell.y; }
+    int index(Cell cell) const { return cell.x * puzzle_.rules().rows + cell.y; }
+    Cell cellOf(int index) const { return {index / puzzle_.rules().rows, index % puzzle_.rules().rows}; }
     void initChessData();
     /// Lays out the tray of the rules, each piece coming in from the right; then the check follows.
     void initDownLayerData();

@@ -59,15 +59,22 @@ void ConnectGame::beginPlay() {
     tutorial.add<ImageView>({.at = isPhone ? Vec2{320, 678} : Vec2{winSize.width / 2, 626}},
                             picture("lianxianyouxijiaocheng.png"));
     Handle<Layout> shown(&tutorial);
-    tutorial
-        .add<Button>({.at = {winSize.width / 2, isPhone ? 200.0f : 180.0f}, .z = 9},
-                     picture("lianxianyouxijiaochenganniu.png"))
-        .onTap([this, shown, closed] {
-            if (shown)
-                shown->remove();
-            settings().setInt(tutorialKey, closed + 1);
-            scheduleLevelStart();
-        });
+    auto& button = tutorial.add<Button>({.at = {winSize.width / 2, isPhone ? 200.0f : 180.0f}, .z = 9},
+                                        picture("lianxianyouxijiaochenganniu.png"));
+    tutorialButton = &button;
+    button.onTap([this, shown, closed] {
+        if (shown)
+            shown->remove();
+        tutorialButton = nullptr;
+        settings().setInt(tutorialKey, closed + 1);
+        scheduleLevelStart();
+    });
+}
+
+Move ConnectGame::nextMove() const {
+    if (tutorialButton)
+        return {.points = {tutorialButton->worldBox().centre()}};
+    return ConnectScreen::nextMove();
 }
 
 } // namespace nivaro

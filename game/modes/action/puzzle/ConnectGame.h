@@ -17,10 +17,14 @@ public:
 
     /// No game id leads here, so the replay builds this class again without the router.
     void onAgainGame() override { restart(); }
+    /// The tutorial's button first.
+    Move nextMove() const override;
 
 private:
     void addScenery() override;
     void beginPlay() override;
+
+    Handle<Node> tutorialButton;
 };
 
 } // namespace nivaro

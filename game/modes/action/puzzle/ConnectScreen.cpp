@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/Sprite.h"
@@ -97,6 +98,11 @@ ConnectScreen::ConnectScreen(ConnectLook look) : board(look.rules), look(std::mo
 void ConnectScreen::Wbody() {
     for (const char* effect : effects)
         armatureCache().add(picture("effect/") + effect + "/" + effect + ".ExportJson");
+    // The chain sounds with the finger, so none may wait for its file.
+    for (std::size_t note = 0; note <= highestNote; ++note)
+        audio().preloadEffect(chainSound(note));
+    for (const char* sound : {"ClearUp01", "ClearUp02", "ClearUp03", "MonsterOut", "MonsterClear", "Line"})
+        audio().preloadEffect(std::string("music/musicOther/") + sound + ".mp3");
     score = 0;
     topY = scoreBg->y();
     scoreBg->setVisible(false);
@@ -165,10 +171,8 @@ void ConnectScreen::revealAtFirstTouch() {
 void ConnectScreen::addButtons() {
     add<BackButton>(
         {.at = {look.backOffset.x, topY - look.backOffset.y}, .color = look.backTint, .opacity = look.backOpacity},
-        BackButton::Ask{.onPress = true,
-                        .clicks = look.backClicks,
-                        .tip = look.backTip,
-                        .onYes = [screen = look.backTo] { BackButton::leaveTo(screen); }},
+        BackButton::Ask{
+            .onPress = true, .tip = look.backTip, .onYes = [screen = look.backTo] { BackButton::leaveTo(screen); }},
         look.backPicture);
     auto& reset = add<BackButton>({.at = {winSize.width - 20, topY - look.backOffset.y}},
                                   BackButton::Ask{.onPress = true,

@@ -31,7 +31,6 @@ struct ConnectLook {
     Vec2 backOffset;
     int backOpacity;
     Color backTint;
-    bool backClicks;
     /// Where the moves stand, in the middle across: below the score background's middle.
     float movesDrop;
     Color movesColor;

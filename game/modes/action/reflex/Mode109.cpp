@@ -3,8 +3,10 @@
 #include "engine/action/Actions.h"
 #include "engine/draw/Sprite.h"
 #include "game/audio/MusicManager.h"
+#include "game/modes/action/boards/FingerHint.h"
 #include "game/modes/framework/DiamondCreate.h"
 #include "game/modes/framework/changeColorLayer.h"
+#include "game/shell/Fonts.h"
 
 namespace nivaro {
 namespace {
@@ -133,7 +135,8 @@ void BlockFlipMode::buildBoard() {
     boards_.resize(boardShares.size());
     for (std::size_t i = 0; i < boards_.size(); ++i)
         boards_[i].build(panel, winSize.width * boardShares[i]);
-    showTapHint(winSize.centre() + Vec2{0, 180}, {"Tap To Flip The Block", 30}, {"点击屏幕 翻转挡板", 34});
+    helpFinger = &addFingerHint(*this, {.at = winSize.centre() + Vec2{0, 180}, .z = 9},
+                                {{{"Tap To Flip The Block", 30}, {"点击屏幕 翻转挡板", 34}, {}}}, fonts::title());
     whileUnderWay(&BlockFlipMode::step);
 }
 
@@ -141,7 +144,7 @@ bool BlockFlipMode::startOnTouch() {
     if (started)
         return false;
     start();
-    helpFinger->dismiss();
+    fadeFingerHint(*helpFinger);
     for (FlipBoard& board : boards_)
         board.direction = FlipBoard::down;
     changeBgColor();

@@ -136,9 +136,8 @@ void Mode117::buildBoard() {
 }
 
 void Mode117::addHint() {
-    helpFinger = &add<GestureHint>({.at = winSize.centre() + Vec2{0, 220}, .z = 9, .color = colors::red},
-                                   "helpFinger_basicWhite.png");
-    helpFinger->setCascadeOpacity(true);
+    // Under the help it would hide the head, so it goes below the head then.
+    showWrittenHint(winSize.centre() + Vec2{0, 220}, winSize.height / 2 - 200);
     const Vec2 middle = helpFinger->size().centre();
     addTitleText(*helpFinger, {.at = middle + Vec2{0, 20}, .tag = 101}, {"Hold To Move Left", 29},
                  {"按住向左移动", 30});
@@ -390,6 +389,8 @@ Vec2 Mode117::aimPoint(float ahead) const {
                              ? firstSquareCentre(*roadPieces[strip + 1].pieceLayout)
                              : start + stripDirection(piece) * (piece.height() - piece.width());
         const float length = (end - start).length();
+        if (length < 1)
+            continue;
         const Vec2 along = (end - start) * (1 / length);
         const float passed = std::clamp((from - start).dot(along), 0.0f, length);
         if (ahead > length - passed) {
@@ -413,6 +414,8 @@ Vec2 Mode117::steerPoint(float ahead) const {
         const bool isClear =
             std::ranges::none_of(blockCentres(), [&](Vec2 block) { return (coin - block).length() < 110; });
         const Vec2 path = aim - head;
+        if (path.dot(path) < 1)
+            break;
         const float share = std::clamp((coin - head).dot(path) / path.dot(path), 0.0f, 1.0f);
         if (isClear && share > 0 && (head + path * share - coin).length() < 70)
             return coin;

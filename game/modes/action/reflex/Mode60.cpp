@@ -71,7 +71,7 @@ std::vector<BoxStart> boxesFor(int modeID, Size window) {
 
 // The boxes
 
-Box60::Box60(Size size, Vec2 velocity, Color color) : DriftSprite("image/universal/pix1.png"), size(size) {
+Box60::Box60(Size size, Vec2 velocity, Color color) : MovingSprite("image/universal/pix1.png"), size(size) {
     setScale(size.width, size.height);
     setColor(color);
     setOpacity(220);
@@ -179,7 +179,7 @@ void Mode60::step(float seconds) {
     ball_->setPosition({std::clamp(ball_->x(), r, winSize.width - r),
                         std::clamp(ball_->y(), field.y + 0.9f * r, field.top() - 0.9f * r)});
     for (Box60* box : boxes_) {
-        box->drift(seconds);
+        box->move(seconds);
         Vec2 centre = box->position();
         Box60::bounce(centre, box->velocity, box->size, field);
         box->setPosition(centre);
@@ -210,7 +210,7 @@ void Mode60::coinCollosion() {
         return;
     musicManager->getScoreSound();
     ++coinsCollected;
-    addCoinLabel(*this, coin_->position(), 1);
+    showCoinGain(*this, coin_->position(), 1);
     musicManager->mergeSound();
     coin_.discard();
     if (modeID == 1)

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "game/modes/action/boards/ActionMode.h"
-#include "game/modes/action/boards/Drifters.h"
+#include "game/modes/action/boards/MovingSprite.h"
 
 namespace nivaro {
 
 /// A translucent box that flies straight across the arena and bounces off its edges.
-class Box60 final : public DriftSprite {
+class Box60 final : public MovingSprite {
 public:
     Box60(Size size, Vec2 velocity, Color color);
 

@@ -181,9 +181,8 @@ void meetABox(MixTest& bot, const ModeBase& game) {
     }
 }
 
-/// Lays blocks where they clear nothing, until nothing in the tray has fitted for a while.
 template <class Puzzle>
-void fillThePuzzle(MixTest& bot, const ModeBase& game) {
+void fillWithBlocks(MixTest& bot, const ModeBase& game) {
     const auto& blocks = dynamic_cast<const Puzzle&>(game);
     for (int idleFrames = 0; idleFrames < 120;) {
         const Move move = blocks.fillingMove();
@@ -227,16 +226,17 @@ const ActionGame games[] = {
     {.id = 10064, .points = 10, .hasContinue = false},
     {.id = 10075, .lose = tapOffCentre},
     {.id = 10079, .points = 10, .lose = shootIntoANeedle},
+    {.id = 10087, .points = 12},
     {.id = 10094},
     {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
     {.id = 10116, .lose = jumpShort},
-    {.id = 20001, .points = 10, .lose = fillThePuzzle<BlockPuzzleMode>, .playsOnAtOnce = true},
+    {.id = 20001, .points = 10, .lose = fillWithBlocks<BlockPuzzleMode>, .playsOnAtOnce = true},
     {.id = 20007, .points = 20, .lose = wasteMoves, .hasContinue = false},
     {.id = 97900, .points = 30, .lose = dropBesideTheTower, .hasContinue = false, .builtSubModes = 3},
     {.id = 97950, .points = 6, .hasContinue = false},
     {.id = 97955, .points = 10, .hasContinue = false},
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
-    {.id = 300010, .points = 10, .lose = fillThePuzzle<Mode111>, .playsOnAtOnce = true},
+    {.id = 300010, .points = 10, .lose = fillWithBlocks<Mode111>, .playsOnAtOnce = true},
     {.id = 300028, .lose = shootBlindly},
     {.id = 300029, .lose = throwWide},
     {.id = 300032, .lose = jumpShort},

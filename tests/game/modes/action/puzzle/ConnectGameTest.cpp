@@ -161,5 +161,39 @@ TEST_F(ConnectGameTest, OnceTheMovesAreSpentTheEndingTakesNoTouchInEitherSize) {
     EXPECT_EQ(result.diamonds, 0);
 }
 
+TEST_F(ConnectGameTest, TheButtonsAskBeforeLeavingOrStartingAfresh) {
+    struct Case {
+        bool ghosts;
+        const char* resetNo;
+        Screen backTo;
+    };
+    for (const auto& [ghosts, resetNo, backTo] :
+         {Case{true, "ON", Screen::halloweenMenu}, Case{false, "NO", Screen::vipModes}}) {
+        SCOPED_TRACE(ghosts ? "ghosts" : "dots");
+        settings().setInt(ConnectGame::tutorialKey, 1);
+        const ConnectScreen& first = ghosts ? static_cast<ConnectScreen&>(openConnectGame())
+                                            : static_cast<ConnectScreen&>(openGame<ModeConnect120>(20007));
+        awaitPlay(first);
+        tapPicture("chongzhi.png");
+        step(2);
+        ASSERT_NE(findText("Do you want to RESET?"), nullptr);
+        tapText(resetNo);
+        step(2);
+        EXPECT_EQ(&get<ConnectScreen>(), &first) << "no plays on";
+        tapPicture("chongzhi.png");
+        step(2);
+        tapText("YES");
+        stepUntil([&] { return isSettled() && find<ConnectScreen>() && &get<ConnectScreen>() != &first; });
+        EXPECT_EQ(get<ConnectScreen>().board.step, 26);
+
+        const ConnectScreen& second = get<ConnectScreen>();
+        awaitPlay(second);
+        tapPicture(ghosts ? "fanhui.png" : "fuseBallz_BackBt.png");
+        step(2);
+        tapText("YES");
+        stepUntil([&] { return screen() == backTo; });
+    }
+}
+
 } // namespace
 } // namespace nivaro

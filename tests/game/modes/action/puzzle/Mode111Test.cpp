@@ -83,6 +83,14 @@ TEST_F(Mode111Test, AGameLeftThroughBackResumesWithoutGlossAndResetStartsAfreshW
     EXPECT_FALSE(settings().getBool("Mode111Blocks_Record"));
 }
 
+TEST_F(Mode111Test, TheBotLaysShapesOnATabletToo) {
+    useTablet();
+    bootOnce();
+    const auto& game = open();
+    playTill(game, [&] { return game.score >= 30; });
+    EXPECT_FALSE(game.reliveOffered);
+}
+
 TEST_F(Mode111Test, WithNoRecordOfItsOwnTheGameIsContinuedAtTheUsualPriceWithTheSingleCellFirst) {
     bootOnce();
     // The single on cell 0 clears both of its diagonals, but no row then holds four free cells for the bars.

@@ -86,6 +86,14 @@ TEST_F(Mode86Test, AGameLeftThroughBackResumesInAnySubModeAndResetStartsItAfresh
     EXPECT_FALSE(settings().getBool("0piece0_Isfull"));
 }
 
+TEST_F(Mode86Test, TheBotLaysPiecesOnATabletToo) {
+    useTablet();
+    bootOnce();
+    const auto& game = open();
+    playTill(game, [&] { return game.score >= 40; });
+    EXPECT_FALSE(game.reliveOffered);
+}
+
 TEST_F(Mode86Test, AContinueChargesItsDiamondsDownToNothingAndDealsOneCellFirst) {
     bootOnce();
     // No 3 x 3 square fits on a board with one free cell.

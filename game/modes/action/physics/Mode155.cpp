@@ -488,14 +488,14 @@ void Mode155::update(float) {
         worldNode->shift({0, h / 3 - c.y});
     if (c.y >= missLine)
         return;
-    if (score == 0)
+    if (score == 0) {
+        worldNode->run(act::moveTo(0.2f, {worldNode->x(), 0}));
         putBack();
-    else if (!isOver)
+    } else if (!isOver)
         gameOver();
 }
 
 void Mode155::putBack() {
-    worldNode->run(act::moveTo(0.2f, {worldNode->x(), 0}));
     resetBasket(*baskets.front());
     currentBasket = nullptr;
     ballInFlight = cleanShot = false;
@@ -506,12 +506,7 @@ void Mode155::putBack() {
 
 Node* Mode155::restore() {
     isOver = false;
-    resetBasket(*baskets.front());
-    currentBasket = nullptr;
-    ballInFlight = cleanShot = false;
-    bounceCount = 0;
-    ball->remove();
-    dropBallIn();
+    putBack();
     return ball;
 }
 

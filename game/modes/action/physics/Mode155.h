@@ -66,6 +66,7 @@ private:
     void addNewParent(Basket155& basket);
     void scoreCatch(Basket155& basket);
     void seatBall(Basket155& basket);
+    /// The ball drops again into the lower basket, which stands up straight.
     void putBack();
 
     bool onTouchBegan(const Touch& touch) override;

@@ -1,3 +1,5 @@
+#include "game/modes/action/physics/Mode154.h"
+#include "game/modes/action/physics/Mode155.h"
 #include "game/modes/action/physics/Mode160.h"
 #include "game/modes/action/puzzle/Mode111.h"
 #include "game/modes/action/puzzle/Mode27.h"
@@ -52,6 +54,8 @@ GameTable actionGames() {
         {97960, {makeMode<EighthMainGame>}},
         {300010, {makeMode<Mode111>}},
         {300012, {makeMode<MBSortingLayer>}},
+        {300028, {makeMode<Mode154>}},
+        {300029, {makeMode<Mode155>}},
         {300032, {makeMode<Mode158>}},
         {300033, {makeMode<Mode159>}},
         {300034, {makeMode<Mode160>}},

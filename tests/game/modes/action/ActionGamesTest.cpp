@@ -3,6 +3,8 @@
 
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
+#include "game/modes/action/physics/Mode154.h"
+#include "game/modes/action/physics/Mode155.h"
 #include "game/modes/action/physics/Mode160.h"
 #include "game/modes/action/physics/NextLayer160.h"
 #include "game/modes/action/physics/Node160.h"
@@ -147,6 +149,25 @@ void throwIntoAKnife(MixTest& bot, const ModeBase& game) {
     bot.tap(windowSize().centre());
 }
 
+/// Taps and taps: each ball flies along the last aim, and the rows climb to the top of the box.
+void shootBlindly(MixTest& bot, const ModeBase& game) {
+    const auto& shooter = dynamic_cast<const Mode154&>(game);
+    for (int shots = 0; shots < 100 && !shooter.isOverNow(); ++shots) {
+        bot.stepUntil([&] { return shooter.isReady() || shooter.isOverNow(); });
+        if (!shooter.isOverNow())
+            bot.tap({320, 300});
+    }
+}
+
+/// Throws low toward the far wall, below the basket above.
+void throwWide(MixTest& bot, const ModeBase& game) {
+    const auto& throws = dynamic_cast<const Mode155&>(game);
+    bot.stepUntil([&] { return throws.isAiming() && throws.ballSprite().actionCount() == 0; });
+    const float away = throws.hoops().front()->x() < 0 ? 1 : -1;
+    const Vec2 from{320, 600};
+    bot.drag(from, from - Vec2{away * 0.866f, 0.5f} * 70, 2);
+}
+
 /// Drags the ball onto the first box.
 void meetABox(MixTest& bot, const ModeBase& game) {
     const auto& dodge = dynamic_cast<const Mode60&>(game);
@@ -216,6 +237,8 @@ const ActionGame games[] = {
     {.id = 97955, .points = 10, .hasContinue = false},
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
     {.id = 300010, .points = 10, .lose = fillWithBlocks<Mode111>, .playsOnAtOnce = true},
+    {.id = 300028, .lose = shootBlindly},
+    {.id = 300029, .lose = throwWide},
     {.id = 300032, .lose = jumpShort},
     {.id = 300033, .points = 40, .lose = steerOff, .hasContinue = false},
     {.id = 300034, .points = 0, .lose = throwIntoAKnife, .hasContinue = false},

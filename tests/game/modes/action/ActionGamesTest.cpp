@@ -11,6 +11,7 @@
 #include "game/modes/action/puzzle/Game2048Layer.h"
 #include "game/modes/action/puzzle/Mode111.h"
 #include "game/modes/action/puzzle/Mode49.h"
+#include "game/modes/action/reflex/Mode129.h"
 #include "game/modes/action/reflex/Mode158.h"
 #include "game/modes/action/reflex/Mode60.h"
 #include "game/modes/action/reflex/Mode7.h"
@@ -147,6 +148,18 @@ void throwIntoAKnife(MixTest& bot, const ModeBase& game) {
     bot.tap(windowSize().centre());
 }
 
+/// Turns the climber so that the next stick meets the other colour.
+void meetTheOtherColour(MixTest& bot, const ModeBase& game) {
+    const auto& climber = dynamic_cast<const Mode129&>(game);
+    for (int frames = 0; frames < 600 && !climber.isOverNow(); ++frames) {
+        const Move move = climber.steer(false);
+        if (move.points.empty())
+            bot.step();
+        else
+            bot.tap(move.points.front());
+    }
+}
+
 /// Drags the ball onto the first box.
 void meetABox(MixTest& bot, const ModeBase& game) {
     const auto& dodge = dynamic_cast<const Mode60&>(game);
@@ -216,6 +229,7 @@ const ActionGame games[] = {
     {.id = 97955, .points = 10, .hasContinue = false},
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
     {.id = 300010, .points = 10, .lose = fillWithBlocks<Mode111>, .playsOnAtOnce = true},
+    {.id = 300021, .points = 10, .lose = meetTheOtherColour, .hasContinue = false},
     {.id = 300032, .lose = jumpShort},
     {.id = 300033, .points = 40, .lose = steerOff, .hasContinue = false},
     {.id = 300034, .points = 0, .lose = throwIntoAKnife, .hasContinue = false},

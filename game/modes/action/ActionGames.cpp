@@ -1,5 +1,6 @@
 #include "game/modes/action/physics/Mode160.h"
 #include "game/modes/action/puzzle/Mode111.h"
+#include "game/modes/action/puzzle/Mode131.h"
 #include "game/modes/action/puzzle/Mode27.h"
 #include "game/modes/action/puzzle/Mode49.h"
 #include "game/modes/action/puzzle/Mode86.h"
@@ -54,6 +55,7 @@ GameTable actionGames() {
         {300010, {makeMode<Mode111>}},
         {300012, {makeMode<MBSortingLayer>}},
         {300021, {makeMode<Mode129>}},
+        {300022, {makeMode<Mode131>}},
         {300032, {makeMode<Mode158>}},
         {300033, {makeMode<Mode159>}},
         {300034, {makeMode<Mode160>}},

@@ -39,4 +39,11 @@ void shuffle(Items& items) {
         std::swap(items[last], items[randomInt(0, last)]);
 }
 
+/// The older shuffle on the plain generator: each item from the second on changes place with one at or before it.
+template <class Items>
+void classicShuffle(Items& items) {
+    for (int i = 1; i < static_cast<int>(items.size()); ++i)
+        std::swap(items[i], items[rand31() % (i + 1)]);
+}
+
 } // namespace nivaro

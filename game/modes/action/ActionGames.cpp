@@ -2,6 +2,7 @@
 #include "game/modes/action/physics/Mode155.h"
 #include "game/modes/action/physics/Mode160.h"
 #include "game/modes/action/puzzle/Mode111.h"
+#include "game/modes/action/puzzle/Mode131.h"
 #include "game/modes/action/puzzle/Mode27.h"
 #include "game/modes/action/puzzle/Mode49.h"
 #include "game/modes/action/puzzle/Mode86.h"
@@ -11,6 +12,7 @@
 #include "game/modes/action/reflex/Mode100.h"
 #include "game/modes/action/reflex/Mode109.h"
 #include "game/modes/action/reflex/Mode117.h"
+#include "game/modes/action/reflex/Mode129.h"
 #include "game/modes/action/reflex/Mode158.h"
 #include "game/modes/action/reflex/Mode159.h"
 #include "game/modes/action/reflex/Mode36.h"
@@ -54,6 +56,8 @@ GameTable actionGames() {
         {97960, {makeMode<EighthMainGame>}},
         {300010, {makeMode<Mode111>}},
         {300012, {makeMode<MBSortingLayer>}},
+        {300021, {makeMode<Mode129>}},
+        {300022, {makeMode<Mode131>}},
         {300028, {makeMode<Mode154>}},
         {300029, {makeMode<Mode155>}},
         {300032, {makeMode<Mode158>}},

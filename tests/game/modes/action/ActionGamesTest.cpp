@@ -13,6 +13,7 @@
 #include "game/modes/action/puzzle/Game2048Layer.h"
 #include "game/modes/action/puzzle/Mode111.h"
 #include "game/modes/action/puzzle/Mode49.h"
+#include "game/modes/action/reflex/Mode129.h"
 #include "game/modes/action/reflex/Mode158.h"
 #include "game/modes/action/reflex/Mode60.h"
 #include "game/modes/action/reflex/Mode7.h"
@@ -31,9 +32,9 @@ namespace {
 constexpr int purse = 1000;
 
 using Play = void (*)(MixTest&, const ModeBase&);
-
 /// Lets the game run on without a touch.
 void lookAway(MixTest&, const ModeBase&) {}
+
 /// Waits until the slab slides clear of the tower, and drops it there.
 void dropBesideTheTower(MixTest& bot, const ModeBase& game) {
     const auto& tower = dynamic_cast<const Mode91&>(game);
@@ -197,6 +198,18 @@ void fillWithBlocks(MixTest& bot, const ModeBase& game) {
     }
 }
 
+/// Turns the climber so that the next stick meets the other colour.
+void meetTheOtherColour(MixTest& bot, const ModeBase& game) {
+    const auto& climber = dynamic_cast<const Mode129&>(game);
+    for (int frames = 0; frames < 600 && !climber.isOverNow(); ++frames) {
+        const Move move = climber.steer(false);
+        if (move.points.empty())
+            bot.step();
+        else
+            bot.tap(move.points.front());
+    }
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -237,6 +250,7 @@ const ActionGame games[] = {
     {.id = 97955, .points = 10, .hasContinue = false},
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
     {.id = 300010, .points = 10, .lose = fillWithBlocks<Mode111>, .playsOnAtOnce = true},
+    {.id = 300021, .points = 10, .lose = meetTheOtherColour, .hasContinue = false},
     {.id = 300028, .lose = shootBlindly},
     {.id = 300029, .lose = throwWide},
     {.id = 300032, .lose = jumpShort},

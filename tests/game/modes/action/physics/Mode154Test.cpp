@@ -2,7 +2,6 @@
 #include "engine/core/Random.h"
 #include "game/modes/action/boards/Aiming.h"
 #include "game/modes/action/boards/BackButton.h"
-#include "game/modes/action/boards/ClassicShuffle.h"
 #include "game/shell/DialogueTip.h"
 #include "tests/support/TileBot.h"
 

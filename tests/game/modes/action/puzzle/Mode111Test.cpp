@@ -59,8 +59,6 @@ TEST_F(Mode111Test, AGameLeftThroughBackResumesWithoutGlossAndResetStartsAfreshW
     const int score = game.score;
     EXPECT_EQ(score, kind == HexBlockPuzzle::singleCellKind ? 1 : 4);
     const std::vector<HexBlockPuzzle::TrayShape> tray = game.puzzle().tray();
-    // The game goes with its scene.
-    const int score = game.score;
 
     answerYes("backButton4.png");
     stepUntil([&] { return screen() == Screen::modeBrowser; });

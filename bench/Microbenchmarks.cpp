@@ -31,6 +31,7 @@ void decodePicture(benchmark::State& state, const char* file) {
 }
 BENCHMARK_CAPTURE(decodePicture, png, "ui/loading/loadingIp5.png");
 BENCHMARK_CAPTURE(decodePicture, jpeg, "scene19.jpg");
+BENCHMARK_CAPTURE(decodePicture, sheet, "image/spriteFrame/helpFingers.png");
 
 void readSongSheet(benchmark::State& state) {
     const BootedGame game;

@@ -19,6 +19,8 @@ endif()
 
 # Physics, models and large photos.
 pkg_check_modules(TurboJpeg REQUIRED IMPORTED_TARGET libturbojpeg)
+# Pictures decoded straight into their own memory.
+pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(Box2D REQUIRED IMPORTED_TARGET box2d)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(TinyObj REQUIRED IMPORTED_TARGET tinyobjloader)

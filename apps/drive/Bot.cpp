@@ -43,6 +43,14 @@ bool Bot::makeMove() {
         game.scriptedHost().setMicrophoneLevel(*move.voice);
     if (move.points.empty())
         return move.tilt.has_value() || move.voice.has_value();
+    if (move.slides && fingers.size() == move.points.size()) {
+        fingers = move.points;
+        for (int finger = 0; finger < std::ssize(fingers); ++finger)
+            game.fingerMove(fingers[finger], firstFinger + finger);
+        if (!move.holds)
+            liftFingers();
+        return true;
+    }
     liftFingers();
     fingers = move.points;
     for (int finger = 0; finger < std::ssize(fingers); ++finger) {

@@ -5,11 +5,13 @@
 #include "engine/io/Files.h"
 
 #include <SDL_image.h>
+#include <png.h>
 #include <turbojpeg.h>
 
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <utility>
 
 namespace nivaro {
 namespace {
@@ -113,10 +115,21 @@ Image decodeJpeg(std::string_view bytes, const PictureHeader& header, Size fitti
     const int scaledWidth = TJSCALED(width, factor), scaledHeight = TJSCALED(height, factor);
     // The decoder cannot turn four inks into colours, which `fromPixels` does.
     const bool inks = colorspace == TJCS_CMYK || colorspace == TJCS_YCCK;
-    const int bytesPerPixel = inks ? 4 : 3;
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(scaledWidth) * scaledHeight * bytesPerPixel);
     // A file that ends early would be filled out with grey, and one that breaks a rule may be worse: both are refused.
     constexpr int flags = TJFLAG_FASTDCT | TJFLAG_FASTUPSAMPLE | TJFLAG_STOPONWARNING;
+    // Straight into the picture when there is nothing left to shrink or convert: a copy would take as many fresh
+    // pages again, which the kernel clears one by one at about what the decoding costs.
+    if (!inks && std::max(scaledWidth, scaledHeight) <= Image::maxSide) {
+        static_assert(sizeof(Color) == 4);
+        Image image(scaledWidth, scaledHeight);
+        if (tjDecompress2(decompressor.get(), data, size, reinterpret_cast<unsigned char*>(&image.at(0, 0)),
+                          scaledWidth, scaledWidth * static_cast<int>(sizeof(Color)), scaledHeight, TJPF_RGBA,
+                          flags) != 0)
+            return {};
+        return image;
+    }
+    const int bytesPerPixel = inks ? 4 : 3;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(scaledWidth) * scaledHeight * bytesPerPixel);
     if (tjDecompress2(decompressor.get(), data, size, pixels.data(), scaledWidth, scaledWidth * bytesPerPixel,
                       scaledHeight, inks ? TJPF_CMYK : TJPF_RGB, flags) != 0)
         return {};
@@ -137,6 +150,65 @@ Image fromSurface(Surface surface, bool isCmyk) {
     if (inks)
         return fromPixels<4, true>(rowsOf(*surface));
     return plainRgb ? fromPixels<3>(rowsOf(*surface)) : fromPixels<4>(rowsOf(*surface));
+}
+
+/// Through a surface of the decoder's own, at the cost of a copy.
+Image decodePngAsSurface(std::string_view bytes, const PictureHeader& header) {
+    // Left to guess the kind, the library could pick another decoder, for which the header's size does not hold.
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream)
+        return {};
+    Surface surface(IMG_LoadPNG_RW(stream));
+    SDL_RWclose(stream);
+    return surface ? fromSurface(std::move(surface), header.isCmyk) : Image();
+}
+
+/// Whether `decodePng` would convert a PNG's light: one of 16 bits a channel, which it takes for linear light, or one
+/// with a gamma of its own. Such a picture is shown with the values that it stores, as every other one is.
+bool wantsLightConverted(std::string_view bytes) {
+    constexpr std::size_t signature = 8, depthAt = 24, chunkFrame = 12;
+    if (bytes.size() <= depthAt || static_cast<std::uint8_t>(bytes[depthAt]) == 16)
+        return true;
+    for (std::size_t at = signature; at + chunkFrame <= bytes.size();) {
+        const std::string_view type = bytes.substr(at + 4, 4);
+        if (type == "IDAT")
+            return false;
+        if (type == "gAMA")
+            return true;
+        std::size_t length = 0;
+        for (std::size_t byte = 0; byte < 4; ++byte)
+            length = length << 8 | static_cast<std::uint8_t>(bytes[at + byte]);
+        at += chunkFrame + length;
+    }
+    return false;
+}
+
+/// Decoded straight into the picture, whose alpha is then premultiplied where it lies: a copy would take as many
+/// fresh pages again, which the kernel clears one by one at a cost near that of the decoding.
+Image decodePng(std::string_view bytes, const PictureHeader& header) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()))
+        return {};
+    // The budget holds for what the decoder reads.
+    if (std::cmp_not_equal(png.width, header.width) || std::cmp_not_equal(png.height, header.height)) {
+        png_image_free(&png);
+        return {};
+    }
+    png.format = PNG_FORMAT_RGBA;
+    static_assert(sizeof(Color) == 4);
+    Image image(header.width, header.height);
+    if (!png_image_finish_read(&png, nullptr, &image.at(0, 0), image.width() * 4, nullptr))
+        return {};
+    for (int y = 0; y < image.height(); ++y) {
+        Color* row = &image.at(0, y);
+        for (int x = 0; x < image.width(); ++x)
+            if (const Color pixel = row[x]; pixel.a != 255)
+                row[x] = pixel.a == 0 ? colors::clear : premultiplied(pixel);
+    }
+    if (const int factor = (std::max(image.width(), image.height()) + Image::maxSide - 1) / Image::maxSide; factor > 1)
+        return image.shrunk(factor);
+    return image;
 }
 
 Image upright(Image stored, const PictureHeader& header) {
@@ -196,13 +268,8 @@ Image Image::decode(std::string_view bytes, Size fitting) {
         return {};
     if (!isPng(bytes))
         return upright(decodeJpeg(bytes, *header, fitting == Size{} ? Size{maxSide, maxSide} : fitting), *header);
-    // Left to guess the kind, the library could pick another decoder, for which the header's size does not hold.
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!stream)
-        return {};
-    Surface surface(IMG_LoadPNG_RW(stream));
-    SDL_RWclose(stream);
-    return surface ? upright(fromSurface(std::move(surface), header->isCmyk), *header) : Image();
+    return upright(wantsLightConverted(bytes) ? decodePngAsSurface(bytes, *header) : decodePng(bytes, *header),
+                   *header);
 }
 
 Image Image::load(std::string_view file, Size fitting) {

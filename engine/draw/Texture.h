@@ -21,11 +21,17 @@ public:
     Size size() const { return size_; }
     /// Decodes anew on every call; empty when the picture turns out to be damaged.
     Image pixels() const;
+    /// For a large picture that any screen may show at once: once drawn, the renderer holds it for as long as it
+    /// lives, outside its room for pictures that come and go, since decoding it again would cost that screen's first
+    /// frame several frames' time.
+    void keepDrawn() { keptDrawn = true; }
+    bool isKeptDrawn() const { return keptDrawn; }
 
 private:
     std::string name_;
     Size size_;
     std::function<Image()> makePixels;
+    bool keptDrawn = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -85,6 +85,9 @@ CLoading::CLoading() {
     // for the sheet here, and not in the first game.
     steps.emplace_back([this] {
         frameCache().addSheet(helpSheet);
+        // A game that a few large pictures came before would otherwise find it dropped, and decode it again.
+        if (const SpriteFrame* help = frameCache().find(helpFrame))
+            help->texture->keepDrawn();
         add<Sprite>({.at = size().centre(), .opacity = faintest}, helpFrame);
     });
 

@@ -1,7 +1,8 @@
 """The charge jump: boxes that climb at 30 degrees, seen from above at an angle, and the white ball.
 
-Every part of a box is drawn on one canvas whose middle is the middle of the box's top, so that the parts line up
-into one block at any scale. The game tints them: the top in its colour, the sides in two darker ones."""
+The parts of a box are drawn in one frame and cut to two canvases: a top, whose middle is the middle of the box's top,
+and sides that hang from the level of that middle, so that they line up into one block at any scale. The game tints
+them: the top in its colour, the sides in two darker ones."""
 
 from resources.kit import *
 
@@ -17,6 +18,18 @@ top, right, bottom, left = (MIDDLE_X, MIDDLE_Y - HALF_H), (MIDDLE_X + HALF_W, MI
     MIDDLE_X - HALF_W, MIDDLE_Y)
 
 
+TOP_HEIGHT = 100
+SIDE_HEIGHT = HEIGHT - MIDDLE_Y
+
+
+def top_picture(name, *shapes):
+    picture(name, WIDTH, TOP_HEIGHT, group(*shapes).at(0, TOP_HEIGHT / 2 - MIDDLE_Y))
+
+
+def side_picture(name, *shapes):
+    picture(name, WIDTH, SIDE_HEIGHT, group(*shapes).at(0, -MIDDLE_Y))
+
+
 def down(point, depth=DEPTH):
     return point[0], point[1] + depth
 
@@ -30,21 +43,21 @@ def fading(colour):
 
 LEFT_SIDE, RIGHT_SIDE = fading(mix(PAPER, "#888888", 0.12)), fading(mix(PAPER, "#888888", 0.35))
 
-picture("image/Mode158/square_1.png", WIDTH, HEIGHT, polygon([top, right, bottom, left], PAPER, r=3))
-picture("image/Mode158/square_2.png", WIDTH, HEIGHT, polygon([left, bottom, down(bottom), down(left)], LEFT_SIDE))
-picture("image/Mode158/square_3.png", WIDTH, HEIGHT, polygon([bottom, right, down(right), down(bottom)], RIGHT_SIDE))
+top_picture("image/Mode158/square_1.png", polygon([top, right, bottom, left], PAPER, r=3))
+side_picture("image/Mode158/square_2.png", polygon([left, bottom, down(bottom), down(left)], LEFT_SIDE))
+side_picture("image/Mode158/square_3.png", polygon([bottom, right, down(right), down(bottom)], RIGHT_SIDE))
 # Over the sides: the lit front edges of the top, and the front corner.
-picture(
-    "image/Mode158/square_2_1.png", WIDTH, HEIGHT,
+side_picture(
+    "image/Mode158/square_2_1.png",
     polygon([left, bottom, down(bottom, 6), down(left, 6)], PAPER).faded(0.35),
 )
-picture(
-    "image/Mode158/square_3_1.png", WIDTH, HEIGHT,
+side_picture(
+    "image/Mode158/square_3_1.png",
     polygon([bottom, right, down(right, 6), down(bottom, 6)], PAPER).faded(0.3),
     polygon([bottom, (bottom[0] + 1.5, bottom[1]), down(bottom, 130), (bottom[0], bottom[1] + 130)], PAPER).faded(0.25),
 )
 
-picture("image/Mode158/circle_1.png", WIDTH, HEIGHT, ellipse(MIDDLE_X, MIDDLE_Y, RX, RY, PAPER))
+top_picture("image/Mode158/circle_1.png", ellipse(MIDDLE_X, MIDDLE_Y, RX, RY, PAPER))
 
 
 def pillar_half(x_from, x_to, fill):
@@ -58,11 +71,11 @@ def pillar_half(x_from, x_to, fill):
     return path(f"M {xs[0]:.2f} {MIDDLE_Y:.2f} L {upper} L {lower} Z", fill)
 
 
-picture("image/Mode158/circle_2.png", WIDTH, HEIGHT, pillar_half(MIDDLE_X - RX, MIDDLE_X, LEFT_SIDE))
-picture("image/Mode158/circle_3.png", WIDTH, HEIGHT, pillar_half(MIDDLE_X, MIDDLE_X + RX, RIGHT_SIDE))
+side_picture("image/Mode158/circle_2.png", pillar_half(MIDDLE_X - RX, MIDDLE_X, LEFT_SIDE))
+side_picture("image/Mode158/circle_3.png", pillar_half(MIDDLE_X, MIDDLE_X + RX, RIGHT_SIDE))
 # A sheen down the lit side.
-picture(
-    "image/Mode158/circle_5.png", WIDTH, HEIGHT,
+side_picture(
+    "image/Mode158/circle_5.png",
     pillar_half(MIDDLE_X - RX + 14, MIDDLE_X - RX + 30, fading(alpha(PAPER, 0.35))),
 )
 # The ripple of a landing on the middle: a flat ring, spread to four times this size.

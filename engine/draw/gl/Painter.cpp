@@ -63,13 +63,13 @@ int Painter::paint(const DrawList& drawList, const Rect& area, Color background)
     return drawCalls;
 }
 
-std::optional<std::size_t> Painter::findCover() const {
+std::optional<std::size_t> Painter::findCover() {
     const Rect needed = list->shown().expanded(-1e-3f);
     std::size_t index = list->commands().empty() ? list->shapes().size() : list->commands().front().position;
     while (index-- > 0) {
         const DrawList::Shape& shape = list->shapes()[index];
         if (shape.fillsBox && hidesWhatIsBehind(shape) && shape.box.contains(needed.origin()) &&
-            shape.box.contains({needed.right(), needed.top()}) && (!shape.texture || store.isKnownOpaque(shape)))
+            shape.box.contains({needed.right(), needed.top()}) && (!shape.texture || store.isOpaque(shape)))
             return index;
     }
     return std::nullopt;

@@ -23,8 +23,9 @@ private:
         bool open = true;
     };
 
-    /// The last shape that hides everything before it.
-    std::optional<std::size_t> findCover() const;
+    /// The last shape that hides everything before it. A picture that might is uploaded to learn whether it does, so
+    /// that what it hides is never decoded.
+    std::optional<std::size_t> findCover();
     /// Whether each pixel of its picture falls on exactly one of the target.
     bool isPixelForPixel(const DrawList::Shape& shape) const;
     void resetState();

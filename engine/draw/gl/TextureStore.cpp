@@ -12,7 +12,7 @@ constexpr int atlasHeight = 1024;
 constexpr std::size_t atlasPixels = std::size_t{atlasWidth} * atlasHeight;
 constexpr std::size_t mostPixelsInAtlas = 400 * 400;
 constexpr int tallestInAtlas = 600;
-/// Textures of their own that the present frame does not draw are dropped beyond this: 16 MB.
+/// Textures of their own that the present frame does not draw are dropped beyond this, kept ones aside: 16 MB.
 constexpr std::size_t ownPixelBudget = 4 << 20;
 constexpr int strongestShrink = 8;
 /// Points. A picture is not shrunk below this on either side.
@@ -63,9 +63,18 @@ TextureStore::Key TextureStore::keyOf(const DrawList::Shape& shape) {
     return {shape.texture.get(), shrink, shape.shader != nullptr || shape.solid};
 }
 
-bool TextureStore::isKnownOpaque(const DrawList::Shape& shape) const {
-    const auto found = entries.find(keyOf(shape));
-    return found != entries.end() && !found->second.source.expired() && found->second.placement.opaque;
+bool TextureStore::isOpaque(const DrawList::Shape& shape) {
+    const Key key = keyOf(shape);
+    auto found = entries.find(key);
+    // Another texture may have come to the address of one that has gone.
+    if (found != entries.end() && found->second.source.expired()) {
+        drop(found);
+        found = entries.end();
+    }
+    // Before the frame has marked what it draws, making room could drop some of it; `place` makes room afterwards.
+    if (found == entries.end())
+        found = entries.emplace(key, upload(key, shape.texture, false)).first;
+    return found->second.placement.opaque;
 }
 
 void TextureStore::place(std::span<const DrawList::Shape> shapes, std::vector<Placement>& placements) {
@@ -96,10 +105,11 @@ void TextureStore::place(std::span<const DrawList::Shape> shapes, std::vector<Pl
     dropOverBudget(0);
 }
 
-TextureStore::Entry TextureStore::upload(const Key& key, const TexturePtr& source) {
+TextureStore::Entry TextureStore::upload(const Key& key, const TexturePtr& source, bool makesRoom) {
     // Room is made before decoding, which is when the most memory is in use.
     const Size size = source->size() * (1.0f / key.shrink);
-    dropOverBudget(std::min<std::size_t>(size.width * size.height, ownPixelBudget));
+    if (makesRoom && !source->isKeptDrawn())
+        dropOverBudget(std::min<std::size_t>(size.width * size.height, ownPixelBudget));
     Image image = source->pixels();
     if (image.empty())
         return {source};
@@ -115,13 +125,14 @@ TextureStore::Entry TextureStore::upload(const Key& key, const TexturePtr& sourc
             placement = addToAtlas(image);
         }
     }
+    const bool kept = !placement && source->isKeptDrawn();
     if (!placement) {
         placement = Placement{makeTexture(image.width(), image.height(), &image.at(0, 0))};
-        ownPixels += pixelsOf(image);
+        (kept ? keptPixels : ownPixels) += pixelsOf(image);
     }
     placement->opaque = image.isOpaque();
     placement->size = image.size();
-    return {source, *placement, pixelsOf(image), frame};
+    return {source, *placement, pixelsOf(image), frame, kept};
 }
 
 std::optional<Placement> TextureStore::addToAtlas(const Image& image) {
@@ -183,7 +194,7 @@ void TextureStore::dropOverBudget(std::size_t pixelsToCome) {
     while (ownPixels + pixelsToCome > ownPixelBudget) {
         auto oldest = entries.end();
         for (auto each = entries.begin(); each != entries.end(); ++each)
-            if (!isInAtlas(each->second) && each->second.pixels > 0 &&
+            if (!isInAtlas(each->second) && !each->second.kept && each->second.pixels > 0 &&
                 each->second.lastUse < (oldest == entries.end() ? frame : oldest->second.lastUse))
                 oldest = each;
         if (oldest == entries.end())
@@ -195,7 +206,7 @@ void TextureStore::dropOverBudget(std::size_t pixelsToCome) {
 std::map<TextureStore::Key, TextureStore::Entry>::iterator TextureStore::drop(std::map<Key, Entry>::iterator entry) {
     if (!isInAtlas(entry->second)) {
         glDeleteTextures(1, &entry->second.placement.texture);
-        ownPixels -= entry->second.pixels;
+        (entry->second.kept ? keptPixels : ownPixels) -= entry->second.pixels;
     }
     return entries.erase(entry);
 }
@@ -206,7 +217,7 @@ int TextureStore::count() const {
 }
 
 std::size_t TextureStore::bytes() const {
-    return ((atlas != 0 ? atlasPixels : 0) + ownPixels) * sizeof(Color);
+    return ((atlas != 0 ? atlasPixels : 0) + ownPixels + keptPixels) * sizeof(Color);
 }
 
 } // namespace nivaro

@@ -33,8 +33,9 @@ public:
     /// Uploads what the shapes need, and answers where each one's picture is; for a plain shape, the white patch.
     /// The answers hold until the next call.
     void place(std::span<const DrawList::Shape> shapes, std::vector<Placement>& placements);
-    /// Whether the picture is known to have no see-through pixel.
-    bool isKnownOpaque(const DrawList::Shape& shape) const;
+    /// Whether the picture has no see-through pixel. One that is not in GL yet is uploaded now, for a shape that is
+    /// to be drawn in the coming frame.
+    bool isOpaque(const DrawList::Shape& shape);
 
     int count() const;
     std::size_t bytes() const;
@@ -54,6 +55,8 @@ private:
         Placement placement;
         std::size_t pixels = 0;
         std::int64_t lastUse = 0;
+        /// Never dropped for room, nor counted against it.
+        bool kept = false;
     };
     struct Shelf {
         int top;
@@ -63,7 +66,7 @@ private:
 
     static Key keyOf(const DrawList::Shape& shape);
     bool isInAtlas(const Entry& entry) const { return atlas != 0 && entry.placement.texture == atlas; }
-    Entry upload(const Key& key, const TexturePtr& source);
+    Entry upload(const Key& key, const TexturePtr& source, bool makesRoom = true);
     std::optional<Placement> addToAtlas(const Image& image);
     void needAtlas();
     void addWhitePatch();
@@ -77,7 +80,9 @@ private:
     std::vector<Shelf> shelves;
     Placement white;
     std::map<Key, Entry> entries;
+    /// Of the textures of their own that may be dropped for room.
     std::size_t ownPixels = 0;
+    std::size_t keptPixels = 0;
     std::int64_t frame = 0;
     bool emptiedThisFrame = false;
 };

@@ -1,12 +1,19 @@
+#include "game/modes/action/physics/Mode160.h"
 #include "game/modes/action/puzzle/Mode111.h"
 #include "game/modes/action/puzzle/Mode27.h"
 #include "game/modes/action/puzzle/Mode49.h"
 #include "game/modes/action/puzzle/Mode86.h"
+#include "game/modes/action/puzzle/ModeConnect120.h"
 #include "game/modes/action/reflex/EighthMainGame.h"
 #include "game/modes/action/reflex/MBSortingLayer.h"
+#include "game/modes/action/reflex/Mode100.h"
+#include "game/modes/action/reflex/Mode109.h"
+#include "game/modes/action/reflex/Mode117.h"
 #include "game/modes/action/reflex/Mode158.h"
+#include "game/modes/action/reflex/Mode159.h"
 #include "game/modes/action/reflex/Mode36.h"
 #include "game/modes/action/reflex/Mode46.h"
+#include "game/modes/action/reflex/Mode60.h"
 #include "game/modes/action/reflex/Mode61.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/action/reflex/Mode70.h"
@@ -29,11 +36,16 @@ GameTable actionGames() {
         {10047, {makeMode<Mode49>, makeMode<Mode49>}},
         {10048, {makeMode<Mode46>}},
         {10058, {makeMode<Mode61>}},
+        {10059, {makeMode<Mode60>}},
         {10064, {makeMode<Mode70>}},
         {10075, {makeMode<Mode80>}},
         {10079, {makeMode<Mode85>}},
+        {10087, {makeMode<Mode100>}},
+        {10094, {makeMode<Mode109>, makeMode<Mode109b>}},
+        {10096, {makeMode<Mode117>}},
         {10116, {makeMode<Mode158>}},
         {20001, {makeMode<Mode86>}},
+        {20007, {makeMode<ModeConnect120>}},
         {97900, {makeMode<Mode91>}},
         {97950, {makeMode<Mode93>}},
         {97955, {makeMode<ModeFidgetSpinner136>}},
@@ -41,6 +53,8 @@ GameTable actionGames() {
         {300010, {makeMode<Mode111>}},
         {300012, {makeMode<MBSortingLayer>}},
         {300032, {makeMode<Mode158>}},
+        {300033, {makeMode<Mode159>}},
+        {300034, {makeMode<Mode160>}},
     };
     // clang-format on
 }

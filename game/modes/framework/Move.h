@@ -14,6 +14,8 @@ struct Move {
     Vec2 swipe;
     /// The fingers stay down until the next move.
     bool holds = false;
+    /// The fingers held by the move before slide to `points` instead of lifting and landing there.
+    bool slides = false;
     /// In g, to the right.
     std::optional<float> tilt;
     /// The loudness that the microphone hears, for a game that listens.

@@ -1,7 +1,10 @@
+#include "engine/draw/ColorMath.h"
 #include "engine/draw/FrameCache.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/TextureCache.h"
 #include "tests/support/Canvas.h"
+
+#include <png.h>
 
 namespace nivaro {
 namespace {
@@ -82,6 +85,32 @@ TEST_F(PictureFiles, AJpegIsDecodedNoLargerThanWhatItMustFill) {
         ASSERT_EQ(image.size(), decoded) << fitting.width;
         EXPECT_THAT(image.at(image.width() - 3, 2), IsAbout(green));
         EXPECT_THAT(image.at(2, image.height() - 3), IsAbout(blue));
+    }
+}
+
+/// A PNG of one pixel, written from samples in the given layout.
+std::string onePixelPng(png_uint_32 format, const void* samples) {
+    png_image png{.version = PNG_IMAGE_VERSION, .width = 1, .height = 1, .format = format};
+    png_alloc_size_t size = 0;
+    EXPECT_TRUE(png_image_write_to_memory(&png, nullptr, &size, 0, samples, 0, nullptr));
+    std::string bytes(size, '\0');
+    EXPECT_TRUE(png_image_write_to_memory(&png, bytes.data(), &size, 0, samples, 0, nullptr));
+    return bytes;
+}
+
+TEST_F(PictureFiles, PngsKeepTheValuesTheyStoreWhateverTheirLayout) {
+    const std::uint8_t greyWithAlpha[] = {200, 128};
+    // Marked as linear light, which a decoder could brighten on the way to 8 bits.
+    const std::uint16_t deepGrey = 0x8080;
+    const struct {
+        std::string bytes;
+        Color wanted;
+    } cases[] = {{onePixelPng(PNG_FORMAT_GA, greyWithAlpha), premultiplied({200, 200, 200, 128})},
+                 {onePixelPng(PNG_FORMAT_LINEAR_Y, &deepGrey), {128, 128, 128}}};
+    for (const auto& [bytes, wanted] : cases) {
+        const Image image = Image::decode(bytes);
+        ASSERT_EQ(image.size(), Size(1, 1));
+        EXPECT_EQ(image.at(0, 0), wanted);
     }
 }
 

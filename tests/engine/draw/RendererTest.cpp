@@ -1,5 +1,6 @@
 #include "engine/draw/ClippingNode.h"
 #include "engine/draw/ColorLayer.h"
+#include "engine/draw/ColorMath.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/DrawNode.h"
 #include "engine/draw/NineSlice.h"
@@ -132,6 +133,51 @@ TEST_F(Rendering, TextureMemoryStaysBoundedAndDroppedPicturesComeBack) {
     held.clear();
     renderer().drawOffscreen();
     EXPECT_EQ(renderer().stats().textureBytes, before.textureBytes);
+}
+
+TEST_F(Rendering, AKeptPictureOutlastsTheLargePicturesDrawnAfterIt) {
+    // Each of these alone nearly fills the room for pictures that come and go.
+    constexpr int largeSide = 1800;
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep);
+        int decodes = 0;
+        const auto shared = std::make_shared<Texture>("", Size{largeSide, largeSide}, [&] {
+            ++decodes;
+            return Image(largeSide, largeSide, blue);
+        });
+        if (keep)
+            shared->keepDrawn();
+        auto& sprite = scene().add<Sprite>({.at = {100, 100}}, SpriteFrame(shared));
+        ASSERT_EQ(pixel(100, 100), blue);
+        std::vector<SpriteFrame> held;
+        for (int i = 0; i < 3; ++i) {
+            sprite.setFrame(held.emplace_back(std::make_shared<Texture>(
+                "", Size{largeSide, largeSide}, [=] { return Image(largeSide, largeSide, Color(i, 0, 9)); })));
+            ASSERT_EQ(pixel(100, 100), Color(i, 0, 9));
+        }
+        sprite.setFrame(SpriteFrame(shared));
+        EXPECT_EQ(pixel(100, 100), blue);
+        EXPECT_EQ(decodes, keep ? 1 : 2);
+        sprite.remove();
+    }
+}
+
+TEST_F(Rendering, APictureHiddenByANewOpaqueOneIsNeverDecoded) {
+    for (const Color cover : {red, red.withAlpha(128)}) {
+        SCOPED_TRACE(+cover.a);
+        int decodes = 0;
+        auto& behind = scene().add<Sprite>({.at = {100, 100}}, std::make_shared<Texture>("", Size{side, side}, [&] {
+                                               ++decodes;
+                                               return Image(side, side, blue);
+                                           }));
+        auto& front = scene().add<Sprite>({.at = {100, 100}, .z = 1},
+                                          Texture::fromImage(Image(side, side, premultiplied(cover))));
+        const Color shown = pixel(100, 100);
+        EXPECT_EQ(decodes, cover.a == 255 ? 0 : 1);
+        EXPECT_EQ(shown == red, cover.a == 255);
+        behind.remove();
+        front.remove();
+    }
 }
 
 TEST_F(Rendering, TurnedEdgesAreSmoothAndTurnedNeighboursLeaveNoSeam) {

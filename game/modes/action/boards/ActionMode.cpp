@@ -2,6 +2,7 @@
 
 #include "game/audio/MusicManager.h"
 #include "game/modes/framework/ColorManage.h"
+#include "game/modes/framework/HelpPanel.h"
 
 namespace nivaro {
 namespace {
@@ -43,17 +44,19 @@ void ActionMode::showHint(std::string_view frame, Vec2 position) {
     helpFinger = &add<GestureHint>({.at = position, .z = 9}, frame);
 }
 
-void ActionMode::showTapHint(Vec2 position, SizedText english, SizedText chinese) {
-    showHint("helpFinger_basicWhite.png", position);
-    helpFinger->setColor(colors::red);
-    helpFinger->setCascadeOpacity(true);
-    addTitleText(*helpFinger, {.at = helpFinger->size().centre(), .tag = 101}, english, chinese);
-}
-
 void ActionMode::playSongOnTimer(bool on) {
     if (!on)
         return unschedule("song");
     schedule("song", musicManager->getPlaySpeed(), [this] { musicManager->autoPlayMusic(); });
+}
+
+GestureHint& ActionMode::showWrittenHint(Vec2 position, std::optional<float> heightUnderHelp) {
+    constexpr float belowHelp = 60;
+    helpFinger = &add<GestureHint>({.at = position, .z = 9, .color = colors::red}, "helpFinger_basicWhite.png");
+    helpFinger->setCascadeOpacity(true);
+    if (helpPanel && helpPanel->isVisible())
+        helpFinger->setY(heightUnderHelp.value_or(std::min(position.y, helpPanel->y() - belowHelp)));
+    return *helpFinger;
 }
 
 void ActionMode::funcOK() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/modes/framework/GameText.h"
 #include "game/modes/framework/GestureHint.h"
 #include "game/modes/framework/RunCourse.h"
 #include "game/modes/framework/ThanksPanel.h"
@@ -23,8 +22,9 @@ protected:
 
     /// Keeps it as `helpFinger`.
     void showHint(std::string_view frame, Vec2 position);
-    /// The red tapping finger with what to do written across it (tag 101), kept as `helpFinger`.
-    void showTapHint(Vec2 position, SizedText english, SizedText chinese);
+    /// The red finger on a bar that says what to do, kept as `helpFinger`. While the help shows, it stands below the
+    /// help, or at the height given.
+    GestureHint& showWrittenHint(Vec2 position, std::optional<float> heightUnderHelp = {});
     /// Plays the song by itself, a note at its own pace, or stops it.
     void playSongOnTimer(bool on);
 

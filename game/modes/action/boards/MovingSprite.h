@@ -21,7 +21,4 @@ public:
 /// "+N" in orange where a coin was taken: it rises as it fades, and goes.
 void showCoinGain(Node& parent, Vec2 at, int points);
 
-/// Four faint clouds of one kind, two a side, a quarter of the window apart in height; they never move.
-void addStillClouds(Node& parent, Size window);
-
 } // namespace nivaro

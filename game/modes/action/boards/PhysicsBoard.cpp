@@ -1,5 +1,6 @@
 #include "game/modes/action/boards/PhysicsBoard.h"
 
+#include "engine/draw/ColorLayer.h"
 #include "engine/draw/Sprite.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
@@ -7,11 +8,13 @@
 #include "game/modes/action/boards/BackButton.h"
 #include "game/modes/action/boards/FingerHint.h"
 #include "game/modes/framework/GameText.h"
+#include "game/modes/framework/WindowCover.h"
 
 namespace nivaro {
 namespace {
 
 constexpr float shakeStrength = 2.5f;
+constexpr int backdropZ = -2;
 constexpr int reliveSoundNumber = 4;
 constexpr float reliveGlowScale = 0.5f;
 /// From a continue to the song's next note.
@@ -51,6 +54,12 @@ void PhysicsBoard::addBackButton() {
     backButton =
         &add<BackButton>({.at = {10, y - look.below}, .z = look.z, .color = look.tint, .opacity = look.opacity},
                          std::move(ask), BackButton::roundPicture);
+}
+
+Node& PhysicsBoard::addColourBackdrop(Color colour, std::string_view name) {
+    auto& cover = add<WindowCover>({.z = backdropZ, .name = name});
+    cover.add<ColorLayer>({.at = -winSize.centre()}, colour, winSize);
+    return cover;
 }
 
 Label& PhysicsBoard::addOwnScoreLabel(int z, Color color) {

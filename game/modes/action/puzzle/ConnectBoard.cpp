@@ -348,6 +348,31 @@ std::vector<ConnectBoard::Cell> ConnectBoard::checkAllDirCellsVal(Cell start) co
     return path;
 }
 
+std::vector<ConnectBoard::Cell> ConnectBoard::chainAgainstGhosts(bool most) const {
+    std::vector<Cell> best;
+    int bestKills = 0;
+    eachCell([&](Cell start) {
+        if (at(start).kind == ghost || at(start).kind == empty)
+            return;
+        auto path = checkAllDirCellsVal(start);
+        if (static_cast<int>(path.size()) < shortestMove)
+            return;
+        std::vector<Cell> killed;
+        for (const Cell cell : path)
+            for (int side = 0; side < sideNeighbours; ++side) {
+                const Cell next = cell + neighbours[side];
+                if (contains(next) && at(next).kind == ghost && !holds(killed, next))
+                    killed.push_back(next);
+            }
+        const int kills = static_cast<int>(killed.size());
+        if (best.empty() || (most ? kills > bestKills : kills < bestKills)) {
+            best = std::move(path);
+            bestKills = kills;
+        }
+    });
+    return best;
+}
+
 ConnectBoard::Reshuffle ConnectBoard::checkChangePosToGetThree() {
     Reshuffle reshuffle;
     std::array<std::vector<Cell>, kinds + 1> ofKind;

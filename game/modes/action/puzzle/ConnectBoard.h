@@ -210,6 +210,9 @@ public:
     /// The chain that a greedy walk from `start` finds: each time the first neighbour of its kind that is not yet in
     /// it, and on from there, without going back.
     std::vector<Cell> checkAllDirCellsVal(Cell start) const;
+    /// Of the greedy chains of three or more from every cell, the first that kills the most ghosts, or with `most`
+    /// false the fewest; empty when there is none. What the bots drag.
+    std::vector<Cell> chainAgainstGhosts(bool most = true) const;
     /// Moves two more cells of the lowest kind that has three beside the first of them, so that a chain exists;
     /// ends the game when no kind has three.
     Reshuffle checkChangePosToGetThree();

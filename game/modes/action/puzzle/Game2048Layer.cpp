@@ -1,6 +1,7 @@
 #include "game/modes/action/puzzle/Game2048Layer.h"
 
 #include "engine/action/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/Sprite.h"
 #include "engine/io/Settings.h"
@@ -139,6 +140,8 @@ void Game2048Layer::onTouchEnded(const Touch& touch) {
     const std::optional<Grid2048::Direction> direction = Grid2048::directionOf(touch.location - touchStart);
     if (!direction)
         return;
+    constexpr std::array names{"toLeft", "toRight", "toTop", "toDown"};
+    logDebug("{}", names[static_cast<std::size_t>(*direction)]);
     const Grid2048::Turn turn = grid.move(*direction);
     if (!turn.changed())
         return;
@@ -198,6 +201,7 @@ void Game2048Layer::setCards(const Grid2048::Cards& cards) {
 
 void Game2048Layer::callback01() {
     if (grid.checkGameOver()) {
+        logDebug("死亡");
         scheduleOnce(&Game2048Layer::callback02, endDelay);
         return;
     }

@@ -1,5 +1,6 @@
 #include "game/modes/action/puzzle/Mode49.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/Sprite.h"
 #include "engine/text/Label.h"
@@ -67,6 +68,8 @@ void Mode49::initBaseModeStruct() {
 
 void Mode49::buildBoard() {
     timeLeft = startSeconds;
+    for (const char* effect : {"music/musicOther/merge.wav", "music/musicOther/move.wav"})
+        audio().preloadEffect(effect);
     board = &add<Game2048Layer>({.at = {winSize.width / 2, winSize.height / 2 - boardDrop}}, *this);
     backButton = &add<Button>({.at = {20, winSize.height - 60},
                                .anchor = anchor::left,

@@ -2,7 +2,6 @@
 
 #include "engine/action/Actions.h"
 #include "engine/animation/ParticleSystem.h"
-#include "engine/draw/ColorLayer.h"
 #include "engine/draw/MotionStreak.h"
 #include "engine/draw/Sprite.h"
 #include "game/audio/MusicManager.h"
@@ -58,6 +57,8 @@ struct BoxPart {
     int z;
     Coat paint;
     Color fixed = colors::white;
+    /// A side hangs from the level of the middle of the top; a top is centred on it.
+    bool hangs = false;
 };
 
 constexpr Color shadeA{170, 165, 171};
@@ -65,17 +66,17 @@ constexpr Color shadeB{218, 208, 217};
 constexpr std::array<BoxPart, 6> squareParts{{
     {"image/Mode158/square_1.png", 3, Coat::top},
     {"image/Mode158/circle_1.png", 4, Coat::mark},
-    {"image/Mode158/square_2.png", 0, Coat::sideA},
-    {"image/Mode158/square_3.png", 2, Coat::sideB},
-    {"image/Mode158/square_2_1.png", 4, Coat::fixed, shadeA},
-    {"image/Mode158/square_3_1.png", 4, Coat::fixed, shadeB},
+    {"image/Mode158/square_2.png", 0, Coat::sideA, colors::white, true},
+    {"image/Mode158/square_3.png", 2, Coat::sideB, colors::white, true},
+    {"image/Mode158/square_2_1.png", 4, Coat::fixed, shadeA, true},
+    {"image/Mode158/square_3_1.png", 4, Coat::fixed, shadeB, true},
 }};
 constexpr std::array<BoxPart, 5> circleParts{{
     {"image/Mode158/circle_1.png", 3, Coat::top},
     {"image/Mode158/circle_1.png", 4, Coat::mark},
-    {"image/Mode158/circle_2.png", 0, Coat::sideA},
-    {"image/Mode158/circle_3.png", 2, Coat::sideB},
-    {"image/Mode158/circle_5.png", 4, Coat::fixed, shadeB},
+    {"image/Mode158/circle_2.png", 0, Coat::sideA, colors::white, true},
+    {"image/Mode158/circle_3.png", 2, Coat::sideB, colors::white, true},
+    {"image/Mode158/circle_5.png", 4, Coat::fixed, shadeB, true},
 }};
 
 struct Tier {
@@ -114,7 +115,8 @@ Node158::Node158(int kind, float scale) {
     const auto addPart = [&](const BoxPart& part) {
         const bool isMark = part.paint == Coat::mark;
         const Color tint[] = {colours.top, colours.sideA, colours.sideB, part.fixed, colors::white};
-        auto& sprite = add<Sprite>({.z = part.z,
+        auto& sprite = add<Sprite>({.anchor = part.hangs ? Vec2{0.5f, 1} : Vec2{0.5f, 0.5f},
+                                    .z = part.z,
                                     .name = isMark ? "SHADOW" : "",
                                     .scale = isMark ? 0.2f : scale,
                                     .color = tint[static_cast<int>(part.paint)],
@@ -161,7 +163,19 @@ void Mode158::initBaseModeStruct() {
     frame.back = {.below = 6, .opacity = 153, .onPress = false};
 }
 
+void Mode158::infoData() {
+    boxZOrder = 10000;
+    perfectCombo = 0;
+    current = nullptr;
+    charging = false;
+    ready = true;
+    continueTaken = false;
+    squash = 1;
+    charge = restCharge;
+}
+
 void Mode158::buildGame() {
+    infoData();
     scoreBg->setVisible(false);
     scoreLabel->setTextColor({220, 220, 220, 255});
     helpFinger = &addFingerHint(*this, {.at = winSize.at({0.5f, 0.8f}), .z = 9},
@@ -169,7 +183,7 @@ void Mode158::buildGame() {
     helpFinger->setOpacity(0);
     worldNode = &add<Node>();
     infoScene();
-    add<ColorLayer>({.z = -2}, Color{32, 33, 39, 255}, winSize);
+    addColourBackdrop({32, 33, 39, 255});
 }
 
 void Mode158::infoScene() {

@@ -55,6 +55,8 @@ public:
 private:
     void initBaseModeStruct() override;
     void buildGame() override;
+    /// The play state of a new game.
+    void infoData();
     void infoScene();
     void addBall();
     Node158& addBox(int kind, float scale, Vec2 at);

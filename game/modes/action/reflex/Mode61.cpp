@@ -94,7 +94,7 @@ void Mode61::initBaseModeStruct() {
 
 void Mode61::addBackdrop() {
     createCloud();
-    addStillClouds(*this, winSize);
+    addClouds(-2, 60);
 }
 
 void Mode61::buildBoard() {

@@ -8,6 +8,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "game/audio/MusicManager.h"
+#include "game/modes/action/boards/FingerHint.h"
 #include "game/modes/framework/ColorManage.h"
 #include "game/modes/framework/DiamondCreate.h"
 #include "game/modes/framework/ScorePop.h"
@@ -70,7 +71,8 @@ void Mode80::buildBoard() {
         upDATA_DATA_STRUCT();
     } else
         resetActMove(false);
-    showTapHint({winSize.width / 2, 190}, {"Tap When Cube Is Center", 32}, {"方块到中心时点击屏幕", 34});
+    helpFinger = &addFingerHint(*this, {.at = {winSize.width / 2, 190}, .z = 9},
+                                {{{"Tap When Cube Is Center", 32}, {"方块到中心时点击屏幕", 34}, {}}}, fonts::title());
 }
 
 void Mode80::addLevelControls() {
@@ -156,7 +158,7 @@ void Mode80::roleMove() {
 bool Mode80::onTouchBegan(const Touch&) {
     if (!started) {
         start();
-        helpFinger->dismiss();
+        fadeFingerHint(*helpFinger);
     }
     checkIsFaild() ? miss() : hit();
     return true;

@@ -1,8 +1,9 @@
 #include "game/modes/action/reflex/Mode93.h"
 
 #include "game/audio/MusicManager.h"
+#include "game/modes/action/boards/FingerHint.h"
 #include "game/modes/action/reflex/RovudUduderLayer.h"
-#include "game/modes/framework/GameText.h"
+#include "game/shell/Fonts.h"
 
 namespace nivaro {
 namespace {
@@ -14,11 +15,8 @@ constexpr float hintHeight = 350;
 void Mode93::buildBoard() {
     layer = &add<RovudUduderLayer>({}, *this);
     layer->init();
-    showHint("helpFinger_basicWhite.png", {winSize.width / 2, hintHeight});
-    helpFinger->setColor(colors::red);
-    helpFinger->setCascadeOpacity(true);
-    addTitleText(*helpFinger, {.at = helpFinger->size().centre(), .tag = 101}, {"Cross the correct color", 34},
-                 {"穿越正确的颜色吧", 38});
+    helpFinger = &addFingerHint(*this, {.at = {winSize.width / 2, hintHeight}, .z = 9},
+                                {{{"Cross the correct color", 34}, {"穿越正确的颜色吧", 38}, {}}}, fonts::title());
 }
 
 bool Mode93::onTouchBegan(const Touch& touch) {
@@ -27,7 +25,7 @@ bool Mode93::onTouchBegan(const Touch& touch) {
 
 void Mode93::hideHelp() {
     start();
-    helpFinger->dismiss();
+    fadeFingerHint(*helpFinger);
 }
 
 void Mode93::autoPlayMusic() {

@@ -431,7 +431,8 @@ bool RovudUduderLayer::wantsTap() const {
             for (const Plan::Point& point : obstacle.points) {
                 const float radians =
                     (point.degrees + point.turn * static_cast<float>(frame)) * std::numbers::pi_v<float> / 180;
-                places.push_back(point.pivot + Vec2{std::sin(radians), std::cos(radians)} * point.radius);
+                const float radius = shape->dotReach(frame).value_or(point.radius);
+                places.push_back(point.pivot + Vec2{std::sin(radians), std::cos(radians)} * radius);
             }
         }
         plan.obstacles.push_back(std::move(obstacle));

@@ -26,6 +26,12 @@ constexpr float sin35 = 0.5735765f;
 constexpr float ringInner = 120;
 constexpr float ringOuter = 180;
 constexpr float breathSeconds = 1;
+constexpr float framesPerSecond = 60;
+
+/// Diamonds a point, and the bounds of a game's diamonds.
+constexpr float diamondShare = 0.33f;
+constexpr int fewestDiamonds = 1;
+constexpr int mostDiamonds = 100;
 
 Vec2 clockwise(float degrees, float x, float y) {
     const float radians = degrees * std::numbers::pi_v<float> / 180;
@@ -253,7 +259,7 @@ ShapeSpacing spacingAfter(ShapeKind previous, ShapeKind next) {
 }
 
 int switchDiamonds(int score) {
-    return std::clamp(static_cast<int>(static_cast<float>(score) * 0.33f), 1, 100);
+    return std::clamp(static_cast<int>(static_cast<float>(score) * diamondShare), fewestDiamonds, mostDiamonds);
 }
 
 std::unique_ptr<RovudUduderItem> RovudUduderItem::create(std::string_view text) {
@@ -334,8 +340,18 @@ void RovudUduderShape::addDots() {
 }
 
 void RovudUduderShape::upData(float) {
+    ++age;
     for (const Turning& turn : turning)
         turn.part->setRotation(turn.part->rotation() + turn.sign * rotateSpeed);
+}
+
+std::optional<float> RovudUduderShape::dotReach(int framesAhead) const {
+    if (kind != ShapeKind::RovudUduderRing)
+        return {};
+    const float half = RovudUduderItem(dotPicture).size().width / 2;
+    const float phase = std::fmod(static_cast<float>(age + framesAhead) / framesPerSecond, 2 * breathSeconds);
+    const float out = phase < breathSeconds ? phase : 2 * breathSeconds - phase;
+    return ringInner - half + (ringOuter - ringInner) * out / breathSeconds;
 }
 
 RovudUduderShape::Spin RovudUduderShape::spinOf(const Node& item) const {

@@ -2,6 +2,7 @@
 
 #include "engine/draw/Sprite.h"
 
+#include <optional>
 #include <vector>
 
 namespace nivaro {
@@ -78,6 +79,8 @@ public:
     /// One frame's turn, whatever the time.
     void upData(float = 0);
     Spin spinOf(const Node& item) const;
+    /// For the breathing ring, how far its dots' middles stand from its own that many frames from now; else none.
+    std::optional<float> dotReach(int framesAhead) const;
 
     const ShapeKind kind;
     int shapeType = 0;
@@ -97,6 +100,8 @@ private:
 
     std::vector<Node*> itemsList;
     std::vector<Turning> turning;
+    /// Frames since it was built, which is how long its dots have been breathing.
+    int age = 0;
 };
 
 } // namespace nivaro

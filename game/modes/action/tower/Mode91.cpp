@@ -154,9 +154,7 @@ void Mode91::addSmallStart() {
 }
 
 void Mode91::addHint() {
-    helpFinger =
-        &add<GestureHint>({.at = winSize.at({0.5f, 0.75f}), .z = 9, .color = colors::red}, "helpFinger_basicWhite.png");
-    helpFinger->setCascadeOpacity(true);
+    showWrittenHint(winSize.at({0.5f, 0.75f}));
     addTitleText(*helpFinger, {.at = helpFinger->size().centre(), .tag = 101}, {"Tap To Build The Tower", 34},
                  {"一起来盖楼吧", 40});
 }
@@ -229,6 +227,8 @@ void Mode91::dropPerfectly() {
     musicManager->Mode91PerfectMusic(comboCount);
     movingBlock->setPosition(landingPoint());
     const auto& slab = movingBlock->getSquare3DData();
+    // The new block covers the whole top of this one, as a grown one covers the footprint before its cut.
+    topBlock->hideTopFace();
     if (comboCount < firstGrowingRun) {
         rushScore(shortRunPoints);
         return placeOnTop(addBlock(slab.rightLength, slab.leftLength, movingBlock->position()));
@@ -297,7 +297,7 @@ int Mode91::earnedDiamonds() const {
 
 void Mode91::rushScore(int points) {
     if (points == 0)
-        return scoreAt({}, -score);
+        return addScore(-score);
     scoreAt({winSize.width / 2, Square3D::getHeight() + 600}, points == -1 ? 1 : points);
 }
 

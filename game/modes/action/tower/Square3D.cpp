@@ -21,9 +21,6 @@ const float acrossPerLength = std::cos(20 * std::numbers::pi_v<float> / 180);
 /// The strip that hides an edge reaches this far beyond it, and this much further along it than the face is long.
 constexpr float edgeMargin = 4;
 constexpr float stripReach = 1.5f;
-/// The part of a side face beyond the bottom corner is hidden by a box from this far above it, this high.
-constexpr float faceCutAbove = 20;
-constexpr float faceCutHeight = 280;
 
 constexpr const char* topPicture = "image/Mode91Res/stack_basic1.png";
 constexpr int flashTag = 101;
@@ -62,6 +59,11 @@ ClippingNode& addInvertedClip(Node& parent) {
     return clip;
 }
 
+/// A face that shows whole needs no clipping, so that a full slab draws as cheaply as its pictures.
+Node& addFaceHolder(Node& parent, bool hidesSome) {
+    return hidesSome ? addInvertedClip(parent) : parent.add<Node>();
+}
+
 } // namespace
 
 Vec2 Square3D::rightAxis() {
@@ -83,9 +85,8 @@ Square3D::Square3D(const Square3DData& record) {
 
 void Square3D::Wbody() {
     pictures = &add<Node>();
-    ClippingNode& topClip = addInvertedClip(*pictures);
-    data.topFace = &topClip.add<Sprite>({.at = Vec2{}, .anchor = anchor::top, .color = data.topColor}, topPicture);
-    full = data.topFace->height() * 0.5f / axisSin;
+    const SpriteFrame top = SpriteFrame::named(topPicture);
+    full = top.size().height * 0.5f / axisSin;
     if (data.rightLength < 0 || data.leftLength < 0)
         data.rightLength = data.leftLength = full;
 
@@ -93,25 +94,23 @@ void Square3D::Wbody() {
     data.rightCorner = rightAxis() * data.rightLength;
     data.leftCorner = leftAxis() * data.leftLength;
     data.bottomCorner = data.rightCorner + data.leftCorner;
-    addStrips(topClip.stencil(), full, data.leftLength, data.rightLength);
 
-    const Vec2 below = data.bottomCorner + Vec2{0, faceCutAbove};
-    ClippingNode& leftClip = addInvertedClip(*pictures);
-    data.leftFace = &leftClip.add<Sprite>({.at = data.leftCorner, .anchor = anchor::topLeft, .color = data.leftColor},
-                                          "image/Mode91Res/stack_basic2.png");
-    if (full > data.rightLength)
-        leftClip.stencil().add<DrawNode>().drawRect(
-            {below.x, below.y - faceCutHeight, (full - data.rightLength) * axisCos, faceCutHeight}, colors::white);
+    Node& topHolder = addFaceHolder(*pictures, full > data.leftLength || full > data.rightLength);
+    data.topFace = &topHolder.add<Sprite>({.at = Vec2{}, .anchor = anchor::top, .color = data.topColor}, top);
+    if (auto* clip = dynamic_cast<ClippingNode*>(&topHolder))
+        addStrips(clip->stencil(), full, data.leftLength, data.rightLength);
 
-    ClippingNode& rightClip = addInvertedClip(*pictures);
+    // What of a side face lies beyond the bottom corner is cut off its picture: all of it lies to that side of the
+    // corner, so the cut is as exact as a stencil and draws as cheaply as the picture.
+    const SpriteFrame left = SpriteFrame::named("image/Mode91Res/stack_basic2.png");
+    const float leftShown = std::min(data.rightLength * axisCos, left.size().width);
+    data.leftFace = &pictures->add<Sprite>({.at = data.leftCorner, .anchor = anchor::topLeft, .color = data.leftColor},
+                                           left.part({0, 0, leftShown, left.size().height}));
+    const SpriteFrame right = SpriteFrame::named("image/Mode91Res/stack_basic3.png");
+    const float rightShown = std::min(data.leftLength * axisCos, right.size().width);
     data.rightFace =
-        &rightClip.add<Sprite>({.at = data.rightCorner, .anchor = anchor::topRight, .color = data.rightColor},
-                               "image/Mode91Res/stack_basic3.png");
-    if (full > data.leftLength) {
-        const float width = (full - data.leftLength) * axisCos;
-        rightClip.stencil().add<DrawNode>().drawRect({below.x - width, below.y - faceCutHeight, width, faceCutHeight},
-                                                     colors::white);
-    }
+        &pictures->add<Sprite>({.at = data.rightCorner, .anchor = anchor::topRight, .color = data.rightColor},
+                               right.part({right.size().width - rightShown, 0, rightShown, right.size().height}));
 
     data.frontEdge =
         &pictures->add<Sprite>({.at = data.bottomCorner, .anchor = anchor::top, .z = -1, .color = data.leftColor},
@@ -135,6 +134,7 @@ void Square3D::addTiJiAct(int combo) {
     if (combo < firstHalo || combo >= firstHalo + static_cast<int>(halos.size()))
         return;
     auto& halo = pictures->add<Armature>({.at = topCentre(), .z = haloZ}, "tpl_guangquan");
+    halo.setOnComplete([&halo] { halo.remove(); });
     halo.play(halos[combo - firstHalo]);
 }
 

@@ -39,6 +39,8 @@ public:
     /// The length of the top face picture's edges.
     float fullLength() const { return full; }
 
+    /// For a block that another covers from above: its top face is then hidden anyway, and costs nothing.
+    void hideTopFace() { data.topFace->parent()->setVisible(false); }
     /// The faces fade out over `seconds`, the front edge twice as fast.
     void squareOut(float seconds);
     /// The halo of the fourth to seventh perfect drop in a row; nothing for other runs.

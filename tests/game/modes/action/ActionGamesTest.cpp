@@ -3,17 +3,25 @@
 
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
+#include "game/modes/action/physics/Mode160.h"
+#include "game/modes/action/physics/NextLayer160.h"
+#include "game/modes/action/physics/Node160.h"
 #include "game/modes/action/puzzle/BlockPuzzleMode.h"
+#include "game/modes/action/puzzle/ConnectScreen.h"
 #include "game/modes/action/puzzle/Game2048Layer.h"
 #include "game/modes/action/puzzle/Mode111.h"
 #include "game/modes/action/puzzle/Mode49.h"
 #include "game/modes/action/reflex/Mode158.h"
+#include "game/modes/action/reflex/Mode60.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/action/reflex/Mode80.h"
 #include "game/modes/action/reflex/Mode85.h"
 #include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/ModeFactory.h"
+#include "tests/support/ConnectBot.h"
 #include "tests/support/MixTest.h"
+#include <cmath>
+#include <numbers>
 
 namespace nivaro {
 namespace {
@@ -24,7 +32,6 @@ using Play = void (*)(MixTest&, const ModeBase&);
 
 /// Lets the game run on without a touch.
 void lookAway(MixTest&, const ModeBase&) {}
-
 /// Waits until the slab slides clear of the tower, and drops it there.
 void dropBesideTheTower(MixTest& bot, const ModeBase& game) {
     const auto& tower = dynamic_cast<const Mode91&>(game);
@@ -38,6 +45,13 @@ void shootIntoANeedle(MixTest& bot, const ModeBase& game) {
     bot.stepUntil(
         [&] { return std::ranges::any_of(dial.anglesAtArrival(), [](float angle) { return std::abs(angle) < 3; }); });
     bot.tap({20, 20});
+}
+
+/// Holds a finger down until the snake has turned off the road.
+void holdToTheSide(MixTest& bot, const ModeBase& game) {
+    bot.fingerDown({20, 20}, 0);
+    bot.stepUntil([&] { return !dynamic_cast<const RunCourse&>(game).isUnderWay(); });
+    bot.fingerUp({20, 20}, 0);
 }
 
 void tapBesideTheTile(MixTest& bot, const ModeBase&) {
@@ -100,7 +114,52 @@ void tiltAway(MixTest& bot, const ModeBase& game) {
     bot.loseRun(game);
 }
 
-/// Lays blocks or shapes where they clear nothing, until nothing in the tray has fitted for a while.
+/// Drags chains that kill the fewest ghosts until the moves run out.
+void wasteMoves(MixTest& bot, const ModeBase& game) {
+    const auto& connect = dynamic_cast<const ConnectScreen&>(game);
+    while (!connect.board.isOver()) {
+        bot.stepUntil([&] { return connect.board.isOver() || (connect.board.canTouch() && !connect.isGuarded()); });
+        const auto chain = connect.board.chainAgainstGhosts(false);
+        if (chain.empty())
+            bot.step();
+        else if (!connect.board.isOver())
+            dragChain(bot, connect, chain);
+    }
+}
+
+/// Full lock to the left until the car leaves the road.
+void steerOff(MixTest& bot, const ModeBase&) {
+    bot.fingerDown({0, 300}, 9);
+    bot.stepSeconds(3);
+    bot.fingerUp({0, 300}, 9);
+}
+
+/// Clears a knife level, then throws a knife into the first one that sticks in the next.
+void throwIntoAKnife(MixTest& bot, const ModeBase& game) {
+    const auto& knives = dynamic_cast<const Mode160&>(game);
+    const int firstLevel = knives.level;
+    bot.playTill(game, [&] { return knives.level > firstLevel && !knives.clearPanel; });
+    bot.playTill(game, [&] { return knives.knivesThrown == 1; });
+    bot.stepUntil([&] { return knives.disc->child(1) != nullptr; });
+    const Node& stuck = *knives.disc->child(1);
+    const float bearing = std::atan2(stuck.x(), stuck.y()) * 180 / std::numbers::pi_v<float>;
+    bot.stepUntil([&] { return std::abs(std::remainder(knives.landingBearing() - bearing, 360.0f)) < 2; });
+    bot.tap(windowSize().centre());
+}
+
+/// Drags the ball onto the first box.
+void meetABox(MixTest& bot, const ModeBase& game) {
+    const auto& dodge = dynamic_cast<const Mode60&>(game);
+    constexpr Vec2 thumb{320, 200};
+    for (int tries = 0; tries < 300 && dodge.isUnderWay(); ++tries) {
+        bot.fingerDown(thumb);
+        bot.fingerMove(thumb + (dodge.boxes().front()->position() - dodge.ball().position()) / 1.5f);
+        bot.step();
+        bot.fingerUp(thumb);
+        bot.step();
+    }
+}
+
 template <class Puzzle>
 void fillWithBlocks(MixTest& bot, const ModeBase& game) {
     const auto& blocks = dynamic_cast<const Puzzle&>(game);
@@ -123,12 +182,12 @@ struct ActionGame {
     int points = 10;
     Play lose = lookAway;
     bool hasContinue = true;
-    /// After a continue, play goes on at once instead of at the next touch.
-    bool playsOnAtOnce = false;
     /// Two players share the window, and the result names the winner.
     bool isDuel = false;
     /// Sub-modes that are built beside those that the mode table lists.
     int builtSubModes = 0;
+    /// After a continue, play goes on at once instead of at the next touch.
+    bool playsOnAtOnce = false;
 };
 
 void PrintTo(const ActionGame& game, std::ostream* out) {
@@ -142,17 +201,24 @@ const ActionGame games[] = {
     {.id = 10047, .points = 20, .lose = fillTheBoard, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
     {.id = 10058, .points = 10},
+    {.id = 10059, .lose = meetABox},
     {.id = 10064, .points = 10, .hasContinue = false},
     {.id = 10075, .lose = tapOffCentre},
     {.id = 10079, .points = 10, .lose = shootIntoANeedle},
+    {.id = 10087, .points = 12},
+    {.id = 10094},
+    {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
     {.id = 10116, .lose = jumpShort},
     {.id = 20001, .points = 10, .lose = fillWithBlocks<BlockPuzzleMode>, .playsOnAtOnce = true},
+    {.id = 20007, .points = 20, .lose = wasteMoves, .hasContinue = false},
     {.id = 97900, .points = 30, .lose = dropBesideTheTower, .hasContinue = false, .builtSubModes = 3},
     {.id = 97950, .points = 6, .hasContinue = false},
     {.id = 97955, .points = 10, .hasContinue = false},
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
     {.id = 300010, .points = 10, .lose = fillWithBlocks<Mode111>, .playsOnAtOnce = true},
     {.id = 300032, .lose = jumpShort},
+    {.id = 300033, .points = 40, .lose = steerOff, .hasContinue = false},
+    {.id = 300034, .points = 0, .lose = throwIntoAKnife, .hasContinue = false},
 };
 
 class ActionGames : public MixTest, public testing::WithParamInterface<ActionGame> {

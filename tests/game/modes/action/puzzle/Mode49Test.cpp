@@ -1,4 +1,5 @@
 #include "game/modes/action/puzzle/Mode49.h"
+#include "engine/draw/Sprite.h"
 #include "engine/text/Label.h"
 #include "game/data/GameOverParam.h"
 #include "game/modes/action/puzzle/Game2048Layer.h"
@@ -74,7 +75,11 @@ TEST_F(Cards2048, SlidesTakeAFiftiethOfASecondACellAndTheWinningMergeIsSilent) {
     EXPECT_FALSE(far.getCardLayer().isVisible());
     stepSeconds(0.04);
     EXPECT_TRUE(far.getCardLayer().isVisible());
+    const Sprite& bigTile = game.board->card({3, 0}).getCardLayer();
     EXPECT_EQ(game.board->card({3, 0}).getNumber(), 4096);
+    EXPECT_LT(bigTile.children().front()->worldBox().width, bigTile.worldBox().width * 0.9f)
+        << "four digits fit on a tile";
+    EXPECT_EQ(bigTile.color(), (Color{233, 178, 11}));
     EXPECT_EQ(heard("merge.wav"), 1) << "two merges, one of them to 4096";
 
     int cards = 0;

@@ -1,6 +1,7 @@
 #include "game/modes/action/physics/Mode160.h"
 #include "game/modes/action/puzzle/Mode111.h"
 #include "game/modes/action/puzzle/Mode131.h"
+#include "game/modes/action/puzzle/Mode132.h"
 #include "game/modes/action/puzzle/Mode27.h"
 #include "game/modes/action/puzzle/Mode49.h"
 #include "game/modes/action/puzzle/Mode86.h"
@@ -56,6 +57,7 @@ GameTable actionGames() {
         {300012, {makeMode<MBSortingLayer>}},
         {300021, {makeMode<Mode129>}},
         {300022, {makeMode<Mode131>}},
+        {300023, {makeMode<Mode132>}},
         {300032, {makeMode<Mode158>}},
         {300033, {makeMode<Mode159>}},
         {300034, {makeMode<Mode160>}},

@@ -1,3 +1,5 @@
+#include "game/modes/action/physics/Mode154.h"
+#include "game/modes/action/physics/Mode155.h"
 #include "game/modes/action/physics/Mode160.h"
 #include "game/modes/action/puzzle/Mode111.h"
 #include "game/modes/action/puzzle/Mode131.h"
@@ -58,6 +60,8 @@ GameTable actionGames() {
         {300021, {makeMode<Mode129>}},
         {300022, {makeMode<Mode131>}},
         {300023, {makeMode<Mode132>}},
+        {300028, {makeMode<Mode154>}},
+        {300029, {makeMode<Mode155>}},
         {300032, {makeMode<Mode158>}},
         {300033, {makeMode<Mode159>}},
         {300034, {makeMode<Mode160>}},

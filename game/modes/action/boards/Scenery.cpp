@@ -1,5 +1,9 @@
 #include "game/modes/action/boards/Scenery.h"
 
+#include "engine/core/Random.h"
+
+#include <string>
+
 namespace nivaro {
 namespace {
 
@@ -40,6 +44,17 @@ Block::Block(Color color, Size size) : ColorLayer(color, size) {
 Sprite& addHills(Node& mode, float y) {
     return mode.add<Sprite>({.at = {mode.width() / 2, y}, .anchor = anchor::bottom, .z = -1},
                             "image/universal/hills.png");
+}
+
+void addFourClouds(Node& mode, int z) {
+    const Size window = windowSize();
+    const int opacity = randomInt(1, 4) * 255 / 100;
+    for (int i = 0; i < 4; ++i) {
+        auto& cloud =
+            mode.add<Sprite>({.z = z, .opacity = opacity}, "image/Mode157/Cloud" + std::to_string(i) + ".png");
+        cloud.setPosition(
+            {window.width * (i % 2 == 0 ? 0.35f : 0.65f), 0.25f * i * window.height + 1.2f * cloud.height()});
+    }
 }
 
 } // namespace nivaro

@@ -29,4 +29,8 @@ public:
 /// Pale hills that stand on that height, behind the game and behind a theme's picture.
 Sprite& addHills(Node& mode, float y);
 
+/// The four faint clouds of the games played with bodies, which stay put while the game scrolls: at 35 and 65 % of the
+/// width in turn, a quarter of the height apart, all at one opacity drawn from 2 to 10 %.
+void addFourClouds(Node& mode, int z);
+
 } // namespace nivaro

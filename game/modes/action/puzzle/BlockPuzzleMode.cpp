@@ -7,6 +7,7 @@
 #include "game/audio/MusicManager.h"
 #include "game/data/ModeBaseData.h"
 #include "game/modes/action/boards/EndBanner.h"
+#include "game/modes/action/boards/FingerHint.h"
 #include "game/modes/framework/HelpPanel.h"
 
 #include <algorithm>
@@ -28,7 +29,6 @@ constexpr float liftAboveFinger = 75;
 constexpr Color cellShadow{39, 44, 49};
 constexpr int cellShadowOpacity = 16;
 constexpr float touchAreaSide = 200;
-constexpr float hintFadeSeconds = 0.5f;
 /// Seconds from a placement to the check for moves: longer after a line, whose sweep must end first.
 constexpr float checkAfterLine = 0.65f;
 constexpr float checkAfterPlacement = 0.04f;
@@ -136,7 +136,7 @@ void BlockPuzzleMode::startPlay() {
     musicManager->autoPlayMusic();
     gameRunCount();
     if (hint)
-        hint->run(act::fadeTo(hintFadeSeconds, 0));
+        fadeFingerHint(*hint);
 }
 
 bool BlockPuzzleMode::onTouchBegan(const Touch&) {

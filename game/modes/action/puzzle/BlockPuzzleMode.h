@@ -8,6 +8,7 @@
 
 namespace nivaro {
 
+class GestureHint;
 class Layout;
 class Sprite;
 
@@ -57,7 +58,7 @@ protected:
     void GameOver() override;
     int earnedDiamonds() const override { return puzzle_.diamonds(); }
 
-    Node* hint = nullptr;
+    GestureHint* hint = nullptr;
 
 private:
     struct Piece {

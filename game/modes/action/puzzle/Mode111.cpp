@@ -10,9 +10,9 @@
 #include "game/data/ModeBaseData.h"
 #include "game/modes/action/boards/BackButton.h"
 #include "game/modes/action/boards/EndBanner.h"
-#include "game/modes/framework/GameText.h"
-#include "game/modes/framework/GestureHint.h"
+#include "game/modes/action/boards/FingerHint.h"
 #include "game/modes/framework/HelpPanel.h"
+#include "game/shell/Fonts.h"
 
 #include <algorithm>
 #include <utility>
@@ -43,7 +43,6 @@ constexpr float offerDelay = 0.1f;
 constexpr float shakeStrength = 2.5f;
 /// A new shape comes in from beyond the lower right corner.
 constexpr Vec2 newShapeFrom{300, -300};
-constexpr float hintFadeSeconds = 0.5f;
 
 /// A reset game starts without the help finger.
 bool resetPending = false;
@@ -122,13 +121,9 @@ void Mode111::addButtons() {
 }
 
 void Mode111::addHint() {
-    auto& finger =
-        add<GestureHint>({.at = winSize.centre(), .z = 9, .color = colors::red}, "helpFinger_basicWhite.png");
-    finger.setCascadeOpacity(true);
-    addTitleText(finger, {.at = finger.size().centre(), .tag = 101}, {"Connect the same color", 30},
-                 {"连接相同颜色小球", 34});
-    finger.setVisible(!std::exchange(resetPending, false));
-    hint = &finger;
+    hint = &addFingerHint(*this, {.at = winSize.centre(), .z = 9},
+                          {{{"Connect the same color", 30}, {"连接相同颜色小球", 34}, {}}}, fonts::title());
+    hint->setVisible(!std::exchange(resetPending, false));
 }
 
 // Holding and placing
@@ -142,7 +137,7 @@ bool Mode111::onTouchBegan(const Touch& touch) {
         return false;
     if (!gameStarted) {
         gameRunCount();
-        hint->run(act::fadeTo(hintFadeSeconds, 0));
+        fadeFingerHint(*hint);
     }
     for (int slot = 0; slot < std::ssize(tray); ++slot) {
         const Vec2 hitSize = HexBlockPuzzle::shape(puzzle_.tray()[slot].kind).hitSize * trayScale;

@@ -5,6 +5,7 @@
 
 namespace nivaro {
 
+class GestureHint;
 class Sprite;
 
 /// Drag shapes of four hexagons from the tray onto a hexagon of 61 cells; full lines along any of its three axes
@@ -77,7 +78,7 @@ private:
     std::vector<int> candidates;
     Vec2 grabOffset;
     Vec2 boardOrigin;
-    Node* hint = nullptr;
+    GestureHint* hint = nullptr;
 };
 
 } // namespace nivaro

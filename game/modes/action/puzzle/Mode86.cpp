@@ -5,8 +5,11 @@
 #include "game/audio/MusicManager.h"
 #include "game/data/ModeBaseData.h"
 #include "game/modes/action/boards/BackButton.h"
-#include "game/modes/framework/GameText.h"
-#include "game/modes/framework/GestureHint.h"
+#include "game/modes/action/boards/FingerHint.h"
+#include "game/modes/framework/HelpPanel.h"
+#include "game/shell/Fonts.h"
+
+#include <algorithm>
 
 namespace nivaro {
 namespace {
@@ -17,6 +20,8 @@ constexpr Color buttonTint{160, 160, 160};
 constexpr int backOpacity = 153;
 /// The board stands this far above the window's middle, a little more on shorter windows.
 constexpr float boardRise = 70;
+/// From the lower edge of the help to the middle of the hint's words.
+constexpr float hintBelowHelp = 60;
 
 float boardRiseFor(float height) {
     if (height == 960)
@@ -63,12 +68,11 @@ void Mode86::addButtons() {
 }
 
 void Mode86::addHint() {
-    auto& finger =
-        add<GestureHint>({.at = winSize.at({0.5f, 0.65f}), .z = 9, .color = colors::red}, "helpFinger_basicWhite.png");
-    finger.setCascadeOpacity(true);
-    addTitleText(finger, {.at = finger.size().centre(), .tag = 101}, {"Drag Blocks to Chessboard", 28},
-                 {"拖动方块到格子上", 34});
-    hint = &finger;
+    hint = &addFingerHint(*this, {.at = winSize.at({0.5f, 0.65f}), .z = 9},
+                          {{{"Drag Blocks to Chessboard", 28}, {"拖动方块到格子上", 34}, {}}}, fonts::title());
+    // Below the help of the first few games, which would cover its words.
+    if (helpPanel->isVisible())
+        hint->setY(std::min(hint->y(), helpPanel->y() - hintBelowHelp));
 }
 
 void Mode86::backToModeSelect() {

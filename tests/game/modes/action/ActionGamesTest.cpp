@@ -3,6 +3,8 @@
 
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
+#include "game/modes/action/physics/Mode154.h"
+#include "game/modes/action/physics/Mode155.h"
 #include "game/modes/action/physics/Mode160.h"
 #include "game/modes/action/physics/NextLayer160.h"
 #include "game/modes/action/physics/Node160.h"
@@ -30,9 +32,9 @@ namespace {
 constexpr int purse = 1000;
 
 using Play = void (*)(MixTest&, const ModeBase&);
-
 /// Lets the game run on without a touch.
 void lookAway(MixTest&, const ModeBase&) {}
+
 /// Waits until the slab slides clear of the tower, and drops it there.
 void dropBesideTheTower(MixTest& bot, const ModeBase& game) {
     const auto& tower = dynamic_cast<const Mode91&>(game);
@@ -148,16 +150,23 @@ void throwIntoAKnife(MixTest& bot, const ModeBase& game) {
     bot.tap(windowSize().centre());
 }
 
-/// Turns the climber so that the next stick meets the other colour.
-void meetTheOtherColour(MixTest& bot, const ModeBase& game) {
-    const auto& climber = dynamic_cast<const Mode129&>(game);
-    for (int frames = 0; frames < 600 && !climber.isOverNow(); ++frames) {
-        const Move move = climber.steer(false);
-        if (move.points.empty())
-            bot.step();
-        else
-            bot.tap(move.points.front());
+/// Taps and taps: each ball flies along the last aim, and the rows climb to the top of the box.
+void shootBlindly(MixTest& bot, const ModeBase& game) {
+    const auto& shooter = dynamic_cast<const Mode154&>(game);
+    for (int shots = 0; shots < 100 && !shooter.isOverNow(); ++shots) {
+        bot.stepUntil([&] { return shooter.isReady() || shooter.isOverNow(); });
+        if (!shooter.isOverNow())
+            bot.tap({320, 300});
     }
+}
+
+/// Throws low toward the far wall, below the basket above.
+void throwWide(MixTest& bot, const ModeBase& game) {
+    const auto& throws = dynamic_cast<const Mode155&>(game);
+    bot.stepUntil([&] { return throws.isAiming() && throws.ballSprite().actionCount() == 0; });
+    const float away = throws.hoops().front()->x() < 0 ? 1 : -1;
+    const Vec2 from{320, 600};
+    bot.drag(from, from - Vec2{away * 0.866f, 0.5f} * 70, 2);
 }
 
 /// Drags the ball onto the first box.
@@ -186,6 +195,18 @@ void fillWithBlocks(MixTest& bot, const ModeBase& game) {
         bot.drag(move.points[0], move.points[0] + move.swipe);
         bot.stepSeconds(0.3);
         idleFrames = 0;
+    }
+}
+
+/// Turns the climber so that the next stick meets the other colour.
+void meetTheOtherColour(MixTest& bot, const ModeBase& game) {
+    const auto& climber = dynamic_cast<const Mode129&>(game);
+    for (int frames = 0; frames < 600 && !climber.isOverNow(); ++frames) {
+        const Move move = climber.steer(false);
+        if (move.points.empty())
+            bot.step();
+        else
+            bot.tap(move.points.front());
     }
 }
 
@@ -230,6 +251,8 @@ const ActionGame games[] = {
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
     {.id = 300010, .points = 10, .lose = fillWithBlocks<Mode111>, .playsOnAtOnce = true},
     {.id = 300021, .points = 10, .lose = meetTheOtherColour, .hasContinue = false},
+    {.id = 300028, .lose = shootBlindly},
+    {.id = 300029, .lose = throwWide},
     {.id = 300032, .lose = jumpShort},
     {.id = 300033, .points = 40, .lose = steerOff, .hasContinue = false},
     {.id = 300034, .points = 0, .lose = throwIntoAKnife, .hasContinue = false},

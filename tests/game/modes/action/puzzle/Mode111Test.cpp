@@ -56,10 +56,9 @@ TEST_F(Mode111Test, AGameLeftThroughBackResumesWithoutGlossAndResetStartsAfreshW
     lay(game, 0, HexBoard::centreCell);
     ASSERT_TRUE(game.puzzle().isOccupied(HexBoard::centreCell));
     EXPECT_EQ(game.puzzle().colorIndexAt(HexBoard::centreCell), color);
-    EXPECT_EQ(game.score, kind == HexBlockPuzzle::singleCellKind ? 1 : 4);
-    const std::vector<HexBlockPuzzle::TrayShape> tray = game.puzzle().tray();
-    // The game goes with its scene.
     const int score = game.score;
+    EXPECT_EQ(score, kind == HexBlockPuzzle::singleCellKind ? 1 : 4);
+    const std::vector<HexBlockPuzzle::TrayShape> tray = game.puzzle().tray();
 
     answerYes("backButton4.png");
     stepUntil([&] { return screen() == Screen::modeBrowser; });

@@ -91,5 +91,27 @@ TEST_F(CentreTap, TheRandomPaceIsDrawnAgainAfterEveryHit) {
     EXPECT_EQ(game.score, 8);
 }
 
+TEST_F(CentreTap, TheResetQuestionHoldsTheCubeAndItsYesGoesBackToTheFirstLevel) {
+    settings().setInt("mode80_max_number_2", 4);
+    auto& game = openBoard<Mode80>(10075);
+    hitCentre(game);
+    step(20);
+    const int index = game.cubeIndex();
+    tap({600, 1100});
+    step(60);
+    EXPECT_EQ(game.cubeIndex(), index);
+    tapText("CANCEL");
+    stepUntil([&] { return game.cubeIndex() != index; });
+    EXPECT_EQ(game.level(), 4);
+
+    tap({600, 1100});
+    tapText("RESET");
+    step(2);
+    EXPECT_EQ(game.level(), 1);
+    EXPECT_EQ(game.hitsLeft(), 1);
+    EXPECT_EQ(game.score, 1) << "the score of the game stays";
+    EXPECT_EQ(settings().getInt("mode80_max_number_2"), 1);
+}
+
 } // namespace
 } // namespace nivaro

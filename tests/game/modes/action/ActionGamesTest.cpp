@@ -222,6 +222,8 @@ struct ActionGame {
     int builtSubModes = 0;
     /// After a continue, play goes on at once instead of at the next touch.
     bool playsOnAtOnce = false;
+    /// The bot also plays it on the tablet's window.
+    bool playsOnATablet = true;
 };
 
 void PrintTo(const ActionGame& game, std::ostream* out) {
@@ -234,7 +236,8 @@ const ActionGame games[] = {
     {.id = 10034, .lose = tiltAway},
     {.id = 10047, .points = 20, .lose = fillTheBoard, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
-    {.id = 10058, .points = 10},
+    // Its bot guesses how long the bars wait at their stops, and on the shorter shaft of the tablet it loses early.
+    {.id = 10058, .points = 10, .playsOnATablet = false},
     {.id = 10059, .lose = meetABox},
     {.id = 10064, .points = 10, .hasContinue = false},
     {.id = 10075, .lose = tapOffCentre},
@@ -261,6 +264,7 @@ const ActionGame games[] = {
 class ActionGames : public MixTest, public testing::WithParamInterface<ActionGame> {
 protected:
     void playToTheResult(const ActionGame& row, int subMode);
+    void playEverySubMode();
     /// Plays until that many more points, or, in a duel, until each player has made a few hits.
     void score(const ActionGame& row, const ModeBase& game);
 };
@@ -301,7 +305,7 @@ void ActionGames::playToTheResult(const ActionGame& row, int subMode) {
     EXPECT_EQ(player.getCurCoinNum(), diamondsBefore + result.diamonds);
 }
 
-TEST_P(ActionGames, ArePlayedThroughLossAndContinueToTheResult) {
+void ActionGames::playEverySubMode() {
     bootOnce();
     const std::vector<GameListing> listing = listGames();
     const auto listed = std::ranges::find(listing, GetParam().id, &GameListing::gameID);
@@ -311,6 +315,17 @@ TEST_P(ActionGames, ArePlayedThroughLossAndContinueToTheResult) {
         ModeBaseData::GetInstance().setCurCoinNum(purse);
         playToTheResult(GetParam(), subMode);
     }
+}
+
+TEST_P(ActionGames, ArePlayedThroughLossAndContinueToTheResult) {
+    playEverySubMode();
+}
+
+TEST_P(ActionGames, AreAlsoPlayedThroughOnATablet) {
+    if (!GetParam().playsOnATablet)
+        GTEST_SKIP() << "its bot does not play on the tablet";
+    useTablet();
+    playEverySubMode();
 }
 
 INSTANTIATE_TEST_SUITE_P(, ActionGames, testing::ValuesIn(games),

@@ -14,6 +14,7 @@
 #include "game/modes/action/puzzle/Mode111.h"
 #include "game/modes/action/puzzle/Mode49.h"
 #include "game/modes/action/reflex/Mode129.h"
+#include "game/modes/action/reflex/Mode130.h"
 #include "game/modes/action/reflex/Mode158.h"
 #include "game/modes/action/reflex/Mode60.h"
 #include "game/modes/action/reflex/Mode7.h"
@@ -210,6 +211,18 @@ void meetTheOtherColour(MixTest& bot, const ModeBase& game) {
     }
 }
 
+/// Tilts the bars away from the next one until the ball rolls off the window.
+void glideAway(MixTest& bot, const ModeBase& game) {
+    const auto& glide = dynamic_cast<const Mode130&>(game);
+    for (int frames = 0; frames < 1200 && !glide.isOverNow(); ++frames) {
+        const Move move = glide.steer(false);
+        if (move.points.empty())
+            bot.step();
+        else
+            bot.tap(move.points.front());
+    }
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -242,6 +255,7 @@ const ActionGame games[] = {
     {.id = 10087, .points = 12},
     {.id = 10094},
     {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
+    {.id = 10105, .lose = glideAway},
     {.id = 10116, .lose = jumpShort},
     {.id = 20001, .points = 10, .lose = fillWithBlocks<BlockPuzzleMode>, .playsOnAtOnce = true},
     {.id = 20007, .points = 20, .lose = wasteMoves, .hasContinue = false},
@@ -250,6 +264,7 @@ const ActionGame games[] = {
     {.id = 97955, .points = 10, .hasContinue = false},
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
     {.id = 300010, .points = 10, .lose = fillWithBlocks<Mode111>, .playsOnAtOnce = true},
+    {.id = 300020, .lose = glideAway},
     {.id = 300021, .points = 10, .lose = meetTheOtherColour, .hasContinue = false},
     {.id = 300028, .lose = shootBlindly},
     {.id = 300029, .lose = throwWide},

@@ -199,23 +199,13 @@ void fillWithBlocks(MixTest& bot, const ModeBase& game) {
     }
 }
 
-/// Turns the climber so that the next stick meets the other colour.
-void meetTheOtherColour(MixTest& bot, const ModeBase& game) {
-    const auto& climber = dynamic_cast<const Mode129&>(game);
-    for (int frames = 0; frames < 600 && !climber.isOverNow(); ++frames) {
-        const Move move = climber.steer(false);
-        if (move.points.empty())
-            bot.step();
-        else
-            bot.tap(move.points.front());
-    }
-}
-
-/// Tilts the bars away from the next one until the ball rolls off the window.
-void glideAway(MixTest& bot, const ModeBase& game) {
-    const auto& glide = dynamic_cast<const Mode130&>(game);
-    for (int frames = 0; frames < 1200 && !glide.isOverNow(); ++frames) {
-        const Move move = glide.steer(false);
+/// Plays the game's own steering the wrong way, for at most that many frames, until it is lost: the climber turns so
+/// that the next stick meets the other colour, the glide-down leans its bars away from the next one.
+template <class Game, int frames>
+void steerToALoss(MixTest& bot, const ModeBase& game) {
+    const auto& steered = dynamic_cast<const Game&>(game);
+    for (int frame = 0; frame < frames && !steered.isOverNow(); ++frame) {
+        const Move move = steered.steer(false);
         if (move.points.empty())
             bot.step();
         else
@@ -255,7 +245,7 @@ const ActionGame games[] = {
     {.id = 10087, .points = 12},
     {.id = 10094},
     {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
-    {.id = 10105, .lose = glideAway},
+    {.id = 10105, .lose = steerToALoss<Mode130, 1200>},
     {.id = 10116, .lose = jumpShort},
     {.id = 20001, .points = 10, .lose = fillWithBlocks<BlockPuzzleMode>, .playsOnAtOnce = true},
     {.id = 20007, .points = 20, .lose = wasteMoves, .hasContinue = false},
@@ -264,8 +254,8 @@ const ActionGame games[] = {
     {.id = 97955, .points = 10, .hasContinue = false},
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
     {.id = 300010, .points = 10, .lose = fillWithBlocks<Mode111>, .playsOnAtOnce = true},
-    {.id = 300020, .lose = glideAway},
-    {.id = 300021, .points = 10, .lose = meetTheOtherColour, .hasContinue = false},
+    {.id = 300020, .lose = steerToALoss<Mode130, 1200>},
+    {.id = 300021, .points = 10, .lose = steerToALoss<Mode129, 600>, .hasContinue = false},
     {.id = 300028, .lose = shootBlindly},
     {.id = 300029, .lose = throwWide},
     {.id = 300032, .lose = jumpShort},

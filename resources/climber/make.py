@@ -39,6 +39,6 @@ picture(
 picture(f"{FOLDER}/spark.png", 20, 20, polygon([(10, 0), (13, 7), (20, 10), (13, 13), (10, 20), (7, 13), (0, 10), (7, 7)], PAPER, r=1))
 particles(
     f"{FOLDER}/SticHit.plist", f"{FOLDER}/spark.png",
-    count=16, life=(0.3, 0.55), speed=(180, 420), drag=3, size=(12, 26), endSize=4, rotation=(0, 360),
+    count=18, life=(0.35, 0.6), angle=(0, 360), speed=(260, 560), drag=2, size=(18, 36), endSize=6, rotation=(0, 360),
     spin=(-360, 360), fadeOut=0.5,
 )  # fmt: skip

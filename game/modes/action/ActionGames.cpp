@@ -3,6 +3,7 @@
 #include "game/modes/action/physics/Mode160.h"
 #include "game/modes/action/puzzle/Mode111.h"
 #include "game/modes/action/puzzle/Mode131.h"
+#include "game/modes/action/puzzle/Mode132.h"
 #include "game/modes/action/puzzle/Mode27.h"
 #include "game/modes/action/puzzle/Mode49.h"
 #include "game/modes/action/puzzle/Mode86.h"
@@ -61,6 +62,7 @@ GameTable actionGames() {
         {300020, {makeMode<Mode130>}},
         {300021, {makeMode<Mode129>}},
         {300022, {makeMode<Mode131>}},
+        {300023, {makeMode<Mode132>}},
         {300028, {makeMode<Mode154>}},
         {300029, {makeMode<Mode155>}},
         {300032, {makeMode<Mode158>}},

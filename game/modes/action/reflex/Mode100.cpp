@@ -44,6 +44,7 @@ constexpr float spikeScale = 0.3f;
 constexpr int spikeOpacity = 180;
 /// Seconds of a boost or a freeze.
 constexpr float bonusSeconds = 5;
+constexpr std::size_t minimumRowsBelow = 4;
 /// A nearly stopped ball counts as stopped.
 constexpr float reverseSpeed = 8;
 
@@ -425,6 +426,10 @@ void Mode100::deleteChild() {
 void Mode100::passRow() {
     passedRows.push_back(rows.front().node);
     rows.erase(rows.begin());
+    // A ball that drops through gap after gap can outrun the spikes, which make the new rows as they reach the old
+    // ones; it always has rows below it.
+    while (rows.size() < minimumRowsBelow)
+        createMonster();
     rushScore();
 }
 

@@ -79,10 +79,6 @@ Mode129::Meeting Mode129::judge(bool aIsObstacle, std::string_view aName, bool b
 
 // Building
 
-void Mode129::initBaseModeStruct() {
-    MiniGameBoard::initBaseModeStruct();
-}
-
 void Mode129::buildMiniGame() {
     add<ColorLayer>({.z = -2}, backdrop, winSize);
     infoData();

@@ -36,7 +36,6 @@ public:
     std::vector<Node*> obstacles;
 
 private:
-    void initBaseModeStruct() override;
     void buildMiniGame() override;
     Move moveOnBoard() const override { return steer(true); }
     bool onTouchBegan(const Touch& touch) override;

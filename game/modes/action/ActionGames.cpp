@@ -14,6 +14,7 @@
 #include "game/modes/action/reflex/Mode109.h"
 #include "game/modes/action/reflex/Mode117.h"
 #include "game/modes/action/reflex/Mode129.h"
+#include "game/modes/action/reflex/Mode130.h"
 #include "game/modes/action/reflex/Mode158.h"
 #include "game/modes/action/reflex/Mode159.h"
 #include "game/modes/action/reflex/Mode36.h"
@@ -48,6 +49,7 @@ GameTable actionGames() {
         {10087, {makeMode<Mode100>}},
         {10094, {makeMode<Mode109>, makeMode<Mode109b>}},
         {10096, {makeMode<Mode117>}},
+        {10105, {makeMode<Mode130>}},
         {10116, {makeMode<Mode158>}},
         {20001, {makeMode<Mode86>}},
         {20007, {makeMode<ModeConnect120>}},
@@ -57,6 +59,7 @@ GameTable actionGames() {
         {97960, {makeMode<EighthMainGame>}},
         {300010, {makeMode<Mode111>}},
         {300012, {makeMode<MBSortingLayer>}},
+        {300020, {makeMode<Mode130>}},
         {300021, {makeMode<Mode129>}},
         {300022, {makeMode<Mode131>}},
         {300023, {makeMode<Mode132>}},

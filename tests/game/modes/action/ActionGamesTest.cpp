@@ -14,6 +14,7 @@
 #include "game/modes/action/puzzle/Mode111.h"
 #include "game/modes/action/puzzle/Mode49.h"
 #include "game/modes/action/reflex/Mode129.h"
+#include "game/modes/action/reflex/Mode130.h"
 #include "game/modes/action/reflex/Mode158.h"
 #include "game/modes/action/reflex/Mode60.h"
 #include "game/modes/action/reflex/Mode7.h"
@@ -198,11 +199,13 @@ void fillWithBlocks(MixTest& bot, const ModeBase& game) {
     }
 }
 
-/// Turns the climber so that the next stick meets the other colour.
-void meetTheOtherColour(MixTest& bot, const ModeBase& game) {
-    const auto& climber = dynamic_cast<const Mode129&>(game);
-    for (int frames = 0; frames < 600 && !climber.isOverNow(); ++frames) {
-        const Move move = climber.steer(false);
+/// Plays the game's own steering the wrong way, for at most that many frames, until it is lost: the climber turns so
+/// that the next stick meets the other colour, the glide-down leans its bars away from the next one.
+template <class Game, int frames>
+void steerToALoss(MixTest& bot, const ModeBase& game) {
+    const auto& steered = dynamic_cast<const Game&>(game);
+    for (int frame = 0; frame < frames && !steered.isOverNow(); ++frame) {
+        const Move move = steered.steer(false);
         if (move.points.empty())
             bot.step();
         else
@@ -245,6 +248,7 @@ const ActionGame games[] = {
     {.id = 10087, .points = 12},
     {.id = 10094},
     {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
+    {.id = 10105, .lose = steerToALoss<Mode130, 1200>},
     {.id = 10116, .lose = jumpShort},
     {.id = 20001, .points = 10, .lose = fillWithBlocks<BlockPuzzleMode>, .playsOnAtOnce = true},
     {.id = 20007, .points = 20, .lose = wasteMoves, .hasContinue = false},
@@ -253,7 +257,8 @@ const ActionGame games[] = {
     {.id = 97955, .points = 10, .hasContinue = false},
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
     {.id = 300010, .points = 10, .lose = fillWithBlocks<Mode111>, .playsOnAtOnce = true},
-    {.id = 300021, .points = 10, .lose = meetTheOtherColour, .hasContinue = false},
+    {.id = 300020, .lose = steerToALoss<Mode130, 1200>},
+    {.id = 300021, .points = 10, .lose = steerToALoss<Mode129, 600>, .hasContinue = false},
     {.id = 300028, .lose = shootBlindly},
     {.id = 300029, .lose = throwWide},
     {.id = 300032, .lose = jumpShort},

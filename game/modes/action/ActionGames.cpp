@@ -1,5 +1,6 @@
 #include "game/modes/action/physics/Mode154.h"
 #include "game/modes/action/physics/Mode155.h"
+#include "game/modes/action/physics/Mode156.h"
 #include "game/modes/action/physics/Mode160.h"
 #include "game/modes/action/puzzle/Mode111.h"
 #include "game/modes/action/puzzle/Mode131.h"
@@ -47,6 +48,7 @@ GameTable actionGames() {
         {10087, {makeMode<Mode100>}},
         {10094, {makeMode<Mode109>, makeMode<Mode109b>}},
         {10096, {makeMode<Mode117>}},
+        {10115, {makeMode<Mode156>}},
         {10116, {makeMode<Mode158>}},
         {20001, {makeMode<Mode86>}},
         {20007, {makeMode<ModeConnect120>}},
@@ -60,6 +62,7 @@ GameTable actionGames() {
         {300022, {makeMode<Mode131>}},
         {300028, {makeMode<Mode154>}},
         {300029, {makeMode<Mode155>}},
+        {300030, {makeMode<Mode156>}},
         {300032, {makeMode<Mode158>}},
         {300033, {makeMode<Mode159>}},
         {300034, {makeMode<Mode160>}},

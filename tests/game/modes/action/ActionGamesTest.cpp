@@ -5,6 +5,7 @@
 #include "game/data/ModeBaseData.h"
 #include "game/modes/action/physics/Mode154.h"
 #include "game/modes/action/physics/Mode155.h"
+#include "game/modes/action/physics/Mode156.h"
 #include "game/modes/action/physics/Mode160.h"
 #include "game/modes/action/physics/NextLayer160.h"
 #include "game/modes/action/physics/Node160.h"
@@ -169,6 +170,14 @@ void throwWide(MixTest& bot, const ModeBase& game) {
     bot.drag(from, from - Vec2{away * 0.866f, 0.5f} * 70, 2);
 }
 
+/// Slides the ball off the left end of the stairs.
+void slideOffTheStairs(MixTest& bot, const ModeBase&) {
+    bot.fingerDown({320, 200}, 9);
+    bot.fingerMove({2, 200}, 9);
+    bot.stepSeconds(2);
+    bot.fingerUp({2, 200}, 9);
+}
+
 /// Drags the ball onto the first box.
 void meetABox(MixTest& bot, const ModeBase& game) {
     const auto& dodge = dynamic_cast<const Mode60&>(game);
@@ -242,6 +251,7 @@ const ActionGame games[] = {
     {.id = 10087, .points = 12},
     {.id = 10094},
     {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
+    {.id = 10115, .lose = slideOffTheStairs},
     {.id = 10116, .lose = jumpShort},
     {.id = 20001, .points = 10, .lose = fillWithBlocks<BlockPuzzleMode>, .playsOnAtOnce = true},
     {.id = 20007, .points = 20, .lose = wasteMoves, .hasContinue = false},
@@ -253,6 +263,7 @@ const ActionGame games[] = {
     {.id = 300021, .points = 10, .lose = meetTheOtherColour, .hasContinue = false},
     {.id = 300028, .lose = shootBlindly},
     {.id = 300029, .lose = throwWide},
+    {.id = 300030, .lose = slideOffTheStairs},
     {.id = 300032, .lose = jumpShort},
     {.id = 300033, .points = 40, .lose = steerOff, .hasContinue = false},
     {.id = 300034, .points = 0, .lose = throwIntoAKnife, .hasContinue = false},

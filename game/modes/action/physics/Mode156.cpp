@@ -256,10 +256,12 @@ void Mode156::changeColor() {
 
 void Mode156::fingerMove() {
     const float y = winSize.height == tallWindow ? 380.0f : 280.0f;
-    fingerBase = &add<Sprite>({.at = {winSize.width / 2, y}, .anchor = {0.5f, 1}, .z = topZ, .opacity = 50},
-                              "image/Mode156/helphand005.png");
-    fingerHand = &add<Sprite>({.at = fingerBase->position() + Vec2{-120, 5}, .anchor = {0.5f, 1}, .z = topZ},
-                              "image/Mode156/helphand004.png");
+    fingerBase = &add<Sprite>(
+        {.at = {winSize.width / 2, y}, .anchor = {0.5f, 1}, .z = topZ, .name = "FINGERBASE", .opacity = 50},
+        "image/Mode156/helphand005.png");
+    fingerHand = &add<Sprite>(
+        {.at = fingerBase->position() + Vec2{-120, 5}, .anchor = {0.5f, 1}, .z = topZ, .name = "FINGERMOVE"},
+        "image/Mode156/helphand004.png");
     fingerHand->run(act::forever(
         act::sequence(act::sineInOut(act::moveBy(1.5f, {240, 0})), act::sineInOut(act::moveBy(1.5f, {-240, 0})))));
 }

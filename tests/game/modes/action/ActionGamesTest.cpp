@@ -5,6 +5,7 @@
 #include "game/data/ModeBaseData.h"
 #include "game/modes/action/physics/Mode154.h"
 #include "game/modes/action/physics/Mode155.h"
+#include "game/modes/action/physics/Mode156.h"
 #include "game/modes/action/physics/Mode160.h"
 #include "game/modes/action/physics/NextLayer160.h"
 #include "game/modes/action/physics/Node160.h"
@@ -213,6 +214,26 @@ void steerToALoss(MixTest& bot, const ModeBase& game) {
     }
 }
 
+/// Slides the ball off the left end of the stairs.
+void slideOffTheStairs(MixTest& bot, const ModeBase&) {
+    bot.fingerDown({320, 200}, 9);
+    bot.fingerMove({2, 200}, 9);
+    bot.stepSeconds(2);
+    bot.fingerUp({2, 200}, 9);
+}
+
+/// Turns the climber so that the next stick meets the other colour.
+void meetTheOtherColour(MixTest& bot, const ModeBase& game) {
+    const auto& climber = dynamic_cast<const Mode129&>(game);
+    for (int frames = 0; frames < 600 && !climber.isOverNow(); ++frames) {
+        const Move move = climber.steer(false);
+        if (move.points.empty())
+            bot.step();
+        else
+            bot.tap(move.points.front());
+    }
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -239,7 +260,6 @@ const ActionGame games[] = {
     {.id = 10034, .lose = tiltAway},
     {.id = 10047, .points = 20, .lose = fillTheBoard, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
-    // Its bot guesses how long the bars wait at their stops, and on the shorter shaft of the tablet it loses early.
     {.id = 10058, .points = 10, .playsOnATablet = false},
     {.id = 10059, .lose = meetABox},
     {.id = 10064, .points = 10, .hasContinue = false},
@@ -249,6 +269,7 @@ const ActionGame games[] = {
     {.id = 10094},
     {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
     {.id = 10105, .lose = steerToALoss<Mode130, 1200>},
+    {.id = 10115, .lose = slideOffTheStairs},
     {.id = 10116, .lose = jumpShort},
     {.id = 20001, .points = 10, .lose = fillWithBlocks<BlockPuzzleMode>, .playsOnAtOnce = true},
     {.id = 20007, .points = 20, .lose = wasteMoves, .hasContinue = false},
@@ -261,6 +282,7 @@ const ActionGame games[] = {
     {.id = 300021, .points = 10, .lose = steerToALoss<Mode129, 600>, .hasContinue = false},
     {.id = 300028, .lose = shootBlindly},
     {.id = 300029, .lose = throwWide},
+    {.id = 300030, .lose = slideOffTheStairs},
     {.id = 300032, .lose = jumpShort},
     {.id = 300033, .points = 40, .lose = steerOff, .hasContinue = false},
     {.id = 300034, .points = 0, .lose = throwIntoAKnife, .hasContinue = false},

@@ -222,18 +222,6 @@ void slideOffTheStairs(MixTest& bot, const ModeBase&) {
     bot.fingerUp({2, 200}, 9);
 }
 
-/// Turns the climber so that the next stick meets the other colour.
-void meetTheOtherColour(MixTest& bot, const ModeBase& game) {
-    const auto& climber = dynamic_cast<const Mode129&>(game);
-    for (int frames = 0; frames < 600 && !climber.isOverNow(); ++frames) {
-        const Move move = climber.steer(false);
-        if (move.points.empty())
-            bot.step();
-        else
-            bot.tap(move.points.front());
-    }
-}
-
 struct ActionGame {
     int id = 0;
     /// Scores without losing.

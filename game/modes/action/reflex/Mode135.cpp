@@ -3,7 +3,6 @@
 #include "engine/action/Actions.h"
 #include "engine/animation/Armature.h"
 #include "engine/core/Random.h"
-#include "engine/draw/ColorLayer.h"
 #include "engine/draw/Sprite.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -11,7 +10,6 @@
 #include "game/modes/action/boards/PlayEffects.h"
 #include "game/modes/framework/GameText.h"
 #include "game/modes/framework/GestureHint.h"
-#include "game/modes/framework/changeColorLayer.h"
 
 #include <algorithm>
 #include <array>
@@ -22,8 +20,9 @@ namespace nivaro {
 namespace {
 
 constexpr std::array kindColors{Color{251, 82, 39}, Color{255, 185, 55}, Color{0, 164, 236}, Color{255, 255, 255}};
-/// The entries of the shared colour schemes that this game walks through.
-constexpr std::array schemes{0, 1, 2, 8, 14, 16, 17};
+/// The entries of the shared colour schemes that this game walks through, and the falling balls between two tints.
+const std::vector<int> schemes{0, 1, 2, 8, 14, 16, 17};
+constexpr int ballsPerTint = 2;
 constexpr const char* ballPicture = "image/universal/ball63.png";
 constexpr const char* starPicture = "image/Mode135/NV4_xingxing.png";
 constexpr const char* ringEffect = "action/baiquan/baiquan.ExportJson";
@@ -84,33 +83,12 @@ void Mode135::buildMiniGame() {
     armatureCache().add(ringEffect);
     spinSpeed = startSpin;
     fallSpeed = startFall;
-    bgLayer = &add<ColorLayer>({.z = -2, .tag = 107}, colors::white, winSize);
-    bottomPicture = &bgLayer->add<Sprite>({.at = {winSize.width / 2, 0}, .anchor = anchor::bottom},
-                                          "image/Mode91Res/stack_bg2.png");
-    bottomPicture->setScaleX(60);
-    setChangeColor();
+    backdrop.emplace(*this, schemes, ballsPerTint);
 
     GestureHint& hint = showWrittenHint({winSize.width / 2, 0.78f * winSize.height});
     addTitleText(hint, {.at = hint.size().centre(), .tag = 101}, {"Catch the Ball with Right Color", 27},
                  {"点击屏幕转向 接住同色小球", 30});
     infoMainSp();
-}
-
-void Mode135::setChangeColor() {
-    const auto shown = [](int entry) { return changeColorLayer::scheme(schemes[static_cast<std::size_t>(entry)]); };
-    if (!palette.hasBegun()) {
-        const auto& first = shown(palette.begin());
-        bgLayer->setColor(first.background);
-        bottomPicture->setColor(first.backdrop);
-        return;
-    }
-    if (!palette.step())
-        return;
-    const auto& next = shown(palette.target());
-    for (const auto& [node, color] : {std::pair{bgLayer, next.background}, std::pair{bottomPicture, next.backdrop}}) {
-        node->stopAllActions();
-        node->run(act::tintTo(changeColorLayer{}.tintDuration, color));
-    }
 }
 
 void Mode135::infoMainSp() {
@@ -198,7 +176,7 @@ void Mode135::addFallBall() {
                                     .color = colors::black,
                                     .opacity = shadowOpacity},
                                    kind == star ? starPicture : ballPicture));
-    setChangeColor();
+    backdrop->step();
 }
 
 bool Mode135::onContactBegin(PhysicsContact& contact) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/modes/action/boards/MiniGameBoard.h"
-#include "game/modes/action/boards/PaletteWalk.h"
+#include "game/modes/action/boards/PaletteBackdrop.h"
 
 #include <optional>
 #include <vector>
@@ -38,7 +38,6 @@ private:
     void onGameOver() override;
     void update(float dt) override;
 
-    void setChangeColor();
     void infoMainSp();
     /// An arm's ball does not move by itself, and turns with the spinner.
     Sprite& createBall(int kind, float radius, bool moves = true);
@@ -50,9 +49,7 @@ private:
     bool started = false;
     Node* spinner = nullptr;
     Node* spinnerShadow = nullptr;
-    Node* bgLayer = nullptr;
-    Node* bottomPicture = nullptr;
-    PaletteWalk palette{7, 2};
+    std::optional<PaletteBackdrop> backdrop;
     std::vector<Sprite*> fallingBalls;
     /// Beside each falling ball, in the same order.
     std::vector<Sprite*> shadows;

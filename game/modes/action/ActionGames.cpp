@@ -16,6 +16,7 @@
 #include "game/modes/action/reflex/Mode117.h"
 #include "game/modes/action/reflex/Mode129.h"
 #include "game/modes/action/reflex/Mode130.h"
+#include "game/modes/action/reflex/Mode135.h"
 #include "game/modes/action/reflex/Mode158.h"
 #include "game/modes/action/reflex/Mode159.h"
 #include "game/modes/action/reflex/Mode36.h"
@@ -57,6 +58,7 @@ GameTable actionGames() {
         {20007, {makeMode<ModeConnect120>}},
         {97900, {makeMode<Mode91>}},
         {97950, {makeMode<Mode93>}},
+        {97953, {makeMode<Mode135>}},
         {97955, {makeMode<ModeFidgetSpinner136>}},
         {97960, {makeMode<EighthMainGame>}},
         {300010, {makeMode<Mode111>}},

@@ -3,14 +3,12 @@
 #include "engine/action/Actions.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Random.h"
-#include "engine/draw/ColorLayer.h"
 #include "engine/draw/Sprite.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/audio/MusicManager.h"
 #include "game/modes/framework/GameText.h"
 #include "game/modes/framework/GestureHint.h"
-#include "game/modes/framework/changeColorLayer.h"
 
 #include <algorithm>
 #include <array>
@@ -25,6 +23,8 @@ constexpr float startTiltSpeed = 270;
 /// Points squared a second, downward.
 constexpr float gravity = 2500;
 constexpr float lossDelay = 0.5f;
+/// Bars between two tints of the backdrop.
+constexpr int barsPerTint = 10;
 /// Points from one bar down to the next.
 constexpr float barDrop = 130;
 /// Points by which a side bar reaches under the middle.
@@ -88,11 +88,7 @@ void Mode130::initBaseModeStruct() {
 }
 
 void Mode130::buildMiniGame() {
-    bgLayer = &add<ColorLayer>({.z = -2, .tag = 107}, colors::white, winSize);
-    bottomPicture = &bgLayer->add<Sprite>({.at = {winSize.width / 2, 0}, .anchor = anchor::bottom},
-                                          "image/Mode91Res/stack_bg2.png");
-    bottomPicture->setScaleX(60);
-    setChangeColor();
+    backdrop.emplace(*this, std::vector<int>{}, barsPerTint);
     infoData();
     world_ = &add<Node>();
     for (int bar = 0; bar < 4; ++bar)
@@ -121,22 +117,6 @@ void Mode130::infoData() {
     baseTiltSpeed = startTiltSpeed;
 }
 
-void Mode130::setChangeColor() {
-    if (!palette.hasBegun()) {
-        const auto& first = changeColorLayer::scheme(palette.begin());
-        bgLayer->setColor(first.background);
-        bottomPicture->setColor(first.backdrop);
-        return;
-    }
-    if (!palette.step())
-        return;
-    const auto& next = changeColorLayer::scheme(palette.target());
-    for (const auto& [node, color] : {std::pair{bgLayer, next.background}, std::pair{bottomPicture, next.backdrop}}) {
-        node->stopAllActions();
-        node->run(act::tintTo(changeColorLayer{}.tintDuration, color));
-    }
-}
-
 void Mode130::createBar() {
     ++barCount;
     auto& bar = world_->add<Sprite>({.name = "UNCOLLISION", .color = colors::white}, barPicture);
@@ -158,7 +138,7 @@ void Mode130::createBar() {
         popIn(obstacle, 255);
     }
     popIn(bar, barOpacity);
-    setChangeColor();
+    backdrop->step();
 }
 
 Node& Mode130::createBall() {

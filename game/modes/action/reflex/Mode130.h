@@ -1,8 +1,9 @@
 #pragma once
 
 #include "game/modes/action/boards/MiniGameBoard.h"
-#include "game/modes/action/boards/PaletteWalk.h"
+#include "game/modes/action/boards/PaletteBackdrop.h"
 
+#include <optional>
 #include <vector>
 
 namespace nivaro {
@@ -44,7 +45,6 @@ private:
     void update(float dt) override;
 
     void infoData();
-    void setChangeColor();
     void createBar();
     Node& createBall();
     Sprite& createObstacle(int kind);
@@ -56,9 +56,7 @@ private:
     bool isStarted = false;
     bool isTouching = true;
     float baseTiltSpeed = 0;
-    Node* bgLayer = nullptr;
-    Node* bottomPicture = nullptr;
-    PaletteWalk palette{18, 10};
+    std::optional<PaletteBackdrop> backdrop;
     Node* world_ = nullptr;
     Node* ball_ = nullptr;
     Sprite* lastBar = nullptr;

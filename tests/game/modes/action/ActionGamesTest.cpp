@@ -16,6 +16,7 @@
 #include "game/modes/action/puzzle/Mode49.h"
 #include "game/modes/action/reflex/Mode129.h"
 #include "game/modes/action/reflex/Mode130.h"
+#include "game/modes/action/reflex/Mode135.h"
 #include "game/modes/action/reflex/Mode158.h"
 #include "game/modes/action/reflex/Mode60.h"
 #include "game/modes/action/reflex/Mode7.h"
@@ -201,7 +202,8 @@ void fillWithBlocks(MixTest& bot, const ModeBase& game) {
 }
 
 /// Plays the game's own steering the wrong way, for at most that many frames, until it is lost: the climber turns so
-/// that the next stick meets the other colour, the glide-down leans its bars away from the next one.
+/// that the next stick meets the other colour, the glide-down leans its bars away from the next one, the
+/// colour spinner turns the next ball onto another colour.
 template <class Game, int frames>
 void steerToALoss(MixTest& bot, const ModeBase& game) {
     const auto& steered = dynamic_cast<const Game&>(game);
@@ -263,6 +265,7 @@ const ActionGame games[] = {
     {.id = 20007, .points = 20, .lose = wasteMoves, .hasContinue = false},
     {.id = 97900, .points = 30, .lose = dropBesideTheTower, .hasContinue = false, .builtSubModes = 3},
     {.id = 97950, .points = 6, .hasContinue = false},
+    {.id = 97953, .points = 10, .lose = steerToALoss<Mode135, 1200>, .hasContinue = false},
     {.id = 97955, .points = 10, .hasContinue = false},
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
     {.id = 300010, .points = 10, .lose = fillWithBlocks<Mode111>, .playsOnAtOnce = true},

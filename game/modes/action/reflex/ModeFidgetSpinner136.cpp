@@ -36,26 +36,9 @@ constexpr float topSpeed = 1500;
 /// Below this it has left the window for good.
 constexpr float lostY = -150;
 constexpr float endDelay = 0.8f;
-constexpr float tintSeconds = 5;
 
-constexpr std::array<Color, 7> backgroundColors{{
-    {168, 219, 168},
-    {51, 102, 102},
-    {23, 1, 50},
-    {77, 74, 75},
-    {26, 23, 23},
-    {59, 134, 134},
-    {112, 112, 112},
-}};
-constexpr std::array<Color, 7> backdropColors{{
-    {59, 134, 134},
-    {102, 140, 77},
-    {188, 225, 171},
-    {41, 33, 36},
-    {58, 56, 56},
-    {168, 219, 168},
-    {234, 234, 234},
-}};
+/// The schemes of the shared backdrop that this game walks through.
+const std::vector<int> schemes{0, 1, 2, 8, 14, 16, 17};
 constexpr std::array<Color, 4> boomColors{{{251, 82, 39}, {255, 185, 55}, {0, 164, 236}, {255, 255, 255}}};
 constexpr std::array boomFiles{"boom_siwang1.plist", "boom_siwang2.plist", "boom_siwang3.plist"};
 
@@ -65,11 +48,7 @@ constexpr Color standColor{255, 255, 255, 80};
 
 void ModeFidgetSpinner136::addBackdrop() {
     background->setVisible(false);
-    backgroundLayer = &add<ColorLayer>({.tag = 107}, colors::white, winSize);
-    backdrop = &backgroundLayer->add<Sprite>({.at = {winSize.width / 2, 0}, .anchor = anchor::bottom},
-                                             "image/Mode91Res/stack_bg2.png");
-    backdrop->setScaleX(60);
-    setChangeColor();
+    backdrop.emplace(*this, schemes, hitsPerColour);
     scoreLabel->setTextColor(colors::red);
 }
 
@@ -108,23 +87,6 @@ void ModeFidgetSpinner136::createGround() {
     stand.push_back(&add<ColorLayer>({.at = {0, 180}, .z = 3}, standColor, Size{winSize.width, 30}));
 }
 
-void ModeFidgetSpinner136::setChangeColor() {
-    if (!palette.hasBegun()) {
-        const auto first = static_cast<std::size_t>(palette.begin());
-        backgroundLayer->setColor(backgroundColors[first]);
-        backdrop->setColor(backdropColors[first]);
-        return;
-    }
-    if (!palette.step())
-        return;
-    const auto target = static_cast<std::size_t>(palette.target());
-    for (const auto& [node, color] : {std::pair{static_cast<Node*>(backgroundLayer), backgroundColors[target]},
-                                      std::pair{backdrop, backdropColors[target]}}) {
-        node->stopAllActions();
-        node->run(act::tintTo(tintSeconds, color));
-    }
-}
-
 void ModeFidgetSpinner136::hit(Vec2 point) {
     if (!isTouchEnabled() || point.distanceTo(spinner->worldBox().centre()) > hitRadius)
         return;
@@ -136,7 +98,7 @@ void ModeFidgetSpinner136::hit(Vec2 point) {
             label->run(act::fadeOut(0.5f));
         helpFinger = nullptr;
     }
-    setChangeColor();
+    backdrop->step();
     musicManager->autoPlayMusic();
     scoreAt(spinner->worldBox().centre());
 

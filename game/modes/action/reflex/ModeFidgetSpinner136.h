@@ -1,21 +1,17 @@
 #pragma once
 
 #include "game/modes/action/boards/ActionMode.h"
-#include "game/modes/action/boards/PaletteWalk.h"
+#include "game/modes/action/boards/PaletteBackdrop.h"
+
+#include <optional>
 
 namespace nivaro {
 
-class ColorLayer;
 class ImageView;
 class PhysicsBody;
 
 /// Keep a fidget spinner in the air by hitting it: each hit turns it faster and shrinks the spot that counts.
 class ModeFidgetSpinner136 final : public ActionMode {
-public:
-    ModeFidgetSpinner136() : palette(paletteSize, hitsPerColour) {}
-
-private:
-    static constexpr int paletteSize = 7;
     static constexpr int hitsPerColour = 3;
 
     void initBaseModeStruct() override {}
@@ -29,15 +25,12 @@ private:
     Move moveOnBoard() const override;
 
     void createGround();
-    void setChangeColor();
     void hit(Vec2 point);
     void push();
     void update(float seconds);
     void playBoomPartical(Vec2 at, Color color);
 
-    PaletteWalk palette;
-    ColorLayer* backgroundLayer = nullptr;
-    Node* backdrop = nullptr;
+    std::optional<PaletteBackdrop> backdrop;
     ImageView* spinner = nullptr;
     PhysicsBody* body = nullptr;
     std::vector<Node*> stand;

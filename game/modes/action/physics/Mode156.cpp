@@ -62,6 +62,12 @@ void setMasks(PhysicsBody& body, std::uint32_t category, std::uint32_t collision
     body.setName(name);
 }
 
+/// The hint's hand slides 240 points right and back, for ever.
+Action handSwing() {
+    return act::forever(
+        act::sequence(act::sineInOut(act::moveBy(1.5f, {240, 0})), act::sineInOut(act::moveBy(1.5f, {-240, 0}))));
+}
+
 } // namespace
 
 // A step
@@ -262,8 +268,7 @@ void Mode156::fingerMove() {
     fingerHand = &add<Sprite>(
         {.at = fingerBase->position() + Vec2{-120, 5}, .anchor = {0.5f, 1}, .z = topZ, .name = "FINGERMOVE"},
         "image/Mode156/helphand004.png");
-    fingerHand->run(act::forever(
-        act::sequence(act::sineInOut(act::moveBy(1.5f, {240, 0})), act::sineInOut(act::moveBy(1.5f, {-240, 0})))));
+    fingerHand->run(handSwing());
 }
 
 // Playing
@@ -400,8 +405,7 @@ void Mode156::showResumeHint(Node&) {
     fingerBase->stopAllActions();
     fingerBase->setOpacity(50);
     fingerHand->setOpacity(255);
-    fingerHand->run(act::forever(
-        act::sequence(act::sineInOut(act::moveBy(1.5f, {240, 0})), act::sineInOut(act::moveBy(1.5f, {-240, 0})))));
+    fingerHand->run(handSwing());
 }
 
 Move Mode156::moveOnBoard() const {

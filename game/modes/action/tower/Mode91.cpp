@@ -125,7 +125,8 @@ void Mode91::addPedestal() {
             Square3D::Square3DData{.topColor = currentColor, .leftColor = currentColor, .rightColor = currentColor});
     }
     const Square3D::Square3DData& corners = topBlock->getSquare3DData();
-    const Vec2 hang{0, Square3D::getHeight()};
+    // One point into the slab above, so that no seam shows between them.
+    const Vec2 hang{0, Square3D::getHeight() - 1};
     auto& left = baseNode->add<Sprite>(
         {.at = lowest + corners.leftCorner - hang, .anchor = anchor::topLeft, .color = currentColor},
         "image/Mode91Res/stack_basic0_L.png");

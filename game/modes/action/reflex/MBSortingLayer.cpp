@@ -99,6 +99,8 @@ void MBSortingLayer::press(const ImageView& button) {
         return;
     }
     ++hitCount;
+    // Before the new button, whose picture may not have been read yet.
+    musicManager->autoPlayMusic();
     if (hitCount == thirdButtonAt)
         addChoosePic(3);
     if (hitCount == fourthButtonAt)
@@ -118,7 +120,6 @@ void MBSortingLayer::press(const ImageView& button) {
         items[k]->stopAllActions();
         items[k]->run(act::moveTo(moveSeconds, queuePlace(static_cast<int>(k))));
     }
-    musicManager->autoPlayMusic();
 }
 
 void MBSortingLayer::start() {

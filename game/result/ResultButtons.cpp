@@ -3,12 +3,15 @@
 #include "engine/action/Actions.h"
 #include "engine/draw/Sprite.h"
 #include "engine/io/Settings.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "game/audio/MusicManager.h"
 #include "game/bridge/BridgeAd.h"
 #include "game/data/FestivalManager.h"
 #include "game/data/GameIds.h"
 #include "game/data/ModeBaseData.h"
+#include "game/modes/framework/ModeBase.h"
 #include "game/shell/ChangeSceneLoad.h"
 #include "game/themes/collectTool.h"
 
@@ -82,6 +85,11 @@ void ResultButtons::onAgainGame() {
     const gameOverParam& last = player.lastGameOver;
     ChangeSceneLoad::GetInstance().overParam = &last;
     const FestivalRoutes* festival = runningFestivalFrom(last.gameID);
+    auto* mode = dynamic_cast<ModeBase*>(director().runningScene()->mainLayer());
+    if (mode && !festival && !last.isMix && !mode->isMadeForItsID()) {
+        mode->onAgainGame();
+        return;
+    }
     const Screen ordinary = last.isMix ? Screen::mixGame : Screen::game;
     goTo({.type = festival ? festival->game : ordinary,
           .transition = Slide::none,

@@ -52,6 +52,9 @@ public:
 
     /// Replays through the router.
     virtual void onAgainGame();
+    /// Whether the factory makes this class for its game and sub-mode; one that only its scene function opens
+    /// cannot be replayed through the router.
+    bool isMadeForItsID() const;
     /// What a good player would do now; no move while the game waits, or for a game that no bot plays.
     virtual Move nextMove() const { return {}; }
     void setDataForShot(DataForShot data) { shotData = std::move(data); }

@@ -7,6 +7,11 @@
 #include <algorithm>
 
 namespace nivaro {
+
+ModeBase::Maker GameEntry::classFor(int modeID) const {
+    return modeID >= 1 && modeID <= std::ssize(classes) ? classes[modeID - 1] : classes.back();
+}
+
 namespace {
 
 GameTable allGames() {
@@ -22,19 +27,23 @@ void reportStart(const tagDataMod& record, int modeID) {
     BridgeAd::onTalkingDataGameMode(record.name.english + "_" + subMode, "");
 }
 
-} // namespace
-
-ModeBase::Maker GameEntry::classFor(int modeID) const {
-    return modeID >= 1 && modeID <= std::ssize(classes) ? classes[modeID - 1] : classes.back();
+ModeBase::Maker makerFor(int gameID, int modeID) {
+    const GameTable games = allGames();
+    const auto game = std::ranges::find(games, gameID, &GameEntry::gameID);
+    return game == games.end() ? nullptr : game->classFor(modeID);
 }
+
+} // namespace
 
 std::unique_ptr<Scene> ModeBase::create(int gameID, int modeID) {
     if (const MODE_DATA_STRUCT* entry = ModeConfig::GetInstance().getdataByID(gameID))
         reportStart(*entry->record, modeID);
-    const GameTable games = allGames();
-    const auto game = std::ranges::find(games, gameID, &GameEntry::gameID);
-    const Maker maker = game == games.end() ? nullptr : game->classFor(modeID);
+    const Maker maker = makerFor(gameID, modeID);
     return maker ? scene(maker, gameID, modeID) : nullptr;
+}
+
+bool ModeBase::isMadeForItsID() const {
+    return makerFor(gameID, modeID) == maker;
 }
 
 std::vector<GameListing> listGames() {

@@ -64,7 +64,7 @@ TEST_F(WinterArcade, AFirstTouchBesideEveryTileEndsItAndTheReplayIsItsOwn) {
     EXPECT_FALSE(game.isTouchEnabled());
     EXPECT_EQ(game.speed(), 15);
     EXPECT_EQ(awaitResult().score, 0);
-    static_cast<ModeBase&>(game).onAgainGame();
+    tapPicture("Button_Replay.fw.png");
     stepSeconds(1);
     ASSERT_NE(find<Arcade150>(), nullptr);
     EXPECT_NE(find<Arcade150>(), &game);

@@ -96,9 +96,11 @@ TEST_F(ConnectGameTest, TheTutorialShowsOnceThenRoundsAreWonUntilTheMovesRunOut)
     EXPECT_EQ(result.score, score);
     EXPECT_EQ(result.diamonds, score / 50);
 
-    // The tutorial has been seen.
-    openConnectGame();
+    // The replay makes the same game, whose tutorial has been seen.
+    tapPicture("Button_Replay.fw.png");
     stepSeconds(1);
+    ASSERT_NE(find<ConnectGame>(), nullptr);
+    EXPECT_NE(find<ConnectGame>(), &game);
     EXPECT_EQ(findPicture("lianxianyouxijiaocheng.png"), nullptr);
     EXPECT_NE(findText("ROUND 1"), nullptr);
 }

@@ -17,3 +17,6 @@ for name, (width, height) in (("Table_iPhone5.png", (144, 144)), ("Table_iPad2.p
 
 picture("ui/common/smallBallWhite.png", 44, 44, circle(22, 22, 21.5))
 picture("diamondsBg.png", 160, 48, rect(0, 0, 160, 48, alpha(PAPER, 0.92), 24), symbols.diamond(22, 24, 30))
+
+# The white ball that several action games tint and scale: a bubble, a landing ring, a monster's target.
+picture("image/universal/bigBallWhite.png", 200, 200, ball(100, 100, 99, PAPER))

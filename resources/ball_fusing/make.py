@@ -38,7 +38,7 @@ picture(
     "image/Mode152/fuseBallz_plusball.png", 260, 120,
     text(74, 62, "+4", 72, SUN, font=GEOMETRIC),
     (ball(156 + 28 * (i % 2) + 56 * (i // 2), 38 + 44 * (i % 2), 20, colour)
-     for i, colour in enumerate((VIOLET, MINT, CORAL, SKY))),
+     for i, colour in enumerate((rgb(165, 48, 215), rgb(68, 229, 91), rgb(255, 66, 148), rgb(13, 152, 234)))),
 )  # fmt: skip
 
 # Sparks of a fusion, tinted with the absorbed ball's colour, and the shards of a blast in the ball's own colour.

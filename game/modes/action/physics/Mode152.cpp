@@ -126,7 +126,7 @@ void Mode152::buildGame() {
     Label& score = addOwnScoreLabel(10, colors::white);
     if (winSize.width != 640)
         score.setPosition({winSize.width - 35, winSize.height - 75});
-    ballCount =
+    countLabel =
         &add<Label>({.at = {winSize.width / 2 - 100, 240}, .z = ballZ}, fmt::format("x{}", ballsLeft), numberFont, 30);
     arrow = &add<Sprite>({.at = shooterPos, .anchor = {0.5f, 0}, .z = 10, .visible = false},
                          "image/Mode152/fuseBallz_arrow.png");
@@ -257,10 +257,10 @@ void Mode152::ballUp() {
     if (previewBall)
         previewBall->run(act::after(0.3f, act::jumpTo(0.2f, arrow->position(), 0, 1)));
     --ballsLeft;
-    ballCount->setText(fmt::format("x{}", ballsLeft));
+    countLabel->setText(fmt::format("x{}", ballsLeft));
     if (ballsLeft < 1) {
         arrow->setVisible(false);
-        ballCount->setVisible(false);
+        countLabel->setVisible(false);
     }
     loadedBall = createBall(nextType, true, false);
     loadedBall->setVisible(false);
@@ -287,7 +287,7 @@ void Mode152::popIn(Ball152& ball, float from) {
 }
 
 void Mode152::addBalls() {
-    ballCount->setVisible(true);
+    countLabel->setVisible(true);
     canShoot = true;
     // The new ball takes the place of the hidden one.
     loadedBall.discard();
@@ -427,8 +427,8 @@ void Mode152::explode(Ball152& bomb) {
     if (ballsLeft == 0)
         addBalls();
     ballsLeft += ballsOfABlast;
-    ballCount->setText(fmt::format("x{}", ballsLeft));
-    ballCount->setVisible(true);
+    countLabel->setText(fmt::format("x{}", ballsLeft));
+    countLabel->setVisible(true);
     if (previewBall)
         previewBall->setVisible(true);
     if (loadedBall)
@@ -508,7 +508,7 @@ void Mode152::cashIn(Ball152& ball) {
 
 Node* Mode152::restore() {
     ballsLeft = supplyAfterContinue;
-    ballCount->setText(fmt::format("x{}", ballsLeft));
+    countLabel->setText(fmt::format("x{}", ballsLeft));
     if (previewBall)
         previewBall->setVisible(true);
     if (loadedBall) {
@@ -517,7 +517,7 @@ Node* Mode152::restore() {
         loadBall();
         newTrail();
     }
-    ballCount->setVisible(true);
+    countLabel->setVisible(true);
     isOver = false;
     return loadedBall.get();
 }

@@ -55,7 +55,7 @@ public:
     const Sprite& aimArrow() const { return *arrow; }
     const MotionStreak_N* trailNow() const { return trail.get(); }
     const Ball152* tracked() const { return trackedBall.get(); }
-    const Label& countLabel() const { return *ballCount; }
+    const Label& supplyLabel() const { return *countLabel; }
     Vec2 shootingPoint() const { return shooterPos; }
     int ballsToShoot() const { return ballsLeft; }
     int nextBallType() const { return nextType; }
@@ -106,7 +106,7 @@ private:
     Handle<MotionStreak_N> trail;
     Node* bumper = nullptr;
     Sprite* arrow = nullptr;
-    Label* ballCount = nullptr;
+    Label* countLabel = nullptr;
     Vec2 touchStart;
     Vec2 shooterPos;
     /// Of the last drag, and the arrow's height scale; 0 before the first.

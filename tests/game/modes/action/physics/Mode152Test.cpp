@@ -115,7 +115,7 @@ TEST_F(BallFusing, EightBallsStandApartOnTheBoardAndFifteenWaitToBeShot) {
             }
         }
         EXPECT_EQ(types, (std::vector<int>{1, 1, 2, 2, 3, 3, 4, 5}));
-        EXPECT_EQ(game.countLabel().text(), "x15");
+        EXPECT_EQ(game.supplyLabel().text(), "x15");
         EXPECT_EQ(game.loaded()->position(), game.shootingPoint());
     }
 }
@@ -139,21 +139,21 @@ TEST_F(BallFusing, AReleaseShootsAgainstTheDragAtTwentyTimesTheArrow) {
     // 20 x 0.75 x 0.75 x the arrow's height, a little less after the frame's damping.
     EXPECT_NEAR(velocity.y, 20 * 0.75f * 0.75f * game.aimArrow().height(), 50);
     EXPECT_NEAR(velocity.x, 0, 1);
-    EXPECT_EQ(game.countLabel().text(), "x14");
+    EXPECT_EQ(game.supplyLabel().text(), "x14");
     EXPECT_FALSE(game.loaded()->isVisible()) << "the next ball shows at the reload";
 
     fingerDown({320, 600});
     fingerMove({320, 450});
     fingerUp({320, 450});
     step(2);
-    EXPECT_EQ(game.countLabel().text(), "x14") << "no shot before the next ball has popped in";
+    EXPECT_EQ(game.supplyLabel().text(), "x14") << "no shot before the next ball has popped in";
     stepSeconds(1);
     EXPECT_TRUE(game.isReady());
     fingerDown({320, 600});
     fingerMove({320, 700});
     fingerUp({320, 700});
     step(2);
-    EXPECT_EQ(game.countLabel().text(), "x14") << "a release with the arrow down shoots nothing";
+    EXPECT_EQ(game.supplyLabel().text(), "x14") << "a release with the arrow down shoots nothing";
 }
 
 TEST_F(BallFusing, TheShotBallKeepsItsTrailUntilTheReload) {
@@ -197,7 +197,7 @@ TEST_F(BallFusing, ASecondFingerLiftedAfterTheLastShotShootsNothing) {
     ASSERT_EQ(game.loaded(), hidden);
     EXPECT_FALSE(physicsBody(*hidden)) << "the hidden ball stays at the shooter";
     EXPECT_FALSE(hidden->isVisible());
-    EXPECT_FALSE(game.countLabel().isVisible());
+    EXPECT_FALSE(game.supplyLabel().isVisible());
 }
 
 /// What the bot saw on its way through a whole game.
@@ -236,7 +236,7 @@ TEST_F(BallFusing, TheBotFusesBlastsAndIsBombedOnItsWayToTheResult) {
                     break;
                 takeContinue();
                 ++seen.continues;
-                EXPECT_EQ(game.countLabel().text(), "x5");
+                EXPECT_EQ(game.supplyLabel().text(), "x5");
             }
             // All balls rest: each pays its level, and a fifth of the score comes in diamonds.
             const int expected = game.score + levelsOnBoard(game);

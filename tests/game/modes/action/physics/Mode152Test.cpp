@@ -223,9 +223,23 @@ TEST_F(BallFusing, TheBotFusesBlastsAndIsBombedOnItsWayToTheResult) {
             const auto watch = [&] {
                 for (const Ball152* ball : game.board()) {
                     seen.levelFive = seen.levelFive || ball->level == Ball152::topLevel;
-                    seen.bombHit = seen.bombHit || ball->name() == "DELETE";
+                    if (ball->level == 4) {
+                        EXPECT_TRUE(ball->child("WHITE")) << "a ball of level 4 has its halo";
+                    }
+                    if (ball->name() == "DELETE") {
+                        seen.bombHit = true;
+                        EXPECT_FALSE(game.isBombPending());
+                        EXPECT_TRUE(std::ranges::none_of(game.board(), [](const Ball152* other) {
+                            return other->type == Ball152::bombType;
+                        })) << "the bomb went with its victim";
+                    }
                 }
-                seen.refill = seen.refill || (leftBefore == 0 && game.ballsToShoot() == 4);
+                if (leftBefore == 0 && game.ballsToShoot() == 4) {
+                    seen.refill = true;
+                    EXPECT_EQ(game.supplyLabel().text(), "x4");
+                    EXPECT_TRUE(game.supplyLabel().isVisible());
+                    EXPECT_TRUE(game.loaded() && game.loaded()->isVisible()) << "the shooter is armed again";
+                }
                 leftBefore = game.ballsToShoot();
                 return game.isOverNow();
             };

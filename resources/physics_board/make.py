@@ -30,3 +30,5 @@ particles(
 
 # The ribbon behind a ball or a car: solid along its middle, soft at both edges.
 picture("image/Mode157/dunkcatch001.png", 32, 64, rect(0, 0, 32, 64, linear(alpha(PAPER, 0), PAPER, alpha(PAPER, 0), angle=90)))
+# The trail of the dune ride's ball and of the ball fusing's shot, tinted with the ball's colour: fading at both edges.
+picture("image/Mode150/streak_1.png", 32, 64, rect(0, 0, 32, 64, linear(alpha(PAPER, 0), alpha(PAPER, 0.8), alpha(PAPER, 0), angle=90)))

@@ -3,6 +3,7 @@
 
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
+#include "game/modes/action/physics/Mode152.h"
 #include "game/modes/action/physics/Mode154.h"
 #include "game/modes/action/physics/Mode155.h"
 #include "game/modes/action/physics/Mode156.h"
@@ -153,6 +154,16 @@ void throwIntoAKnife(MixTest& bot, const ModeBase& game) {
     bot.tap(windowSize().centre());
 }
 
+/// Shoots every ball left straight up at half power, whatever it meets, until none is left and all have come to rest.
+void shootUpTheMiddle(MixTest& bot, const ModeBase& game) {
+    const auto& fusing = dynamic_cast<const Mode152&>(game);
+    for (int shots = 0; shots < 100 && !fusing.isOverNow(); ++shots) {
+        bot.stepUntil([&] { return fusing.isReady() || fusing.isOverNow(); }, 60);
+        if (!fusing.isOverNow())
+            bot.drag({320, 500}, {320, 450}, 2);
+    }
+}
+
 /// Taps and taps: each ball flies along the last aim, and the rows climb to the top of the box.
 void shootBlindly(MixTest& bot, const ModeBase& game) {
     const auto& shooter = dynamic_cast<const Mode154&>(game);
@@ -271,6 +282,7 @@ const ActionGame games[] = {
     {.id = 300010, .points = 10, .lose = fillWithBlocks<Mode111>, .playsOnAtOnce = true},
     {.id = 300020, .lose = steerToALoss<Mode130, 1200>},
     {.id = 300021, .points = 10, .lose = steerToALoss<Mode129, 600>, .hasContinue = false},
+    {.id = 300026, .points = 4, .lose = shootUpTheMiddle},
     {.id = 300028, .lose = shootBlindly},
     {.id = 300029, .lose = throwWide},
     {.id = 300030, .lose = slideOffTheStairs},

@@ -41,7 +41,6 @@ def court(width, height):
         rect(0, top - 70, width, 10, "#241C55", 4),
         rect(0, top - 12, width, FLOOR + 12, linear("#3B2C7A", "#21184D")),
         rect(0, top - 12, width, 8, alpha("#8E7BE0", 0.55)),
-        [ellipse(x, top + 60 + (x % 5) * 12, 40, 6, alpha("#110C2E", 0.35)) for x in range(70, width, 170)],
     )
 
 

@@ -9,7 +9,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
-#include "game/modes/action/boards/FingerHint.h"
+#include "game/modes/framework/GameText.h"
 #include "game/modes/framework/ScorePop.h"
 #include "game/shell/Fonts.h"
 
@@ -296,9 +296,9 @@ void Mode148::infoData() {
 
 void Mode148::buildGame() {
     infoData();
-    helpFinger =
-        &addFingerHint(*this, {.at = winSize.at({0.5f, 0.85f}), .z = 9},
-                       {{{"Tap at Right Time to Fit Shape", 26}, {"点击屏幕 适配图形", 30}, {}}}, fonts::title());
+    GestureHint& hint = showWrittenHint(winSize.at({0.5f, 0.85f}));
+    addTitleText(hint, {.at = hint.size().centre(), .tag = 101}, {"Tap at Right Time to Fit Shape", 26},
+                 {"点击屏幕 适配图形", 30});
     addClouds(-1, 60);
     addColourBackdrop(skyColour);
     perfectLabel = &add<Label>({.z = 8, .color = Color{255, 0, 0}, .opacity = 0}, localized("PERFECT!!", "完美无瑕!!"),

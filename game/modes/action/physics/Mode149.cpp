@@ -13,7 +13,7 @@
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
 #include "game/modes/action/boards/BackButton.h"
-#include "game/modes/action/boards/FingerHint.h"
+#include "game/modes/framework/GameText.h"
 #include "game/modes/framework/ModeFactory.h"
 #include "game/modes/framework/ScorePop.h"
 #include "game/shell/Fonts.h"
@@ -154,10 +154,10 @@ void Mode149::buildGame() {
     createFloor();
     createBall();
     addBasket(false, {winSize.width - basketInset, 0.5f * winSize.height}, false);
-    helpFinger = &addFingerHint(*this, {.at = winSize.at({0.5f, 0.78f}), .z = 9},
-                                {{{"Tap to jump", 28}, {"点击屏幕", 30}, {0, 20}},
-                                 {{"Throw the Brain in", 27}, {"把脑子投进去", 30}, {0, -20}}},
-                                fonts::title());
+    GestureHint& hint = showWrittenHint(winSize.at({0.5f, 0.78f}));
+    addTitleText(hint, {.at = hint.size().centre() + Vec2{0, 20}, .tag = 101}, {"Tap to jump", 28}, {"点击屏幕", 30});
+    addTitleText(hint, {.at = hint.size().centre() - Vec2{0, 20}, .tag = 102}, {"Throw the Brain in", 27},
+                 {"把脑子投进去", 30});
 }
 
 void Mode149::addBackButton() {

@@ -46,6 +46,8 @@ struct GoalPay {
 class Mode149 final : public PhysicsBoard {
 public:
     static std::unique_ptr<Scene> scene(int gameID, int modeID);
+    /// No id leads back to this game, so the replay builds it anew.
+    void onAgainGame() override { restart(); }
 
     /// What a goal pays with `streak` swishes in a row before it.
     static GoalPay payFor(bool swish, int streak);

@@ -32,9 +32,10 @@ constexpr std::array<Color, 10> colours{{{99, 176, 60},
                                          {1, 191, 165},
                                          {214, 56, 237}}};
 constexpr Color skyColour{228, 241, 249};
+constexpr Color cloudTint{243, 250, 255};
+constexpr int cloudZ = -1;
 constexpr float edgeThickness = 5;
 constexpr float shapeScale = 0.5f;
-/// A triangle that turns against its outline would touch it at half size.
 constexpr float smallTriangleScale = 0.4f;
 constexpr float slideSeconds = 0.4f;
 constexpr float patternDelay = 0.3f;
@@ -299,7 +300,10 @@ void Mode148::buildGame() {
     GestureHint& hint = showWrittenHint(winSize.at({0.5f, 0.85f}));
     addTitleText(hint, {.at = hint.size().centre(), .tag = 101}, {"Tap at Right Time to Fit Shape", 26},
                  {"点击屏幕 适配图形", 30});
-    addClouds(-1, 60);
+    addClouds(cloudZ, 60);
+    for (Node* child : children())
+        if (auto* cloud = dynamic_cast<Sprite*>(child); cloud && child->z() == cloudZ)
+            cloud->setColor(cloudTint);
     addColourBackdrop(skyColour);
     perfectLabel = &add<Label>({.z = 8, .color = Color{255, 0, 0}, .opacity = 0}, localized("PERFECT!!", "完美无瑕!!"),
                                fonts::chineseTitle, 45);
@@ -324,11 +328,36 @@ void Mode148::createNode(const Polygon& made) {
     const Color colour = colours[static_cast<std::size_t>(made.colourIndex)];
     node->shape->setColor(colour);
     node->frame->setColor(colour);
-    ShapeMotion motion{.sides = made.sides, .pattern = made.pattern};
-    node->setRotation(motion.nodeTurn(made.flipped));
-    if (made.sides == 3 && made.pattern > 4)
+    using Start = void (Mode148::*)(bool, int);
+    static constexpr std::array<Start, 4> starts{&Mode148::indexActionThree, &Mode148::indexActionFour,
+                                                 &Mode148::indexActionFive, &Mode148::indexActionSix};
+    (this->*starts[static_cast<std::size_t>(made.sides - 3)])(made.flipped, made.pattern);
+}
+
+void Mode148::indexActionThree(bool flipped, int pattern) {
+    // A triangle that turns against its outline would touch it at half size.
+    if (pattern > 4)
         node->shape->setScale(smallTriangleScale);
+    startPattern(3, flipped, pattern);
+}
+
+void Mode148::indexActionFour(bool flipped, int pattern) {
+    startPattern(4, flipped, pattern);
+}
+
+void Mode148::indexActionFive(bool flipped, int pattern) {
+    startPattern(5, flipped, pattern);
+}
+
+void Mode148::indexActionSix(bool flipped, int pattern) {
+    startPattern(6, flipped, pattern);
+}
+
+void Mode148::startPattern(int sides, bool flipped, int pattern) {
+    ShapeMotion motion{.sides = sides, .pattern = pattern};
+    node->setRotation(motion.nodeTurn(flipped));
     Handle<Node148> shown(node);
+    // The periods and the steps are taken as the pattern starts.
     scheduleOnce("pattern", patternDelay, [this, shown, motion]() mutable {
         if (!shown)
             return;

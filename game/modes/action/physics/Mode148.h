@@ -100,6 +100,12 @@ private:
     void infoData();
     void createNextNode();
     void createNode(const Polygon& polygon);
+    /// Turn the node as the polygon wants and start its pattern a moment later.
+    void indexActionThree(bool flipped, int pattern);
+    void indexActionFour(bool flipped, int pattern);
+    void indexActionFive(bool flipped, int pattern);
+    void indexActionSix(bool flipped, int pattern);
+    void startPattern(int sides, bool flipped, int pattern);
     void passLevel(bool perfect);
     void unPassLevel();
     void PerfectAni();

@@ -1,10 +1,7 @@
 #include "game/modes/action/physics/Mode149.h"
 
 #include "engine/draw/Sprite.h"
-#include "game/shell/DialogueTip.h"
 #include "tests/support/MixTest.h"
-
-#include <cstdlib>
 
 namespace nivaro {
 namespace {
@@ -94,29 +91,6 @@ TEST_F(AlternatingBasketsTest, TheBackButtonAsksAndLeavesForTheHalloweenMenu) {
     EXPECT_NE(findText("Back to Main Page?"), nullptr);
     tapText("YES");
     stepUntil([this] { return screen() == Screen::halloweenMenu && isSettled(); });
-}
-
-// For looking at the game: NIVARO_SHOTS=/tmp/prefix takes a few pictures of play.
-TEST_F(AlternatingBasketsTest, PicturesOfPlay) {
-    const char* prefix = std::getenv("NIVARO_SHOTS");
-    if (!prefix)
-        GTEST_SKIP();
-    if (std::getenv("NIVARO_TABLET"))
-        useTablet();
-    if (const char* language = std::getenv("NIVARO_LANG"))
-        useLanguage(language);
-    auto& game = open();
-    stepSeconds(1);
-    screenshot(std::string(prefix) + "-start.png");
-    for (int shot = 1; shot <= 12; ++shot) {
-        playTill(game, [&, goal = game.score] { return game.score > goal; });
-        stepSeconds(0.1);
-        screenshot(std::string(prefix) + "-goal" + std::to_string(shot) + ".png");
-    }
-    stepUntil([&] { return game.isOverNow(); }, 10);
-    awaitResult();
-    stepSeconds(2);
-    screenshot(std::string(prefix) + "-result.png");
 }
 
 } // namespace

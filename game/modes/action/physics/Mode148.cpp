@@ -115,7 +115,8 @@ float swung(float degrees, float half, float t) {
 float stepped(int steps, float period, float t) {
     const float each = period / static_cast<float>(steps);
     const float done = std::floor(t / each);
-    return static_cast<float>(360 / steps) * (done + sineInOut(t / each - done));
+    const int degrees = 360 / steps;
+    return static_cast<float>(degrees) * (done + sineInOut(t / each - done));
 }
 
 /// To 0.9 in an eighth of the period, to 1.1 in a quarter, back to 1 in an eighth.

@@ -18,6 +18,10 @@ Action score() {
                          act::scaleTo(0.05f, 0.9f), act::scaleTo(0.05f, 1.05f), act::scaleTo(0.05f, 1));
 }
 
+Action holdAndShrink() {
+    return act::sequence(act::delay(1), act::scaleTo(0.1f, 1.3f), act::scaleTo(0.2f, 0.1f), act::fadeOut(0.05f));
+}
+
 Action bonus() {
     return upAndGone(0.08f, 1.9f, 1.3f);
 }

@@ -7,6 +7,9 @@ namespace nivaro::pop {
 
 /// The score swells and wobbles back to its size.
 Action score();
+/// What follows `score` for a word of praise: it holds a second, puffs up and shrinks to nothing as it fades. The word
+/// stays in place, unseen, for the next time.
+Action holdAndShrink();
 /// A bonus springs up from nothing, holds, and is gone.
 Action bonus();
 /// The same, smaller and quicker, for a penalty.

@@ -3,6 +3,8 @@
 
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
+#include "game/modes/action/physics/Mode148.h"
+#include "game/modes/action/physics/Mode149.h"
 #include "game/modes/action/physics/Mode152.h"
 #include "game/modes/action/physics/Mode154.h"
 #include "game/modes/action/physics/Mode155.h"
@@ -27,6 +29,7 @@
 #include "game/modes/framework/ModeFactory.h"
 #include "tests/support/ConnectBot.h"
 #include "tests/support/MixTest.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -235,6 +238,13 @@ void slideOffTheStairs(MixTest& bot, const ModeBase&) {
     bot.fingerUp({2, 200}, 9);
 }
 
+/// Taps when the shape would meet its outline far out of line.
+void tapOutOfLine(MixTest& bot, const ModeBase& game) {
+    const auto& fit = dynamic_cast<const Mode148&>(game);
+    bot.stepUntil([&] { return fit.takesTap() && fit.current()->isPlaying() && fit.misfitOfTapNow() > 8; });
+    bot.tap({320, 300});
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -249,6 +259,8 @@ struct ActionGame {
     bool playsOnAtOnce = false;
     /// The bot also plays it on the tablet's window.
     bool playsOnATablet = true;
+    /// For a game that no id leads to, the function that makes its scene.
+    std::unique_ptr<Scene> (*scene)(int gameID, int modeID) = nullptr;
 };
 
 void PrintTo(const ActionGame& game, std::ostream* out) {
@@ -270,6 +282,7 @@ const ActionGame games[] = {
     {.id = 10094},
     {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
     {.id = 10105, .lose = steerToALoss<Mode130, 1200>},
+    {.id = 10112, .lose = tapOutOfLine},
     {.id = 10115, .lose = slideOffTheStairs},
     {.id = 10116, .lose = jumpShort},
     {.id = 20001, .points = 10, .lose = fillWithBlocks<BlockPuzzleMode>, .playsOnAtOnce = true},
@@ -289,12 +302,15 @@ const ActionGame games[] = {
     {.id = 300032, .lose = jumpShort},
     {.id = 300033, .points = 40, .lose = steerOff, .hasContinue = false},
     {.id = 300034, .points = 0, .lose = throwIntoAKnife, .hasContinue = false},
+    // The baskets run out of time once the first goal has started the clock; fifteen points earn a diamond.
+    {.points = 16, .hasContinue = false, .scene = Mode149::scene},
 };
 
 class ActionGames : public MixTest, public testing::WithParamInterface<ActionGame> {
 protected:
     void playToTheResult(const ActionGame& row, int subMode);
     void playEverySubMode();
+    const ModeBase& openByScene(const ActionGame& row, int subMode);
     /// Plays until that many more points, or, in a duel, until each player has made a few hits.
     void score(const ActionGame& row, const ModeBase& game);
 };
@@ -306,9 +322,15 @@ void ActionGames::score(const ActionGame& row, const ModeBase& game) {
     playTill(game, [&] { return duel.lower.hits >= 5 && duel.upper.hits >= 5; });
 }
 
+const ModeBase& ActionGames::openByScene(const ActionGame& row, int subMode) {
+    showScene(row.scene(row.id, subMode));
+    stepUntil([] { return isSettled() && find<ModeBase>() != nullptr; });
+    return get<ModeBase>();
+}
+
 void ActionGames::playToTheResult(const ActionGame& row, int subMode) {
     ModeBaseData& player = ModeBaseData::GetInstance();
-    const ModeBase& game = openGame<ModeBase>(row.id, subMode);
+    const ModeBase& game = row.scene ? openByScene(row, subMode) : openGame<ModeBase>(row.id, subMode);
     stepUntil([&] { return game.isTouchEnabled(); });
     score(row, game);
     row.lose(*this, game);
@@ -332,15 +354,19 @@ void ActionGames::playToTheResult(const ActionGame& row, int subMode) {
     EXPECT_EQ(settings().getInt(result.bestKey), result.score);
     EXPECT_EQ(result.bestKey, "best_score_" + std::to_string(row.id) + "_" + std::to_string(subMode));
     EXPECT_GT(result.diamonds, 0);
-    EXPECT_EQ(player.getCurCoinNum(), diamondsBefore + result.diamonds);
+    // The router credits the diamonds of the games that it opened.
+    if (!row.scene) {
+        EXPECT_EQ(player.getCurCoinNum(), diamondsBefore + result.diamonds);
+    }
 }
 
 void ActionGames::playEverySubMode() {
     bootOnce();
     const std::vector<GameListing> listing = listGames();
     const auto listed = std::ranges::find(listing, GetParam().id, &GameListing::gameID);
-    ASSERT_TRUE(listed != listing.end());
-    for (int subMode = 1; subMode <= std::max(listed->subModes, GetParam().builtSubModes); ++subMode) {
+    ASSERT_TRUE(listed != listing.end() || GetParam().scene);
+    const int listedSubModes = listed != listing.end() ? listed->subModes : 1;
+    for (int subMode = 1; subMode <= std::max(listedSubModes, GetParam().builtSubModes); ++subMode) {
         SCOPED_TRACE("sub-mode " + std::to_string(subMode));
         ModeBaseData::GetInstance().setCurCoinNum(purse);
         playToTheResult(GetParam(), subMode);
@@ -358,8 +384,9 @@ TEST_P(ActionGames, AreAlsoPlayedThroughOnATablet) {
     playEverySubMode();
 }
 
-INSTANTIATE_TEST_SUITE_P(, ActionGames, testing::ValuesIn(games),
-                         [](const auto& row) { return std::to_string(row.param.id); });
+INSTANTIATE_TEST_SUITE_P(, ActionGames, testing::ValuesIn(games), [](const auto& row) {
+    return row.param.scene ? std::string("OpenedByScene") : std::to_string(row.param.id);
+});
 
 } // namespace
 } // namespace nivaro

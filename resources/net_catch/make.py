@@ -56,7 +56,7 @@ def basketball(body, seam, glow=None):
 
 
 picture("image/Mode157/ball.png", 100, 100, basketball(LEATHER, SEAM))
-picture("image/Mode157/ball2.png", 100, 100, basketball(rgb(255, 96, 24), rgb(120, 20, 0), alpha(SUN, 0.8)))
+picture("image/Mode157/ball2.png", 100, 100, basketball(rgb(232, 52, 20), SUN, alpha(SUN, 0.9)))
 
 # The mark where balls will drop: a downward arrow, drawn white for the game's orange.
 picture(
@@ -75,9 +75,9 @@ FIRE = "image/Mode157/toulanlizi"
 picture(f"{FIRE}/flame.png", 32, 32, halo(16, 16, 16, PAPER))
 picture(f"{FIRE}/spark.png", 16, 16, symbols.sparkle(8, 8, 16))
 for number, (picture_name, colours, size, life) in {
-    2: ("flame.png", [SUN, ORANGE], (12, 18), (0.25, 0.4)),
-    3: ("flame.png", [ORANGE, CORAL], (8, 14), (0.3, 0.5)),
-    4: ("spark.png", [SUN, PAPER], (2, 4), (0.3, 0.6)),
+    2: ("flame.png", [SUN, ORANGE], (16, 22), (0.3, 0.45)),
+    3: ("flame.png", [ORANGE, CORAL], (12, 18), (0.35, 0.55)),
+    4: ("spark.png", [SUN, PAPER], (3, 6), (0.3, 0.6)),
 }.items():
     particles(
         f"{FIRE}/xinmoshituowei-0{number}.plist", f"{FIRE}/{picture_name}",

@@ -99,6 +99,10 @@ int Mode153::ballLane() const {
     return ball->tag();
 }
 
+Vec2 Mode153::ballFoot() const {
+    return ball->toWorld({});
+}
+
 // Building
 
 void Mode153::initBaseModeStruct() {
@@ -302,8 +306,8 @@ Move Mode153::moveOnBoard() const {
     int wanted = ballLane();
     if (ballColorIndex != changingColor && !row.isHit && !charge.breaksAnyColour()) {
         const int match = static_cast<int>(std::ranges::find(row.colors, ballColorIndex) - row.colors.begin());
-        // After six breaks it stands on a wrong brick for the praise and a new colour.
-        if (hitCount <= breaksBeforeChange)
+        // After six to nine breaks in turn it stands on a wrong brick, for a new colour and each kind of praise.
+        if (hitCount <= breaksBeforeChange + colorChangeCount % 4)
             wanted = match;
         else if (wanted == match)
             wanted = match == lanes - 1 ? match - 1 : match + 1;

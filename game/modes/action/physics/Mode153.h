@@ -63,6 +63,8 @@ public:
 
     int ballColor() const { return ballColorIndex; }
     int ballLane() const;
+    /// The ball's lower left corner in the window.
+    Vec2 ballFoot() const;
     const BrickCharge& ballCharge() const { return charge; }
     int chargedBreaks() const { return chargedBreakCount; }
     int colorChanges() const { return colorChangeCount; }

@@ -205,6 +205,7 @@ void Mode157::initBaseModeStruct() {
                    .startsAfter = std::nullopt,
                    .subSteps = 30,
                    .subStep = 1.0f / 1800,
+                   .updatesWhileOver = true,
                    .stepsWhileOver = true};
     frame.ending = {.once = true, .pointsPerDiamond = 15};
     frame.back.exists = false;

@@ -241,6 +241,7 @@ void Mode157::buildGame() {
 }
 
 void Mode157::infoScene() {
+    spawner = &add<Node>();
     basket = &add<Basket157>({.at = {winSize.width / 2, winSize.height / 3}, .z = netZ});
 }
 
@@ -300,7 +301,7 @@ void Mode157::createBall() {
         if (due <= 0)
             make(*this);
         else
-            run(act::after(due, act::call(make)));
+            spawner->run(act::after(due, act::call(make)));
     }
 }
 
@@ -388,6 +389,7 @@ Node* Mode157::restore() {
     for (Ball157* ball : balls)
         ball->removeWithStreak();
     balls.clear();
+    spawner->stopAllActions();
     fireMode = false;
     spawnTimer = 1;
     return basket;

@@ -23,12 +23,16 @@ public:
     void playCollisionEffect(int n);
     int effect() const { return effectState; }
     Armature& rim() const { return *rimArmature; }
+    /// A way for the net to face, which the net catch leaves alone.
+    virtual int getDirType() const { return dirType; }
+    virtual void setDirType(int type) { dirType = type; }
 
 private:
     void addBodies();
 
     Armature* rimArmature = nullptr;
     int effectState = idle;
+    int dirType = 0;
     Node* upSensor = nullptr;
     Node* downSensor = nullptr;
 };
@@ -114,6 +118,8 @@ private:
 
     Basket157* basket = nullptr;
     Node* backdrop = nullptr;
+    /// Holds the balls of a volley or a drop that are still to come, which a continue calls off.
+    Node* spawner = nullptr;
     Sprite* touchPointer = nullptr;
     SlidingHand slidingHand;
     std::vector<Ball157*> balls;

@@ -125,7 +125,7 @@ Ball157::Ball157(bool isBig) : isBig(isBig) {
 void Ball157::createStreak() {
     fireTrail = &add<Node>({.z = -1, .scale = 5, .visible = false});
     for (const char* file : fireParticles)
-        fireTrail->add<ParticleSystem>({}, file, ParticleOptions{.positions = ParticlePositions::Free});
+        fireTrail->add<ParticleSystem>({}, file, ParticleOptions{.positions = ParticlePositions::Free}).stop();
     streak = &parent()->add<MotionStreak_N>({.z = z() - 1}, 0.3f, 2, isBig ? 120.0f : 96.0f, Color{245, 245, 245},
                                             "image/Mode157/dunkcatch001.png");
     streak->setPosition(position());
@@ -134,6 +134,10 @@ void Ball157::createStreak() {
 void Ball157::setFireLook(bool on) {
     if (streak)
         streak->setVisible(!on);
+    // A hidden trail does not burn, which saves its particles' work.
+    if (on != fireTrail->isVisible())
+        for (Node* flames : fireTrail->children())
+            on ? static_cast<ParticleSystem*>(flames)->restart() : static_cast<ParticleSystem*>(flames)->stop();
     fireTrail->setVisible(on);
     ballSprite->setPicture(on ? "image/Mode157/ball2.png" : "image/Mode157/ball.png");
 }

@@ -38,3 +38,49 @@ keyframes(
     }),
     animation("catch", 24, {"net": {"scaleY": {0: 1, 6: (1.3, "out"), 14: (0.92, "inOut"), 24: (1, "out")}}}),
 )
+
+# The balls: 100 wide, with the seams of a basketball; the fire look glows orange-hot.
+LEATHER, SEAM = rgb(240, 124, 44), rgb(90, 40, 20)
+
+
+def basketball(body, seam, glow=None):
+    return (
+        glow and halo(50, 50, 50, glow),
+        ball(50, 50, 46, body),
+        ring(50, 50, 45, seam, 3),
+        line(50, 5, 50, 95, seam, 3),
+        line(5, 50, 95, 50, seam, 3),
+        stroke("M22,12 C38,34 38,66 22,88", seam, 3),
+        stroke("M78,12 C62,34 62,66 78,88", seam, 3),
+    )  # fmt: skip
+
+
+picture("image/Mode157/ball.png", 100, 100, basketball(LEATHER, SEAM))
+picture("image/Mode157/ball2.png", 100, 100, basketball(rgb(232, 52, 20), SUN, alpha(SUN, 0.9)))
+
+# The mark where balls will drop: a downward arrow, drawn white for the game's orange.
+picture(
+    "image/Mode157/dunkcatch002.png", 90, 90,
+    polygon([(30, 4), (60, 4), (60, 44), (84, 44), (45, 86), (6, 44), (30, 44)], PAPER, r=6),
+)  # fmt: skip
+# The pointer under the finger, which the game keeps hidden.
+picture("image/Mode157/w_p_finger2.png", 110, 110, symbols.hand(55, 55, 100, PAPER))
+
+# The sliding hand over its track.
+picture("image/universal/helphand004.png", 110, 110, symbols.hand(55, 55, 100, PAPER))
+picture("image/universal/helphand005.png", 360, 16, rect(0, 0, 360, 16, PAPER, 8))
+
+# The fire trail: the game shows it five times as large, so these are small.
+FIRE = "image/Mode157/toulanlizi"
+picture(f"{FIRE}/flame.png", 32, 32, halo(16, 16, 16, PAPER))
+picture(f"{FIRE}/spark.png", 16, 16, symbols.sparkle(8, 8, 16))
+for number, (picture_name, colours, size, life) in {
+    2: ("flame.png", [SUN, ORANGE], (16, 22), (0.3, 0.45)),
+    3: ("flame.png", [ORANGE, CORAL], (12, 18), (0.35, 0.55)),
+    4: ("spark.png", [SUN, PAPER], (3, 6), (0.3, 0.6)),
+}.items():
+    particles(
+        f"{FIRE}/xinmoshituowei-0{number}.plist", f"{FIRE}/{picture_name}",
+        count=24, duration=-1, life=life, area=(6, 6), speed=(4, 16), size=size, endSize=1, colors=colours,
+        fadeOut=0.6, blend="add",
+    )  # fmt: skip

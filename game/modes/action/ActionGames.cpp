@@ -1,8 +1,10 @@
 #include "game/modes/action/physics/Mode148.h"
 #include "game/modes/action/physics/Mode152.h"
+#include "game/modes/action/physics/Mode153.h"
 #include "game/modes/action/physics/Mode154.h"
 #include "game/modes/action/physics/Mode155.h"
 #include "game/modes/action/physics/Mode156.h"
+#include "game/modes/action/physics/Mode157.h"
 #include "game/modes/action/physics/Mode160.h"
 #include "game/modes/action/puzzle/Mode111.h"
 #include "game/modes/action/puzzle/Mode131.h"
@@ -55,6 +57,7 @@ GameTable actionGames() {
         {10096, {makeMode<Mode117>}},
         {10105, {makeMode<Mode130>}},
         {10112, {makeMode<Mode148>}},
+        {10113, {makeMode<Mode153>}},
         {10115, {makeMode<Mode156>}},
         {10116, {makeMode<Mode158>}},
         {20001, {makeMode<Mode86>}},
@@ -71,9 +74,11 @@ GameTable actionGames() {
         {300022, {makeMode<Mode131>}},
         {300023, {makeMode<Mode132>}},
         {300026, {makeMode<Mode152>}},
+        {300027, {makeMode<Mode153>}},
         {300028, {makeMode<Mode154>}},
         {300029, {makeMode<Mode155>}},
         {300030, {makeMode<Mode156>}},
+        {300031, {makeMode<Mode157>}},
         {300032, {makeMode<Mode158>}},
         {300033, {makeMode<Mode159>}},
         {300034, {makeMode<Mode160>}},

@@ -2,6 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/io/Language.h"
 
 #include <algorithm>
 #include <array>
@@ -26,6 +27,13 @@ Label& addRisingText(Node& parent, const Place& place, std::string text, const c
 const char* praiseWord(int run) {
     constexpr std::array words{"PERFECT!", "AWESOME!", "FANTASTIC!"};
     return words[std::clamp(run, 1, static_cast<int>(words.size())) - 1];
+}
+
+const char* streakPraise(int step) {
+    constexpr std::array english{"GOOD!!", "PERFECT!!", "AWESOME!!"};
+    constexpr std::array chinese{"真棒", "太帅了", "完美无暇"};
+    const int k = std::clamp(step, 1, static_cast<int>(english.size())) - 1;
+    return localized(english[k], chinese[k]);
 }
 
 } // namespace nivaro

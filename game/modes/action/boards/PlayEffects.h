@@ -28,5 +28,7 @@ Label& addRisingText(Node& parent, const Place& place, std::string text, const c
 
 /// "PERFECT!", "AWESOME!" and "FANTASTIC!" for a run of one, two, and three or more clean hits.
 const char* praiseWord(int run);
+/// "GOOD!!", "PERFECT!!" and "AWESOME!!" in the player's language, for the first, second and third step of a streak.
+const char* streakPraise(int step);
 
 } // namespace nivaro

@@ -63,11 +63,6 @@ void setMasks(PhysicsBody& body, std::uint32_t category, std::uint32_t collision
 }
 
 /// The hint's hand slides 240 points right and back, for ever.
-Action handSwing() {
-    return act::forever(
-        act::sequence(act::sineInOut(act::moveBy(1.5f, {240, 0})), act::sineInOut(act::moveBy(1.5f, {-240, 0}))));
-}
-
 } // namespace
 
 // A step
@@ -262,13 +257,8 @@ void Mode156::changeColor() {
 
 void Mode156::fingerMove() {
     const float y = winSize.height == tallWindow ? 380.0f : 280.0f;
-    fingerBase = &add<Sprite>(
-        {.at = {winSize.width / 2, y}, .anchor = {0.5f, 1}, .z = topZ, .name = "FINGERBASE", .opacity = 50},
-        "image/Mode156/helphand005.png");
-    fingerHand = &add<Sprite>(
-        {.at = fingerBase->position() + Vec2{-120, 5}, .anchor = {0.5f, 1}, .z = topZ, .name = "FINGERMOVE"},
-        "image/Mode156/helphand004.png");
-    fingerHand->run(handSwing());
+    slidingHand = SlidingHand::add(*this, {winSize.width / 2, y}, "image/Mode156/helphand005.png",
+                                   "image/Mode156/helphand004.png");
 }
 
 // Playing
@@ -278,8 +268,7 @@ bool Mode156::onTouchBegan(const Touch&) {
         return false;
     if (!started) {
         started = true;
-        for (Node* hint : {fingerBase, fingerHand})
-            hint->run(act::fadeOut(0.5f));
+        slidingHand.fade();
         startPlatform->run(act::after(0.2f, act::moveBy(2, {0, dropAway})));
         start();
     }
@@ -402,10 +391,7 @@ Node* Mode156::restore() {
 }
 
 void Mode156::showResumeHint(Node&) {
-    fingerBase->stopAllActions();
-    fingerBase->setOpacity(50);
-    fingerHand->setOpacity(255);
-    fingerHand->run(handSwing());
+    slidingHand.showAgain();
 }
 
 Move Mode156::moveOnBoard() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/modes/action/boards/FingerHint.h"
 #include "game/modes/action/boards/PhysicsBoard.h"
 
 #include <array>
@@ -84,8 +85,7 @@ private:
     std::vector<Node156*> pendingSteps;
     Sprite* startPlatform = nullptr;
     Sprite* ball = nullptr;
-    Node* fingerBase = nullptr;
-    Node* fingerHand = nullptr;
+    SlidingHand slidingHand;
     Vec2 startPosition;
     float referenceLine = 0;
     int colorIndex = 0;

@@ -38,6 +38,23 @@ Rect RingPair::pillar(Pillar which, int framesAhead, float speed) const {
     return {left, which == upper ? top : top - gap - pillarHeight, pillarWidth, pillarHeight};
 }
 
+bool RingPair::isNearRing(float ballY) const {
+    return std::abs(ballY - ringCentre().y) < ringReach;
+}
+
+std::vector<RingPair::Hit> RingPair::hits(const Rect& ball) const {
+    std::vector<Hit> found;
+    if (hidden)
+        return found;
+    const float middle = ball.centre().y;
+    for (const auto which : {upper, lower}) {
+        const Rect box = pillar(which);
+        if (box.intersects(ball))
+            found.push_back({which, which == upper ? middle <= box.y + rim : middle >= box.top() - rim});
+    }
+    return found;
+}
+
 void RingPair::place() {
     back->setPosition(ringCentre());
     front->setPosition(ringCentre());
@@ -96,7 +113,7 @@ void Mode43::countRings() {
         if (pair.ringCounted || pair.ringCentre().x >= ball_->x())
             continue;
         pair.ringCounted = true;
-        if (std::abs(ball_->y() - pair.ringCentre().y) < ringReach) {
+        if (pair.isNearRing(ball_->y())) {
             scoreAt(ball_->worldBox().centre());
             musicManager->coinSound();
         }
@@ -104,25 +121,17 @@ void Mode43::countRings() {
 }
 
 void Mode43::testPillars() {
-    const Rect ball = ball_->boundingBox();
-    for (std::size_t i = 0; i < rings.size(); ++i) {
-        RingPair& pair = rings[i];
-        for (const auto which : {RingPair::upper, RingPair::lower}) {
-            const Rect pillar = pair.pillar(which);
-            if (pair.hidden || !pillar.intersects(ball))
-                continue;
-            const bool atRim = which == RingPair::upper ? ball_->y() <= pillar.y + RingPair::rim
-                                                        : ball_->y() >= pillar.top() - RingPair::rim;
-            if (atRim) {
-                // Even a pillar that has cost points already.
+    for (std::size_t i = 0; i < rings.size(); ++i)
+        for (const RingPair::Hit hit : rings[i].hits(ball_->boundingBox())) {
+            if (hit.atRim) {
+                // Even at a pillar that has cost points already.
                 culprit = i;
                 rimHit = true;
                 return;
             }
-            if (!pair.penalized[which])
-                penalize(pair, which);
+            if (!rings[i].penalized[hit.pillar])
+                penalize(rings[i], hit.pillar);
         }
-    }
 }
 
 void Mode43::penalize(RingPair& pair, RingPair::Pillar which) {

@@ -14,6 +14,10 @@ struct RingPair {
     static constexpr float rim = 40;
 
     enum Pillar { upper, lower };
+    struct Hit {
+        Pillar pillar;
+        bool atRim;
+    };
 
     Sprite* back = nullptr;
     Sprite* front = nullptr;
@@ -35,6 +39,10 @@ struct RingPair {
     /// Its box that many frames from now, at that scrolling speed.
     Rect pillar(Pillar which, int framesAhead = 0, float speed = 0) const;
     Vec2 ringCentre() const { return {x + pillarWidth / 2, gapTop() - gap / 2}; }
+    /// Whether a ball at that height passes the ring near enough to score.
+    bool isNearRing(float ballY) const;
+    /// The pillars that the ball's box meets now, judged by the height of its middle.
+    std::vector<Hit> hits(const Rect& ball) const;
     /// Puts the ring where the pillars are.
     void place();
 };

@@ -66,6 +66,8 @@ void Mode43::initBaseModeStruct() {
     thanks = {.key = "isThanksMode43"};
     // A pair is made whenever there are few enough.
     pillars = {.gap = RingPair::gap, .interval = 0, .groundZ = 14, .showsGround = false};
+    // The tap that sets the run going again after a continue also hops.
+    firstTouchOnlyResumes = false;
 }
 
 void Mode43::buildBoard() {
@@ -79,7 +81,9 @@ void Mode43::CreateZhuzi() {
         return;
     RingPair pair;
     pair.x = rings.empty() ? 1.4f * winSize.width : rings.back().x + pairSpacing;
-    pair.restingTop = 0.6f * winSize.height + static_cast<float>((getRandomNumber(0, 10) * 960 - 1920) / 25);
+    // In whole points, from 76 below to 268 above.
+    const int lift = (getRandomNumber(0, 10) * 960 - 1920) / 25;
+    pair.restingTop = 0.6f * winSize.height + static_cast<float>(lift);
     pair.bobWay = pair.restingTop > winSize.height / 2 + RingPair::gap ? -bobHeight : bobHeight;
     pair.back = &add<Sprite>({.z = ringBackZ, .scale = ringScale}, "image/ModeCircle43/circle1.png");
     pair.front = &add<Sprite>({.z = ringFrontZ, .scale = ringScale}, "image/ModeCircle43/circle1_2.png");
@@ -175,11 +179,6 @@ Node* Mode43::prepareResume() {
     bob();
     bringBack(*ball_, ballScale);
     return ball_;
-}
-
-void Mode43::funcOK() {
-    // The tap that sets the run going again also hops.
-    RunCourse::funcOK();
 }
 
 bool Mode43::fliesOn(Rect ball, Flight flight, int frame) const {

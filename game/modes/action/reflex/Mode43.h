@@ -63,7 +63,6 @@ private:
     void onHalt() override;
     void onLanded() override;
     Node* prepareResume() override;
-    void funcOK() override;
     void onAgainGame() override { restart(); }
     Move moveOnBoard() const override;
 

@@ -1,5 +1,6 @@
 #include "game/modes/action/reflex/Mode43.h"
 
+#include "engine/animation/ParticleSystem.h"
 #include "tests/support/MixTest.h"
 
 #include <algorithm>
@@ -98,6 +99,38 @@ TEST_F(PillarHop, AfterAContinueTheOldPairsStandStillAndTheTapThatGoesOnAlsoHops
     for (std::size_t i = 0; i < stillOld; ++i)
         EXPECT_FLOAT_EQ(game.ringPairs()[i].gapTop(), tops[tops.size() - stillOld + i]);
     EXPECT_NE(game.ringPairs().back().gapTop(), game.ringPairs().back().restingTop);
+}
+
+TEST_F(PillarHop, AfterARimHitTheContinueHidesThatPairWithABurstAboveAndBelowItsRing) {
+    const auto& game = openBoard<Mode43>(10042);
+    playTill(game, [&] { return game.score >= 6; });
+    // Hopping from the gap, the ball meets the upper pillar at its rim.
+    const auto reaching = [&] {
+        return std::ranges::find_if(game.ringPairs(), [&](const RingPair& pair) {
+            const float right = game.ball().boundingBox().right();
+            return pair.x <= right && pair.x > right - 5;
+        });
+    };
+    playTill(game, [&] { return reaching() != game.ringPairs().end() || !game.isUnderWay(); });
+    ASSERT_TRUE(game.isUnderWay());
+    const float hitTop = reaching()->restingTop;
+    for (int taps = 0; taps < 10 && game.isUnderWay(); ++taps) {
+        tap({320, 300});
+        step(2);
+    }
+    ASSERT_FALSE(game.isUnderWay());
+    EXPECT_GT(game.ball().y(), game.ball().height() / 2) << "a pillar, not the bottom";
+    ASSERT_TRUE(continueIsOffered());
+    takeContinue();
+    const auto hidden = std::ranges::find_if(game.ringPairs(), &RingPair::hidden);
+    ASSERT_NE(hidden, game.ringPairs().end());
+    EXPECT_FLOAT_EQ(hidden->restingTop, hitTop) << "the pair that was hit";
+    EXPECT_FALSE(hidden->back->isVisible() || hidden->front->isVisible());
+    EXPECT_EQ(std::ranges::count_if(game.ringPairs(), &RingPair::hidden), 1);
+    EXPECT_GE(findAll<ParticleSystem>().size(), 2U);
+    tap({320, 300});
+    playTill(game, [&] { return game.score >= 9; });
+    EXPECT_FALSE(game.reliveOffered) << "the hidden pair stands in the way no more";
 }
 
 } // namespace

@@ -156,6 +156,10 @@ void RoadCrossingMode::funcOK() {
     halted = false;
     ball_->setPosition(hopEnd);
     driveHitCarOff();
+    // The ball may have been hit on its way from another road: the car of the road that it ends on turns round too.
+    for (RoadCar* car : cars_)
+        if (std::abs(car->y() - ball_->boundingBox().centre().y) < laneHeight / 2)
+            car->sendBack();
     addReliveAct(*this, reliveGlowZ, toLocal(ball_->worldBox().centre()), reliveGlowScale);
     roleOut(*ball_, ballScale, [this] { resumeRun(); });
 }

@@ -24,7 +24,10 @@
 #include "game/modes/action/reflex/Mode158.h"
 #include "game/modes/action/reflex/Mode159.h"
 #include "game/modes/action/reflex/Mode36.h"
+#include "game/modes/action/reflex/Mode37.h"
+#include "game/modes/action/reflex/Mode43.h"
 #include "game/modes/action/reflex/Mode46.h"
+#include "game/modes/action/reflex/Mode50.h"
 #include "game/modes/action/reflex/Mode60.h"
 #include "game/modes/action/reflex/Mode61.h"
 #include "game/modes/action/reflex/Mode7.h"
@@ -45,8 +48,11 @@ GameTable actionGames() {
         {10016, {makeMode<Mode7>}},
         {10023, {makeMode<Mode27>, makeMode<Mode27b>}},
         {10034, {makeMode<Mode36>}},
+        {10036, {makeMode<Mode37>}},
+        {10042, {makeMode<Mode43>}},
         {10047, {makeMode<Mode49>, makeMode<Mode49>}},
         {10048, {makeMode<Mode46>}},
+        {10052, {makeMode<Mode50>}},
         {10058, {makeMode<Mode61>}},
         {10059, {makeMode<Mode60>}},
         {10064, {makeMode<Mode70>}},

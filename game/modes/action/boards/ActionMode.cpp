@@ -61,6 +61,8 @@ GestureHint& ActionMode::showWrittenHint(Vec2 position, std::optional<float> hei
 
 void ActionMode::funcOK() {
     RunCourse::funcOK();
+    if (!firstTouchOnlyResumes)
+        return;
     add<ResumePad>({.z = resumePadZ}, [this] {
         resumeOnTouch();
         hintStand.discard();

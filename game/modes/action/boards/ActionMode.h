@@ -46,6 +46,9 @@ protected:
     std::string olderBestKey;
     /// The board takes the tile colour as the menu left it, without drawing it again.
     bool keepsTileColor = false;
+    /// After a continue the next touch only resumes the run; without it, the game's own touch handler resumes it
+    /// with `resumeOnTouch` and plays on with the same touch.
+    bool firstTouchOnlyResumes = true;
     GestureHint* helpFinger = nullptr;
 
 private:

@@ -136,11 +136,18 @@ Move RoadCrossingMode::moveOnBoard() const {
 }
 
 Move SquareLane::nextMove() const {
+    // The big square stands highest about 16 frames into its jump, and stays clear of a stone for about 25.
+    constexpr float earliest = 13;
+    constexpr float latest = 18;
+    constexpr float aboveGround = 40;
     const SquareLane& lane = *this;
     const Rect left = lane.square(SquareLane::left).boundingBox();
     const Rect right = lane.square(SquareLane::right).boundingBox();
-    const float apart = right.centre().x - left.centre().x;
-    return tapIf(apart > 200 && apart < 300, {left.width > right.width ? 0.25f : 0.75f, 0.2f});
+    const float framesToMeet = (right.centre().x - left.centre().x) / (2 * lane.speed());
+    if (framesToMeet <= earliest || framesToMeet >= latest)
+        return {};
+    const float x = (left.width > right.width ? 0.25f : 0.75f) * windowSize().width;
+    return {{lane.toWorld({x, aboveGround})}};
 }
 
 } // namespace nivaro

@@ -15,7 +15,6 @@ namespace {
 
 constexpr Size capSize{118, 54};
 constexpr Color passedColor{150, 150, 150};
-constexpr float ballScale = 0.28f;
 constexpr int bobTag = 1001;
 constexpr float deathFallGrowth = 1.13f;
 
@@ -46,13 +45,15 @@ void PillarPair::markPassed() {
 void PillarFlightMode::buildBoard() {
     const bool isPhone = winSize.height > 1024;
     ground = &add<GroundStrip>({.at = {0, winSize.height / 2 - 380 - (isPhone ? 80 : 40)}, .z = pillars.groundZ});
-    addHills(*this, ground->top() - 20);
+    ground->setVisible(pillars.showsGround);
+    if (pillars.showsGround)
+        addHills(*this, ground->top() - 20);
 
     ball_ = &add<Sprite>({.z = 8, .scale = ballScale},
                          fmt::format("image/universal/ball0{}.png", getRandomNumber(0, 4) + 1));
     home = winSize.centre() + Vec2{-110, ball_->height() / 4};
     ball_->setPosition(home);
-    ball_->run(act::forever(act::thereAndBack(act::moveBy(0.3f, {0, 20}))), bobTag);
+    bob();
     showHint("helpFinger.png", ball_->position() + Vec2{110, -20});
     // The ground rolls before the first flap too.
     schedule(&PillarFlightMode::BgPosUpate);
@@ -61,10 +62,15 @@ void PillarFlightMode::buildBoard() {
     whileUnderWay(&PillarFlightMode::fly);
 }
 
+void PillarFlightMode::bob() {
+    ball_->run(act::forever(act::thereAndBack(act::moveBy(0.3f, {0, 20}))), bobTag);
+}
+
 bool PillarFlightMode::onTouchBegan(const Touch&) {
     // The note comes first, since the first pillars read their pictures.
     musicManager->autoPlayMusic();
-    if (!gameStarted)
+    // A game without the pad that takes the first touch after a continue flaps with that touch too.
+    if (!gameStarted || resumeOnTouch())
         takeOff();
     flight_.launch(flapSpeed);
     return true;
@@ -141,6 +147,7 @@ void PillarFlightMode::HoresDie() {
     }
     unschedule(&PillarFlightMode::HoresDie);
     ball_->setY(ground->top());
+    onLanded();
     if (pillars.dimsAtEnd)
         add<ColorLayer>({.z = 11}, colors::black.withAlpha(150));
     settleLoss(Loss::crash);

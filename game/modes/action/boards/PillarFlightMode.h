@@ -38,6 +38,8 @@ struct PillarRules {
     int groundZ = 12;
     /// The game darkens once the ball lies on the ground.
     bool dimsAtEnd = false;
+    /// The ground is only where a fallen ball comes to rest.
+    bool showsGround = true;
 };
 
 /// A ball that each tap throws upwards, between pillars that come from the right. Each pair passed scores.
@@ -52,32 +54,41 @@ public:
     const std::vector<PillarPair*>& pairs() const { return pairs_; }
 
 protected:
+    static constexpr float ballScale = 0.28f;
+
     void buildBoard() override;
     Node* prepareResume() override;
     Move moveOnBoard() const override;
+    bool onTouchBegan(const Touch&) override;
+
+    /// A new pair, or none yet.
+    virtual void CreateZhuzi();
+    /// Each frame, before the ball moves.
+    virtual void AutoMoved();
+    virtual void Score();
+    virtual bool hasCrashed() const;
+    /// The fallen ball has come to rest, and the continue or the result follows.
+    virtual void onLanded() {}
+    /// Bobs until the first flap, and again after a continue.
+    void bob();
 
     PillarRules pillars;
-
-private:
-    bool onTouchBegan(const Touch&) override;
-    void takeOff();
-    void CreateZhuzi();
-
-    // Each frame.
-    void BgPosUpate();
-    void fly();
-    void AutoMoved();
-    void Score();
-    void HoresDown();
-
-    bool hasCrashed() const;
-    void crash();
-    void HoresDie();
-
     Flight flight_{.damping = 0.85, .leastRise = 1.4f};
     Sprite* ball_ = nullptr;
     /// Where the ball waits for its first flap, and comes back after a continue.
     Vec2 home;
+
+private:
+    void takeOff();
+
+    // Each frame.
+    void BgPosUpate();
+    void fly();
+    void HoresDown();
+
+    void crash();
+    void HoresDie();
+
     GroundStrip* ground = nullptr;
     std::vector<PillarPair*> pairs_;
 };

@@ -35,6 +35,10 @@ constexpr float hopTime = 0.15f;
 constexpr float settleTime = 0.05f;
 constexpr int mostBackSteps = 3;
 constexpr float blinkSeconds = 1.2f;
+constexpr float hitCarClearance = 110;
+constexpr float driveOffSeconds = 2;
+constexpr int reliveGlowZ = 10;
+constexpr float reliveGlowScale = 0.5f;
 
 } // namespace
 
@@ -139,10 +143,39 @@ void RoadCrossingMode::renewLanes() {
 }
 
 void RoadCrossingMode::runOver(RoadCar& car) {
+    hitCar = &car;
     ball_->stopAllActions();
     car.run(act::blink(blinkSeconds, 8));
     lose(Loss::crash, blinkSeconds);
     CameraShockBig();
+}
+
+void RoadCrossingMode::funcOK() {
+    if (!clearsHitCar)
+        return ActionMode::funcOK();
+    halted = false;
+    ball_->setPosition(hopEnd);
+    driveHitCarOff();
+    // The ball may have been hit on its way from another road: the car of the road that it ends on turns round too.
+    for (RoadCar* car : cars_)
+        if (std::abs(car->y() - ball_->boundingBox().centre().y) < laneHeight / 2)
+            car->sendBack();
+    addReliveAct(*this, reliveGlowZ, toLocal(ball_->worldBox().centre()), reliveGlowScale);
+    roleOut(*ball_, ballScale, [this] { resumeRun(); });
+}
+
+void RoadCrossingMode::driveHitCarOff() {
+    if (!hitCar)
+        return;
+    // Away from the ball, along its road, towards the nearer edge's far side.
+    const float away = ball_->x() < winSize.width / 2 ? 1.0f : -1.0f;
+    hitCar->stopAllActions();
+    hitCar->setVisible(true);
+    hitCar->setFlippedX(away < 0);
+    hitCar->setX(ball_->x() + away * hitCarClearance);
+    hitCar->run(act::sequence(act::moveBy(driveOffSeconds, {away * winSize.width, 0}), act::removeSelf()));
+    std::erase(cars_, hitCar);
+    hitCar = nullptr;
 }
 
 Node* RoadCrossingMode::prepareResume() {

@@ -43,7 +43,13 @@ protected:
     void addBackdrop() override {}
     void buildBoard() override;
     Node* prepareResume() override;
+    void funcOK() override;
     Move moveOnBoard() const override;
+    bool onTouchBegan(const Touch&) override;
+
+    /// After a continue the car that hit the ball drives off, and play goes on as soon as the ball is back, without
+    /// a touch.
+    bool clearsHitCar = false;
 
 private:
     enum class Surface { lightGrass, darkGrass, road };
@@ -54,8 +60,8 @@ private:
     void carAutoMoved();
     void renewLanes();
     void runOver(RoadCar& car);
+    void driveHitCarOff();
 
-    bool onTouchBegan(const Touch&) override;
     void onTouchMoved(const Touch& touch) override { lastMove = touch.delta(); }
     void onTouchEnded(const Touch&) override;
     void hopForward();
@@ -69,6 +75,7 @@ private:
     /// Both lowest first.
     std::vector<Node*> lanes;
     std::vector<RoadCar*> cars_;
+    RoadCar* hitCar = nullptr;
     /// Where the ball's last hop ends, in the world's space.
     Vec2 hopEnd;
     Surface lastSurface = Surface::darkGrass;

@@ -15,6 +15,10 @@ constexpr float fallSeconds = 0.3f;
 constexpr float spinDegrees = 540;
 constexpr float framesPerSecond = 60;
 
+const char* lockOf(SquareLane::Side side) {
+    return side == SquareLane::left ? "left jump" : "right jump";
+}
+
 } // namespace
 
 SquareLane::SquareLane(SquareLaneRules rules) : rules(std::move(rules)) {
@@ -38,7 +42,7 @@ void SquareLane::createStone(float headStart) {
 }
 
 bool SquareLane::tileJump(Side side) {
-    const char* lock = side == left ? "left jump" : "right jump";
+    const char* lock = lockOf(side);
     if (isScheduled(lock))
         return false;
     scheduleOnce(lock, riseSeconds + fallSeconds, [] {});
@@ -47,6 +51,11 @@ bool SquareLane::tileJump(Side side) {
         act::sequence(act::sineOut(act::moveBy(riseSeconds, rise)), act::sineIn(act::moveBy(fallSeconds, -rise))),
         act::rotateBy(riseSeconds + fallSeconds, side == left ? spinDegrees : -spinDegrees)));
     return true;
+}
+
+void SquareLane::releaseJumps() {
+    for (const Side side : {left, right})
+        unschedule(lockOf(side));
 }
 
 void SquareLane::slide() {

@@ -32,6 +32,8 @@ public:
     const Node& square(Side side) const { return *squares[side]; }
     /// False while that side's last jump lasts.
     bool tileJump(Side side);
+    /// Either square may jump again at once.
+    void releaseJumps();
     /// One frame.
     void slide();
     /// Whether the squares touch, spin and all.
@@ -43,8 +45,9 @@ public:
     void markCounted() { counted = true; }
     /// How long the big square takes from a collision to the window's edge.
     float secondsToLeave() const;
-    /// A jump of the big square when the stone is at the right distance.
+    /// A jump of the big square when the stone is at the right distance, by a tap just above the ground.
     Move nextMove() const;
+    float speed() const { return rules.speed; }
 
 private:
     void createStone(float headStart);

@@ -119,6 +119,11 @@ void tapOffCentre(MixTest& bot, const ModeBase& game) {
     bot.tap({320, 300});
 }
 
+/// Hops forward without looking until a car hits the ball.
+void hopBlindly(MixTest& bot, const ModeBase& game) {
+    bot.loseRun(game);
+}
+
 /// Tilts the ball off the platforms.
 void tiltAway(MixTest& bot, const ModeBase& game) {
     bot.loseRun(game);
@@ -271,8 +276,11 @@ const ActionGame games[] = {
     {.id = 10016, .points = 0, .lose = missBelow, .hasContinue = false, .isDuel = true},
     {.id = 10023, .points = 20, .hasContinue = false},
     {.id = 10034, .lose = tiltAway},
+    {.id = 10036, .playsOnAtOnce = true},
+    {.id = 10042},
     {.id = 10047, .points = 20, .lose = fillTheBoard, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
+    {.id = 10052, .lose = hopBlindly, .playsOnAtOnce = true},
     {.id = 10058, .points = 10, .playsOnATablet = false},
     {.id = 10059, .lose = meetABox},
     {.id = 10064, .points = 10, .hasContinue = false},

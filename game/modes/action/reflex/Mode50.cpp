@@ -1,0 +1,29 @@
+#include "game/modes/action/reflex/Mode50.h"
+
+#include <algorithm>
+
+namespace nivaro {
+namespace {
+
+constexpr int mostDiamonds = 100;
+
+} // namespace
+
+void Mode50::initBaseModeStruct() {
+    scoreBoardId = "com.quillmere.NV4_tarvix_1";
+    olderBestKey = numbered("bestNumMode50_", modeID);
+    thanks = {.key = "isThanksMode50", .englishSize = 33, .chineseSize = 36};
+    clearsHitCar = true;
+}
+
+bool Mode50::onTouchBegan(const Touch& touch) {
+    // The cars drive from the start; the first touch only clears the help away.
+    start();
+    return RoadCrossingMode::onTouchBegan(touch);
+}
+
+int Mode50::earnedDiamonds() const {
+    return std::min(RoadCrossingMode::earnedDiamonds(), mostDiamonds);
+}
+
+} // namespace nivaro

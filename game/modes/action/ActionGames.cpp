@@ -1,3 +1,4 @@
+#include "game/modes/action/bricks/Mode113.h"
 #include "game/modes/action/physics/Mode154.h"
 #include "game/modes/action/physics/Mode155.h"
 #include "game/modes/action/physics/Mode156.h"
@@ -61,6 +62,7 @@ GameTable actionGames() {
         {97953, {makeMode<Mode135>}},
         {97955, {makeMode<ModeFidgetSpinner136>}},
         {97960, {makeMode<EighthMainGame>}},
+        {300008, {makeMode<Mode113>}},
         {300010, {makeMode<Mode111>}},
         {300012, {makeMode<MBSortingLayer>}},
         {300020, {makeMode<Mode130>}},

@@ -266,18 +266,75 @@ Move Mode113::dragToAim(float degrees) const {
     return {.points = {from}, .swipe = Vec2{std::sin(radians), std::cos(radians)} * dragLength};
 }
 
+namespace {
+
+/// The nearest wall or block on a ray, and the pick-ups before it.
+class RayHits final : public b2RayCastCallback {
+public:
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        if (fixture->GetBody()->GetType() == b2_dynamicBody)
+            return -1;
+        if (fixture->IsSensor()) {
+            pickUps.emplace_back(fixture->GetBody(), fraction);
+            return -1;
+        }
+        nearest = fixture;
+        at = point;
+        facing = normal;
+        share = fraction;
+        return fraction;
+    }
+
+    b2Fixture* nearest = nullptr;
+    b2Vec2 at;
+    b2Vec2 facing;
+    float share = 1;
+    std::vector<std::pair<b2Body*, float>> pickUps;
+};
+
+} // namespace
+
+int Mode113::foreseenHits(float degrees) const {
+    // A ray that bounces as a ball would, counting the blocks it meets and, more, the +1 balls it passes.
+    constexpr int bounces = 10;
+    constexpr float reach = 20;
+    constexpr int pickUpWorth = 4;
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    b2Vec2 from = toMetres(launchPoint());
+    b2Vec2 way(std::sin(radians), std::cos(radians));
+    std::vector<b2Body*> taken;
+    int hits = 0;
+    for (int bounce = 0; bounce < bounces; ++bounce) {
+        RayHits ray;
+        m_world->RayCast(&ray, from, from + reach * way);
+        for (const auto& [body, share] : ray.pickUps)
+            if (share <= ray.share && std::ranges::find(taken, body) == taken.end()) {
+                taken.push_back(body);
+                hits += pickUpWorth;
+            }
+        if (!ray.nearest || ray.nearest->GetBody() == m_floor)
+            break;
+        if (ray.nearest->GetBody() != m_walls)
+            ++hits;
+        way -= 2 * b2Dot(way, ray.facing) * ray.facing;
+        from = ray.at + 0.01f * ray.facing;
+    }
+    return hits;
+}
+
 Move Mode113::moveOnBoard() const {
     if (!isAiming())
         return {};
-    // The lowest piece, a +1 ball before a block of the same row.
-    const Mode113BaseUnit* target = nullptr;
-    for (const Mode113BaseUnit* unit : m_units)
-        if (!target || unit->row < target->row || (unit->row == target->row && unit->unitType == eUnitType::extraBall))
-            target = unit;
-    if (!target)
-        return dragToAim(0);
-    const Vec2 way = target->position() - launchPoint();
-    return dragToAim(std::clamp(std::atan2(way.x, way.y) * 180 / std::numbers::pi_v<float>, -79.0f, 79.0f));
+    constexpr int widest = 79;
+    constexpr int stride = 2;
+    int best = 0;
+    int bestHits = -1;
+    for (int degrees = -widest; degrees <= widest; degrees += stride)
+        if (const int hits = foreseenHits(static_cast<float>(degrees)); hits > bestHits) {
+            best = degrees;
+            bestHits = hits;
+        }
+    return dragToAim(static_cast<float>(best));
 }
 
 } // namespace nivaro

@@ -41,7 +41,9 @@ private:
     void initBaseModeStruct() override;
     void addBackdrop() override {}
     void buildBoard() override;
+    /// The bot's aim: the one whose path, bounce by bounce, meets the most.
     Move moveOnBoard() const override;
+    int foreseenHits(float degrees) const;
 
     // Screen and flow.
     void addLayers();

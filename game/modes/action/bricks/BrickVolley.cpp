@@ -110,6 +110,14 @@ void Mode113::onTouchEnded(const Touch& touch) {
     m_aimLine->setVisible(false);
 }
 
+bool Mode113::showsBounce() const {
+    return m_bounceSegment && m_bounceSegment->isVisible();
+}
+
+bool Mode113::showsAimLine() const {
+    return m_aimLine->isVisible();
+}
+
 void Mode113::clearVector() {
     if (!m_probe)
         return;

@@ -34,6 +34,10 @@ public:
     /// Whole degrees, of the present drag once it aims.
     std::optional<int> aimAngle() const { return m_aimAngle; }
 
+    /// The short piece of the aim line that shows the path after the first bounce.
+    bool showsBounce() const;
+    bool showsAimLine() const;
+
     /// The drag that aims at the angle, from below the balls.
     Move dragToAim(float degrees) const;
 

@@ -68,8 +68,9 @@ void Mode113::buildBoard() {
     m_rowStep = 91;
     initPhysics();
     addLayers();
-    // The numbers of the top bar stand on its dark grey.
-    scoreLabel->setColor(colors::white);
+    // The level stands on the dark grey of the top bar.
+    scoreLabel->setTextColor(colors::white);
+    scoreLabel->setOutline(colors::clear, 0);
     initEdge();
     m_ballCountLabel = &add<BitmapLabel>({.scale = 0.5f, .color = barColor, .visible = false}, "x1", countFont);
     addAimLine();

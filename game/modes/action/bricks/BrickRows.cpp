@@ -64,13 +64,13 @@ void Mode113::moveUnit(float seconds) {
     std::vector<Mode113BaseUnit*> bottom;
     for (Mode113BaseUnit* unit : m_units) {
         unit->placeAt(unit->position() - Vec2{0, rest});
-        if (unit->row == 0) {
+        if (unit->m_row == 0) {
             bottom.push_back(unit);
             lossPending = lossPending || unit->isBlock();
         }
     }
     for (Mode113BaseUnit* unit : bottom) {
-        if (unit->unitType != eUnitType::extraBall)
+        if (unit->m_unitType != eUnitType::extraBall)
             return loseAtTheBottom();
         ++m_extraBalls;
         ++m_ballCountShown;

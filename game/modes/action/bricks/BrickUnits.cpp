@@ -71,21 +71,21 @@ std::unique_ptr<Mode113BaseUnit> Mode113BaseUnit::create(eUnitType kind, int val
 void Mode113BaseUnit::setNumber(int level) {
     count = bricks::BlockCount::forLevel(level);
     if (count.doubled)
-        setPicture(doubledTexture);
+        setPicture(m_doubledTexture);
 }
 
 void Mode113BaseUnit::updateBgColor(int level) {
     if (isBlock())
-        setColor(bricks::blockTint(count, level, colorLow, colorHigh));
+        setColor(bricks::blockTint(count, level, m_colorLow, m_colorHigh));
 }
 
 bool Mode113BaseUnit::updateText(int level, bool blink) {
-    if (!numberLabel || count.number <= 0)
+    if (!m_numberLabel || count.number <= 0)
         return false;
     const bool shattered = count.hit();
-    numberLabel->setNumber(count.number);
+    m_numberLabel->setNumber(count.number);
     if (shattered)
-        setPicture(normalTexture);
+        setPicture(m_normalTexture);
     else if (blink && !hasAction(blinkTag))
         run(act::blink(0.01f, 1), blinkTag);
     updateBgColor(level);
@@ -93,31 +93,31 @@ bool Mode113BaseUnit::updateText(int level, bool blink) {
 }
 
 bool Mode113BaseUnit::isBalance() {
-    if (!body)
+    if (!m_body)
         return false;
-    const b2Vec2 velocity = body->GetLinearVelocity();
+    const b2Vec2 velocity = m_body->GetLinearVelocity();
     const auto push = bricks::wallNudge(std::atan2(velocity.y, velocity.x) * degreesPerRadian);
     if (!push)
         return false;
-    nudge = *push;
+    m_nudge = *push;
     return true;
 }
 
 void Mode113BaseUnit::adjustBalance() {
-    if (body && body->GetType() == b2_dynamicBody) {
-        const b2Vec2 velocity = body->GetLinearVelocity() + b2Vec2(nudge.x, nudge.y);
-        body->SetLinearVelocity(velocity);
+    if (m_body && m_body->GetType() == b2_dynamicBody) {
+        const b2Vec2 velocity = m_body->GetLinearVelocity() + b2Vec2(m_nudge.x, m_nudge.y);
+        m_body->SetLinearVelocity(velocity);
         if (velocity.LengthSquared() > 0)
-            body->SetAwake(true);
+            m_body->SetAwake(true);
     }
-    nudge = {};
+    m_nudge = {};
 }
 
 void Mode113BaseUnit::initColor() {
     const auto& colours = Mode113JsonManager::getInstance().colorMap;
     if (const auto found = colours.find(Mode113DataManager::getInstance().getRandColor()); found != colours.end()) {
-        colorLow = found->second.color2;
-        colorHigh = found->second.color1;
+        m_colorLow = found->second.color2;
+        m_colorHigh = found->second.color1;
     }
 }
 
@@ -130,18 +130,18 @@ void Mode113BaseUnit::setCell(int newColumn, int newRow) {
 void Mode113BaseUnit::placeAt(Vec2 position, bool movesBody) {
     const auto& data = Mode113DataManager::getInstance();
     setPosition(position);
-    column = static_cast<int>((position.x - data.boardLeft) / m_cellWidth);
-    row = static_cast<int>((position.y - data.boardBottom) / m_cellHeight);
-    if (body && movesBody)
-        body->SetTransform(toMetres(position), -rotation() * radiansPerDegree);
+    m_column = static_cast<int>((position.x - data.boardLeft) / m_cellWidth);
+    m_row = static_cast<int>((position.y - data.boardBottom) / m_cellHeight);
+    if (m_body && movesBody)
+        m_body->SetTransform(toMetres(position), -rotation() * radiansPerDegree);
 }
 
 void Mode113BaseUnit::destroyBody() {
-    // Unbound first, so that the contacts that end with the body find no unit.
-    if (body)
-        body->GetUserData().pointer = 0;
-    Mode113Box2dHelper::destroyBody(body);
-    body = nullptr;
+    // Unbound first, so that the contacts that end with the m_body find no unit.
+    if (m_body)
+        m_body->GetUserData().pointer = 0;
+    Mode113Box2dHelper::destroyBody(m_body);
+    m_body = nullptr;
 }
 
 void Mode113BaseUnit::addShadow(std::string_view picture, std::string_view name) {
@@ -149,8 +149,8 @@ void Mode113BaseUnit::addShadow(std::string_view picture, std::string_view name)
 }
 
 void Mode113BaseUnit::addNumber(Vec2 fraction) {
-    numberLabel = &add<BitmapLabel>({.at = size().at(fraction), .scale = numberScale, .color = numberColor},
-                                    std::to_string(count.number), numberFont);
+    m_numberLabel = &add<BitmapLabel>({.at = size().at(fraction), .scale = numberScale, .color = numberColor},
+                                      std::to_string(count.number), numberFont);
 }
 
 bool Mode113BaseUnit::useArt(int artId) {
@@ -158,17 +158,17 @@ bool Mode113BaseUnit::useArt(int artId) {
     const auto found = art.find(artId);
     if (found == art.end())
         return false;
-    normalTexture = unitFolder + found->second.normal + ".png";
-    doubledTexture = unitFolder + found->second.special + ".png";
+    m_normalTexture = unitFolder + found->second.normal + ".png";
+    m_doubledTexture = unitFolder + found->second.special + ".png";
     initColor();
-    setPicture(normalTexture);
+    setPicture(m_normalTexture);
     return true;
 }
 
 // The pieces
 
-Mode113Ball::Mode113Ball(int id) : ballId(id) {
-    unitType = eUnitType::ball;
+Mode113Ball::Mode113Ball(int id) : m_ballId(id) {
+    m_unitType = eUnitType::ball;
     const auto& balls = Mode113JsonManager::getInstance().ballMap;
     if (const auto found = balls.find(id); found != balls.end())
         setPicture(ballFolder + found->second.name + ".png");
@@ -178,37 +178,37 @@ Mode113Ball::Mode113Ball(int id) : ballId(id) {
 
 void Mode113Ball::addEffectParticle() {
     const auto& balls = Mode113JsonManager::getInstance().ballMap;
-    const auto found = balls.find(ballId);
+    const auto found = balls.find(m_ballId);
     if (found == balls.end() || found->second.tailing.empty() || !parent())
         return;
-    trail =
+    m_trail =
         &parent()->add<ParticleSystem>({.at = position(), .z = z() - 1}, ballFolder + found->second.tailing + ".plist",
                                        ParticleOptions{.removeWhenFinished = false});
-    lastPosition = position();
+    m_lastPosition = position();
     schedule(&Mode113Ball::updateParticle, 1.0f / 60);
 }
 
 void Mode113Ball::removeEffect() {
-    trail.discard();
+    m_trail.discard();
     unschedule(&Mode113Ball::updateParticle);
 }
 
 void Mode113Ball::updateParticle() {
-    if (!trail)
+    if (!m_trail)
         return;
-    trail->setPosition(position());
-    const Vec2 d = position() - lastPosition;
+    m_trail->setPosition(position());
+    const Vec2 d = position() - m_lastPosition;
     if (d.x != 0 && d.y != 0)
-        trail->setRotation(90 - std::atan2(d.y, d.x) * degreesPerRadian);
+        m_trail->setRotation(90 - std::atan2(d.y, d.x) * degreesPerRadian);
     else if (d.x == 0)
-        trail->setRotation(0);
+        m_trail->setRotation(0);
     else
-        trail->setRotation(d.x < 0 ? -90 : 90);
-    lastPosition = position();
+        m_trail->setRotation(d.x < 0 ? -90 : 90);
+    m_lastPosition = position();
 }
 
 Mode113Square::Mode113Square(int level) {
-    unitType = eUnitType::square;
+    m_unitType = eUnitType::square;
     useArt(squareArt);
     addShadow("KRV_Yinying.png");
     setNumber(level);
@@ -218,7 +218,7 @@ Mode113Square::Mode113Square(int level) {
 }
 
 Mode113Triangle::Mode113Triangle(int level) {
-    unitType = eUnitType::triangle;
+    m_unitType = eUnitType::triangle;
     // The orientation comes from the plain generator, which each new row reseeds from the clock.
     const int corner = rand31() % 4;
     useArt(firstTriangleArt + corner);
@@ -230,7 +230,7 @@ Mode113Triangle::Mode113Triangle(int level) {
 }
 
 Mode113Prop::Mode113Prop(eUnitType kind) {
-    unitType = kind;
+    m_unitType = kind;
     setPicture(std::string(unitFolder) + (kind == eUnitType::coin ? "KRV_Jinbi.png" : "KRV_Jiangli.png"));
     addShadow("KRV_Yinying6.png", "shadow");
     const b2FixtureDef def = unitFixture(pieceCategory, pieceGroup, true);
@@ -239,7 +239,7 @@ Mode113Prop::Mode113Prop(eUnitType kind) {
 }
 
 Mode113Resist::Mode113Resist() {
-    unitType = eUnitType::blocker;
+    m_unitType = eUnitType::blocker;
     setPicture(std::string(ballFolder) + "KRV_Qiu.png");
     const b2FixtureDef def = unitFixture(pieceCategory, pieceGroup);
     Mode113Box2dHelper::createCircleBody(*this, &def, b2_staticBody);
@@ -313,10 +313,62 @@ b2Body* Mode113Box2dHelper::createPolygonBody(const std::vector<Vec2>& points, c
 b2Body* Mode113Box2dHelper::bind(Mode113BaseUnit& unit, b2Body* body) {
     if (!body)
         return nullptr;
-    unit.body = body;
+    unit.m_body = body;
     body->GetUserData().pointer = reinterpret_cast<std::uintptr_t>(&unit);
     body->SetTransform(toMetres(unit.position()), -unit.rotation() * radiansPerDegree);
     return body;
+}
+
+void Mode113Box2dHelper::setRotation(Mode113BaseUnit& unit, float degrees) {
+    unit.setRotation(degrees);
+    unit.placeAt(unit.position());
+}
+
+void Mode113Box2dHelper::setSpeed(Mode113BaseUnit& unit, float speed, float degrees) {
+    setRotation(unit, 360 - degrees);
+    const float radians = degrees * radiansPerDegree;
+    setLineVelocity(unit, std::cos(radians) * speed, std::sin(radians) * speed);
+}
+
+void Mode113Box2dHelper::setLineVelocity(Mode113BaseUnit& unit, float vx, float vy) {
+    if (unit.m_body && unit.m_body->GetType() == b2_dynamicBody)
+        unit.m_body->SetLinearVelocity(toMetres({vx, vy}));
+}
+
+Vec2 Mode113Box2dHelper::getLocalContactPosition(b2Contact& contact, const Mode113BaseUnit& unit) {
+    if (!unit.m_body)
+        return {};
+    b2WorldManifold manifold;
+    contact.GetWorldManifold(&manifold);
+    const b2Vec2 local = unit.m_body->GetLocalPoint(manifold.points[0]);
+    return Vec2{local.x, local.y} * bricks::pixelsPerMetre;
+}
+
+bool Mode113Box2dHelper::IsType(Mode113BaseUnit*& a, Mode113BaseUnit*& b, int tagA, int tagB) {
+    if (!a || !b)
+        return false;
+    if (a->tag() == tagB && b->tag() == tagA)
+        std::swap(a, b);
+    return a->tag() == tagA && b->tag() == tagB;
+}
+
+bool Mode113Box2dHelper::getContactNode(b2Contact& contact, Mode113BaseUnit*& a, Mode113BaseUnit*& b) {
+    a = unitOf(contact.GetFixtureA()->GetBody());
+    b = unitOf(contact.GetFixtureB()->GetBody());
+    return a && b;
+}
+
+void Mode113Box2dHelper::resetNode(Mode113BaseUnit& unit) {
+    if (b2Body* body = unit.m_body) {
+        body->SetEnabled(true);
+        if (body->GetType() == b2_dynamicBody) {
+            body->SetLinearVelocity({0, 0});
+            body->SetAngularVelocity(0);
+        }
+    }
+    unit.setRotation(0);
+    unit.setVisible(true);
+    unit.setOpacity(255);
 }
 
 float Mode113Box2dHelper::getAngle(Vec2 from, Vec2 to) {

@@ -25,7 +25,7 @@ public:
     /// Null for a kind outside 1 to 6. `value` is the level of a block and the skin of a ball.
     static std::unique_ptr<Mode113BaseUnit> create(eUnitType kind, int value);
 
-    bool isBlock() const { return unitType == eUnitType::triangle || unitType == eUnitType::square; }
+    bool isBlock() const { return m_unitType == eUnitType::triangle || m_unitType == eUnitType::square; }
     /// The block's number: a tenth level's is doubled and shows the doubled art.
     void setNumber(int level);
     void updateBgColor(int level);
@@ -48,24 +48,24 @@ public:
 
     float m_cellWidth = bricks::cellSize;
     float m_cellHeight = bricks::cellSize;
-    int column = 0;
-    int row = 0;
-    eUnitType unitType = eUnitType::square;
+    int m_column = 0;
+    int m_row = 0;
+    eUnitType m_unitType = eUnitType::square;
     bricks::BlockCount count;
-    BitmapLabel* numberLabel = nullptr;
-    std::string normalTexture;
-    std::string doubledTexture;
+    BitmapLabel* m_numberLabel = nullptr;
+    std::string m_normalTexture;
+    std::string m_doubledTexture;
     /// One hit for each touch.
-    bool contactStatus = false;
+    bool m_contactStatus = false;
     /// A ball in flight.
-    bool movingStatus = false;
+    bool m_movingStatus = false;
     /// A landed ball on its way to the first one.
-    bool launchMoving = false;
-    Color colorLow = colors::black;
-    Color colorHigh = colors::black;
-    b2Body* body = nullptr;
+    bool m_launchMoving = false;
+    Color m_colorLow = colors::black;
+    Color m_colorHigh = colors::black;
+    b2Body* m_body = nullptr;
     /// Metres a second, for the step after a wall.
-    Vec2 nudge;
+    Vec2 m_nudge;
 
 protected:
     void addShadow(std::string_view picture, std::string_view name = {});
@@ -82,11 +82,11 @@ public:
     void removeEffect() override;
     void updateParticle();
 
-    Vec2 lastPosition;
-    int ballId = 0;
+    Vec2 m_lastPosition;
+    int m_ballId = 0;
 
 private:
-    Handle<ParticleSystem> trail;
+    Handle<ParticleSystem> m_trail;
 };
 
 class Mode113Square final : public Mode113BaseUnit {
@@ -112,6 +112,9 @@ public:
     Mode113Resist();
 };
 
+/// Draws the board's world, 100 points a metre, to compare bodies with their pictures. The game attaches none.
+using Mode113DrawBox2dHelper = Box2dDebugDraw;
+
 /// Binds units to bodies of the board's world, 100 points a metre.
 class Mode113Box2dHelper {
 public:
@@ -124,8 +127,22 @@ public:
     static b2Body* createCircleBody(Mode113BaseUnit& unit, const b2FixtureDef* def, b2BodyType type);
     static b2Body* createTriangleBody(Mode113BaseUnit& unit, int artId, const b2FixtureDef* def, b2BodyType type);
     static b2Body* createPolygonBody(const std::vector<Vec2>& points, const b2FixtureDef* def, b2BodyType type);
+    /// Turns the unit, degrees clockwise, and its body with it.
+    static void setRotation(Mode113BaseUnit& unit, float degrees);
+    /// Turns it to 360 - `degrees` and sends a dynamic body that way, `speed` points a second.
+    static void setSpeed(Mode113BaseUnit& unit, float speed, float degrees);
+    /// Points a second.
+    static void setLineVelocity(Mode113BaseUnit& unit, float vx, float vy);
     /// Degrees anticlockwise from the right; exact on the axes.
     static float getAngle(Vec2 from, Vec2 to);
+    /// Where the contact's first point lies on the unit's body, in points.
+    static Vec2 getLocalContactPosition(b2Contact& contact, const Mode113BaseUnit& unit);
+    /// Whether the tags of the two are those given, in either order; `a` and `b` then stand in that order.
+    static bool IsType(Mode113BaseUnit*& a, Mode113BaseUnit*& b, int tagA, int tagB);
+    /// The units of the contact's two bodies; false unless both have one.
+    static bool getContactNode(b2Contact& contact, Mode113BaseUnit*& a, Mode113BaseUnit*& b);
+    /// Upright, shown, opaque and at rest.
+    static void resetNode(Mode113BaseUnit& unit);
     static void destroyBody(b2Body* body);
     static Mode113BaseUnit* unitOf(const b2Body* body);
 

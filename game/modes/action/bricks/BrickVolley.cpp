@@ -85,7 +85,7 @@ void Mode113::onTouchMoved(const Touch& touch) {
     if (m_aimPreview && aim != m_aimAngle) {
         m_aimAngle = aim;
         const float radians = static_cast<float>(*aim) * radiansPerDegree;
-        setVelocity(*m_probe->body, metresPerSecond * b2Vec2(std::sin(radians), std::cos(radians)));
+        setVelocity(*m_probe->m_body, metresPerSecond * b2Vec2(std::sin(radians), std::cos(radians)));
         m_aimDirty = true;
         m_aiming = true;
     }
@@ -121,7 +121,7 @@ bool Mode113::showsAimLine() const {
 void Mode113::clearVector() {
     if (!m_probe)
         return;
-    setVelocity(*m_probe->body, {0, 0});
+    setVelocity(*m_probe->m_body, {0, 0});
     if (!m_balls.empty())
         m_probe->placeAt(launchPoint());
 }
@@ -133,7 +133,7 @@ void Mode113::previewAim(float seconds) {
     std::vector<Vec2> path;
     for (int i = 0; i < previewSteps; ++i) {
         m_world->Step(seconds, 8, 3);
-        path.push_back(points(m_probe->body->GetPosition()));
+        path.push_back(points(m_probe->m_body->GetPosition()));
     }
     const bricks::AimReach reach = bricks::readAimPath(launch, path, m_previewBounceLimit);
     if (static_cast<std::size_t>(reach.index) + 1 >= path.size())
@@ -182,9 +182,9 @@ void Mode113::launchBall(std::size_t index) {
     if (index >= m_balls.size())
         return m_ballCountLabel->setVisible(false);
     Mode113BaseUnit& ball = *m_balls[index];
-    ball.movingStatus = true;
+    ball.m_movingStatus = true;
     ball.setVisible(true);
-    setVelocity(*ball.body, metresPerSecond * b2Vec2(m_launchDirection.x, m_launchDirection.y));
+    setVelocity(*ball.m_body, metresPerSecond * b2Vec2(m_launchDirection.x, m_launchDirection.y));
     --m_ballCountShown;
     updateBallNumberText();
     scheduleOnce("launch", launchGap, [this, index] { launchBall(index + 1); });
@@ -200,7 +200,7 @@ void Mode113::tick(float seconds) {
 
     for (b2Body* body = m_world->GetBodyList(); body; body = body->GetNext())
         if (Mode113BaseUnit* unit = Mode113Box2dHelper::unitOf(body);
-            unit && body->GetType() == b2_dynamicBody && !unit->launchMoving)
+            unit && body->GetType() == b2_dynamicBody && !unit->m_launchMoving)
             unit->placeAt(points(body->GetPosition()), false);
 
     for (b2Body* body : std::exchange(m_bodiesToRemove, {}))
@@ -212,7 +212,7 @@ void Mode113::tick(float seconds) {
             const Vec2 from{ball->x(), pile.y};
             ball->stopAllActions();
             ball->run(act::sequence(glide(from, pile, from.distanceTo(pile) / gatherSpeed), [this, ball] {
-                ball->launchMoving = false;
+                ball->m_launchMoving = false;
                 ball->setVisible(false);
                 if (++m_gatheredCount == static_cast<int>(m_balls.size()) - 1) {
                     checkBallEffect();
@@ -237,43 +237,43 @@ void Mode113::BeginContact(b2Contact* contact) {
     Mode113BaseUnit* ball = Mode113Box2dHelper::unitOf(mover);
     if (!ball)
         return;
-    const bool isProbe = m_probe && mover == m_probe->body;
+    const bool isProbe = m_probe && mover == m_probe->m_body;
     if (other == m_floor) {
         if (m_aimPreview && isProbe) {
             setVelocity(*mover, {0, 0});
             m_aimDirty = false;
             return;
         }
-        if (!ball->movingStatus)
+        if (!ball->m_movingStatus)
             return;
-        ball->movingStatus = false;
+        ball->m_movingStatus = false;
         if (std::ranges::find(m_landedBalls, ball) == m_landedBalls.end())
             ballLauchEnt(ball);
         return;
     }
     if (m_aimPreview && m_aiming && isProbe)
         return;
-    ball->contactStatus = true;
+    ball->m_contactStatus = true;
     if (other == m_walls || isProbe) {
-        if (ball->isBalance() && ball->movingStatus && std::ranges::find(m_nudgeBalls, ball) == m_nudgeBalls.end())
+        if (ball->isBalance() && ball->m_movingStatus && std::ranges::find(m_nudgeBalls, ball) == m_nudgeBalls.end())
             m_nudgeBalls.push_back(ball);
         return;
     }
     Mode113BaseUnit* unit = Mode113Box2dHelper::unitOf(other);
-    if (!unit || unit->contactStatus)
+    if (!unit || unit->m_contactStatus)
         return;
-    unit->contactStatus = true;
+    unit->m_contactStatus = true;
     if (unit->isBlock()) {
         if (unit->updateText(level(), true)) {
-            createDisappearAni(unit->unitType, unit->position(), unit->color(), true);
+            createDisappearAni(unit->m_unitType, unit->position(), unit->color(), true);
             Mode113MusicManager::getInstance().playGlass();
         }
         if (unit->count.number == 0 && std::ranges::find(m_bodiesToRemove, other) == m_bodiesToRemove.end()) {
             m_bodiesToRemove.push_back(other);
-            createDisappearAni(unit->unitType, unit->position(), unit->color(), false);
+            createDisappearAni(unit->m_unitType, unit->position(), unit->color(), false);
         }
         Mode113MusicManager::getInstance().playCollide();
-    } else if (unit->unitType == eUnitType::extraBall) {
+    } else if (unit->m_unitType == eUnitType::extraBall) {
         if (std::ranges::find(m_bodiesToRemove, other) != m_bodiesToRemove.end())
             return;
         m_bodiesToRemove.push_back(other);
@@ -289,21 +289,21 @@ void Mode113::EndContact(b2Contact* contact) {
     b2Body* mover = a->GetType() != b2_staticBody ? a : b;
     b2Body* other = mover == a ? b : a;
     if (Mode113BaseUnit* ball = Mode113Box2dHelper::unitOf(mover))
-        ball->contactStatus = false;
+        ball->m_contactStatus = false;
     if (other != m_floor && other != m_walls)
         if (Mode113BaseUnit* unit = Mode113Box2dHelper::unitOf(other))
-            unit->contactStatus = false;
+            unit->m_contactStatus = false;
 }
 
 void Mode113::ballLauchEnt(Mode113BaseUnit* ball) {
     m_landedBalls.push_back(ball);
-    ball->contactStatus = true;
-    setVelocity(*ball->body, {0, 0});
+    ball->m_contactStatus = true;
+    setVelocity(*ball->m_body, {0, 0});
     if (m_landedBalls.size() == m_balls.size() && m_balls.size() == 1)
         m_allLanded = true;
     if (m_landedBalls.size() > 1) {
         m_gatheringBalls.push_back(ball);
-        ball->launchMoving = true;
+        ball->m_launchMoving = true;
     }
 }
 

@@ -225,9 +225,9 @@ void Mode113::resurrection() {
     for (Mode113BaseUnit* ball : m_balls)
         ball->placeAt({ball->x(), floorY});
     for (Mode113BaseUnit* unit : std::vector(m_units))
-        if (unit->row < clearedRows) {
+        if (unit->m_row < clearedRows) {
             if (unit->isBlock())
-                createDisappearAni(unit->unitType, unit->position(), unit->color(), false);
+                createDisappearAni(unit->m_unitType, unit->position(), unit->color(), false);
             removeUnitByUnit(unit);
         }
 }
@@ -235,7 +235,7 @@ void Mode113::resurrection() {
 void Mode113::GameOver() {
     for (Mode113BaseUnit* unit : m_units) {
         unit->removeEffect();
-        if (unit->unitType == eUnitType::extraBall)
+        if (unit->m_unitType == eUnitType::extraBall)
             unit->removeChild("shadow");
         unit->stopAllActions();
         unit->run(

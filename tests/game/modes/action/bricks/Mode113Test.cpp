@@ -180,7 +180,7 @@ TEST_F(BrickBreaker, TouchesWaitForTheFirstBallAndTheProbe) {
     fingerUp({420, 600});
     stepUntil([&] { return game.isAiming(); });
     ASSERT_EQ(game.balls().size(), 1u);
-    EXPECT_FALSE(game.balls().front()->movingStatus) << "the drag before the ball was made fired nothing";
+    EXPECT_FALSE(game.balls().front()->m_movingStatus) << "the drag before the ball was made fired nothing";
     EXPECT_EQ(game.level(), 1);
 }
 
@@ -202,14 +202,14 @@ TEST_F(BrickBreaker, EveryDragShowsItsPreviewEvenAtTheLastAngle) {
         step();
         EXPECT_FALSE(game.showsBounce());
     }
-    EXPECT_FALSE(game.balls().front()->movingStatus);
+    EXPECT_FALSE(game.balls().front()->m_movingStatus);
 }
 
 TEST_F(BrickBreaker, AVolleyLeavesOneBallAfterAnotherAndComesBackForTheNextRow) {
     const auto& game = open();
     aimAndLetGo(game, 0);
     step();
-    EXPECT_TRUE(game.balls().front()->movingStatus);
+    EXPECT_TRUE(game.balls().front()->m_movingStatus);
     EXPECT_EQ(game.ballCountShown(), 0);
     EXPECT_FALSE(game.isAiming());
     stepUntil([&] { return game.isAiming(); });
@@ -247,7 +247,7 @@ TEST_F(BrickBreaker, AContinueCostsTheUsualPriceAndClearsTheThreeBottomRows) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(player.getCurCoinNum(), 500 - first->record->continuePrice);
     EXPECT_FALSE(game.isLossPending());
-    EXPECT_TRUE(std::ranges::none_of(game.units(), [](const Mode113BaseUnit* unit) { return unit->row < 3; }));
+    EXPECT_TRUE(std::ranges::none_of(game.units(), [](const Mode113BaseUnit* unit) { return unit->m_row < 3; }));
     EXPECT_EQ(game.level(), level);
     EXPECT_EQ(game.balls().size(), balls);
 
@@ -286,17 +286,28 @@ TEST_F(BrickBreaker, ItsSoundsFollowItsOwnSwitchAlone) {
 TEST_F(BrickBreaker, BlocksShowTheirNumbersAndTheDoubledArtUntilHalfIsGone) {
     bootOnce();
     Mode113Square block(10);
-    EXPECT_EQ(block.shownPicture(), block.doubledTexture);
+    EXPECT_EQ(block.shownPicture(), block.m_doubledTexture);
     for (int hit = 0; hit < 9; ++hit)
         EXPECT_FALSE(block.updateText(10, false));
     EXPECT_TRUE(block.updateText(10, false));
-    EXPECT_EQ(block.shownPicture(), block.normalTexture);
-    EXPECT_EQ(block.numberLabel->text(), "10");
+    EXPECT_EQ(block.shownPicture(), block.m_normalTexture);
+    EXPECT_EQ(block.m_numberLabel->text(), "10");
     EXPECT_EQ(block.count.number, 10);
 
     Mode113Triangle triangle(3);
     EXPECT_EQ(triangle.count.number, 3);
-    EXPECT_NE(triangle.normalTexture.find("triangle"), std::string::npos);
+    EXPECT_NE(triangle.m_normalTexture.find("triangle"), std::string::npos);
+    triangle.setTag(4);
+    block.setTag(2);
+    Mode113BaseUnit* a = &block;
+    Mode113BaseUnit* b = &triangle;
+    EXPECT_TRUE(Mode113Box2dHelper::IsType(a, b, 4, 2));
+    EXPECT_EQ(a, &triangle) << "swapped into the order asked for";
+    EXPECT_FALSE(Mode113Box2dHelper::IsType(a, b, 4, 4));
+    const std::pair<Vec2, float> ways[] = {{{0, 3}, 90}, {{0, -3}, 270}, {{3, 0}, 0}, {{-3, 0}, 180}, {{3, 3}, 45}};
+    for (const auto& [way, degrees] : ways)
+        EXPECT_FLOAT_EQ(Mode113Box2dHelper::getAngle({1, 1}, Vec2{1, 1} + way), degrees) << way.x << "," << way.y;
+
     EXPECT_FALSE(Mode113BaseUnit::create(static_cast<eUnitType>(7), 1));
     EXPECT_FALSE(Mode113BaseUnit::create(static_cast<eUnitType>(0), 1));
 }

@@ -27,13 +27,21 @@ def outline_shape(outline, fill, **keys):
     return polygon(outline, fill, r=7, **keys) if outline else rect(0, 0, BLOCK, BLOCK, fill, 10, **keys)
 
 
+def sparkle_at(outline):
+    """In the corner of the right angle, clear of the number."""
+    if not outline:
+        return BLOCK - 16, 16
+    corner = next(point for point in outline if sum(1 for other in outline if other[0] == point[0] or other[1] == point[1]) == 3)
+    return (16 if corner[0] == 0 else BLOCK - 16), (16 if corner[1] == 0 else BLOCK - 16)
+
+
 def block(outline, doubled):
     """A white block, a little darker along its lower edge; a doubled one has a bold inner frame and a sparkle."""
     shape = outline_shape(outline, SHADE)
     parts = [shape, outline_shape(outline, PAPER).at(0, -4).inside(shape)]
     if doubled:
         frame = outline_shape(outline, "none", stroke=alpha(INK, 0.3), stroke_width=14)
-        parts += [frame.inside(shape), symbols.sparkle(BLOCK - 22 if outline == TRIANGLES["lower_right"] else 22, BLOCK - 22, 18, PAPER)]
+        parts += [frame.inside(shape), symbols.sparkle(*sparkle_at(outline), 16, alpha(INK, 0.4))]
     return parts
 
 

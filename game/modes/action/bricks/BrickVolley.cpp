@@ -27,11 +27,9 @@ constexpr int previewSteps = 60;
 constexpr float countLift = 30;
 constexpr float segmentLength = 30;
 constexpr int segmentZ = 90;
-constexpr int guideTag = 1001;
 constexpr float radiansPerDegree = 0.017453292f;
 constexpr Color bonusColor{95, 236, 0};
 constexpr float bonusLift = 80;
-constexpr const char* aimFrames = "image/Mode113Korva/xt_0100";
 
 Vec2 points(b2Vec2 metres) {
     return Vec2{metres.x, metres.y} * bricks::pixelsPerMetre;
@@ -141,9 +139,8 @@ void Mode113::previewAim(float seconds) {
     if (!m_bounceSegment) {
         m_bounceSegment = &add<Layout>({.anchor = {0.5f, 0}, .z = segmentZ});
         m_bounceSegment->setClipping(true);
-        auto& frames =
-            m_bounceSegment->add<FrameAction>({.anchor = {0, 0}, .color = m_aimLine->children().front()->color()});
-        frames.addFrameFiles(aimFrames, 10);
+        auto& frames = m_bounceSegment->add<FrameAction>({.anchor = {0, 0}, .color = aimColor});
+        frames.addFrameFiles(aimFrames, aimFrameCount);
         frames.play(aimFrames, 0.05f, true);
         m_bounceSegment->setSize({frames.getContentSize().width, segmentLength});
     }

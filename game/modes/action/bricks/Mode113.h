@@ -42,6 +42,12 @@ public:
     Move dragToAim(float degrees) const;
 
 private:
+    /// The dots of the aim line, ten frames a window high.
+    static constexpr const char* aimFrames = "image/Mode113Korva/xt_0100";
+    static constexpr int aimFrameCount = 10;
+    static constexpr Color aimColor{0, 166, 238};
+    static constexpr int guideTag = 1001;
+
     void initBaseModeStruct() override;
     void addBackdrop() override {}
     void buildBoard() override;

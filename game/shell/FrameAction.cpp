@@ -3,6 +3,8 @@
 #include "engine/action/Actions.h"
 #include "engine/draw/FrameCache.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 namespace nivaro {
@@ -17,6 +19,19 @@ void FrameAction::addFrameActor(const std::string& prefix, int count) {
     animations[prefix] = {frameCache().numbered(prefix, 1, count)};
 }
 
+void FrameAction::addFrameFiles(const std::string& prefix, int count) {
+    Animation& animation = animations[prefix] = {};
+    for (int i = 1; i <= count; ++i)
+        if (SpriteFrame frame =
+                SpriteFrame::named(prefix + fmt::format(fmt::runtime(count > 9 ? "{:02}.png" : "{}.png"), i)))
+            animation.frames.push_back(std::move(frame));
+}
+
+Size FrameAction::getContentSize() const {
+    const Animation* animation = getAnimationForKey(playing);
+    return animation && !animation->frames.empty() ? animation->frames.front().size() : size();
+}
+
 void FrameAction::play(const std::string& key, float delay, bool loop, std::function<void()> onEnd) {
     if (const auto found = animations.find(key); found != animations.end())
         found->second.delay = delay;
@@ -28,6 +43,7 @@ void FrameAction::playAnimate(const std::string& key, bool loop, std::function<v
     if (!frames)
         return;
     endCallback = std::move(onEnd);
+    playing = key;
     stopAction(playingTag);
     run(loop ? act::forever(std::move(frames)) : act::sequence(std::move(frames), [this] { onPlayEndEvt(); }),
         playingTag);

@@ -1,3 +1,4 @@
+#include "game/modes/action/bricks/Mode113.h"
 #include "game/modes/action/physics/Mode148.h"
 #include "game/modes/action/physics/Mode152.h"
 #include "game/modes/action/physics/Mode153.h"
@@ -73,6 +74,7 @@ GameTable actionGames() {
         {97953, {makeMode<Mode135>}},
         {97955, {makeMode<ModeFidgetSpinner136>}},
         {97960, {makeMode<EighthMainGame>}},
+        {300008, {makeMode<Mode113>}},
         {300010, {makeMode<Mode111>}},
         {300012, {makeMode<MBSortingLayer>}},
         {300020, {makeMode<Mode130>}},

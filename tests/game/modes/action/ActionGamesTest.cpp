@@ -3,6 +3,7 @@
 
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
+#include "game/modes/action/bricks/Mode113.h"
 #include "game/modes/action/physics/Mode148.h"
 #include "game/modes/action/physics/Mode149.h"
 #include "game/modes/action/physics/Mode152.h"
@@ -250,6 +251,18 @@ void tapOutOfLine(MixTest& bot, const ModeBase& game) {
     bot.tap({320, 300});
 }
 
+/// Fires every volley straight up from where the balls lie, so that the other columns come down to the bottom line.
+void shootStraightUp(MixTest& bot, const ModeBase& game) {
+    const auto& bricks = dynamic_cast<const Mode113&>(game);
+    while (!bricks.isLossPending()) {
+        bot.stepUntil([&] { return bricks.isAiming() || bricks.isLossPending(); });
+        if (bricks.isLossPending())
+            return;
+        const Move up = bricks.dragToAim(0);
+        bot.drag(up.points.front(), up.points.front() + up.swipe, 2);
+    }
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -266,6 +279,11 @@ struct ActionGame {
     bool playsOnATablet = true;
     /// For a game that no id leads to, the function that makes its scene.
     std::unique_ptr<Scene> (*scene)(int gameID, int modeID) = nullptr;
+    /// The most that scoring the points may take.
+    double scoringSeconds = 60;
+    /// Points to score after the continue, where a game leaves a harder board behind than it starts with; none:
+    /// `points` again.
+    std::optional<int> pointsAfterContinue;
 };
 
 void PrintTo(const ActionGame& game, std::ostream* out) {
@@ -301,6 +319,7 @@ const ActionGame games[] = {
     {.id = 97953, .points = 10, .lose = steerToALoss<Mode135, 1200>, .hasContinue = false},
     {.id = 97955, .points = 10, .hasContinue = false},
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
+    {.id = 300008, .lose = shootStraightUp, .scoringSeconds = 180, .pointsAfterContinue = 3},
     {.id = 300010, .points = 10, .lose = fillWithBlocks<Mode111>, .playsOnAtOnce = true},
     {.id = 300020, .lose = steerToALoss<Mode130, 1200>},
     {.id = 300021, .points = 10, .lose = steerToALoss<Mode129, 600>, .hasContinue = false},
@@ -323,12 +342,13 @@ protected:
     void playEverySubMode();
     const ModeBase& openByScene(const ActionGame& row, int subMode);
     /// Plays until that many more points, or, in a duel, until each player has made a few hits.
-    void score(const ActionGame& row, const ModeBase& game);
+    void score(const ActionGame& row, const ModeBase& game, int points);
 };
 
-void ActionGames::score(const ActionGame& row, const ModeBase& game) {
+void ActionGames::score(const ActionGame& row, const ModeBase& game, int points) {
     if (!row.isDuel)
-        return (void)playTill(game, [&, goal = game.score + row.points] { return game.score >= goal; });
+        return (void)playTill(
+            game, [&, goal = game.score + points] { return game.score >= goal; }, row.scoringSeconds);
     const auto& duel = dynamic_cast<const Mode7&>(game);
     playTill(game, [&] { return duel.lower.hits >= 5 && duel.upper.hits >= 5; });
 }
@@ -343,13 +363,13 @@ void ActionGames::playToTheResult(const ActionGame& row, int subMode) {
     ModeBaseData& player = ModeBaseData::GetInstance();
     const ModeBase& game = row.scene ? openByScene(row, subMode) : openGame<ModeBase>(row.id, subMode);
     stepUntil([&] { return game.isTouchEnabled(); });
-    score(row, game);
+    score(row, game, row.points);
     row.lose(*this, game);
     ASSERT_EQ(continueIsOffered(120), row.hasContinue);
     if (row.hasContinue) {
         takeContinue();
         ASSERT_NE(game.resumePending, row.playsOnAtOnce);
-        score(row, game);
+        score(row, game, row.pointsAfterContinue.value_or(row.points));
         ASSERT_FALSE(game.reliveOffered) << "the game was lost again while the bot played well";
         row.lose(*this, game);
     }

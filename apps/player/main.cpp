@@ -84,8 +84,10 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::runtime_error& error) {
         std::cerr << "nivaro: " << error.what() << '\n';
-        // Started from a launcher, the player would otherwise see nothing happen. Without a display it shows nothing.
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Nivaro cannot start", error.what(), nullptr);
+        // Started from a launcher, the player would otherwise see nothing happen. Without a display there is no one
+        // to show it to, and the helper program that may stand in for the box would only add its own complaint.
+        if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Nivaro cannot start", error.what(), nullptr);
         return 1;
     }
 }

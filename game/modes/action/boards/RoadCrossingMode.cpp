@@ -38,6 +38,9 @@ constexpr float blinkSeconds = 1.2f;
 constexpr float hitCarClearance = 110;
 constexpr float driveOffSeconds = 2;
 constexpr int reliveGlowZ = 10;
+/// The cars that drive to the left pass in front of those that drive to the right.
+constexpr int rightwardCarZ = 222;
+constexpr int leftwardCarZ = 333;
 constexpr float reliveGlowScale = 0.5f;
 
 } // namespace
@@ -117,7 +120,10 @@ void RoadCrossingMode::addRoad(Node& lane) {
     for (int i = 0; i < 3 && lastSurface == Surface::road; ++i)
         lane.add<ColorLayer>({.at = {dash.width * (0.5 + 2 * i), -dash.height / 2}}, dashColor, dash);
     lastSurface = Surface::road;
-    cars_.push_back(&world->add<RoadCar>({.z = 222}, lane.y() + laneHeight / 2));
+    RoadCar& car = world->add<RoadCar>({.z = rightwardCarZ}, lane.y() + laneHeight / 2);
+    if (car.isFlippedX())
+        car.setZ(leftwardCarZ);
+    cars_.push_back(&car);
 }
 
 void RoadCrossingMode::carAutoMoved() {

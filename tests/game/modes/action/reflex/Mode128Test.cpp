@@ -78,6 +78,17 @@ TEST_F(Mode128Game, ATapHopsOnTheSpotAndAHeldFingerClimbsOneBar) {
     for (const ModeBall128* ball : game.balls())
         EXPECT_GE(ball->tile->index, 2);
     EXPECT_TRUE(std::ranges::any_of(game.balls(), [](const ModeBall128* ball) { return ball->tile->index == 2; }));
+    // A dark ball sweeps from end to end and back in four seconds at speed 1, at a speed from 0.8 to 2.
+    for (const ModeBall128* ball : game.balls()) {
+        const float half = ball->width() / 2;
+        const float oneWay = 2 / ball->speed;
+        EXPECT_GE(ball->speed, 0.8f);
+        EXPECT_LE(ball->speed, 2.0f);
+        EXPECT_NEAR(ball->sweepX(0), half, 1e-3f);
+        EXPECT_NEAR(ball->sweepX(oneWay / 2), windowSize().width / 2, 1e-2f);
+        EXPECT_NEAR(ball->sweepX(oneWay), windowSize().width - half, 1e-2f);
+        EXPECT_NEAR(ball->sweepX(2 * oneWay), half, 1e-2f);
+    }
 
     const ModeObs128* first = bars[0];
     fingerDown({320, 300});

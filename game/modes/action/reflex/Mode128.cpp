@@ -4,6 +4,7 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Random.h"
 #include "engine/draw/ColorLayer.h"
+#include "engine/scene/Director.h"
 #include "game/audio/MusicManager.h"
 #include "game/modes/action/boards/PlayEffects.h"
 #include "game/modes/framework/ColorManage.h"
@@ -187,7 +188,8 @@ void Mode128::infoData() {
 void Mode128::infoScene() {
     ModeObs128& first = createObs();
     first.setPosition({0, winSize.height / 5});
-    player_ = &first.add<ModeBall128>({.at = {0, ModeObs128::barHeight}}, first, anyOf(playerColors));
+    first.restY = first.y();
+    player_ = &first.add<ModeBall128>({.at = {0, ModeObs128::barHeight}}, first, randomItem(playerColors));
     player_->motion.at = player_->position();
     for (int bar = 1; bar < firstBars; ++bar)
         addBarOnTop();
@@ -210,9 +212,10 @@ ModeObs128& Mode128::createObs() {
 }
 
 ModeObs128& Mode128::addBarOnTop() {
-    const Vec2 top = layers_.back()->position();
+    const Vec2 top{0, layers_.back()->restY};
     ModeObs128& bar = createObs();
     bar.setPosition(top + Vec2{0, winSize.height / 4});
+    bar.restY = bar.y();
     return bar;
 }
 
@@ -321,7 +324,8 @@ void Mode128::land(ModeObs128& bar, bool isNew) {
         player_->tile = &bar;
     }
     player_->setY(ModeObs128::barHeight);
-    player_->run(act::jumpBy(0.2f, {}, 20, 1));
+    player_->run(act::jumpBy(landingHopFrames / 60.0f, {}, landingHopHeight, 1));
+    landingFrame = director().frame();
     bar.run(act::jumpBy(0.1f, {}, -15, 1));
     playFallParticle(bar.strip().color());
     bar.setTileOpacity(firstBarOpacity);
@@ -362,9 +366,16 @@ Node* Mode128::restore() {
 
 // The bot
 
+float Mode128::landingHop(int frames) {
+    if (frames >= landingHopFrames)
+        return 0;
+    const float progress = static_cast<float>(frames) / landingHopFrames;
+    return landingHopHeight * 4 * progress * (1 - progress);
+}
+
 std::optional<Mode128::Trial> Mode128::tryLift(Trial trial, int liftFrames, int frames) const {
     constexpr float dt = 1.0f / 60;
-    constexpr float margin = 8;
+    constexpr float margin = 4;
     const float reach = player_->width() * hitReach + margin;
     const float half = player_->height() / 2;
     JumperMotion& motion = trial.motion;
@@ -373,31 +384,36 @@ std::optional<Mode128::Trial> Mode128::tryLift(Trial trial, int liftFrames, int 
     // A lift runs until the ball stands again; a wait, for the frames asked.
     for (int frame = 1; lifting || leftGround ? frame <= 120 : frame <= frames; ++frame) {
         ++trial.frame;
+        ++trial.sinceLanding;
+        // The little jump of the last landing lifts the ball beyond its own motion for a moment.
+        const auto height = [&] { return motion.at.y + landingHop(trial.sinceLanding); };
         if (lifting && frame <= liftFrames)
             motion.lift();
-        if (motion.at.y > winSize.height / 4)
+        if (height() > winSize.height / 4)
             lifting = false;
         motion.advance(dt);
         leftGround = leftGround || motion.state != JumperMotion::standing;
         for (const ModeObs128* bar : layers_) {
             if (motion.state != JumperMotion::falling)
                 break;
-            const Landing landing = landingOn(trial.on->y() + motion.at.y, bar->y(), bar == trial.tile);
+            const Landing landing = landingOn(trial.on->restY + height(), bar->restY, bar == trial.tile);
             if (landing == Landing::newBar)
                 trial.on = trial.tile = bar;
             if (landing != Landing::none) {
                 motion.state = JumperMotion::standing;
                 motion.at.y = ModeObs128::barHeight;
+                trial.sinceLanding = 0;
             }
         }
-        const Vec2 centre = trial.on->position() + motion.at + Vec2{0, half};
+        const Vec2 centre{motion.at.x, trial.on->restY + height() + half};
         for (const ModeBall128* ball : balls_) {
             const float seconds = ball->sweepSeconds() + static_cast<float>(trial.frame) * dt;
-            const Vec2 other = ball->tile->position() + Vec2{ball->sweepX(seconds), ball->y() + half};
+            const Vec2 other{ball->sweepX(seconds), ball->tile->restY + ModeObs128::barHeight + half};
             if (other.distanceTo(centre) < reach)
                 return {};
         }
-        if (leftGround && motion.state == JumperMotion::standing)
+        // Once down it stands until the bot's next look.
+        if (leftGround && motion.state == JumperMotion::standing && trial.frame % framesPerMove == 0)
             return trial;
     }
     return motion.state == JumperMotion::standing ? std::optional{trial} : std::nullopt;
@@ -407,9 +423,9 @@ bool Mode128::hasWayOut(const Trial& trial, int looks) const {
     if (looks == 0)
         return true;
     if (const auto jumped = tryLift(trial, fullLift, 0);
-        jumped && jumped->on->y() > trial.on->y() && hasWayOut(*jumped, looks - 1))
+        jumped && jumped->on->restY > trial.on->restY && hasWayOut(*jumped, looks - 1))
         return true;
-    for (const int moves : {0, 1, 2, 4})
+    for (const int moves : {0, 1, 2, 3, 4})
         if (const auto next = tryLift(trial, moves * framesPerMove, framesPerMove); next && hasWayOut(*next, looks - 1))
             return true;
     return false;
@@ -417,7 +433,7 @@ bool Mode128::hasWayOut(const Trial& trial, int looks) const {
 
 Move Mode128::moveOnBoard() const {
     /// How many looks of the bot ahead it plans.
-    constexpr int looksAhead = 3;
+    constexpr int looksAhead = 8;
     const Vec2 finger = winSize.at({0.5f, 0.3f});
     if (isOver || !player_)
         return {};
@@ -432,18 +448,23 @@ Move Mode128::moveOnBoard() const {
     if (holding || !on)
         return {};
 
-    Trial now{.motion = player_->motion, .on = on, .tile = player_->tile};
-    now.motion.at = player_->position();
+    // The little jump has moved the ball on up to the last frame.
+    const int sinceLanding = static_cast<int>(director().frame() - landingFrame) - 1;
+    Trial now{.motion = player_->motion, .on = on, .tile = player_->tile, .sinceLanding = sinceLanding};
+    now.motion.at = {player_->x(), player_->y() - landingHop(sinceLanding)};
     const Move hold{.points = {finger}, .holds = true};
-    if (const auto jumped = tryLift(now, fullLift, 0);
-        jumped && jumped->on->y() > on->y() && hasWayOut(*jumped, looksAhead))
-        return hold;
-    for (const int moves : {0, 1, 2, 4})
-        if (const auto next = tryLift(now, moves * framesPerMove, framesPerMove);
-            next && hasWayOut(*next, looksAhead - 1)) {
-            hopMoves = moves;
-            return moves == 0 ? Move{} : hold;
-        }
+    // The move that keeps the ball clear for longest, and the climb among those.
+    for (int looks = looksAhead; looks >= 0; --looks) {
+        if (const auto jumped = tryLift(now, fullLift, 0);
+            jumped && jumped->on->restY > on->restY && hasWayOut(*jumped, looks))
+            return hold;
+        for (const int moves : {0, 1, 2, 3, 4})
+            if (const auto next = tryLift(now, moves * framesPerMove, framesPerMove);
+                next && hasWayOut(*next, std::max(looks - 1, 0))) {
+                hopMoves = moves;
+                return moves == 0 ? Move{} : hold;
+            }
+    }
     return {};
 }
 

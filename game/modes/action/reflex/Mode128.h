@@ -3,6 +3,7 @@
 #include "engine/draw/Sprite.h"
 #include "game/modes/action/boards/PhysicsBoard.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
 
     /// From 0 for the first bar of a game.
     int index = 0;
+    /// In the layer that scrolls, whatever little jump the bar makes as a ball lands on it.
+    float restY = 0;
 };
 
 /// How a ball runs and jumps along its bar, worked out by hand each frame. It runs from end to end at up to its top
@@ -113,7 +116,13 @@ private:
         /// The bar that counts as its own.
         const ModeObs128* tile = nullptr;
         int frame = 0;
+        int sinceLanding = 0;
     };
+    /// The little jump with which the ball lands.
+    static constexpr int landingHopFrames = 12;
+    static constexpr float landingHopHeight = 20;
+    /// Points above the ball's own motion, that many frames after a landing.
+    static float landingHop(int frames);
     static constexpr int fullLift = 1000;
     /// A finger that holds the ball for that many frames, then the ball until it stands again, or for `frames`;
     /// nothing when a dark ball hits it.
@@ -127,6 +136,7 @@ private:
     std::vector<ModeObs128*> layers_;
     std::vector<ModeBall128*> balls_;
     int layerCount = 0;
+    std::int64_t landingFrame = 0;
     bool holding = false;
     bool lastLayerHasBall = false;
     /// Looks of the bot left before it lifts its finger from a hop, which lets a dark ball pass under the ball.

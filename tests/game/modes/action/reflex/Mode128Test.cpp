@@ -130,11 +130,11 @@ TEST_F(Mode128Game, TheNewBestMarkerShowsOnceOnTheLandingPastTheBestAndFliesInwa
     ASSERT_TRUE(marker);
     const float startX = marker->x();
     const bool toRight = startX < windowSize().width / 3;
-    stepSeconds(0.3);
+    play(game, 18);
     EXPECT_EQ(marker->x() > startX, toRight) << startX;
-    stepSeconds(1.5);
+    play(game, 90);
     EXPECT_FALSE(findPicture("best003.png"));
-    playTill(game, [&] { return game.score == 7; });
+    playTill(game, [&, later = game.score + 1] { return game.score >= later; });
     EXPECT_FALSE(findPicture("best003.png"));
 }
 

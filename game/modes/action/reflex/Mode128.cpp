@@ -422,6 +422,8 @@ std::optional<Mode128::Trial> Mode128::tryLift(Trial trial, int liftFrames, int 
 bool Mode128::hasWayOut(const Trial& trial, int looks) const {
     if (looks == 0)
         return true;
+    if (--trialsLeft < 0)
+        return false;
     if (const auto jumped = tryLift(trial, fullLift, 0);
         jumped && jumped->on->restY > trial.on->restY && hasWayOut(*jumped, looks - 1))
         return true;
@@ -433,7 +435,9 @@ bool Mode128::hasWayOut(const Trial& trial, int looks) const {
 
 Move Mode128::moveOnBoard() const {
     /// How many looks of the bot ahead it plans.
-    constexpr int looksAhead = 8;
+    constexpr int looksAhead = 12;
+    /// Where no way out is near, the search gives up before it takes long.
+    constexpr int trialsPerLook = 20000;
     const Vec2 finger = winSize.at({0.5f, 0.3f});
     if (isOver || !player_)
         return {};
@@ -455,6 +459,7 @@ Move Mode128::moveOnBoard() const {
     const Move hold{.points = {finger}, .holds = true};
     // The move that keeps the ball clear for longest, and the climb among those.
     for (int looks = looksAhead; looks >= 0; --looks) {
+        trialsLeft = trialsPerLook;
         if (const auto jumped = tryLift(now, fullLift, 0);
             jumped && jumped->on->restY > on->restY && hasWayOut(*jumped, looks))
             return hold;

@@ -141,6 +141,7 @@ private:
     bool lastLayerHasBall = false;
     /// Looks of the bot left before it lifts its finger from a hop, which lets a dark ball pass under the ball.
     mutable int hopMoves = 0;
+    mutable int trialsLeft = 0;
 };
 
 } // namespace nivaro

@@ -19,6 +19,7 @@
 #include "game/modes/action/reflex/Mode100.h"
 #include "game/modes/action/reflex/Mode109.h"
 #include "game/modes/action/reflex/Mode117.h"
+#include "game/modes/action/reflex/Mode128.h"
 #include "game/modes/action/reflex/Mode129.h"
 #include "game/modes/action/reflex/Mode130.h"
 #include "game/modes/action/reflex/Mode135.h"
@@ -62,6 +63,7 @@ GameTable actionGames() {
         {10087, {makeMode<Mode100>}},
         {10094, {makeMode<Mode109>, makeMode<Mode109b>}},
         {10096, {makeMode<Mode117>}},
+        {10104, {makeMode<Mode128>}},
         {10105, {makeMode<Mode130>}},
         {10112, {makeMode<Mode148>}},
         {10113, {makeMode<Mode153>}},
@@ -77,6 +79,7 @@ GameTable actionGames() {
         {300008, {makeMode<Mode113>}},
         {300010, {makeMode<Mode111>}},
         {300012, {makeMode<MBSortingLayer>}},
+        {300019, {makeMode<Mode128>}},
         {300020, {makeMode<Mode130>}},
         {300021, {makeMode<Mode129>}},
         {300022, {makeMode<Mode131>}},

@@ -5,6 +5,7 @@
 #include "game/modes/tilelane/Mode11.h"
 #include "game/modes/tilelane/Mode12.h"
 #include "game/modes/tilelane/Mode13.h"
+#include "game/modes/tilelane/Mode139.h"
 #include "game/modes/tilelane/Mode14.h"
 #include "game/modes/tilelane/Mode144.h"
 #include "game/modes/tilelane/Mode15.h"
@@ -87,6 +88,7 @@ GameTable tileLaneGames() {
         {10067, {makeMode<Mode74>}},
         {10070, {makeMode<Mode76>}},
         {10086, {makeMode<Mode101>, makeMode<Mode101b>}},
+        {10107, {makeMode<Mode139>}},
         {10110, {makeMode<Mode144>}},
     };
 }

@@ -18,6 +18,7 @@
 #include "game/modes/action/puzzle/Game2048Layer.h"
 #include "game/modes/action/puzzle/Mode111.h"
 #include "game/modes/action/puzzle/Mode49.h"
+#include "game/modes/action/reflex/Mode128.h"
 #include "game/modes/action/reflex/Mode129.h"
 #include "game/modes/action/reflex/Mode130.h"
 #include "game/modes/action/reflex/Mode135.h"
@@ -236,6 +237,18 @@ void steerToALoss(MixTest& bot, const ModeBase& game) {
     }
 }
 
+/// Climbs whenever the ball stands, whatever sweeps above, until a dark ball is hit.
+void climbRecklessly(MixTest& bot, const ModeBase& game) {
+    const auto& jumper = dynamic_cast<const Mode128&>(game);
+    const auto stands = [&] { return jumper.player().motion.state == JumperMotion::standing; };
+    for (int jumps = 0; jumps < 200 && !jumper.isOverNow(); ++jumps) {
+        bot.fingerDown({320, 300}, 9);
+        bot.stepUntil([&] { return jumper.isOverNow() || (!stands() && !jumper.isHolding()); });
+        bot.fingerUp({320, 300}, 9);
+        bot.stepUntil([&] { return jumper.isOverNow() || stands(); });
+    }
+}
+
 /// Slides the ball off the left end of the stairs.
 void slideOffTheStairs(MixTest& bot, const ModeBase&) {
     bot.fingerDown({320, 200}, 9);
@@ -307,6 +320,7 @@ const ActionGame games[] = {
     {.id = 10087, .points = 12},
     {.id = 10094},
     {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
+    {.id = 10104, .lose = climbRecklessly},
     {.id = 10105, .lose = steerToALoss<Mode130, 1200>},
     {.id = 10112, .lose = tapOutOfLine},
     {.id = 10113},
@@ -321,6 +335,7 @@ const ActionGame games[] = {
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
     {.id = 300008, .lose = shootStraightUp, .scoringSeconds = 180, .pointsAfterContinue = 3},
     {.id = 300010, .points = 10, .lose = fillWithBlocks<Mode111>, .playsOnAtOnce = true},
+    {.id = 300019, .lose = climbRecklessly},
     {.id = 300020, .lose = steerToALoss<Mode130, 1200>},
     {.id = 300021, .points = 10, .lose = steerToALoss<Mode129, 600>, .hasContinue = false},
     {.id = 300026, .points = 4, .lose = shootUpTheMiddle},

@@ -119,6 +119,7 @@ const TileGame games[] = {
     {10067},
     {.id = 10070, .lose = tapOneAndLookAway},
     {10086},
+    {.id = 10107, .lose = lookAway},
     {.id = 10110, .play = tapForADiamond, .lose = lookAway},
 };
 

@@ -1,12 +1,14 @@
 #include "game/modes/action/puzzle/ConnectScreen.h"
 
 #include "engine/action/Actions.h"
+#include "engine/animation/AnimationFiles.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/Sprite.h"
+#include "engine/draw/TextureCache.h"
 #include "engine/io/Language.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ImageView.h"
@@ -30,6 +32,7 @@ using Cell = ConnectBoard::Cell;
 constexpr int cellZ = 4;
 constexpr int restingCellZ = 5;
 constexpr int lineCellZ = 7;
+constexpr const char* burstFile = "image/ModeConnect120/effect/xiaochu_bao.plist";
 constexpr int pictureTag = 1;
 constexpr int highlightTag = 10;
 constexpr int bannerTextTag = 10;
@@ -103,6 +106,9 @@ void ConnectScreen::Wbody() {
         audio().preloadEffect(chainSound(note));
     for (const char* sound : {"ClearUp01", "ClearUp02", "ClearUp03", "MonsterOut", "MonsterClear", "Line"})
         audio().preloadEffect(std::string("music/musicOther/") + sound + ".mp3");
+    // A chain lights its cells and bursts them while the song goes on by its timer, which must not wait either.
+    textureCache().load(picture("sanxiao_xuanzhong_01.png"));
+    animationFiles().particles(burstFile);
     score = 0;
     topY = scoreBg->y();
     scoreBg->setVisible(false);
@@ -494,15 +500,14 @@ void ConnectScreen::removeSpr(Cell cell, float delay) {
     if (!node)
         return;
     node->stopAllActions();
-    node->run(act::sequence(act::delay(delay), act::call([](Node& cleared) {
-                                Node& parent = *cleared.parent();
-                                const Vec2 centre = cleared.position() + Vec2{0, pictureRise};
-                                parent.add<ParticleSystem>({.at = centre, .z = cleared.z() + 2, .scale = 1.3f},
-                                                           "image/ModeConnect120/effect/xiaochu_bao.plist");
-                                addEffect(parent, {.at = centre, .z = cleared.z() + 1, .scale = 1.2f},
-                                          "xiaochu_guangquan");
-                            }),
-                            act::scaleTo(0.3f, 0), act::removeSelf()));
+    node->run(
+        act::sequence(act::delay(delay), act::call([](Node& cleared) {
+                          Node& parent = *cleared.parent();
+                          const Vec2 centre = cleared.position() + Vec2{0, pictureRise};
+                          parent.add<ParticleSystem>({.at = centre, .z = cleared.z() + 2, .scale = 1.3f}, burstFile);
+                          addEffect(parent, {.at = centre, .z = cleared.z() + 1, .scale = 1.2f}, "xiaochu_guangquan");
+                      }),
+                      act::scaleTo(0.3f, 0), act::removeSelf()));
 }
 
 // After a move

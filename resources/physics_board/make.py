@@ -30,3 +30,10 @@ particles(
 
 # The ribbon behind a ball or a car: solid along its middle, soft at both edges.
 picture("image/Mode157/dunkcatch001.png", 32, 64, rect(0, 0, 32, 64, linear(alpha(PAPER, 0), PAPER, alpha(PAPER, 0), angle=90)))
+
+# The burst in which a ball of the stack jump and the ball fusing goes: chips of its colour and a quick flash.
+picture("image/Mode152/fuse_bomb_chip.png", 28, 28, circle(14, 14, 13, PAPER))
+particles(
+    "image/Mode152/fuse_bomb.plist", "image/Mode152/fuse_bomb_chip.png",
+    count=30, life=(0.35, 0.7), speed=(200, 560), drag=2.5, gravity=(0, -600), size=(10, 28), endSize=3, fadeOut=0.5,
+)  # fmt: skip

@@ -1,3 +1,4 @@
+#include "game/modes/action/physics/Mode151.h"
 #include "game/modes/action/physics/Mode154.h"
 #include "game/modes/action/physics/Mode155.h"
 #include "game/modes/action/physics/Mode156.h"
@@ -52,6 +53,7 @@ GameTable actionGames() {
         {10094, {makeMode<Mode109>, makeMode<Mode109b>}},
         {10096, {makeMode<Mode117>}},
         {10105, {makeMode<Mode130>}},
+        {10114, {makeMode<Mode151>}},
         {10115, {makeMode<Mode156>}},
         {10116, {makeMode<Mode158>}},
         {20001, {makeMode<Mode86>}},
@@ -67,6 +69,7 @@ GameTable actionGames() {
         {300021, {makeMode<Mode129>}},
         {300022, {makeMode<Mode131>}},
         {300023, {makeMode<Mode132>}},
+        {300025, {makeMode<Mode151>}},
         {300028, {makeMode<Mode154>}},
         {300029, {makeMode<Mode155>}},
         {300030, {makeMode<Mode156>}},

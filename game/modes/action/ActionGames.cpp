@@ -1,3 +1,4 @@
+#include "game/modes/action/physics/Mode147.h"
 #include "game/modes/action/physics/Mode151.h"
 #include "game/modes/action/physics/Mode154.h"
 #include "game/modes/action/physics/Mode155.h"
@@ -53,6 +54,7 @@ GameTable actionGames() {
         {10094, {makeMode<Mode109>, makeMode<Mode109b>}},
         {10096, {makeMode<Mode117>}},
         {10105, {makeMode<Mode130>}},
+        {10111, {makeMode<Mode147>}},
         {10114, {makeMode<Mode151>}},
         {10115, {makeMode<Mode156>}},
         {10116, {makeMode<Mode158>}},

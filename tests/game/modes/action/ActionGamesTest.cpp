@@ -3,6 +3,7 @@
 
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
+#include "game/modes/action/boards/PhysicsBoard.h"
 #include "game/modes/action/physics/Mode154.h"
 #include "game/modes/action/physics/Mode155.h"
 #include "game/modes/action/physics/Mode156.h"
@@ -216,6 +217,12 @@ void steerToALoss(MixTest& bot, const ModeBase& game) {
     }
 }
 
+/// Flings on until the clock runs out, since the score is the ball's height at the end.
+void playOutTheClock(MixTest& bot, const ModeBase& game) {
+    const auto& runUp = dynamic_cast<const PhysicsBoard&>(game);
+    bot.playTill(game, [&] { return runUp.isOverNow(); });
+}
+
 /// Slides the ball off the left end of the stairs.
 void slideOffTheStairs(MixTest& bot, const ModeBase&) {
     bot.fingerDown({320, 200}, 9);
@@ -259,6 +266,7 @@ const ActionGame games[] = {
     {.id = 10094},
     {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
     {.id = 10105, .lose = steerToALoss<Mode130, 1200>},
+    {.id = 10111, .points = 50, .lose = playOutTheClock, .hasContinue = false},
     {.id = 10114},
     {.id = 10115, .lose = slideOffTheStairs},
     {.id = 10116, .lose = jumpShort},

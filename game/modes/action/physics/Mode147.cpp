@@ -362,7 +362,9 @@ void Mode147::update(float) {
     markNewBest(toLocal(ball->worldBox().centre()));
     if (trackNode->toWorld(placed.back()->position()).y < 1.5f * winSize.height)
         growTrack();
-    streak->setPosition(ball->position());
+    // Where the world's steps of this frame take the ball, so that the trail ends under it.
+    const float stepped = static_cast<float>(frame.world.subSteps) * frame.world.subStep;
+    streak->setPosition(ball->position() + physicsBody(*ball)->velocity() * stepped);
     const float bottom = ball->toWorld({0, 0}).y;
     for (Node* band : distanceBands)
         band->setColor(bottom > band->toWorld({0, 0}).y ? Color{0, 255, 0} : colors::white);
@@ -454,7 +456,7 @@ Move Mode147::moveOnBoard() const {
     const Vec2 target{(low + high) / 2, at.y + (isIn ? lookAhead : lookAhead / 3)};
     const Vec2 way = (target - at).normalized();
     const Vec2 velocity = physicsBody(*ball)->velocity();
-    if (velocity.length() > 900 && velocity.normalized().dot(way) > 0.94f)
+    if (velocity.length() > 700 && velocity.normalized().dot(way) > 0.85f)
         return {};
     return {.points = {winSize.at({0.5f, 0.35f})}, .swipe = way * 120};
 }

@@ -12,6 +12,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "game/modes/action/boards/FingerHint.h"
+#include "game/modes/framework/GameText.h"
 #include "game/shell/Fonts.h"
 
 #include <fmt/core.h>
@@ -262,8 +263,8 @@ void Mode147::buildGame() {
     trackNode = &add<Node>({.z = 0});
     infoScene();
     createBall();
-    helpFinger = &addFingerHint(*this, {.at = winSize.at({0.5f, 0.78f}), .z = 9},
-                                {{{"Slide Up to Run Up", 29}, {"滑动屏幕 向上奔跑", 30}, {0, 0}}}, fonts::title());
+    GestureHint& hint = showWrittenHint(winSize.at({0.5f, 0.78f}));
+    addTitleText(hint, {.at = hint.size().centre(), .tag = 101}, {"Slide Up to Run Up", 29}, {"滑动屏幕 向上奔跑", 30});
     hideScore();
     const float top = winSize.height - 50;
     timeLabel = &add<Label>({.at = {winSize.width - 90, top}, .z = 8, .color = Color{0, 255, 0}}, std::string(),

@@ -7,9 +7,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/modes/action/boards/FingerHint.h"
 #include "game/modes/framework/GameText.h"
-#include "game/shell/Fonts.h"
 
 #include <fmt/core.h>
 
@@ -103,9 +101,9 @@ void Mode151::infoData() {
 void Mode151::buildGame() {
     infoData();
     addOwnScoreLabel(10, {60, 60, 60, 255});
-    helpFinger =
-        &addFingerHint(*this, {.at = winSize.at({0.5f, 0.65f}), .z = 9},
-                       {{{"Tap to jump, Dodge blocks", 27}, {"点击跳跃 躲避方块", 32}, {0, 0}}}, fonts::title());
+    GestureHint& hint = showWrittenHint(winSize.at({0.5f, 0.65f}));
+    addTitleText(hint, {.at = hint.size().centre(), .tag = 101}, {"Tap to jump, Dodge blocks", 27},
+                 {"点击跳跃 躲避方块", 32});
     board = &add<Node>({});
     addColourBackdrop({251, 248, 241, 255});
     createCloud();

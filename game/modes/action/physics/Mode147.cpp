@@ -143,10 +143,9 @@ void Node147::createBody(Color color) {
     const std::string file =
         index == bottomPiece ? "image/22S/22S_di.png" : fmt::format("image/22S/22S_0{:02d}.png", shape.picture);
     picture_ = &add<Sprite>({.color = color}, file);
-    if (shape.solid.width > 0)
-        setMasks(setPhysicsBody(*picture_, PhysicsBody::createBox(shape.solid, wallMaterial)));
     for (const Segment& wall : shape.walls)
         getLineNode(*picture_, wall.from, wall.to);
+    addBodies();
     if (index == 2 || index == 6 || index == 10 || index == 12)
         picture_->setScale(-1, 1);
     if (index == 3 || index == 7)
@@ -155,11 +154,37 @@ void Node147::createBody(Color color) {
         picture_->setRotation(180);
 }
 
+void Node147::addBodies() {
+    const Shape& shape = shapeOf(index);
+    if (shape.solid.width > 0)
+        setMasks(setPhysicsBody(*picture_, PhysicsBody::createBox(shape.solid, wallMaterial)));
+    for (std::size_t k = 0; k < shape.walls.size(); ++k) {
+        const Segment& wall = shape.walls[k];
+        const Vec2 span = wall.to - wall.from;
+        const Size size = span.x != 0 ? Size{std::abs(span.x) + 4, 4} : Size{4, std::abs(span.y) + 4};
+        setMasks(setPhysicsBody(*picture_->children()[k], PhysicsBody::createBox(size, wallMaterial)));
+    }
+}
+
+void Node147::setSolid(bool value) {
+    if (value == solid)
+        return;
+    solid = value;
+    if (solid) {
+        addBodies();
+    } else {
+        if (physicsBody(*picture_))
+            removePhysicsBody(*picture_);
+        for (Node* wall : picture_->children())
+            removePhysicsBody(*wall);
+    }
+    for (Node* child : children())
+        if (auto* obstacle = dynamic_cast<Node147*>(child))
+            obstacle->setSolid(solid);
+}
+
 Node& Node147::getLineNode(Node& picture, Vec2 from, Vec2 to) {
-    auto& wall = picture.add<Node>({.at = (from + to) / 2});
-    const Size size = from.x != to.x ? Size{std::abs(to.x - from.x) + 4, 4} : Size{4, std::abs(to.y - from.y) + 4};
-    setMasks(setPhysicsBody(wall, PhysicsBody::createBox(size, wallMaterial)));
-    return wall;
+    return picture.add<Node>({.at = (from + to) / 2});
 }
 
 // The track
@@ -363,6 +388,7 @@ void Mode147::update(float) {
     markNewBest(toLocal(ball->worldBox().centre()));
     if (trackNode->toWorld(placed.back()->position()).y < 1.5f * winSize.height)
         growTrack();
+    solidifyNearBall();
     // Where the world's steps of this frame take the ball, so that the trail ends under it.
     const float stepped = static_cast<float>(frame.world.subSteps) * frame.world.subStep;
     streak->setPosition(ball->position() + physicsBody(*ball)->velocity() * stepped);
@@ -377,6 +403,17 @@ void Mode147::update(float) {
     } else if (restartButton_->opacity() == 0) {
         restartButton_->setOpacity(1);
         restartButton_->run(act::fadeIn(0.5f));
+    }
+}
+
+void Mode147::solidifyNearBall() {
+    // Only the pieces near the ball take part in the world, which keeps its steps short however far the track has
+    // grown. The ball comes within 200 points of a piece's middle to touch it, and moves 25 points a frame at most.
+    constexpr float reach = 400;
+    for (Node147* piece : placed) {
+        const float away = std::abs(piece->y() - ball->y());
+        if (piece->isSolid() ? away > 2 * reach : away < reach)
+            piece->setSolid(!piece->isSolid());
     }
 }
 

@@ -36,14 +36,19 @@ public:
 
     int getIndex() const { return index; }
     Sprite& picture() const { return *picture_; }
-    /// An invisible wall along the segment, in the picture's points.
+    /// The node of an invisible wall along the segment, at its middle, in the picture's points.
     static Node& getLineNode(Node& picture, Vec2 from, Vec2 to);
+    /// Takes its bodies and those of its obstacle out of the world, or gives them back, as the ball leaves or nears.
+    void setSolid(bool solid);
+    bool isSolid() const { return solid; }
 
 private:
     void createBody(Color color);
+    void addBodies();
 
     Sprite* picture_ = nullptr;
     int index = 0;
+    bool solid = true;
 };
 
 /// A ball rests at the bottom of an endless corridor. Each swipe flings it the swipe's way; it bounces off the walls
@@ -76,6 +81,7 @@ private:
     void growTrack();
     void stack(Node147& piece);
     void createGroup(int kind);
+    void solidifyNearBall();
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;

@@ -153,7 +153,14 @@ TEST_F(RunUp, TheClockRunsOutAfterTwentyFiveSecondsAndTheKnockSoundsWithTheInstr
     stepSeconds(1);
     EXPECT_THAT(sounds(), Contains("music/musicOther/22_touch.mp3"));
 
-    playTill(game, [&] { return game.timeLeft() < 3; });
+    // However high it goes, the ball stays inside the corridor, whose far pieces rest out of the world.
+    float farthest = 0;
+    playTill(game, [&] {
+        farthest = std::max(farthest, std::abs(game.ballSprite().x() - 320));
+        return game.timeLeft() < 3;
+    });
+    EXPECT_LT(farthest, 335.0f / 2 - 20);
+    EXPECT_GT(game.score, 200);
     // The corridor grows by its rules: groups only after a widening, and a narrowing after each group.
     const std::vector<Node147*>& pieces = game.pieces();
     for (std::size_t k = 1; k < pieces.size(); ++k) {

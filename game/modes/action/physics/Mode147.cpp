@@ -130,10 +130,6 @@ const Node147::Shape& Node147::shapeOf(int index) {
     return shapes.at(picture);
 }
 
-bool Node147::isCorridor(int index) {
-    return index != 14 && index != 15 && index != 16 && index != 18;
-}
-
 Node147::Node147(int index, Color color) : index(index) {
     createBody(color);
 }

@@ -28,8 +28,6 @@ public:
         Size solid;
     };
     static const Shape& shapeOf(int index);
-    /// The corridor pieces, whose walls bound a passage 335 wide, as against the obstacles that stand in one.
-    static bool isCorridor(int index);
 
     /// `index` is 1 to 19 or 99.
     Node147(int index, Color color);

@@ -385,9 +385,6 @@ void Mode147::update(float) {
     if (trackNode->toWorld(placed.back()->position()).y < 1.5f * winSize.height)
         growTrack();
     solidifyNearBall();
-    // Where the world's steps of this frame take the ball, so that the trail ends under it.
-    const float stepped = static_cast<float>(frame.world.subSteps) * frame.world.subStep;
-    streak->setPosition(ball->position() + physicsBody(*ball)->velocity() * stepped);
     const float bottom = ball->toWorld({0, 0}).y;
     for (Node* band : distanceBands)
         band->setColor(bottom > band->toWorld({0, 0}).y ? Color{0, 255, 0} : colors::white);
@@ -400,6 +397,11 @@ void Mode147::update(float) {
         restartButton_->setOpacity(1);
         restartButton_->run(act::fadeIn(0.5f));
     }
+}
+
+void Mode147::onStepped() {
+    // Where the ball is drawn, so that the trail ends under it.
+    streak->setPosition(ball->position());
 }
 
 void Mode147::solidifyNearBall() {

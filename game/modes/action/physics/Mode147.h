@@ -86,6 +86,7 @@ private:
     void onTouchEnded(const Touch& touch) override;
     bool onContactBegin(PhysicsContact& contact) override;
     void update(float dt) override;
+    void onStepped() override;
     void followBall();
     void refreshTime(float dt);
     void showTime();

@@ -11,7 +11,11 @@ WALL = 12
 
 def shelf(ledge):
     """A narrowing: full width below 145, the corridor kept from `ledge` to the right above it."""
-    return 220, [((0, 0), (0, 145)), ((0, 145), (ledge, 145)), ((ledge, 145), (ledge, 220)), ((335, 220), (335, 0))], [(0, 145, ledge, 75)]
+    return (
+        220,
+        [((0, 0), (0, 145)), ((0, 145), (ledge, 145)), ((ledge, 145), (ledge, 220)), ((335, 220), (335, 0))],
+        [(0, 145, ledge, 75)],
+    )
 
 
 def narrowed(ledge):
@@ -50,15 +54,24 @@ def lit(shape_at):
 def cross(inset):
     a, b = 68 + inset * 0.4, 136 - inset * 0.4
     c, d = inset, 204 - inset
-    return polygon([(a, c), (b, c), (b, a), (d, a), (d, b), (b, b), (b, d), (a, d), (a, b), (c, b), (c, a), (a, a)], PAPER, r=8)
+    return polygon(
+        [(a, c), (b, c), (b, a), (d, a), (d, b), (b, b), (b, d), (a, d), (a, b), (c, b), (c, a), (a, a)], PAPER, r=8
+    )
 
 
 picture("image/22S/22S_014.png", 204, 204, lit(cross))
 for number, (w, h) in {15: (114, 114), 16: (114, 237), 18: (114, 190)}.items():
-    picture(f"image/22S/22S_0{number}.png", w, h, lit(lambda inset, w=w, h=h: rect(inset, inset, w - 2 * inset, h - 2 * inset, PAPER, 12 - inset / 2)))
+    picture(
+        f"image/22S/22S_0{number}.png",
+        w,
+        h,
+        lit(lambda inset, w=w, h=h: rect(inset, inset, w - 2 * inset, h - 2 * inset, PAPER, 12 - inset / 2)),
+    )
 
 # The trail behind the ball: solid along its middle, soft at both edges.
-picture("image/22S/sanjiaoxing.png", 32, 64, rect(0, 0, 32, 64, linear(alpha(PAPER, 0), PAPER, alpha(PAPER, 0), angle=90)))
+picture(
+    "image/22S/sanjiaoxing.png", 32, 64, rect(0, 0, 32, 64, linear(alpha(PAPER, 0), PAPER, alpha(PAPER, 0), angle=90))
+)
 
 MINT_TEXT = rgb(95, 255, 192)
 picture(

@@ -407,10 +407,10 @@ void Mode147::onStepped() {
 void Mode147::solidifyNearBall() {
     // Only the pieces near the ball take part in the world, which keeps its steps short however far the track has
     // grown. The ball comes within 200 points of a piece's middle to touch it, and moves 25 points a frame at most.
-    constexpr float reach = 400;
+    constexpr float reach = 300;
     for (Node147* piece : placed) {
         const float away = std::abs(piece->y() - ball->y());
-        if (piece->isSolid() ? away > 2 * reach : away < reach)
+        if (piece->isSolid() ? away > reach + 200 : away < reach)
             piece->setSolid(!piece->isSolid());
     }
 }

@@ -308,7 +308,7 @@ void Mode147::infoScene() {
         drawLine(a);
     placed.push_back(
         &trackNode->add<Node147>({.at = {winSize.width / 2, startHeight}, .z = 0}, bottomPiece, wallColor));
-    // The frame's own growth, done ahead so that the corridor stands from the first frame.
+    // The growth of each frame, done ahead so that the corridor stands from the first frame.
     while (placed.back()->y() < 1.5f * winSize.height)
         growTrack();
 }

@@ -9,4 +9,4 @@ picture(
     around(12, box(180, 26, 10, 22, "#CFCFCF", 5), 180, 180),
     ring(180, 180, 128, "#EDEDED", 6),
 )
-picture("image/universal/ball63.png", 64, 64, ball(32, 32, 31, PAPER))
+picture("image/universal/ball63.png", 63, 63, ball(31.5, 31.5, 31, PAPER))

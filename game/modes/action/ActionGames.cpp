@@ -1,5 +1,7 @@
 #include "game/modes/action/bricks/Mode113.h"
+#include "game/modes/action/physics/Mode147.h"
 #include "game/modes/action/physics/Mode148.h"
+#include "game/modes/action/physics/Mode151.h"
 #include "game/modes/action/physics/Mode152.h"
 #include "game/modes/action/physics/Mode153.h"
 #include "game/modes/action/physics/Mode154.h"
@@ -65,8 +67,10 @@ GameTable actionGames() {
         {10096, {makeMode<Mode117>}},
         {10104, {makeMode<Mode128>}},
         {10105, {makeMode<Mode130>}},
+        {10111, {makeMode<Mode147>}},
         {10112, {makeMode<Mode148>}},
         {10113, {makeMode<Mode153>}},
+        {10114, {makeMode<Mode151>}},
         {10115, {makeMode<Mode156>}},
         {10116, {makeMode<Mode158>}},
         {20001, {makeMode<Mode86>}},
@@ -84,6 +88,7 @@ GameTable actionGames() {
         {300021, {makeMode<Mode129>}},
         {300022, {makeMode<Mode131>}},
         {300023, {makeMode<Mode132>}},
+        {300025, {makeMode<Mode151>}},
         {300026, {makeMode<Mode152>}},
         {300027, {makeMode<Mode153>}},
         {300028, {makeMode<Mode154>}},

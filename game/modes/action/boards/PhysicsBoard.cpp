@@ -120,6 +120,7 @@ void PhysicsBoard::updateWorld(float dt) {
         return;
     for (int step = 0; step < frame.world.subSteps; ++step)
         physics->step(frame.world.subStep);
+    onStepped();
 }
 
 void PhysicsBoard::startSongTimer() {

@@ -96,6 +96,8 @@ protected:
     virtual void buildGame() = 0;
     /// Each frame from the start of stepping, before the world's steps.
     void update(float) override {}
+    /// Each frame that the world has stepped, after its steps: for what must follow the bodies where they are drawn.
+    virtual void onStepped() {}
     virtual bool onContactBegin(PhysicsContact&) { return true; }
     virtual bool onContactPreSlove(PhysicsContact&) { return true; }
     virtual void onContactSeperate(PhysicsContact&) {}

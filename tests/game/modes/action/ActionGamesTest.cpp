@@ -3,6 +3,7 @@
 
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
+#include "game/modes/action/boards/PhysicsBoard.h"
 #include "game/modes/action/bricks/Mode113.h"
 #include "game/modes/action/physics/Mode148.h"
 #include "game/modes/action/physics/Mode149.h"
@@ -249,6 +250,12 @@ void climbRecklessly(MixTest& bot, const ModeBase& game) {
     }
 }
 
+/// Flings on until the clock runs out, since the score is the ball's height at the end.
+void playOutTheClock(MixTest& bot, const ModeBase& game) {
+    const auto& runUp = dynamic_cast<const PhysicsBoard&>(game);
+    bot.playTill(game, [&] { return runUp.isOverNow(); });
+}
+
 /// Slides the ball off the left end of the stairs.
 void slideOffTheStairs(MixTest& bot, const ModeBase&) {
     bot.fingerDown({320, 200}, 9);
@@ -324,6 +331,8 @@ const ActionGame games[] = {
     {.id = 10105, .lose = steerToALoss<Mode130, 1200>},
     {.id = 10112, .lose = tapOutOfLine},
     {.id = 10113},
+    {.id = 10111, .points = 50, .lose = playOutTheClock, .hasContinue = false},
+    {.id = 10114},
     {.id = 10115, .lose = slideOffTheStairs},
     {.id = 10116, .lose = jumpShort},
     {.id = 20001, .points = 10, .lose = fillWithBlocks<BlockPuzzleMode>, .playsOnAtOnce = true},
@@ -340,6 +349,7 @@ const ActionGame games[] = {
     {.id = 300021, .points = 10, .lose = steerToALoss<Mode129, 600>, .hasContinue = false},
     {.id = 300026, .points = 4, .lose = shootUpTheMiddle},
     {.id = 300027},
+    {.id = 300025},
     {.id = 300028, .lose = shootBlindly},
     {.id = 300029, .lose = throwWide},
     {.id = 300030, .lose = slideOffTheStairs},

@@ -35,6 +35,7 @@
 #include "game/modes/action/reflex/Mode80.h"
 #include "game/modes/action/reflex/Mode85.h"
 #include "game/modes/action/reflex/Mode93.h"
+#include "game/modes/action/reflex/ModeBubblePopMode121.h"
 #include "game/modes/action/reflex/ModeFidgetSpinner136.h"
 #include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/ModeFactory.h"
@@ -61,6 +62,7 @@ GameTable actionGames() {
         {10087, {makeMode<Mode100>}},
         {10094, {makeMode<Mode109>, makeMode<Mode109b>}},
         {10096, {makeMode<Mode117>}},
+        {10102, {makeMode<ModeBubblePopMode121>}},
         {10105, {makeMode<Mode130>}},
         {10112, {makeMode<Mode148>}},
         {10113, {makeMode<Mode153>}},

@@ -289,6 +289,7 @@ const ActionGame games[] = {
     {.id = 10087, .points = 12},
     {.id = 10094},
     {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
+    {.id = 10102},
     {.id = 10105, .lose = steerToALoss<Mode130, 1200>},
     {.id = 10112, .lose = tapOutOfLine},
     {.id = 10113},

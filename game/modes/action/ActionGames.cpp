@@ -35,6 +35,7 @@
 #include "game/modes/action/reflex/Mode80.h"
 #include "game/modes/action/reflex/Mode85.h"
 #include "game/modes/action/reflex/Mode93.h"
+#include "game/modes/action/reflex/Mode94.h"
 #include "game/modes/action/reflex/ModeBubblePopMode121.h"
 #include "game/modes/action/reflex/ModeFidgetSpinner136.h"
 #include "game/modes/action/tower/Mode91.h"
@@ -59,6 +60,7 @@ GameTable actionGames() {
         {10064, {makeMode<Mode70>}},
         {10075, {makeMode<Mode80>}},
         {10079, {makeMode<Mode85>}},
+        {10084, {makeMode<Mode94>}},
         {10087, {makeMode<Mode100>}},
         {10094, {makeMode<Mode109>, makeMode<Mode109b>}},
         {10096, {makeMode<Mode117>}},

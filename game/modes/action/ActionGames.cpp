@@ -16,6 +16,7 @@
 #include "game/modes/action/reflex/EighthMainGame.h"
 #include "game/modes/action/reflex/MBSortingLayer.h"
 #include "game/modes/action/reflex/Mode100.h"
+#include "game/modes/action/reflex/Mode107.h"
 #include "game/modes/action/reflex/Mode109.h"
 #include "game/modes/action/reflex/Mode117.h"
 #include "game/modes/action/reflex/Mode129.h"
@@ -62,6 +63,7 @@ GameTable actionGames() {
         {10079, {makeMode<Mode85>}},
         {10084, {makeMode<Mode94>}},
         {10087, {makeMode<Mode100>}},
+        {10091, {makeMode<Mode107>}},
         {10094, {makeMode<Mode109>, makeMode<Mode109b>}},
         {10096, {makeMode<Mode117>}},
         {10102, {makeMode<ModeBubblePopMode121>}},

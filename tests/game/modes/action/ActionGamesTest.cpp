@@ -288,6 +288,7 @@ const ActionGame games[] = {
     {.id = 10079, .points = 10, .lose = shootIntoANeedle},
     {.id = 10084, .hasContinue = false},
     {.id = 10087, .points = 12},
+    {.id = 10091, .playsOnAtOnce = true},
     {.id = 10094},
     {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
     {.id = 10102},

@@ -19,6 +19,7 @@
 #include "game/modes/action/reflex/EighthMainGame.h"
 #include "game/modes/action/reflex/MBSortingLayer.h"
 #include "game/modes/action/reflex/Mode100.h"
+#include "game/modes/action/reflex/Mode107.h"
 #include "game/modes/action/reflex/Mode109.h"
 #include "game/modes/action/reflex/Mode117.h"
 #include "game/modes/action/reflex/Mode128.h"
@@ -39,6 +40,8 @@
 #include "game/modes/action/reflex/Mode80.h"
 #include "game/modes/action/reflex/Mode85.h"
 #include "game/modes/action/reflex/Mode93.h"
+#include "game/modes/action/reflex/Mode94.h"
+#include "game/modes/action/reflex/ModeBubblePopMode121.h"
 #include "game/modes/action/reflex/ModeFidgetSpinner136.h"
 #include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/ModeFactory.h"
@@ -62,9 +65,12 @@ GameTable actionGames() {
         {10064, {makeMode<Mode70>}},
         {10075, {makeMode<Mode80>}},
         {10079, {makeMode<Mode85>}},
+        {10084, {makeMode<Mode94>}},
         {10087, {makeMode<Mode100>}},
+        {10091, {makeMode<Mode107>}},
         {10094, {makeMode<Mode109>, makeMode<Mode109b>}},
         {10096, {makeMode<Mode117>}},
+        {10102, {makeMode<ModeBubblePopMode121>}},
         {10104, {makeMode<Mode128>}},
         {10105, {makeMode<Mode130>}},
         {10111, {makeMode<Mode147>}},

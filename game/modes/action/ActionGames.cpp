@@ -1,3 +1,4 @@
+#include "game/modes/action/physics/Mode116.h"
 #include "game/modes/action/physics/Mode148.h"
 #include "game/modes/action/physics/Mode152.h"
 #include "game/modes/action/physics/Mode153.h"
@@ -60,6 +61,7 @@ GameTable actionGames() {
         {10079, {makeMode<Mode85>}},
         {10087, {makeMode<Mode100>}},
         {10094, {makeMode<Mode109>, makeMode<Mode109b>}},
+        {10095, {makeMode<Mode116>}},
         {10096, {makeMode<Mode117>}},
         {10105, {makeMode<Mode130>}},
         {10112, {makeMode<Mode148>}},

@@ -3,6 +3,7 @@
 
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
+#include "game/modes/action/physics/Mode116.h"
 #include "game/modes/action/physics/Mode148.h"
 #include "game/modes/action/physics/Mode149.h"
 #include "game/modes/action/physics/Mode152.h"
@@ -250,6 +251,21 @@ void tapOutOfLine(MixTest& bot, const ModeBase& game) {
     bot.tap({320, 300});
 }
 
+/// Quick swipes of about 19 points throw the bottle a little over a quarter turn, and now and then it stays on its
+/// side.
+void throwAQuarterTurn(MixTest& bot, const ModeBase& game) {
+    const auto& flip = dynamic_cast<const Mode116&>(game);
+    for (int tries = 0; tries < 40 && flip.bottle(); ++tries) {
+        bot.stepUntil([&] { return flip.mayThrow(); });
+        bot.stepSeconds(0.5);
+        const float rise = 19 + (tries % 3) * 0.1f;
+        bot.fingerDown({320, 300});
+        bot.fingerMove({320, 300 + rise});
+        bot.fingerUp({320, 300 + rise});
+        bot.stepUntil([&] { return !flip.isThrown() || !flip.bottle(); });
+    }
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -288,6 +304,7 @@ const ActionGame games[] = {
     {.id = 10079, .points = 10, .lose = shootIntoANeedle},
     {.id = 10087, .points = 12},
     {.id = 10094},
+    {.id = 10095, .lose = throwAQuarterTurn},
     {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
     {.id = 10105, .lose = steerToALoss<Mode130, 1200>},
     {.id = 10112, .lose = tapOutOfLine},

@@ -7,6 +7,7 @@
 #include "game/modes/action/physics/Mode156.h"
 #include "game/modes/action/physics/Mode157.h"
 #include "game/modes/action/physics/Mode160.h"
+#include "game/modes/action/physics/ModeBottleFlip3D125.h"
 #include "game/modes/action/puzzle/Mode111.h"
 #include "game/modes/action/puzzle/Mode131.h"
 #include "game/modes/action/puzzle/Mode132.h"
@@ -77,6 +78,7 @@ GameTable actionGames() {
         {97960, {makeMode<EighthMainGame>}},
         {300010, {makeMode<Mode111>}},
         {300012, {makeMode<MBSortingLayer>}},
+        {300015, {makeMode<ModeBottleFlip3D125>}},
         {300020, {makeMode<Mode130>}},
         {300021, {makeMode<Mode129>}},
         {300022, {makeMode<Mode131>}},

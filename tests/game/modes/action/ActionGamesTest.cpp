@@ -11,6 +11,7 @@
 #include "game/modes/action/physics/Mode155.h"
 #include "game/modes/action/physics/Mode156.h"
 #include "game/modes/action/physics/Mode160.h"
+#include "game/modes/action/physics/ModeBottleFlip3D125.h"
 #include "game/modes/action/physics/NextLayer160.h"
 #include "game/modes/action/physics/Node160.h"
 #include "game/modes/action/puzzle/BlockPuzzleMode.h"
@@ -266,6 +267,15 @@ void throwAQuarterTurn(MixTest& bot, const ModeBase& game) {
     }
 }
 
+/// Squashes the deck all the way, which throws the bottle over the next one onto the floor.
+void chargeTooLong(MixTest& bot, const ModeBase& game) {
+    const auto& flip = dynamic_cast<const ModeBottleFlip3D125&>(game);
+    bot.stepUntil([&] { return flip.isReady(); });
+    bot.fingerDown({320, 300});
+    bot.stepSeconds(1);
+    bot.fingerUp({320, 300});
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -319,6 +329,7 @@ const ActionGame games[] = {
     {.id = 97955, .points = 10, .hasContinue = false},
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
     {.id = 300010, .points = 10, .lose = fillWithBlocks<Mode111>, .playsOnAtOnce = true},
+    {.id = 300015, .lose = chargeTooLong, .playsOnAtOnce = true},
     {.id = 300020, .lose = steerToALoss<Mode130, 1200>},
     {.id = 300021, .points = 10, .lose = steerToALoss<Mode129, 600>, .hasContinue = false},
     {.id = 300026, .points = 4, .lose = shootUpTheMiddle},

@@ -203,7 +203,7 @@ void ModeBottleFlip3D125::buildBoard() {
     scoreLabel->setColor({255, 0, 0});
     // Two first steps; the second replaces the first.
     setChangeColor();
-    walk = PaletteWalk(static_cast<int>(palettes().size()), 4);
+    initAllColor();
     bottleColour = anyOf(bottleColours);
     setChangeColor();
     addButtons();

@@ -424,6 +424,7 @@ void ModeBottleFlip3D125::scoreLanding() {
                                        ready = true;
                                })));
     floor->setPosition3D({current->x(), floor->y(), current->positionZ()});
+    // Its body goes along too: far along, a bottle that misses would otherwise fall for ever.
     floor->child<RigidBody3D>("body")->syncNodeToPhysics();
     addScore();
 }

@@ -115,6 +115,17 @@ TEST_F(BottleFlip3DPlay, ALandingScoresARetryStaysAndALossIsContinuedOnTheSameDe
     EXPECT_EQ(awaitResult(30).diamonds, 1);
 }
 
+TEST_F(BottleFlip3DPlay, FarAlongAMissStillLandsOnTheFloor) {
+    bootOnce();
+    const auto& game = openGame<Flip>(300015);
+    stepUntil([&] { return game.isReady(); });
+    // Past the far end of where the floor first lay.
+    playTill(
+        game, [&] { return game.currentDeck().positionZ() > 130; }, 300);
+    hold(game, 60);
+    ASSERT_TRUE(continueIsOffered());
+}
+
 TEST_F(BottleFlip3DPlay, ACancelledTouchThrowsAsALetGoDoes) {
     bootOnce();
     const auto& game = openGame<Flip>(300015);

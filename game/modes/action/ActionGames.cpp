@@ -1,4 +1,5 @@
 #include "game/modes/action/bricks/Mode113.h"
+#include "game/modes/action/physics/Mode116.h"
 #include "game/modes/action/physics/Mode147.h"
 #include "game/modes/action/physics/Mode148.h"
 #include "game/modes/action/physics/Mode151.h"
@@ -9,6 +10,7 @@
 #include "game/modes/action/physics/Mode156.h"
 #include "game/modes/action/physics/Mode157.h"
 #include "game/modes/action/physics/Mode160.h"
+#include "game/modes/action/physics/ModeBottleFlip3D125.h"
 #include "game/modes/action/puzzle/Mode111.h"
 #include "game/modes/action/puzzle/Mode131.h"
 #include "game/modes/action/puzzle/Mode132.h"
@@ -69,6 +71,7 @@ GameTable actionGames() {
         {10087, {makeMode<Mode100>}},
         {10091, {makeMode<Mode107>}},
         {10094, {makeMode<Mode109>, makeMode<Mode109b>}},
+        {10095, {makeMode<Mode116>}},
         {10096, {makeMode<Mode117>}},
         {10102, {makeMode<ModeBubblePopMode121>}},
         {10104, {makeMode<Mode128>}},
@@ -89,6 +92,7 @@ GameTable actionGames() {
         {300008, {makeMode<Mode113>}},
         {300010, {makeMode<Mode111>}},
         {300012, {makeMode<MBSortingLayer>}},
+        {300015, {makeMode<ModeBottleFlip3D125>}},
         {300019, {makeMode<Mode128>}},
         {300020, {makeMode<Mode130>}},
         {300021, {makeMode<Mode129>}},

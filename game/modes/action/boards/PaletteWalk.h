@@ -1,6 +1,15 @@
 #pragma once
 
+#include "engine/core/Color.h"
+
+#include <array>
+
 namespace nivaro {
+
+/// One step of a colour walk: each channel gains its step, is held within 0 to 255 and loses its fraction.
+Color walkColor(Color color, const std::array<float, 3>& step);
+/// The step that takes `from` to `to` in `steps` steps.
+std::array<float, 3> walkStep(Color from, Color to, int steps);
 
 /// Walks a game's colours through the entries of its palettes: one drawn at random to begin with, then, every few
 /// steps, a new target other than the last one, towards which the game tints its backdrop.

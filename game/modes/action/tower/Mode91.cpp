@@ -50,10 +50,6 @@ constexpr int smallStartCuts = 10;
 
 constexpr const char* haloFile = "image/Mode91Res/tpl_guangquan/tpl_guangquan.ExportJson";
 
-Color channelsOf(const std::array<float, 3>& values) {
-    return {static_cast<int>(values[0]), static_cast<int>(values[1]), static_cast<int>(values[2])};
-}
-
 } // namespace
 
 SlabDrop dropSlab(float offset, float length) {
@@ -69,14 +65,6 @@ SlabDrop dropSlab(float offset, float length) {
 float slideSeconds(int drops) {
     return std::clamp(slowestSweep - static_cast<float>(drops % dropsPerSpeedCycle) * sweepGain, fastestSweep,
                       slowestSweep);
-}
-
-Color walkColor(Color color, const std::array<float, 3>& step) {
-    const std::array<int, 3> from{color.r, color.g, color.b};
-    std::array<float, 3> to{};
-    for (std::size_t channel = 0; channel < to.size(); ++channel)
-        to[channel] = std::clamp(static_cast<float>(from[channel]) + step[channel], 0.0f, 255.0f);
-    return channelsOf(to);
 }
 
 void Mode91::initBaseModeStruct() {

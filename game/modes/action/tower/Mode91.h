@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/modes/action/boards/ActionMode.h"
+#include "game/modes/action/boards/PaletteWalk.h"
 #include "game/modes/action/tower/Square3D.h"
 
 #include <deque>
@@ -23,8 +24,6 @@ struct SlabDrop {
 SlabDrop dropSlab(float offset, float length);
 /// Seconds of one sweep after that many drops.
 float slideSeconds(int drops);
-/// One step of a colour walk: each channel gains its step, is held within 0 to 255 and loses its fraction.
-Color walkColor(Color color, const std::array<float, 3>& step);
 
 /// A slab slides to and fro above a tower, along the two axes in turn; a tap drops it and whatever overhangs is cut
 /// away. A near-perfect drop keeps it whole, and from the eighth in a row grows it back by the last cut.

@@ -5,6 +5,7 @@
 #include "game/data/ModeBaseData.h"
 #include "game/modes/action/boards/PhysicsBoard.h"
 #include "game/modes/action/bricks/Mode113.h"
+#include "game/modes/action/physics/Mode116.h"
 #include "game/modes/action/physics/Mode148.h"
 #include "game/modes/action/physics/Mode149.h"
 #include "game/modes/action/physics/Mode152.h"
@@ -12,6 +13,7 @@
 #include "game/modes/action/physics/Mode155.h"
 #include "game/modes/action/physics/Mode156.h"
 #include "game/modes/action/physics/Mode160.h"
+#include "game/modes/action/physics/ModeBottleFlip3D125.h"
 #include "game/modes/action/physics/NextLayer160.h"
 #include "game/modes/action/physics/Node160.h"
 #include "game/modes/action/puzzle/BlockPuzzleMode.h"
@@ -283,6 +285,30 @@ void shootStraightUp(MixTest& bot, const ModeBase& game) {
     }
 }
 
+/// Quick swipes of about 19 points throw the bottle a little over a quarter turn, and now and then it stays on its
+/// side.
+void throwAQuarterTurn(MixTest& bot, const ModeBase& game) {
+    const auto& flip = dynamic_cast<const Mode116&>(game);
+    for (int tries = 0; tries < 40 && flip.bottle(); ++tries) {
+        bot.stepUntil([&] { return flip.mayThrow(); });
+        bot.stepSeconds(0.5);
+        const float rise = 19 + (tries % 3) * 0.1f;
+        bot.fingerDown({320, 300});
+        bot.fingerMove({320, 300 + rise});
+        bot.fingerUp({320, 300 + rise});
+        bot.stepUntil([&] { return !flip.isThrown() || !flip.bottle(); });
+    }
+}
+
+/// Squashes the deck all the way, which throws the bottle over the next one onto the floor.
+void chargeTooLong(MixTest& bot, const ModeBase& game) {
+    const auto& flip = dynamic_cast<const ModeBottleFlip3D125&>(game);
+    bot.stepUntil([&] { return flip.isReady(); });
+    bot.fingerDown({320, 300});
+    bot.stepSeconds(1);
+    bot.fingerUp({320, 300});
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -328,6 +354,7 @@ const ActionGame games[] = {
     {.id = 10087, .points = 12},
     {.id = 10091, .playsOnAtOnce = true},
     {.id = 10094},
+    {.id = 10095, .lose = throwAQuarterTurn},
     {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
     {.id = 10104, .lose = climbRecklessly},
     {.id = 10102},
@@ -348,6 +375,7 @@ const ActionGame games[] = {
     {.id = 300008, .lose = shootStraightUp, .scoringSeconds = 180, .pointsAfterContinue = 3},
     {.id = 300010, .points = 10, .lose = fillWithBlocks<Mode111>, .playsOnAtOnce = true},
     {.id = 300019, .lose = climbRecklessly},
+    {.id = 300015, .lose = chargeTooLong, .playsOnAtOnce = true},
     {.id = 300020, .lose = steerToALoss<Mode130, 1200>},
     {.id = 300021, .points = 10, .lose = steerToALoss<Mode129, 600>, .hasContinue = false},
     {.id = 300026, .points = 4, .lose = shootUpTheMiddle},

@@ -36,5 +36,17 @@ TEST(PaletteWalk, TurnsToANewTargetAfterEveryStrideOfStepsNeverTheSameTwice) {
         }
 }
 
+TEST(PaletteWalk, FourQuarterStepsTakeAColourCloseToTheNext) {
+    const Color from{243, 255, 186}, to{255, 103, 14};
+    const auto step = walkStep(from, to, 4);
+    EXPECT_FLOAT_EQ(step[0], 3);
+    EXPECT_FLOAT_EQ(step[1], -38);
+    EXPECT_FLOAT_EQ(step[2], -43);
+    Color colour = from;
+    for (int i = 0; i < 4; ++i)
+        colour = walkColor(colour, step);
+    EXPECT_EQ(colour, to);
+}
+
 } // namespace
 } // namespace nivaro

@@ -51,12 +51,19 @@ void ActionMode::playSongOnTimer(bool on) {
 }
 
 GestureHint& ActionMode::showWrittenHint(Vec2 position, std::optional<float> heightUnderHelp) {
-    constexpr float belowHelp = 60;
     helpFinger = &add<GestureHint>({.at = position, .z = 9, .color = colors::red}, "helpFinger_basicWhite.png");
     helpFinger->setCascadeOpacity(true);
-    if (helpPanel && helpPanel->isVisible())
-        helpFinger->setY(heightUnderHelp.value_or(std::min(position.y, helpPanel->y() - belowHelp)));
+    if (heightUnderHelp && helpPanel && helpPanel->isVisible())
+        helpFinger->setY(*heightUnderHelp);
+    else
+        keepBelowHelp(*helpFinger);
     return *helpFinger;
+}
+
+void ActionMode::keepBelowHelp(Node& hint) const {
+    constexpr float belowHelp = 60;
+    if (helpPanel && helpPanel->isVisible())
+        hint.setY(std::min(hint.y(), helpPanel->y() - belowHelp));
 }
 
 void ActionMode::funcOK() {

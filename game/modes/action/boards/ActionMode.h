@@ -25,6 +25,8 @@ protected:
     /// The red finger on a bar that says what to do, kept as `helpFinger`. While the help shows, it stands below the
     /// help, or at the height given.
     GestureHint& showWrittenHint(Vec2 position, std::optional<float> heightUnderHelp = {});
+    /// While the help shows, moves a hint of the game's own below it.
+    void keepBelowHelp(Node& hint) const;
     /// Plays the song by itself, a note at its own pace, or stops it.
     void playSongOnTimer(bool on);
 

@@ -105,6 +105,7 @@ void Mode116::buildGame() {
     createRoleBody();
     helpFinger = &addFingerHint(*this, {.at = winSize.at({0.5f, 0.65f}), .z = 9},
                                 {{{"Slide To Throw The Bottle", 30}, {"尽情的扔瓶子吧", 34}, {0, 0}}}, fonts::title());
+    keepBelowHelp(*helpFinger);
     if (modeID != 1)
         scoreLabel->setNumber(0);
 }

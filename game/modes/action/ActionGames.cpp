@@ -28,6 +28,7 @@
 #include "game/modes/action/reflex/Mode80.h"
 #include "game/modes/action/reflex/Mode85.h"
 #include "game/modes/action/reflex/Mode93.h"
+#include "game/modes/action/reflex/Mode96.h"
 #include "game/modes/action/reflex/ModeFidgetSpinner136.h"
 #include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/ModeFactory.h"
@@ -49,6 +50,7 @@ GameTable actionGames() {
         {10075, {makeMode<Mode80>}},
         {10079, {makeMode<Mode85>}},
         {10087, {makeMode<Mode100>}},
+        {10089, {makeMode<Mode96>}},
         {10094, {makeMode<Mode109>, makeMode<Mode109b>}},
         {10096, {makeMode<Mode117>}},
         {10105, {makeMode<Mode130>}},

@@ -22,6 +22,7 @@
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/action/reflex/Mode80.h"
 #include "game/modes/action/reflex/Mode85.h"
+#include "game/modes/action/reflex/Mode96.h"
 #include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/ModeFactory.h"
 #include "tests/support/ConnectBot.h"
@@ -224,6 +225,13 @@ void slideOffTheStairs(MixTest& bot, const ModeBase&) {
     bot.fingerUp({2, 200}, 9);
 }
 
+/// Shoots when the ball will pass far from the swinging monster.
+void shootAtTheSide(MixTest& bot, const ModeBase& game) {
+    const auto& snipe = dynamic_cast<const Mode96&>(game);
+    bot.stepUntil([&] { return snipe.isReady() && snipe.isSwinging() && std::abs(snipe.aimOffset()) > 200; });
+    bot.tap({320, 300});
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -256,6 +264,7 @@ const ActionGame games[] = {
     {.id = 10075, .lose = tapOffCentre},
     {.id = 10079, .points = 10, .lose = shootIntoANeedle},
     {.id = 10087, .points = 12},
+    {.id = 10089, .lose = shootAtTheSide},
     {.id = 10094},
     {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
     {.id = 10105, .lose = steerToALoss<Mode130, 1200>},

@@ -12,6 +12,7 @@
 #include "game/modes/action/reflex/EighthMainGame.h"
 #include "game/modes/action/reflex/MBSortingLayer.h"
 #include "game/modes/action/reflex/Mode100.h"
+#include "game/modes/action/reflex/Mode108.h"
 #include "game/modes/action/reflex/Mode109.h"
 #include "game/modes/action/reflex/Mode117.h"
 #include "game/modes/action/reflex/Mode129.h"
@@ -53,6 +54,7 @@ GameTable actionGames() {
         {10089, {makeMode<Mode96>}},
         {10094, {makeMode<Mode109>, makeMode<Mode109b>}},
         {10096, {makeMode<Mode117>}},
+        {10098, {makeMode<Mode108>}},
         {10105, {makeMode<Mode130>}},
         {10115, {makeMode<Mode156>}},
         {10116, {makeMode<Mode158>}},
@@ -63,6 +65,7 @@ GameTable actionGames() {
         {97953, {makeMode<Mode135>}},
         {97955, {makeMode<ModeFidgetSpinner136>}},
         {97960, {makeMode<EighthMainGame>}},
+        {300009, {makeMode<Mode108>}},
         {300010, {makeMode<Mode111>}},
         {300012, {makeMode<MBSortingLayer>}},
         {300020, {makeMode<Mode130>}},

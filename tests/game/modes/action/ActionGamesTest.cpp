@@ -14,6 +14,7 @@
 #include "game/modes/action/puzzle/Game2048Layer.h"
 #include "game/modes/action/puzzle/Mode111.h"
 #include "game/modes/action/puzzle/Mode49.h"
+#include "game/modes/action/reflex/Mode108.h"
 #include "game/modes/action/reflex/Mode129.h"
 #include "game/modes/action/reflex/Mode130.h"
 #include "game/modes/action/reflex/Mode135.h"
@@ -232,6 +233,13 @@ void shootAtTheSide(MixTest& bot, const ModeBase& game) {
     bot.tap({320, 300});
 }
 
+/// Dives when the ball would fall past every deck.
+void diveIntoAGap(MixTest& bot, const ModeBase& game) {
+    const auto& decks = dynamic_cast<const Mode108&>(game);
+    bot.stepUntil([&] { return !decks.diveLanding() && decks.flight().state != Mode108Ball::dive; });
+    bot.tap({320, 300});
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -267,6 +275,7 @@ const ActionGame games[] = {
     {.id = 10089, .lose = shootAtTheSide},
     {.id = 10094},
     {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
+    {.id = 10098, .lose = diveIntoAGap},
     {.id = 10105, .lose = steerToALoss<Mode130, 1200>},
     {.id = 10115, .lose = slideOffTheStairs},
     {.id = 10116, .lose = jumpShort},
@@ -277,6 +286,7 @@ const ActionGame games[] = {
     {.id = 97953, .points = 10, .lose = steerToALoss<Mode135, 1200>, .hasContinue = false},
     {.id = 97955, .points = 10, .hasContinue = false},
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
+    {.id = 300009, .lose = diveIntoAGap},
     {.id = 300010, .points = 10, .lose = fillWithBlocks<Mode111>, .playsOnAtOnce = true},
     {.id = 300020, .lose = steerToALoss<Mode130, 1200>},
     {.id = 300021, .points = 10, .lose = steerToALoss<Mode129, 600>, .hasContinue = false},

@@ -14,6 +14,7 @@
 #include "game/modes/action/reflex/Mode100.h"
 #include "game/modes/action/reflex/Mode108.h"
 #include "game/modes/action/reflex/Mode109.h"
+#include "game/modes/action/reflex/Mode115.h"
 #include "game/modes/action/reflex/Mode117.h"
 #include "game/modes/action/reflex/Mode129.h"
 #include "game/modes/action/reflex/Mode130.h"
@@ -52,6 +53,7 @@ GameTable actionGames() {
         {10079, {makeMode<Mode85>}},
         {10087, {makeMode<Mode100>}},
         {10089, {makeMode<Mode96>}},
+        {10093, {makeMode<Mode115>}},
         {10094, {makeMode<Mode109>, makeMode<Mode109b>}},
         {10096, {makeMode<Mode117>}},
         {10098, {makeMode<Mode108>}},

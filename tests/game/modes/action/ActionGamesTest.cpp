@@ -15,6 +15,7 @@
 #include "game/modes/action/puzzle/Mode111.h"
 #include "game/modes/action/puzzle/Mode49.h"
 #include "game/modes/action/reflex/Mode108.h"
+#include "game/modes/action/reflex/Mode115.h"
 #include "game/modes/action/reflex/Mode129.h"
 #include "game/modes/action/reflex/Mode130.h"
 #include "game/modes/action/reflex/Mode135.h"
@@ -240,6 +241,13 @@ void diveIntoAGap(MixTest& bot, const ModeBase& game) {
     bot.tap({320, 300});
 }
 
+/// Lets go at once, and the short legs drop through the gap.
+void hopShort(MixTest& bot, const ModeBase& game) {
+    const auto& legs = dynamic_cast<const Mode115&>(game);
+    bot.stepUntil([&] { return legs.isReady(); });
+    bot.tap({320, 300});
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -273,6 +281,7 @@ const ActionGame games[] = {
     {.id = 10079, .points = 10, .lose = shootIntoANeedle},
     {.id = 10087, .points = 12},
     {.id = 10089, .lose = shootAtTheSide},
+    {.id = 10093, .lose = hopShort},
     {.id = 10094},
     {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
     {.id = 10098, .lose = diveIntoAGap},

@@ -1,6 +1,7 @@
 #include "game/modes/action/puzzle/ConnectScreen.h"
 
 #include "engine/action/Actions.h"
+#include "engine/animation/AnimationFiles.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/audio/Audio.h"
@@ -103,6 +104,8 @@ void ConnectScreen::Wbody() {
         audio().preloadEffect(chainSound(note));
     for (const char* sound : {"ClearUp01", "ClearUp02", "ClearUp03", "MonsterOut", "MonsterClear", "Line"})
         audio().preloadEffect(std::string("music/musicOther/") + sound + ".mp3");
+    // A cell bursts in the frame of the touch that ends a chain, where no file may be read before its note.
+    animationFiles().particles("image/ModeConnect120/effect/xiaochu_bao.plist");
     score = 0;
     topY = scoreBg->y();
     scoreBg->setVisible(false);

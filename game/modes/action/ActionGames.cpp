@@ -1,3 +1,4 @@
+#include "game/modes/action/physics/Mode106.h"
 #include "game/modes/action/physics/Mode154.h"
 #include "game/modes/action/physics/Mode155.h"
 #include "game/modes/action/physics/Mode156.h"
@@ -53,6 +54,7 @@ GameTable actionGames() {
         {10079, {makeMode<Mode85>}},
         {10087, {makeMode<Mode100>}},
         {10089, {makeMode<Mode96>}},
+        {10092, {makeMode<Mode106>}},
         {10093, {makeMode<Mode115>}},
         {10094, {makeMode<Mode109>, makeMode<Mode109b>}},
         {10096, {makeMode<Mode117>}},

@@ -3,6 +3,7 @@
 
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
+#include "game/modes/action/physics/Mode106.h"
 #include "game/modes/action/physics/Mode154.h"
 #include "game/modes/action/physics/Mode155.h"
 #include "game/modes/action/physics/Mode156.h"
@@ -248,6 +249,19 @@ void hopShort(MixTest& bot, const ModeBase& game) {
     bot.tap({320, 300});
 }
 
+/// Throws far to the side of the hoop, in the sub-modes where a miss ends the game; the clock ends the others.
+void throwWideOfTheHoop(MixTest& bot, const ModeBase& game) {
+    const auto& basket = dynamic_cast<const Mode106&>(game);
+    if (basket.playStyle() == 2)
+        return;
+    bot.stepUntil([&] {
+        const Mode106::Ball* ball = basket.currentBall();
+        return ball && ball->state == Mode106::Ball::ready && ball->opacity() == 255;
+    });
+    const Vec2 from = basket.currentBall()->worldBox().centre();
+    bot.drag(from, from + Vec2{basket.hoop().x() < windowSize().width / 2 ? 150.0f : -150.0f, 100}, 2);
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -262,6 +276,8 @@ struct ActionGame {
     bool playsOnAtOnce = false;
     /// The bot also plays it on the tablet's window.
     bool playsOnATablet = true;
+    /// The one sub-mode with a continue, where the others have none.
+    int continuesOnlyIn = 0;
 };
 
 void PrintTo(const ActionGame& game, std::ostream* out) {
@@ -281,6 +297,7 @@ const ActionGame games[] = {
     {.id = 10079, .points = 10, .lose = shootIntoANeedle},
     {.id = 10087, .points = 12},
     {.id = 10089, .lose = shootAtTheSide},
+    {.id = 10092, .lose = throwWideOfTheHoop, .continuesOnlyIn = 1},
     {.id = 10093, .lose = hopShort},
     {.id = 10094},
     {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
@@ -328,8 +345,9 @@ void ActionGames::playToTheResult(const ActionGame& row, int subMode) {
     stepUntil([&] { return game.isTouchEnabled(); });
     score(row, game);
     row.lose(*this, game);
-    ASSERT_EQ(continueIsOffered(120), row.hasContinue);
-    if (row.hasContinue) {
+    const bool hasContinue = row.hasContinue && (row.continuesOnlyIn == 0 || row.continuesOnlyIn == subMode);
+    ASSERT_EQ(continueIsOffered(120), hasContinue);
+    if (hasContinue) {
         takeContinue();
         ASSERT_NE(game.resumePending, row.playsOnAtOnce);
         score(row, game);
@@ -337,7 +355,7 @@ void ActionGames::playToTheResult(const ActionGame& row, int subMode) {
         row.lose(*this, game);
     }
 
-    const int diamondsBefore = row.hasContinue ? player.getCurCoinNum() : purse;
+    const int diamondsBefore = hasContinue ? player.getCurCoinNum() : purse;
     const gameOverParam& result = awaitResult(120);
     stepSeconds(3);
     if (row.isDuel) {

@@ -32,6 +32,7 @@
 #include "game/modes/action/reflex/Mode85.h"
 #include "game/modes/action/reflex/Mode93.h"
 #include "game/modes/action/reflex/Mode96.h"
+#include "game/modes/action/reflex/ModeBricks118.h"
 #include "game/modes/action/reflex/ModeFidgetSpinner136.h"
 #include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/ModeFactory.h"
@@ -59,6 +60,7 @@ GameTable actionGames() {
         {10094, {makeMode<Mode109>, makeMode<Mode109b>}},
         {10096, {makeMode<Mode117>}},
         {10098, {makeMode<Mode108>}},
+        {10100, {makeMode<ModeBricks118>}},
         {10105, {makeMode<Mode130>}},
         {10115, {makeMode<Mode156>}},
         {10116, {makeMode<Mode158>}},

@@ -302,6 +302,7 @@ const ActionGame games[] = {
     {.id = 10094},
     {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
     {.id = 10098, .lose = diveIntoAGap},
+    {.id = 10100},
     {.id = 10105, .lose = steerToALoss<Mode130, 1200>},
     {.id = 10115, .lose = slideOffTheStairs},
     {.id = 10116, .lose = jumpShort},

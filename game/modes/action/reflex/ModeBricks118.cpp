@@ -408,7 +408,6 @@ void ModeBricks118::refreshCandle(float fraction) {
 void ModeBricks118::rushScore() {
     scoreLabel->setNumber(score);
     scoreLabel->setScale(score < 100 ? 1 : 0.9f);
-    markNewBest(scoreLabel->position());
 }
 
 // The loss and the continue

@@ -1,4 +1,5 @@
 #include "game/modes/action/bricks/Mode113.h"
+#include "game/modes/action/physics/Mode106.h"
 #include "game/modes/action/physics/Mode116.h"
 #include "game/modes/action/physics/Mode147.h"
 #include "game/modes/action/physics/Mode148.h"
@@ -22,7 +23,9 @@
 #include "game/modes/action/reflex/MBSortingLayer.h"
 #include "game/modes/action/reflex/Mode100.h"
 #include "game/modes/action/reflex/Mode107.h"
+#include "game/modes/action/reflex/Mode108.h"
 #include "game/modes/action/reflex/Mode109.h"
+#include "game/modes/action/reflex/Mode115.h"
 #include "game/modes/action/reflex/Mode117.h"
 #include "game/modes/action/reflex/Mode128.h"
 #include "game/modes/action/reflex/Mode129.h"
@@ -43,6 +46,8 @@
 #include "game/modes/action/reflex/Mode85.h"
 #include "game/modes/action/reflex/Mode93.h"
 #include "game/modes/action/reflex/Mode94.h"
+#include "game/modes/action/reflex/Mode96.h"
+#include "game/modes/action/reflex/ModeBricks118.h"
 #include "game/modes/action/reflex/ModeBubblePopMode121.h"
 #include "game/modes/action/reflex/ModeFidgetSpinner136.h"
 #include "game/modes/action/tower/Mode91.h"
@@ -69,10 +74,15 @@ GameTable actionGames() {
         {10079, {makeMode<Mode85>}},
         {10084, {makeMode<Mode94>}},
         {10087, {makeMode<Mode100>}},
+        {10089, {makeMode<Mode96>}},
         {10091, {makeMode<Mode107>}},
+        {10092, {makeMode<Mode106>}},
+        {10093, {makeMode<Mode115>}},
         {10094, {makeMode<Mode109>, makeMode<Mode109b>}},
         {10095, {makeMode<Mode116>}},
         {10096, {makeMode<Mode117>}},
+        {10098, {makeMode<Mode108>}},
+        {10100, {makeMode<ModeBricks118>}},
         {10102, {makeMode<ModeBubblePopMode121>}},
         {10104, {makeMode<Mode128>}},
         {10105, {makeMode<Mode130>}},
@@ -90,6 +100,7 @@ GameTable actionGames() {
         {97955, {makeMode<ModeFidgetSpinner136>}},
         {97960, {makeMode<EighthMainGame>}},
         {300008, {makeMode<Mode113>}},
+        {300009, {makeMode<Mode108>}},
         {300010, {makeMode<Mode111>}},
         {300012, {makeMode<MBSortingLayer>}},
         {300015, {makeMode<ModeBottleFlip3D125>}},

@@ -49,6 +49,8 @@ void PhysicsBoard::addBackButton() {
         return;
     const float y = scoreBg ? scoreBg->y() : winSize.height - ownScoreInset.y;
     BackButton::Ask ask{.onPress = look.onPress, .onceAtATime = look.guarded};
+    if (!look.tip.empty())
+        ask.tip = look.tip;
     if (look.guarded)
         ask.mayAsk = [this] { return !isOver && !isPaused; };
     backButton =

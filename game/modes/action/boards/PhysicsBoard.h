@@ -69,6 +69,8 @@ struct PhysicsFrame {
         bool onPress = true;
         /// No question after a loss or while one is open.
         bool guarded = false;
+        /// The question, when the game words it otherwise than the button does.
+        std::string tip;
     };
 
     World world;

@@ -5,6 +5,7 @@
 #include "game/data/ModeBaseData.h"
 #include "game/modes/action/boards/PhysicsBoard.h"
 #include "game/modes/action/bricks/Mode113.h"
+#include "game/modes/action/physics/Mode106.h"
 #include "game/modes/action/physics/Mode116.h"
 #include "game/modes/action/physics/Mode148.h"
 #include "game/modes/action/physics/Mode149.h"
@@ -21,6 +22,8 @@
 #include "game/modes/action/puzzle/Game2048Layer.h"
 #include "game/modes/action/puzzle/Mode111.h"
 #include "game/modes/action/puzzle/Mode49.h"
+#include "game/modes/action/reflex/Mode108.h"
+#include "game/modes/action/reflex/Mode115.h"
 #include "game/modes/action/reflex/Mode128.h"
 #include "game/modes/action/reflex/Mode129.h"
 #include "game/modes/action/reflex/Mode130.h"
@@ -30,6 +33,7 @@
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/action/reflex/Mode80.h"
 #include "game/modes/action/reflex/Mode85.h"
+#include "game/modes/action/reflex/Mode96.h"
 #include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/ModeFactory.h"
 #include "tests/support/ConnectBot.h"
@@ -309,6 +313,40 @@ void chargeTooLong(MixTest& bot, const ModeBase& game) {
     bot.fingerUp({320, 300});
 }
 
+/// Shoots when the ball will pass far from the swinging monster.
+void shootAtTheSide(MixTest& bot, const ModeBase& game) {
+    const auto& snipe = dynamic_cast<const Mode96&>(game);
+    bot.stepUntil([&] { return snipe.isReady() && snipe.isSwinging() && std::abs(snipe.aimOffset()) > 200; });
+    bot.tap({320, 300});
+}
+
+/// Dives when the ball would fall past every deck.
+void diveIntoAGap(MixTest& bot, const ModeBase& game) {
+    const auto& decks = dynamic_cast<const Mode108&>(game);
+    bot.stepUntil([&] { return !decks.diveLanding() && decks.flight().state != Mode108Ball::dive; });
+    bot.tap({320, 300});
+}
+
+/// Lets go at once, and the short legs drop through the gap.
+void hopShort(MixTest& bot, const ModeBase& game) {
+    const auto& legs = dynamic_cast<const Mode115&>(game);
+    bot.stepUntil([&] { return legs.isReady(); });
+    bot.tap({320, 300});
+}
+
+/// Throws far to the side of the hoop, in the sub-modes where a miss ends the game; the clock ends the others.
+void throwWideOfTheHoop(MixTest& bot, const ModeBase& game) {
+    const auto& basket = dynamic_cast<const Mode106&>(game);
+    if (basket.playStyle() == 2)
+        return;
+    bot.stepUntil([&] {
+        const Mode106::Ball* ball = basket.currentBall();
+        return ball && ball->state == Mode106::Ball::ready && ball->opacity() == 255;
+    });
+    const Vec2 from = basket.currentBall()->worldBox().centre();
+    bot.drag(from, from + Vec2{basket.hoop().x() < windowSize().width / 2 ? 150.0f : -150.0f, 100}, 2);
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -330,6 +368,8 @@ struct ActionGame {
     /// Points to score after the continue, where a game leaves a harder board behind than it starts with; none:
     /// `points` again.
     std::optional<int> pointsAfterContinue;
+    /// The one sub-mode with a continue, where the others have none.
+    int continuesOnlyIn = 0;
 };
 
 void PrintTo(const ActionGame& game, std::ostream* out) {
@@ -353,11 +393,16 @@ const ActionGame games[] = {
     {.id = 10084, .hasContinue = false},
     {.id = 10087, .points = 12},
     {.id = 10091, .playsOnAtOnce = true},
+    {.id = 10089, .lose = shootAtTheSide},
+    {.id = 10092, .lose = throwWideOfTheHoop, .continuesOnlyIn = 1},
+    {.id = 10093, .lose = hopShort},
     {.id = 10094},
     {.id = 10095, .lose = throwAQuarterTurn},
     {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
     {.id = 10104, .lose = climbRecklessly},
     {.id = 10102},
+    {.id = 10098, .lose = diveIntoAGap},
+    {.id = 10100},
     {.id = 10105, .lose = steerToALoss<Mode130, 1200>},
     {.id = 10112, .lose = tapOutOfLine},
     {.id = 10113},
@@ -373,6 +418,7 @@ const ActionGame games[] = {
     {.id = 97955, .points = 10, .hasContinue = false},
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
     {.id = 300008, .lose = shootStraightUp, .scoringSeconds = 180, .pointsAfterContinue = 3},
+    {.id = 300009, .lose = diveIntoAGap},
     {.id = 300010, .points = 10, .lose = fillWithBlocks<Mode111>, .playsOnAtOnce = true},
     {.id = 300019, .lose = climbRecklessly},
     {.id = 300015, .lose = chargeTooLong, .playsOnAtOnce = true},
@@ -421,8 +467,9 @@ void ActionGames::playToTheResult(const ActionGame& row, int subMode) {
     stepUntil([&] { return game.isTouchEnabled(); });
     score(row, game, row.points);
     row.lose(*this, game);
-    ASSERT_EQ(continueIsOffered(120), row.hasContinue);
-    if (row.hasContinue) {
+    const bool hasContinue = row.hasContinue && (row.continuesOnlyIn == 0 || row.continuesOnlyIn == subMode);
+    ASSERT_EQ(continueIsOffered(120), hasContinue);
+    if (hasContinue) {
         takeContinue();
         ASSERT_NE(game.resumePending, row.playsOnAtOnce);
         score(row, game, row.pointsAfterContinue.value_or(row.points));
@@ -430,7 +477,7 @@ void ActionGames::playToTheResult(const ActionGame& row, int subMode) {
         row.lose(*this, game);
     }
 
-    const int diamondsBefore = row.hasContinue ? player.getCurCoinNum() : purse;
+    const int diamondsBefore = hasContinue ? player.getCurCoinNum() : purse;
     const gameOverParam& result = awaitResult(120);
     stepSeconds(3);
     if (row.isDuel) {

@@ -1,0 +1,18 @@
+#include "game/modes/action/boards/TintedBurst.h"
+
+namespace nivaro {
+
+TintedBurst::TintedBurst() : AnimatedLayout("action/boom/boom.csb") {
+    setVisible(false);
+    setOnComplete([this] { setVisible(false); });
+}
+
+void TintedBurst::burstAt(Vec2 at, Color color) {
+    setPosition(at);
+    setVisible(true);
+    if (Node* tinted = child(tintedTag))
+        tinted->setColor(color);
+    play(0, Looping::Once);
+}
+
+} // namespace nivaro

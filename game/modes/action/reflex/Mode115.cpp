@@ -66,6 +66,7 @@ void Mode115::buildBoard() {
     createDownStone(false);
     helpFinger = &addFingerHint(*this, {.at = {winSize.width / 2, winSize.height / 2 + 220}, .z = 9},
                                 {{{"Hold To Stretch Your Legs", 30}, {"按住伸腿 松手劈腿", 34}, {}}}, fonts::title());
+    keepBelowHelp(*helpFinger);
     perfectLabel = &addPerfectLabel(*this, {.z = 8});
     whileUnderWay(&Mode115::playStep);
 }

@@ -297,6 +297,11 @@ void PhysicsWorld::step(float seconds) {
     space->steppedInFrame += seconds;
 }
 
+void PhysicsWorld::step(float seconds, int times) {
+    for (int i = 0; i < times; ++i)
+        step(seconds);
+}
+
 void PhysicsWorld::advance(float seconds, float leftInFrame) {
     if (!(seconds > 0) || space->isLocked())
         return;

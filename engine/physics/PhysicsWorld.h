@@ -66,6 +66,9 @@ public:
     void setAutoStep(bool value) { autoStep = value; }
     /// Advances by that many seconds, in one step.
     void step(float seconds);
+    /// Advances by `times` steps of that many seconds, as that many calls of `step(seconds)` one after the other
+    /// would, only faster: what a mode does once a frame.
+    void step(float seconds, int times);
 
     /// The listener hears contacts while its owner runs, and ends with it. The answer identifies it to `stopListening`.
     const ContactListener* listen(Node& owner, ContactListener listener);

@@ -70,6 +70,14 @@ std::uint64_t attachments = 0;
 /// Chipmunk's integration, with each body's own gravity switch, forces and damping.
 void integrate(cpBody* body, cpVect gravity, cpFloat, cpFloat seconds) {
     const auto& parts = static_cast<PhysicsBody*>(cpBodyGetUserData(body))->parts();
+    // Chipmunk gives a body that is not dynamic no forces, and only damping changes its velocity.
+    if (cpBodyGetType(body) != CP_BODY_TYPE_DYNAMIC) {
+        if (parts.linearDamping != 0)
+            cpBodySetVelocity(body, cpvmult(cpBodyGetVelocity(body), 1 / (1 + seconds * parts.linearDamping)));
+        if (parts.angularDamping != 0)
+            cpBodySetAngularVelocity(body, cpBodyGetAngularVelocity(body) / (1 + seconds * parts.angularDamping));
+        return;
+    }
     cpBodySetForce(body, vect(parts.force));
     cpBodySetTorque(body, parts.torque);
     cpBodyUpdateVelocity(body, parts.gravity ? gravity : cpvzero, 1, seconds);

@@ -98,7 +98,10 @@ private:
     void advance(float seconds, float leftInFrame);
     void admitBodies();
     void follow(PhysicsBody& body, const Matrix& parentTransform, float share, float seconds);
-    void moveNode(PhysicsBody& body);
+    /// The same in a later step of a run, from what the body kept of its node.
+    void followAgain(PhysicsBody& body, float share, float seconds);
+    /// `kept`: in a run, as nothing but the steps moved the node and its ancestors since the last pass.
+    void moveNode(PhysicsBody& body, bool kept);
     std::vector<const ContactListener*> liveListeners();
 
     Scene& scene;

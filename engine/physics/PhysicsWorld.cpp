@@ -121,9 +121,12 @@ void spread(PhysicsBody::Parts& parts, float share, float seconds, bool jumps) {
             cpBodySetPosition(cp, vect(parts.target));
             cpBodySetAngle(cp, parts.targetAngle);
         } else {
-            // A move of its own has a speed, which pushes what it meets and does not just put it aside.
-            cpBodySetVelocity(cp, vect(move / seconds));
-            cpBodySetAngularVelocity(cp, turn / seconds);
+            // A move of its own has a speed, which pushes what it meets and does not just put it aside. A body that
+            // stands still mostly has it already.
+            if (const cpVect velocity = vect(move / seconds); !same(cpBodyGetVelocity(cp), velocity))
+                cpBodySetVelocity(cp, velocity);
+            if (const cpFloat spin = turn / seconds; !same(cpBodyGetAngularVelocity(cp), spin))
+                cpBodySetAngularVelocity(cp, spin);
         }
     }
     parts.stepStart = vec(cpBodyGetPosition(cp));

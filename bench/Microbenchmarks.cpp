@@ -7,6 +7,8 @@
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "engine/physics/Physics3DWorld.h"
+#include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody3D.h"
 #include "engine/scene/Director.h"
 #include "game/audio/MusicOpern.h"
@@ -92,6 +94,40 @@ void rebuildTwoBodies(benchmark::State& state) {
     }
 }
 BENCHMARK(rebuildTwoBodies);
+
+/// A frame of the net catch's world, stepped 30 times by 1/1800 s: a net of four still boxes that the finger moves,
+/// and three spinning balls that bounce in a cage.
+void stepANetFrame(benchmark::State& state) {
+    Engine engine;
+    director().replaceScene(std::make_unique<Scene>());
+    engine.runFrame();
+    Scene& scene = *director().runningScene();
+    PhysicsWorld& world = scene.enablePhysics();
+    world.setAutoStep(false);
+    world.setGravity({0, -1500});
+    const auto still = [](Node& node, std::unique_ptr<PhysicsBody> body) {
+        setPhysicsBody(node, std::move(body)).setDynamic(false);
+    };
+    still(scene.add<Node>({.at = {320, 568}}), PhysicsBody::createEdgeBox({600, 1000}, {.restitution = 1}, 10));
+    Node& net = scene.add<Node>({.at = {320, 400}});
+    for (const Vec2 at : {Vec2{-75, -20}, Vec2{75, -20}, Vec2{0, -20}, Vec2{0, -90}})
+        still(net.add<Node>({.at = at}), PhysicsBody::createBox({20, 50}));
+    for (int i = 0; i < 3; ++i) {
+        Node& ball = scene.add<Node>({.at = {150 + 150 * static_cast<float>(i), 900}});
+        auto& body = setPhysicsBody(ball, PhysicsBody::createCircle(30, {.restitution = 0.9f}));
+        body.setVelocity({400, 300});
+        body.setAngularVelocity(8);
+    }
+    float sway = 4;
+    for ([[maybe_unused]] auto pass : state) {
+        if (net.x() < 150 || net.x() > 490)
+            sway = -sway;
+        net.shift({sway, 0});
+        world.step(1.0f / 1800, 30);
+        engine.runFrame();
+    }
+}
+BENCHMARK(stepANetFrame);
 
 } // namespace
 } // namespace nivaro

@@ -91,6 +91,18 @@ struct PhysicsBody::Parts {
     /// The node as the last step left it, to tell whether a callback moved it.
     Vec2 nodePosition;
     float nodeRotation = 0;
+
+    // Within a run of steps, between which only the world's own callbacks run
+
+    /// Its last look at its node went the whole way, so that the next step of the run may go on from what it kept.
+    bool steady = false;
+    /// The steps of the run moved the node and `last` is still to be worked out from it.
+    bool owesPose = false;
+    /// From the scene's space to the parent's, without the move, and whether the parent mirrors: as of the pass of
+    /// the steps that `toParentPass` counts.
+    Matrix toParent;
+    bool mirrored = false;
+    std::uint64_t toParentPass = 0;
 };
 
 /// The body of a Chipmunk shape or body.

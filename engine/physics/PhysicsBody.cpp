@@ -6,6 +6,8 @@
 #include "engine/physics/Space.h"
 #include "engine/scene/Node.h"
 
+#include <chipmunk/chipmunk_structs.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -70,11 +72,21 @@ std::uint64_t attachments = 0;
 /// Chipmunk's integration, with each body's own gravity switch, forces and damping.
 void integrate(cpBody* body, cpVect gravity, cpFloat, cpFloat seconds) {
     const auto& parts = static_cast<PhysicsBody*>(cpBodyGetUserData(body))->parts();
-    cpBodySetForce(body, vect(parts.force));
-    cpBodySetTorque(body, parts.torque);
+    // Chipmunk gives a body that is not dynamic no forces, and only damping changes its velocity.
+    if (cpBodyGetType(body) != CP_BODY_TYPE_DYNAMIC) {
+        if (parts.linearDamping != 0)
+            cpBodySetVelocity(body, cpvmult(cpBodyGetVelocity(body), 1 / (1 + seconds * parts.linearDamping)));
+        if (parts.angularDamping != 0)
+            cpBodySetAngularVelocity(body, cpBodyGetAngularVelocity(body) / (1 + seconds * parts.angularDamping));
+        return;
+    }
+    // Straight into the body, as the setters would, less their waking of bodies that never sleep here: this runs for
+    // every body in every step.
+    body->f = vect(parts.force);
+    body->t = parts.torque;
     cpBodyUpdateVelocity(body, parts.gravity ? gravity : cpvzero, 1, seconds);
-    cpBodySetVelocity(body, cpvmult(cpBodyGetVelocity(body), 1 / (1 + seconds * parts.linearDamping)));
-    cpBodySetAngularVelocity(body, cpBodyGetAngularVelocity(body) / (1 + seconds * parts.angularDamping));
+    body->v = cpvmult(body->v, 1 / (1 + seconds * parts.linearDamping));
+    body->w = body->w / (1 + seconds * parts.angularDamping);
 }
 
 float areaOf(const ShapeOutline& outline, Vec2 scale) {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -37,6 +38,23 @@ Vec2 vec(cpVect point) {
 
 bool isFinite(Vec2 point) {
     return std::isfinite(point.x) && std::isfinite(point.y);
+}
+
+/// Whether the two hold the same bits, zeros of either sign told apart.
+bool same(cpFloat one, cpFloat other) {
+    return std::bit_cast<std::uint64_t>(one) == std::bit_cast<std::uint64_t>(other);
+}
+
+bool same(cpVect one, cpVect other) {
+    return same(one.x, other.x) && same(one.y, other.y);
+}
+
+bool isZero(cpFloat value) {
+    return same(value, 0.0);
+}
+
+bool isZero(cpVect value) {
+    return same(value, cpvzero);
 }
 
 Pose poseOf(const Node& node, const Matrix& toWorld) {
@@ -84,6 +102,73 @@ float turnBetween(float from, float to) {
     return std::remainder(to - from, 2 * std::numbers::pi_v<float>);
 }
 
+/// Moves the body by its share of what its node still has to move in this frame, and notes where the step starts.
+void spread(PhysicsBody::Parts& parts, float share, float seconds, bool jumps) {
+    cpBody* cp = parts.body;
+    const Vec2 move = parts.pendingMove * share;
+    const float turn = parts.pendingTurn * share;
+    parts.pendingMove -= move;
+    parts.pendingTurn -= turn;
+    if (parts.dynamic) {
+        if (move != Vec2{})
+            cpBodySetPosition(cp, cpvadd(cpBodyGetPosition(cp), vect(move)));
+        if (turn != 0)
+            cpBodySetAngle(cp, cpBodyGetAngle(cp) + turn);
+    } else {
+        parts.target = vec(cpBodyGetPosition(cp)) + move;
+        parts.targetAngle = static_cast<float>(cpBodyGetAngle(cp)) + turn;
+        if (jumps) {
+            cpBodySetPosition(cp, vect(parts.target));
+            cpBodySetAngle(cp, parts.targetAngle);
+        } else {
+            // A move of its own has a speed, which pushes what it meets and does not just put it aside. A body that
+            // stands still mostly has it already.
+            if (const cpVect velocity = vect(move / seconds); !same(cpBodyGetVelocity(cp), velocity))
+                cpBodySetVelocity(cp, velocity);
+            if (const cpFloat spin = turn / seconds; !same(cpBodyGetAngularVelocity(cp), spin))
+                cpBodySetAngularVelocity(cp, spin);
+        }
+    }
+    parts.stepStart = vec(cpBodyGetPosition(cp));
+    parts.stepStartAngle = static_cast<float>(cpBodyGetAngle(cp));
+}
+
+/// Works out the poses that the steps of a run left owing, from the nodes as those steps left them: before anything
+/// else may move a node, and as the run ends.
+void payPoses(PhysicsWorld::Space& space) {
+    for (PhysicsBody* body : space.owing) {
+        auto& parts = body->parts();
+        parts.owesPose = false;
+        if (const Node* node = parts.node.get())
+            parts.last = poseOf(*node, parts.parentTransform * node->localTransform());
+    }
+    space.owing.clear();
+}
+
+/// Steps taken in one call: between them only the world's callbacks run, and those end what the bodies keep.
+class Run {
+public:
+    explicit Run(PhysicsWorld::Space& space) : space(space), owns(!space.inRun) {
+        if (owns) {
+            space.inRun = true;
+            space.keepsNodes = false;
+        }
+    }
+    ~Run() {
+        if (!owns)
+            return;
+        space.inRun = false;
+        space.keepsNodes = false;
+        payPoses(space);
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+private:
+    PhysicsWorld::Space& space;
+    bool owns;
+};
+
 } // namespace
 
 // Contacts
@@ -93,6 +178,7 @@ struct ContactCalls {
     /// Asks every listener; all must agree.
     static bool ask(PhysicsWorld& world, const PhysicsWorld::Space::Touch& touch,
                     std::function<bool(PhysicsContact&)> ContactListener::*call) {
+        callingOut(world);
         PhysicsContact contact(*touch.a, *touch.b);
         bool answer = true;
         for (const ContactListener* listener : world.liveListeners())
@@ -102,10 +188,17 @@ struct ContactCalls {
     }
 
     static void announce(PhysicsWorld& world, const PhysicsWorld::Space::Touch& touch) {
+        callingOut(world);
         PhysicsContact contact(*touch.a, *touch.b);
         for (const ContactListener* listener : world.liveListeners())
             if (listener->onContactSeparate)
                 listener->onContactSeparate(contact);
+    }
+
+    /// A listener may read and move any node.
+    static void callingOut(PhysicsWorld& world) {
+        world.space->calledOut = true;
+        payPoses(*world.space);
     }
 };
 
@@ -238,6 +331,22 @@ void PhysicsWorld::Space::leave(PhysicsBody& body) {
     std::erase(members, &body);
     std::erase(leaving, &body);
     std::erase(retyping, &body);
+    if (std::exchange(parts.owesPose, false))
+        std::erase(owing, &body);
+}
+
+bool PhysicsWorld::Space::nests() const {
+    std::vector<const Node*> moved;
+    for (const PhysicsBody* body : members)
+        if (body->parts().dynamic && body->parts().node)
+            moved.push_back(body->parts().node.get());
+    std::ranges::sort(moved);
+    for (const PhysicsBody* body : members)
+        if (const Node* node = body->parts().node.get())
+            for (const Node* above = node->parent(); above && !moved.empty(); above = above->parent())
+                if (std::ranges::binary_search(moved, above))
+                    return true;
+    return false;
 }
 
 void PhysicsWorld::Space::retype(PhysicsBody& body) {
@@ -264,10 +373,12 @@ void PhysicsWorld::Space::settle() {
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene(scene), space(std::make_unique<Space>(*this)) {
     scene.schedule("physics", 0, [this](float seconds) {
-        if (autoStep)
-            for (int i = 0; i < autoStepsPerFrame; ++i)
-                advance(seconds / autoStepsPerFrame,
-                        seconds * static_cast<float>(autoStepsPerFrame - i) / autoStepsPerFrame);
+        if (!autoStep)
+            return;
+        const Run run(*space);
+        for (int i = 0; i < autoStepsPerFrame; ++i)
+            advance(seconds / autoStepsPerFrame,
+                    seconds * static_cast<float>(autoStepsPerFrame - i) / autoStepsPerFrame);
     });
 }
 
@@ -297,45 +408,70 @@ void PhysicsWorld::step(float seconds) {
     space->steppedInFrame += seconds;
 }
 
+void PhysicsWorld::step(float seconds, int times) {
+    const Run run(*space);
+    for (int i = 0; i < times; ++i)
+        step(seconds);
+}
+
 void PhysicsWorld::advance(float seconds, float leftInFrame) {
     if (!(seconds > 0) || space->isLocked())
         return;
+    bool keepsNodes = std::exchange(space->keepsNodes, false);
+    space->calledOut = false;
     // Nodes join and leave between frames, or when a body was given or taken.
     const std::int64_t frame = findService<Director>() ? director().frame() : 0;
     if (frame != space->admittedFrame || attachmentCount() != space->admittedCount) {
         space->admittedFrame = frame;
         space->admittedCount = attachmentCount();
         admitBodies();
+        keepsNodes = false;
     }
     // A move of a node is spread over the steps left in its frame.
     const float share = leftInFrame <= seconds * 1.001f ? 1 : seconds / leftInFrame;
-    // Bodies mostly come in runs with one parent, whose transform is then worked out once.
-    const Node* lastParent = nullptr;
-    Matrix lastTransform;
-    for (PhysicsBody* body : space->members) {
-        if (!body->parts().node)
-            continue;
-        const Node* parent = body->parts().node->parent();
-        if (parent != lastParent || !parent) {
-            lastParent = parent;
-            lastTransform = parentTransformOf(*body->parts().node);
+    if (keepsNodes) {
+        for (PhysicsBody* body : space->members)
+            followAgain(*body, share, seconds);
+    } else {
+        ++space->pass;
+        // Bodies mostly come in runs with one parent, whose transform is then worked out once.
+        const Node* lastParent = nullptr;
+        Matrix lastTransform;
+        for (PhysicsBody* body : space->members) {
+            if (!body->parts().node)
+                continue;
+            const Node* parent = body->parts().node->parent();
+            if (parent != lastParent || !parent) {
+                lastParent = parent;
+                lastTransform = parentTransformOf(*body->parts().node);
+            }
+            follow(*body, lastTransform, share, seconds);
         }
-        follow(*body, lastTransform, share, seconds);
+        if (space->inRun)
+            space->nested = space->nests();
     }
     cpSpaceStep(space->space, seconds);
+    // A body that is not dynamic ends the step still, where its node put it; most already are.
     for (PhysicsBody* body : space->members)
-        if (!body->parts().dynamic) {
-            cpBodySetVelocity(body->parts().body, cpvzero);
-            cpBodySetAngularVelocity(body->parts().body, 0);
-            cpBodySetPosition(body->parts().body, vect(body->parts().target));
-            cpBodySetAngle(body->parts().body, body->parts().targetAngle);
+        if (const auto& parts = body->parts(); !parts.dynamic) {
+            cpBody* cp = parts.body;
+            if (!isZero(cpBodyGetVelocity(cp)))
+                cpBodySetVelocity(cp, cpvzero);
+            if (!isZero(cpBodyGetAngularVelocity(cp)))
+                cpBodySetAngularVelocity(cp, 0);
+            const cpVect target = vect(parts.target);
+            if (!same(cpBodyGetPosition(cp), target))
+                cpBodySetPosition(cp, target);
+            if (!same(cpBodyGetAngle(cp), parts.targetAngle))
+                cpBodySetAngle(cp, parts.targetAngle);
         }
     space->settle();
     for (PhysicsBody* body : std::vector(space->members))
         if (body->parts().isGone())
             space->leave(*body);
         else if (body->parts().dynamic)
-            moveNode(*body);
+            moveNode(*body, space->inRun && !space->calledOut && !space->nested && body->parts().steady);
+    space->keepsNodes = space->inRun && !space->calledOut && !space->nested;
 }
 
 void PhysicsWorld::admitBodies() {
@@ -354,6 +490,7 @@ void PhysicsWorld::follow(PhysicsBody& body, const Matrix& parentTransform, floa
     auto& parts = body.parts();
     const Node& node = *parts.node;
     const Pose pose = poseOf(node, parentTransform * node.localTransform());
+    parts.steady = false;
     if (!isFinite(pose.at) || !std::isfinite(pose.angle) || !isFinite(pose.scale))
         return;
     // What moves with an ancestor, such as a scrolling layer, moves at once and all together; only a node's own move
@@ -389,34 +526,37 @@ void PhysicsWorld::follow(PhysicsBody& body, const Matrix& parentTransform, floa
         parts.pendingTurn += turnBetween(parts.last.angle, pose.angle);
     }
     parts.last = pose;
-    const Vec2 move = parts.pendingMove * share;
-    const float turn = parts.pendingTurn * share;
-    parts.pendingMove -= move;
-    parts.pendingTurn -= turn;
-    if (parts.dynamic) {
-        if (move != Vec2{})
-            cpBodySetPosition(cp, cpvadd(cpBodyGetPosition(cp), vect(move)));
-        if (turn != 0)
-            cpBodySetAngle(cp, cpBodyGetAngle(cp) + turn);
-    } else {
-        parts.target = vec(cpBodyGetPosition(cp)) + move;
-        parts.targetAngle = static_cast<float>(cpBodyGetAngle(cp)) + turn;
-        if (jumps) {
-            cpBodySetPosition(cp, vect(parts.target));
-            cpBodySetAngle(cp, parts.targetAngle);
-        } else {
-            // A move of its own has a speed, which pushes what it meets and does not just put it aside.
-            cpBodySetVelocity(cp, vect(move / seconds));
-            cpBodySetAngularVelocity(cp, turn / seconds);
-        }
-    }
+    spread(parts, share, seconds, jumps);
     parts.nodePosition = node.position();
     parts.nodeRotation = node.rotation();
-    parts.stepStart = vec(cpBodyGetPosition(cp));
-    parts.stepStartAngle = static_cast<float>(cpBodyGetAngle(cp));
+    parts.steady = true;
 }
 
-void PhysicsWorld::moveNode(PhysicsBody& body) {
+void PhysicsWorld::followAgain(PhysicsBody& body, float share, float seconds) {
+    auto& parts = body.parts();
+    if (!parts.node)
+        return;
+    // Far from a move that makes the body jump, the node that only the steps moved adds nothing to what it still has
+    // to move, and its parent stands as it was. A turn, which the pose holds, may change the scale that the rounding
+    // makes of the transform, which then reshapes the body as in any step.
+    const Vec2 at = parts.stepStart;
+    if (parts.steady && parts.placed &&
+        parts.pendingMove.length() + 1e-6f * (std::abs(at.x) + std::abs(at.y)) < largestSpreadMove / 2) {
+        const bool rescaled = parts.last.scale != parts.builtScale;
+        if (rescaled)
+            parts.shape(parts.last.scale);
+        spread(parts, rescaled ? 1 : share, seconds, rescaled);
+        return;
+    }
+    if (std::exchange(parts.owesPose, false)) {
+        std::erase(space->owing, &body);
+        const Node& node = *parts.node;
+        parts.last = poseOf(node, parts.parentTransform * node.localTransform());
+    }
+    follow(body, parentTransformOf(*parts.node), share, seconds);
+}
+
+void PhysicsWorld::moveNode(PhysicsBody& body, bool kept) {
     auto& parts = body.parts();
     Node& node = *parts.node;
     // A callback that placed the node has the last word; the body follows it in the next step.
@@ -428,18 +568,36 @@ void PhysicsWorld::moveNode(PhysicsBody& body) {
     const float turn = static_cast<float>(cpBodyGetAngle(parts.body)) - parts.stepStartAngle;
     if (moved == Vec2{} && turn == 0)
         return;
-    Matrix toParent = node.parent() ? node.parent()->worldTransform().inverse() : Matrix{};
-    toParent.m[12] = toParent.m[13] = 0;
+    // In a run the parent stands still from one pass to the next.
+    if (!kept || parts.toParentPass != space->pass) {
+        parts.toParent = node.parent() ? node.parent()->worldTransform().inverse() : Matrix{};
+        parts.toParent.m[12] = parts.toParent.m[13] = 0;
+        parts.toParentPass = kept ? space->pass : 0;
+        parts.mirrored = kept && mirrors(node.parent());
+    }
+    const Matrix& toParent = parts.toParent;
     const Vec2 shift = toParent.apply(moved);
     if (!toParent.isFinite() || !isFinite(shift))
         return;
     node.shift(shift);
     if (parts.rotation && turn != 0) {
         const float degrees = turn * 180 / std::numbers::pi_v<float>;
-        node.setRotation(node.rotation() + (mirrors(node.parent()) ? degrees : -degrees));
+        const bool mirrored = kept ? parts.mirrored : mirrors(node.parent());
+        node.setRotation(node.rotation() + (mirrored ? degrees : -degrees));
     }
-    parts.parentTransform = parentTransformOf(node);
-    parts.last = poseOf(node, parts.parentTransform * node.localTransform());
+    if (!kept) {
+        parts.parentTransform = parentTransformOf(node);
+        parts.last = poseOf(node, parts.parentTransform * node.localTransform());
+    } else if (parts.rotation && turn != 0) {
+        // The next step looks at the turned pose.
+        parts.last = poseOf(node, parts.parentTransform * node.localTransform());
+        if (std::exchange(parts.owesPose, false))
+            std::erase(space->owing, &body);
+    } else if (!std::exchange(parts.owesPose, true)) {
+        // A move alone changes nothing that the next step looks at, and the pose waits until the run ends or a
+        // callback comes.
+        space->owing.push_back(&body);
+    }
     parts.nodePosition = node.position();
     parts.nodeRotation = node.rotation();
 }

@@ -66,6 +66,9 @@ public:
     void setAutoStep(bool value) { autoStep = value; }
     /// Advances by that many seconds, in one step.
     void step(float seconds);
+    /// Advances by `times` steps of that many seconds, as that many calls of `step(seconds)` one after the other
+    /// would, only faster: what a mode does once a frame.
+    void step(float seconds, int times);
 
     /// The listener hears contacts while its owner runs, and ends with it. The answer identifies it to `stopListening`.
     const ContactListener* listen(Node& owner, ContactListener listener);
@@ -95,7 +98,10 @@ private:
     void advance(float seconds, float leftInFrame);
     void admitBodies();
     void follow(PhysicsBody& body, const Matrix& parentTransform, float share, float seconds);
-    void moveNode(PhysicsBody& body);
+    /// The same in a later step of a run, from what the body kept of its node.
+    void followAgain(PhysicsBody& body, float share, float seconds);
+    /// `kept`: in a run, as nothing but the steps moved the node and its ancestors since the last pass.
+    void moveNode(PhysicsBody& body, bool kept);
     std::vector<const ContactListener*> liveListeners();
 
     Scene& scene;

@@ -49,6 +49,23 @@ struct PhysicsWorld::Space {
     /// When the bodies were last let in or out.
     std::int64_t admittedFrame = -1;
     std::uint64_t admittedCount = 0;
+
+    // A run of steps in one call, between which nothing runs but the world's own callbacks. As long as none is
+    // called, the nodes stay as the world's steps leave them, and the next step need not look at them again.
+
+    /// Whether some body's node lies under the node of a dynamic body, which the steps move.
+    bool nests() const;
+
+    bool inRun = false;
+    /// The next step of the run goes on from what the bodies kept of their nodes.
+    bool keepsNodes = false;
+    /// A listener has been called during the present step.
+    bool calledOut = false;
+    bool nested = false;
+    /// Counts the steps that looked at every node afresh.
+    std::uint64_t pass = 0;
+    /// The bodies whose `last` the run still owes.
+    std::vector<PhysicsBody*> owing;
 };
 
 /// All bodies given to nodes, in the order of making.

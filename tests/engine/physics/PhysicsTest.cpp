@@ -535,6 +535,113 @@ TEST(Physics, Rules) {
     }
 }
 
+/// What a run of frames shows: the contacts, where the callbacks found the nodes, and after every frame each body and
+/// its node.
+struct Trace {
+    std::vector<std::string> lines;
+    std::vector<float> figures;
+};
+
+/// Sixty frames of thirty steps, stepped one by one or together, among balls and a box on a turned and mirrored layer,
+/// a pusher moved by code, a carrier with a body on its node's child, and callbacks that read the nodes, turn the
+/// layer, place a node, add a body and remove one.
+Trace playFrames(bool together) {
+    SmallWorld w;
+    Trace trace;
+    w.world->setAutoStep(false);
+    w.world->setGravity({0, -900});
+    Node& layer = w.scene().add<Node>({.at = {320, 300}, .rotation = 20});
+    layer.setScale(-1.25f, 1.25f);
+    w.put("FLOOR", {0, -150}, PhysicsBody::createBox({500, 20}), false, &layer);
+    for (const float x : {-240.0f, 240.0f})
+        w.put("WALL", {x, 0}, PhysicsBody::createBox({20, 300}), false, &layer);
+    auto& pusher = w.put("PUSHER", {-200, -125}, PhysicsBody::createBox({20, 30}), false, &layer);
+    for (int i = 0; i < 6; ++i) {
+        const float at = static_cast<float>(i);
+        auto& ball = w.put("BALL", {-150 + 50 * at, 20 * at}, PhysicsBody::createCircle(12, {.restitution = 0.6f}),
+                           true, &layer);
+        ball.setVelocity({40 * (at - 3), 0});
+        ball.setAngularVelocity(1);
+    }
+    w.put("BOX", {0, 100}, PhysicsBody::createBox({30, 20}), true, &layer);
+    Node& carrier = *w.ball("CARRIER", {700, 900}, 15).node();
+    const auto addRider = [&] { return &w.put("RIDER", {0, 30}, PhysicsBody::createBox({10, 10}), false, &carrier); };
+    PhysicsBody* rider = addRider();
+
+    int frame = 0;
+    int nextAction = 10;
+    int action = 0;
+    bool placed = false;
+    bool turned = false;
+    w.onBegin = [&](PhysicsContact& contact) {
+        for (const Node* node : {contact.nodeA(), contact.nodeB()}) {
+            const Vec2 at = node->toWorld({});
+            trace.figures.insert(trace.figures.end(), {at.x, at.y, node->rotation()});
+        }
+        Node& first = *contact.nodeA();
+        if (frame < nextAction || (action == 3 && first.name() != "BALL"))
+            return true;
+        nextAction = frame + 6;
+        switch (action++) {
+        case 0:
+            layer.setRotation(layer.rotation() + 5);
+            turned = true;
+            break;
+        case 1:
+            first.shift({0, 40});
+            placed = true;
+            break;
+        case 2:
+            w.put("LATE", {0, 120}, PhysicsBody::createCircle(8), true, &layer);
+            break;
+        case 3:
+            first.remove();
+            break;
+        }
+        return true;
+    };
+    for (; frame < 60; ++frame) {
+        pusher.node()->shift({frame < 30 ? 6.0f : -6.0f, 0});
+        if (frame == 5)
+            rider->node()->remove();
+        if (frame == 50)
+            rider = addRider();
+        if (frame == 45)
+            layer.setScale(-1.2f, 1.2f);
+        placed = false;
+        if (together)
+            w.world->step(1.0f / 1800, 30);
+        else
+            for (int i = 0; i < 30; ++i)
+                w.world->step(1.0f / 1800);
+        w.step();
+        for (const PhysicsBody* body : w.world->bodies()) {
+            const Node& node = *body->node();
+            trace.lines.push_back(body->name());
+            trace.figures.insert(trace.figures.end(),
+                                 {node.x(), node.y(), node.rotation(), body->position().x, body->position().y,
+                                  body->rotation(), body->velocity().x, body->velocity().y});
+            // A turn of the layer in a callback moves its nodes but not their bodies.
+            if (body->isDynamic() && !placed && !(turned && node.parent() == &layer)) {
+                EXPECT_LT(node.toWorld({}).distanceTo(body->position()), 0.01f)
+                    << body->name() << " ends frame " << frame << " where its body is";
+            }
+        }
+    }
+    EXPECT_EQ(action, 4) << "every callback's deed was done";
+    trace.lines.insert(trace.lines.end(), w.log.begin(), w.log.end());
+    return trace;
+}
+
+TEST(Physics, StepsOfAFrameTakenTogetherEndAsOneByOne) {
+    const Trace single = playFrames(false);
+    const Trace together = playFrames(true);
+    EXPECT_EQ(single.lines, together.lines);
+    ASSERT_EQ(single.figures.size(), together.figures.size());
+    const auto differs = std::ranges::mismatch(single.figures, together.figures).in1;
+    EXPECT_EQ(differs, single.figures.end()) << "figure " << differs - single.figures.begin() << " differs";
+}
+
 // The driver answers on standard output, so the physics must say nothing there, also as its library first starts.
 TEST(PhysicsDeathTest, SaysNothingOnStandardOutput) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

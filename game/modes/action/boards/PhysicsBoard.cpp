@@ -120,8 +120,7 @@ void PhysicsBoard::updateWorld(float dt) {
     PhysicsWorld* physics = world();
     if (!physics || !isStepping || (isOver && !frame.world.stepsWhileOver))
         return;
-    for (int step = 0; step < frame.world.subSteps; ++step)
-        physics->step(frame.world.subStep);
+    physics->step(frame.world.subStep, frame.world.subSteps);
     onStepped();
 }
 

@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <utility>
 
 namespace nivaro {
 namespace {
@@ -35,6 +36,8 @@ constexpr float hopTime = 0.15f;
 constexpr float settleTime = 0.05f;
 constexpr int mostBackSteps = 3;
 constexpr float blinkSeconds = 1.2f;
+/// After the continue screen opens, the hit car is moved off the ball.
+constexpr float clearingDelay = 0.15f;
 constexpr float hitCarClearance = 110;
 constexpr float driveOffSeconds = 2;
 constexpr int reliveGlowZ = 10;
@@ -154,14 +157,26 @@ void RoadCrossingMode::runOver(RoadCar& car) {
     car.run(act::blink(blinkSeconds, 8));
     lose(Loss::crash, blinkSeconds);
     CameraShockBig();
+    if (clearsHitCar)
+        scheduleOnce("clear the road", blinkSeconds + clearingDelay, [this] {
+            if (reliveOffered)
+                clearTheRoad();
+        });
+}
+
+void RoadCrossingMode::clearTheRoad() {
+    ball_->setScaleY(ballScale);
+    ball_->setPosition(hopEnd);
+    driveHitCarOff();
+    ball_->setVisible(false);
 }
 
 void RoadCrossingMode::funcOK() {
     if (!clearsHitCar)
         return ActionMode::funcOK();
     halted = false;
-    ball_->setPosition(hopEnd);
-    driveHitCarOff();
+    if (leavingCar)
+        std::exchange(leavingCar, nullptr)->setPaused(false);
     // The ball may have been hit on its way from another road: the car of the road that it ends on turns round too.
     for (RoadCar* car : cars_)
         if (std::abs(car->y() - ball_->boundingBox().centre().y) < laneHeight / 2)
@@ -180,8 +195,10 @@ void RoadCrossingMode::driveHitCarOff() {
     hitCar->setFlippedX(away < 0);
     hitCar->setX(ball_->x() + away * hitCarClearance);
     hitCar->run(act::sequence(act::moveBy(driveOffSeconds, {away * winSize.width, 0}), act::removeSelf()));
+    // It waits beside the ball until the continue is taken.
+    hitCar->setPaused(true);
     std::erase(cars_, hitCar);
-    hitCar = nullptr;
+    leavingCar = std::exchange(hitCar, nullptr);
 }
 
 Node* RoadCrossingMode::prepareResume() {

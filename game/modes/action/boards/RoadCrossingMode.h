@@ -60,6 +60,8 @@ private:
     void carAutoMoved();
     void renewLanes();
     void runOver(RoadCar& car);
+    /// While the continue screen shows: the car that hit the ball is put beside it, and the ball is hidden.
+    void clearTheRoad();
     void driveHitCarOff();
 
     void onTouchMoved(const Touch& touch) override { lastMove = touch.delta(); }
@@ -76,6 +78,8 @@ private:
     std::vector<Node*> lanes;
     std::vector<RoadCar*> cars_;
     RoadCar* hitCar = nullptr;
+    /// Driven off after a continue.
+    RoadCar* leavingCar = nullptr;
     /// Where the ball's last hop ends, in the world's space.
     Vec2 hopEnd;
     Surface lastSurface = Surface::darkGrass;

@@ -22,7 +22,7 @@ const char* lockOf(SquareLane::Side side) {
 } // namespace
 
 SquareLane::SquareLane(SquareLaneRules rules) : rules(std::move(rules)) {
-    add<Sprite>({.at = {windowSize().width / 2, 0}, .anchor = anchor::top}, "image/universal/groundS.png");
+    add<Sprite>({.at = {windowSize().width / 2, 0}, .anchor = anchor::top}, groundPicture);
     createStone(bigSize);
 }
 

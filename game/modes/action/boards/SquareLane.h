@@ -25,6 +25,8 @@ public:
 
     static constexpr float bigSize = 70;
     static constexpr float smallSize = 40;
+    /// The ground line under the squares.
+    static constexpr const char* groundPicture = "image/universal/groundS.png";
 
     explicit SquareLane(SquareLaneRules rules);
 

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 namespace nivaro {
 namespace {
@@ -59,6 +60,19 @@ PhysicsBody& addStaticEdgeBox(Node& node, Size size, const PhysicsMaterial& mate
     body.setDynamic(false);
     setMasks(body, 1, 2);
     return body;
+}
+
+/// The middle of the area of a simple polygon.
+Vec2 centroidOf(std::span<const Vec2> corners) {
+    float twiceArea = 0;
+    Vec2 sum;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 a = corners[i], b = corners[(i + 1) % corners.size()];
+        const float cross = a.x * b.y - b.x * a.y;
+        twiceArea += cross;
+        sum += (a + b) * cross;
+    }
+    return sum * (1 / (3 * twiceArea));
 }
 
 /// Whole degrees, as the bottle's turn is judged.
@@ -126,14 +140,21 @@ void Mode116::createRoleBody() {
     const float W = glass.width(), H = glass.height();
     glass.setAnchor({0.5f, (H / 2 - 68) / H});
     glass.add<Sprite>({.at = glass.size().centre()}, "image/BottleFlip/bottle002.png");
-    bottle_->add<Node>({.at = {0, 60}, .tag = capTag});
     const float g = (W - 2) / 2;
-    const std::array<Vec2, 6> outline{{{-g, 70 - H / 2},
-                                       {-g, H / 2 + 10},
-                                       {-g + 20, H / 2 + 70},
-                                       {g - 20, H / 2 + 70},
-                                       {g, H / 2 + 10},
-                                       {g, 70 - H / 2}}};
+    std::array<Vec2, 6> outline{{{-g, 70 - H / 2},
+                                 {-g, H / 2 + 10},
+                                 {-g + 20, H / 2 + 70},
+                                 {g - 20, H / 2 + 70},
+                                 {g, H / 2 + 10},
+                                 {g, 70 - H / 2}}};
+    // A body turns and weighs about its node's origin, so the node stands at the middle of the bottle's glass, not
+    // near its foot: a bottle weighted at its foot would right itself from almost any landing.
+    const Vec2 middle = centroidOf(outline);
+    for (Vec2& corner : outline)
+        corner -= middle;
+    bottle_->shift(middle);
+    glass.setPosition(-middle);
+    bottle_->add<Node>({.at = Vec2{0, 60} - middle, .tag = capTag});
     setMasks(setPhysicsBody(*bottle_, PhysicsBody::createPolygon(outline, bottleMaterial)), 6, 5);
 }
 

@@ -1,6 +1,7 @@
 #include "game/modes/action/reflex/Mode37.h"
 
 #include "engine/action/Actions.h"
+#include "engine/draw/TextureCache.h"
 #include "engine/io/Settings.h"
 #include "game/audio/MusicManager.h"
 #include "game/data/ModeBaseData.h"
@@ -197,6 +198,12 @@ void Mode37::onAgainGame() {
     // Nothing reads it; earlier versions kept it.
     settings().setBool("isAgain", true);
     restart();
+}
+
+void Mode37::onExit() {
+    // The ground of the rows is not wanted once the game is left.
+    textureCache().remove(SquareLane::groundPicture);
+    ActionMode::onExit();
 }
 
 Move Mode37::moveOnBoard() const {

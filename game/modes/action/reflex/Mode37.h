@@ -20,6 +20,7 @@ private:
     void funcOK() override;
     void GameOver() override;
     void onAgainGame() override;
+    void onExit() override;
     Move moveOnBoard() const override;
 
     void addStartHints();

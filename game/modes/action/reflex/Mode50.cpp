@@ -1,11 +1,15 @@
 #include "game/modes/action/reflex/Mode50.h"
 
+#include "engine/text/Label.h"
+
 #include <algorithm>
 
 namespace nivaro {
 namespace {
 
 constexpr int mostDiamonds = 100;
+/// From the window's right edge to the score's, which grows to the left as the score gets longer and as it pulses.
+constexpr float scoreInset = 50;
 
 } // namespace
 
@@ -14,6 +18,12 @@ void Mode50::initBaseModeStruct() {
     olderBestKey = numbered("bestNumMode50_", modeID);
     thanks = {.key = "isThanksMode50", .englishSize = 33, .chineseSize = 36};
     clearsHitCar = true;
+}
+
+void Mode50::GameStartShow(int modeID, bool showBanner) {
+    RoadCrossingMode::GameStartShow(modeID, showBanner);
+    scoreLabel->setAnchor(anchor::right);
+    scoreLabel->setX(winSize.width - scoreInset);
 }
 
 bool Mode50::onTouchBegan(const Touch& touch) {

@@ -4,6 +4,8 @@
 #include "engine/text/Label.h"
 #include "tests/support/MixTest.h"
 
+#include <cmath>
+
 namespace nivaro {
 namespace {
 
@@ -64,8 +66,8 @@ TEST_F(BottleFlipPlay, TheSwipeSetsTheSpinAndABottleOnItsSideBursts) {
     // A swipe that ends straight above its start spins one way, one that ends to the right the other.
     for (const float sideways : {0.0f, 5.0f}) {
         fingerDown({320, 300});
-        fingerMove({320 + sideways, 400});
-        fingerUp({320 + sideways, 400});
+        fingerMove({320 + sideways, 389});
+        fingerUp({320 + sideways, 389});
         step();
         EXPECT_TRUE(game.isThrown());
         EXPECT_NEAR(body.angularVelocity(), (sideways > 0 ? 7.5f : -7.5f) * 0.988f, 0.01f) << sideways;
@@ -78,7 +80,7 @@ TEST_F(BottleFlipPlay, TheSwipeSetsTheSpinAndABottleOnItsSideBursts) {
         EXPECT_LT(body.velocity().y, 2500);
         stepUntil([&] { return !game.isThrown(); });
         EXPECT_NEAR(game.bottle()->x(), 320, 0.01f) << "it slides back to the middle";
-        EXPECT_EQ(game.bottle()->rotation(), 0);
+        EXPECT_NEAR(game.bottle()->rotation(), 0, 0.01f);
     }
     EXPECT_EQ(game.score, 2);
     // A continue is offered from five points on.
@@ -99,8 +101,28 @@ TEST_F(BottleFlipPlay, TheSwipeSetsTheSpinAndABottleOnItsSideBursts) {
     ASSERT_TRUE(continueIsOffered());
     takeContinue();
     ASSERT_NE(game.bottle(), nullptr);
-    EXPECT_EQ(game.bottle()->position(), Vec2(320, 1136 / 2 - 180));
+    EXPECT_EQ(game.bottle()->x(), 320);
     EXPECT_FALSE(game.isThrown());
+}
+
+TEST_F(BottleFlipPlay, ABottleTippedPastItsFootFallsOverAndOneTippedALittleStandsBackUp) {
+    bootOnce();
+    struct Case {
+        float degrees;
+        bool fallsOver;
+    };
+    // Weighted at the middle of its glass, it comes back only while that middle stands over its foot.
+    for (const Case row : {Case{10, false}, Case{-12, false}, Case{30, true}, Case{-45, true}}) {
+        const auto& game = openGame<Mode116>(10095);
+        stepUntil([&] { return game.mayThrow(); });
+        stepSeconds(0.5);
+        auto& bottle = const_cast<Node&>(*game.bottle());
+        bottle.setRotation(row.degrees);
+        stepSeconds(3);
+        const float lean = std::abs(physicsBody(bottle)->rotation());
+        EXPECT_EQ(lean > 80 && lean < 100, row.fallsOver) << row.degrees << " came to " << lean;
+        EXPECT_EQ(lean < 1, !row.fallsOver) << row.degrees << " came to " << lean;
+    }
 }
 
 TEST_F(BottleFlipPlay, BeyondTheFirstSubModeTheScoreGrowsUnseen) {

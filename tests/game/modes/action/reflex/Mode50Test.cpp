@@ -9,7 +9,7 @@ namespace {
 
 using RoadCrossing = MixTest;
 
-TEST_F(RoadCrossing, AfterAContinueTheCarThatHitTheBallDrivesOffAndPlayGoesOnAtOnce) {
+TEST_F(RoadCrossing, WhileTheContinueShowsTheBallIsHiddenAndAfterItTheCarDrivesOffAndPlayGoesOnAtOnce) {
     const auto& game = openBoard<Mode50>(10052);
     const RoadCar& first = *game.cars().front();
     const float from = first.x();
@@ -23,8 +23,13 @@ TEST_F(RoadCrossing, AfterAContinueTheCarThatHitTheBallDrivesOffAndPlayGoesOnAtO
     ASSERT_NE(blinking, game.cars().end());
     const RoadCar& hit = **blinking;
     ASSERT_TRUE(continueIsOffered());
-    takeContinue();
+    stepSeconds(0.3);
+    EXPECT_FALSE(game.ball().isVisible());
     EXPECT_TRUE(std::ranges::find(game.cars(), &hit) == game.cars().end());
+    const float waiting = hit.x();
+    stepSeconds(0.5);
+    EXPECT_FLOAT_EQ(hit.x(), waiting) << "the car waits beside the ball for the continue";
+    takeContinue();
     EXPECT_FALSE(game.resumePending);
     const float ballX = game.ball().x();
     // Put beside the ball, it is a few frames into its drive by a window's width in two seconds.

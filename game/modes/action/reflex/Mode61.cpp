@@ -15,8 +15,10 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
-#include <map>
+#include <limits>
 #include <numbers>
+#include <optional>
+#include <tuple>
 
 namespace nivaro {
 namespace {
@@ -32,6 +34,8 @@ constexpr Vec2 startVelocity{0, 700};
 constexpr Vec2 gravity{0, -1800};
 /// Points a second, upwards, at each tap: a rise of about 278.
 constexpr float kickSpeed = 1000;
+/// The ball swells to this scale for a moment after each tap.
+constexpr float kickSwell = 1.1f;
 constexpr float bob = 25;
 constexpr float floorHeight = 125;
 constexpr float floorDrop = 200;
@@ -49,6 +53,23 @@ constexpr int coinWorth = 2;
 Ball61::Ball61(std::string_view frame) : MovingSprite(frame) {
     velocity = startVelocity;
     acceleration = gravity;
+}
+
+Box61::Box61(std::string_view picture, Slide slide) : Sprite(picture), slide(slide) {
+    scheduleUpdate();
+}
+
+float Box61::xAfter(float seconds) const {
+    const float leg = slide.pause + slide.seconds;
+    const float t = std::fmod(age + seconds, 2 * leg);
+    const float out = std::clamp((t - slide.pause) / slide.seconds, 0.0f, 1.0f);
+    const float back = std::clamp((t - leg - slide.pause) / slide.seconds, 0.0f, 1.0f);
+    return slide.from + slide.travel * (out - back);
+}
+
+void Box61::update(float seconds) {
+    age += seconds;
+    setX(xAfter(0));
 }
 
 RoteBox61::RoteBox61(float angle, float speed) : Sprite(armPicture), speed(speed), angle(angle) {
@@ -149,13 +170,12 @@ void Mode61::addPair(Row kind, float y, float pause, float slide) {
     const bool isPlain = kind == Row::plain;
     for (const int side : {-1, 1}) {
         const float x = isPlain ? (side < 0 ? -barOverhang : w + barOverhang) : (side < 0 ? w / 4 : 3 * w / 4);
-        auto& bar = add<Box61>({.at = {x, y}, .z = 1, .tag = 1, .color = themeColor}, pixel);
+        // A plain pair slides shut at the middle and opens again; a closed one opens and shuts.
+        const float there = static_cast<float>(isPlain ? -side : side) * travel;
+        auto& bar = add<Box61>({.at = {x, y}, .z = 1, .tag = 1, .color = themeColor}, pixel,
+                               Box61::Slide{.from = x, .travel = there, .pause = pause, .seconds = slide});
         bar.setScale(w / 2, barHeight);
         bar.scoreMarker = side < 0 ? 2 : 1;
-        // A plain pair slides shut at the middle and opens again; a closed one opens and shuts.
-        const Vec2 there{(isPlain ? -side : side) * travel, 0};
-        bar.run(act::forever(act::sequence(act::delay(pause), act::moveBy(slide, there), act::delay(pause),
-                                           act::moveBy(slide, -there))));
         bars.push_back(&bar);
     }
 }
@@ -202,7 +222,7 @@ bool Mode61::onTouchBegan(const Touch&) {
 
 void Mode61::kick() {
     ball->velocity.y = kickSpeed;
-    ball->run(act::sequence(act::scaleTo(0.1f, 0.8f), act::scaleTo(0.1f, 1.1f), act::scaleTo(0.1f, 1)));
+    ball->run(act::sequence(act::scaleTo(0.1f, 0.8f), act::scaleTo(0.1f, kickSwell), act::scaleTo(0.1f, 1)));
 }
 
 void Mode61::update(float seconds) {
@@ -421,113 +441,176 @@ int Mode61::earnedDiamonds() const {
     return DiamondCreate::GetInstance().getDiamondMun(gameID, modeID, 0, 0, coinValue, score, false);
 }
 
+// The bot. Nothing that kills the ball is left to chance once it is on the board: each bar slides by its own clock
+// and each arm turns at a steady pace. So the bot marks, frame by frame over the next two seconds, the heights of the
+// centre line that would kill the ball. Then it searches the courses of taps that it could make for the one that
+// scores most without meeting any of them or falling out of the window, and of those the one that climbs highest.
+// Courses that reach the same height at the same speed share their future, which keeps the search small; and since
+// the bot looks again every fourth frame, the courses tap on every other look only after the first. The ball taps
+// now only when the best course starts with a tap. Waiting is a course like any other: below a row that stays shut,
+// the best course bobs in place until the row opens. A course must also end where the ball can drift on clear for a
+// while, so that it does not lead into a trap just beyond the look ahead. The bot keeps well away from bars and tips
+// while that scores, and shaves past them only when no wider course gets by the row ahead.
+
+struct Mode61::Danger {
+    float low;
+    float high;
+    /// For an arm, its hub's height: an arm fades harmlessly once the view has let it down low enough. A bar never
+    /// fades, and stands in as infinitely high.
+    float hub = std::numeric_limits<float>::infinity();
+};
+
+namespace {
+
+/// Frames that the bot plans ahead.
+constexpr int lookAhead = 120;
+/// Frames that the best course must then stay clear without a tap.
+constexpr int drift = 30;
+/// Points that the bot keeps from a bar or an arm's tip beyond a touch.
+constexpr float wideClearance = 12;
+constexpr float narrowClearance = 2;
+
+/// The ball's flight. The view follows it above half-way, letting the rows down instead of raising the ball.
+struct Course {
+    /// Where the window shows it.
+    float onWindow;
+    float rise;
+    /// How far the view has let the rows down.
+    float letDown = 0;
+    bool tapsFirst = false;
+
+    /// Among the rows as they stand now.
+    float height() const { return onWindow + letDown; }
+};
+
+} // namespace
+
+Mode61::Dangers Mode61::dangersAhead(int frames, float clearance) const {
+    const float middle = winSize.width / 2;
+    const float radius = ball->size().width * kickSwell / 2 + clearance;
+    const float reach = probeReach + clearance;
+    Dangers ahead(frames + 1);
+    for (int frame = 1; frame <= frames; ++frame) {
+        const float seconds = static_cast<float>(frame) / 60;
+        for (const Box61* bar : bars) {
+            // Where it is then and a frame before, in case its clock and the ball's tick apart.
+            const float gap =
+                std::min(std::abs(bar->xAfter(seconds) - middle), std::abs(bar->xAfter(seconds - 1.0f / 60) - middle)) -
+                winSize.width / 4;
+            if (gap < radius)
+                ahead[frame].push_back({bar->y() - barHeight / 2 - radius, bar->y() + barHeight / 2 + radius});
+        }
+        for (const Sprite* entry : rotating) {
+            if (entry->tag() != arm || static_cast<const RoteBox61*>(entry)->isFading())
+                continue;
+            const auto& turning = static_cast<const RoteBox61&>(*entry);
+            // It turns clockwise by its speed.
+            const float turned = -turning.turnSpeed() * seconds * std::numbers::pi_v<float> / 180;
+            const Vec2 tip = turning.hub() + (toLocal(turning.probeInWorld()) - turning.hub()).rotated(turned);
+            const float across = std::abs(tip.x - middle);
+            if (across >= reach)
+                continue;
+            const float along = std::sqrt(reach * reach - across * across);
+            ahead[frame].push_back({tip.y - along, tip.y + along, turning.y()});
+        }
+    }
+    return ahead;
+}
+
+Mode61::Plan Mode61::bestCourse(const Dangers& ahead) const {
+    const float middle = winSize.height / 2;
+    // Flies a course on by one frame; false when that kills the ball.
+    const auto flies = [&](Course& course, int frame) {
+        course.rise += gravity.y / 60;
+        course.onWindow += course.rise / 60;
+        // As the game does: the rows go down by the whole step, even on the frame that the ball reaches half-way.
+        if (course.onWindow >= middle) {
+            course.letDown += course.rise / 60;
+            course.onWindow = middle;
+        }
+        if (course.onWindow < 0)
+            return false;
+        const float height = course.height();
+        for (const Danger& danger : ahead[frame])
+            if (height > danger.low && height < danger.high && danger.hub - course.letDown >= winSize.height / 3)
+                return false;
+        return true;
+    };
+
+    // Courses within the same two points of height at the same speed share their future. Of those, the one highest on
+    // the window, furthest from its foot, stays.
+    const auto alike = [](const Course& course) {
+        return std::pair{static_cast<int>(course.height() / 2), static_cast<int>(course.rise)};
+    };
+    const auto first = [&](const Course& one, const Course& other) {
+        return std::tuple{alike(one), other.onWindow} < std::tuple{alike(other), one.onWindow};
+    };
+    std::vector<Course> courses{{ball->y(), ball->velocity.y}};
+    std::vector<Course> lastAlive;
+    for (int frame = 0, steps = framesPerMove; frame < lookAhead && !courses.empty();
+         frame += steps, steps = 2 * framesPerMove) {
+        std::vector<Course> next;
+        for (const Course& from : courses)
+            for (const bool taps : {false, true}) {
+                Course course = from;
+                if (taps)
+                    course.rise = kickSpeed;
+                if (frame == 0)
+                    course.tapsFirst = taps;
+                bool alive = true;
+                for (int step = 1; step <= steps && alive; ++step)
+                    alive = flies(course, frame + step);
+                if (alive)
+                    next.push_back(course);
+            }
+        std::ranges::sort(next, first);
+        next.erase(std::ranges::unique(next, {}, alike).begin(), next.end());
+        lastAlive = std::exchange(courses, std::move(next));
+    }
+    const bool reachesTheEnd = !courses.empty();
+    const auto drifts = [&](Course course) {
+        for (int frame = lookAhead + 1; frame <= lookAhead + drift; ++frame)
+            if (!flies(course, frame))
+                return false;
+        return true;
+    };
+    // The rows that it would have scored by the end.
+    const auto points = [&](const Course& course) {
+        return std::ranges::count_if(
+                   bars, [&](const Box61* bar) { return bar->scoreMarker == 2 && bar->y() < course.height(); }) +
+               std::ranges::count_if(rotating, [&](const Sprite* entry) {
+                   return entry->tag() == leftBar && entry->y() < course.height();
+               });
+    };
+    // The course that reached the end, drifts on clear and scores most, and then climbs highest; if none reached the
+    // end, the highest of the last ones alive.
+    std::optional<std::tuple<bool, std::ptrdiff_t, float>> bestEnd;
+    Plan plan;
+    for (const Course& course : reachesTheEnd ? courses : lastAlive) {
+        const std::tuple end{reachesTheEnd && drifts(course), points(course), course.height()};
+        if (!bestEnd || end > *bestEnd) {
+            bestEnd = end;
+            plan = {
+                .survives = reachesTheEnd, .points = static_cast<int>(std::get<1>(end)), .tapsNow = course.tapsFirst};
+        }
+    }
+    return plan;
+}
+
 Move Mode61::moveOnBoard() const {
     if (!isTouchEnabled() || ball->dead || resumePending)
         return {};
     if (waiting)
         return Move{{ball->worldBox().centre()}};
-    // The bars slide at steady speeds between their stops, so the last look tells where they are going.
-    const auto now = director().frame();
-    const float since = static_cast<float>(std::max<std::int64_t>(now - lastLook, 1)) / 60;
-    std::map<const Node*, Vec2> seen;
-    BarSpeeds speeds;
-    for (const Box61* bar : bars) {
-        seen[bar] = bar->position();
-        const auto before = barsSeen.find(bar);
-        speeds[bar] = before == barsSeen.end() ? Vec2{} : (bar->position() - before->second) * (1 / since);
+    // Wide of every danger, unless only a narrow course gets past the row ahead.
+    const Plan wide = bestCourse(dangersAhead(lookAhead + drift, wideClearance));
+    Plan plan = wide;
+    if (!wide.survives || wide.points == 0) {
+        const Plan narrow = bestCourse(dangersAhead(lookAhead + drift, narrowClearance));
+        if (!wide.survives || narrow.points > wide.points)
+            plan = narrow;
     }
-    barsSeen = std::move(seen);
-    lastLook = now;
-
-    // Plans of a tap or two over the next second: the one that flies clear longest, and highest, decides whether
-    // to tap now.
-    std::vector<std::vector<int>> plans{{}};
-    for (int first = 0; first <= 40; first += framesPerMove) {
-        plans.push_back({first});
-        for (const int then : {16, 24, 32})
-            plans.push_back({first, first + then});
-    }
-    std::pair<float, float> best{-1, 0};
-    bool tapsNow = false;
-    for (const std::vector<int>& plan : plans) {
-        const std::pair<float, float> flight = fly(plan, speeds);
-        if (flight > best) {
-            best = flight;
-            tapsNow = !plan.empty() && plan.front() == 0;
-        }
-    }
-    return tapsNow ? Move{{winSize.centre() - Vec2{0, winSize.height / 3}}} : Move{};
-}
-
-float Mode61::barOffsetAt(const Box61& bar, float speed, float seconds) const {
-    // A bar slides between a quarter of the window from the middle and just beyond the side, waits up to half a
-    // second at each stop, and slides back. The bot expects it to leave an open stop soon and a shut one later.
-    const float middle = winSize.width / 2;
-    const float shut = winSize.width / 4;
-    const float open = middle + barOverhang;
-    const float pace = (open - shut) / slideSeconds;
-    const auto pauseAt = [](int way) { return way > 0 ? 0.1f : 0.3f; };
-    float offset = std::abs(bar.x() - middle);
-    const float widening = bar.x() < middle ? -speed : speed;
-    int way = widening > 0 ? 1 : -1;
-    float left = seconds;
-    if (std::abs(widening) < pace / 4) {
-        // Waiting at a stop.
-        way = offset > (shut + open) / 2 ? 1 : -1;
-        if (left <= pauseAt(way))
-            return offset;
-        left -= pauseAt(way);
-        way = -way;
-    }
-    for (int leg = 0; leg < 4; ++leg) {
-        const float stop = way > 0 ? open : shut;
-        const float needed = std::abs(stop - offset) / pace;
-        if (left <= needed)
-            return offset + static_cast<float>(way) * pace * left;
-        left -= needed;
-        offset = stop;
-        if (left <= pauseAt(way))
-            return offset;
-        left -= pauseAt(way);
-        way = -way;
-    }
-    return offset;
-}
-
-std::pair<float, float> Mode61::fly(const std::vector<int>& taps, const BarSpeeds& speeds) const {
-    const float radius = ball->boundingBox().width / 2 + 8;
-    const float middle = winSize.width / 2;
-    float y = ball->y();
-    float rise = ball->velocity.y;
-    constexpr int frames = 60;
-    for (int frame = 1; frame <= frames; ++frame) {
-        if (std::ranges::find(taps, frame - 1) != taps.end())
-            rise = kickSpeed;
-        rise += gravity.y / 60;
-        y += rise / 60;
-        const float t = static_cast<float>(frame) / 60;
-        const auto crash = [&] { return std::pair{t, y}; };
-        if (y < radius)
-            return crash();
-        for (const Box61* bar : bars) {
-            const float offset = barOffsetAt(*bar, speeds.at(bar).x, t);
-            if (std::abs(bar->y() - y) < barHeight / 2 + radius && offset < winSize.width / 4 + radius)
-                return crash();
-        }
-        for (const Sprite* entry : rotating) {
-            if (entry->tag() != arm)
-                continue;
-            const auto* turning = static_cast<const RoteBox61*>(entry);
-            if (turning->isFading())
-                continue;
-            // Turning clockwise by its speed.
-            const Vec2 reach = toLocal(turning->probeInWorld()) - turning->hub();
-            const float turned = -turning->turnSpeed() * t * std::numbers::pi_v<float> / 180;
-            if ((turning->hub() + reach.rotated(turned)).distanceTo({middle, y}) < probeReach + 8)
-                return crash();
-        }
-    }
-    return {1.0f + static_cast<float>(frames) / 60, y};
+    return plan.tapsNow ? Move{{winSize.centre() - Vec2{0, winSize.height / 3}}} : Move{};
 }
 
 void Mode61::onAgainGame() {

@@ -3,7 +3,7 @@
 #include "game/modes/action/boards/ActionMode.h"
 #include "game/modes/action/boards/MovingSprite.h"
 
-#include <map>
+#include <vector>
 
 namespace nivaro {
 
@@ -15,13 +15,33 @@ public:
     bool dead = false;
 };
 
-/// A bar of a sliding pair; the left bar of a pair scores as the ball rises past it.
+/// A bar of a sliding pair; the left bar of a pair scores as the ball rises past it. It slides by its own clock, so
+/// where it will be at any moment ahead is known.
 class Box61 final : public Sprite {
 public:
-    using Sprite::Sprite;
+    /// From its first stop it waits, slides by the travel, waits again and slides back, for ever.
+    struct Slide {
+        float from = 0;
+        float travel = 0;
+        /// Seconds.
+        float pause = 0;
+        float seconds = 0;
+    };
+
+    Box61(std::string_view picture, Slide slide);
+
+    /// Its x that many seconds from now.
+    float xAfter(float seconds) const;
 
     /// 2 until the ball has passed it.
     int scoreMarker = 1;
+
+private:
+    void update(float seconds) override;
+
+    Slide slide;
+    /// Seconds that it has slid, stops included.
+    float age = 0;
 };
 
 /// An arm that turns about its hub; only the point near its tip is deadly.
@@ -89,12 +109,19 @@ class Mode61 final : public ActionMode {
     void landed();
     void resetForContinue();
     void kick();
-    using BarSpeeds = std::map<const Node*, Vec2>;
-    /// How long the ball flies clear of every bar, arm and the window's foot over the next second when it is tapped
-    /// at those frames from now (more than a second when it stays clear throughout), and how high it ends.
-    /// How far from the middle a bar's inner end will be after that many seconds, at its present speed.
-    float barOffsetAt(const Box61& bar, float speed, float seconds) const;
-    std::pair<float, float> fly(const std::vector<int>& taps, const BarSpeeds& speeds) const;
+    /// What the bot sees ahead (see `moveOnBoard`).
+    struct Danger;
+    using Dangers = std::vector<std::vector<Danger>>;
+    /// For each frame ahead, the spans of the centre line where the ball's centre would be killed.
+    Dangers dangersAhead(int frames, float clearance) const;
+    struct Plan {
+        /// Some course stays clear all the look ahead long.
+        bool survives = false;
+        /// The rows that it passes.
+        int points = 0;
+        bool tapsNow = false;
+    };
+    Plan bestCourse(const Dangers& ahead) const;
     /// A raw draw of the game's generator.
     static int raw();
 
@@ -110,9 +137,6 @@ class Mode61 final : public ActionMode {
     int coinValue = 0;
     float barHeight = 40;
     Color themeColor;
-    /// Where the bot last saw the bars, to tell their speeds.
-    mutable std::map<const Node*, Vec2> barsSeen;
-    mutable std::int64_t lastLook = 0;
 };
 
 } // namespace nivaro

@@ -1,3 +1,4 @@
+#include "game/modes/action/reflex/Mode61.h"
 #include "engine/io/Settings.h"
 #include "tests/support/MixTest.h"
 
@@ -51,6 +52,34 @@ TEST_F(DashUp, ThePairsOfTheFirstSubModeScoreOnceEachAndACoinComesAtTheSecondPoi
     EXPECT_THAT(pictures(), Contains("image/universal/coin.png"));
     playTill(game, [&] { return game.score == 6; });
     EXPECT_FALSE(game.reliveOffered);
+}
+
+TEST_F(DashUp, TheFirstPairsSlideShutAtTheMiddleAndOpenBeyondTheSidesAndEachBarForetellsWhereItWillBe) {
+    open();
+    const std::vector<Box61*> bars = findAll<Box61>();
+    ASSERT_EQ(bars.size(), 4);
+    std::vector<float> nearest(bars.size(), 1e9f);
+    std::vector<float> furthest(bars.size(), 0);
+    // Over more than a whole slide there and back, stops included.
+    for (int look = 0; look < 12; ++look) {
+        std::vector<float> foretold;
+        for (const Box61* bar : bars)
+            foretold.push_back(bar->xAfter(0.25f));
+        for (int frame = 0; frame < 15; ++frame) {
+            step();
+            for (std::size_t index = 0; index < bars.size(); ++index) {
+                const float offset = std::abs(bars[index]->x() - 320);
+                nearest[index] = std::min(nearest[index], offset);
+                furthest[index] = std::max(furthest[index], offset);
+            }
+        }
+        for (std::size_t index = 0; index < bars.size(); ++index)
+            EXPECT_NEAR(bars[index]->x(), foretold[index], 0.5f) << "bar " << index << " at look " << look;
+    }
+    for (std::size_t index = 0; index < bars.size(); ++index) {
+        EXPECT_NEAR(nearest[index], 160, 0.5f) << "half a bar from the middle: the pair meets there";
+        EXPECT_NEAR(furthest[index], 360, 0.5f) << "40 beyond the side";
+    }
 }
 
 } // namespace

@@ -505,7 +505,8 @@ TEST_P(ActionGameHelp, ShowsAboveTheHintsOnATablet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ActionGameHelp,
-                         testing::Values(10104, 10111, 10112, 10113, 10114, 300008, 300026, 300027, 300031),
+                         testing::Values(10104, 10111, 10112, 10113, 10114, 300008, 300019, 300025, 300026, 300027,
+                                         300031),
                          [](const auto& row) { return std::to_string(row.param); });
 
 } // namespace

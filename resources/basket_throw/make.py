@@ -76,8 +76,8 @@ picture(
 picture("image/Mode155/helphand_001.png", 110, 110, symbols.hand(55, 55, 100, PAPER))
 picture("image/Mode155/helphand_002.png", 40, 60, polygon([(20, 0), (40, 24), (26, 24), (26, 60), (14, 60), (14, 24), (0, 24)], PAPER, r=3))
 
-# Four clouds of different widths, drawn white: the games show them faint.
+# Four clouds of different widths, drawn white: the games show them faint. The puffs keep inside the picture.
 for number, (width, puffs) in enumerate(((220, 3), (300, 4), (180, 3), (260, 4))):
     height = 90
-    bumps = [circle(30 + (width - 60) * i / (puffs - 1), 52 - 14 * (i % 2), 30 + 6 * (i % 2), PAPER) for i in range(puffs)]
+    bumps = [circle(36 + (width - 72) * i / (puffs - 1), 52 - 14 * (i % 2), 30 + 6 * (i % 2), PAPER) for i in range(puffs)]
     picture(f"image/Mode157/Cloud{number}.png", width, height, rect(20, 50, width - 40, 36, PAPER, 18), *bumps)

@@ -136,6 +136,7 @@ void Mode152::buildGame() {
                                 {{{"Slide to aim", 28}, {"滑动屏幕 瞄准目标", 28}, {0, 20}},
                                  {{"Fuse the balls of same color", 28}, {"融合同色球得分", 28}, {0, -20}}},
                                 fonts::title());
+    keepBelowHelp(*helpFinger);
     addColourBackdrop(frameColour);
 }
 

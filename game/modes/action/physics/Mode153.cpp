@@ -133,6 +133,7 @@ void Mode153::buildGame() {
     helpFinger = &addFingerHint(*this, {.at = winSize.at({0.5f, 0.65f}), .z = 9},
                                 {{{"Slide to find bricks with same color", 23}, {"滑动屏幕 寻找相同颜色的块", 27}, {}}},
                                 fonts::title());
+    keepBelowHelp(*helpFinger);
     addColourBackdrop(backColour);
     board->run(act::sineOut(act::moveBy(0.5f, {0, 3 * lane})));
     ball->run(

@@ -236,6 +236,7 @@ void Mode157::buildGame() {
                                 {{{"Slide to control net", 28}, {"滑动屏幕", 30}, {0, 20}},
                                  {{"Catch the basketballs", 28}, {"控制篮框 接住来球", 30}, {0, -20}}},
                                 fonts::body);
+    keepBelowHelp(*helpFinger);
     helpFinger->setCascadeOpacity(false);
     slidingHand = SlidingHand::add(*this, {winSize.width / 2, 260}, "image/universal/helphand005.png",
                                    "image/universal/helphand004.png");

@@ -35,6 +35,8 @@
 #include "game/modes/action/reflex/Mode85.h"
 #include "game/modes/action/reflex/Mode96.h"
 #include "game/modes/action/tower/Mode91.h"
+#include "game/modes/framework/GestureHint.h"
+#include "game/modes/framework/HelpPanel.h"
 #include "game/modes/framework/ModeFactory.h"
 #include "tests/support/ConnectBot.h"
 #include "tests/support/MixTest.h"
@@ -521,6 +523,38 @@ TEST_P(ActionGames, AreAlsoPlayedThroughOnATablet) {
 INSTANTIATE_TEST_SUITE_P(, ActionGames, testing::ValuesIn(games), [](const auto& row) {
     return row.param.scene ? std::string("OpenedByScene") : std::to_string(row.param.id);
 });
+
+/// Games whose help lines show at the first start, above the game's own hints.
+class ActionGameHelp : public MixTest, public testing::WithParamInterface<int> {
+protected:
+    void expectHelpAboveTheHints() {
+        openGame<ModeBase>(GetParam());
+        stepSeconds(1);
+        const HelpPanel* help = find<HelpPanel>();
+        ASSERT_NE(help, nullptr) << "no help lines";
+        for (GestureHint* hint : findAll<GestureHint>()) {
+            for (const Label* line : findAll<Label>(hint)) {
+                if (line->opacity() > 0) {
+                    EXPECT_FALSE(line->worldBox().intersects(help->worldBox())) << line->text();
+                }
+            }
+        }
+    }
+};
+
+TEST_P(ActionGameHelp, ShowsAboveTheHints) {
+    expectHelpAboveTheHints();
+}
+
+TEST_P(ActionGameHelp, ShowsAboveTheHintsOnATablet) {
+    useTablet();
+    expectHelpAboveTheHints();
+}
+
+INSTANTIATE_TEST_SUITE_P(, ActionGameHelp,
+                         testing::Values(10104, 10111, 10112, 10113, 10114, 300008, 300019, 300025, 300026, 300027,
+                                         300031),
+                         [](const auto& row) { return std::to_string(row.param); });
 
 } // namespace
 } // namespace nivaro

@@ -1,3 +1,4 @@
+#include "game/modes/action/physics/Mode150.h"
 #include "game/modes/action/physics/Mode154.h"
 #include "game/modes/action/physics/Mode155.h"
 #include "game/modes/action/physics/Mode156.h"
@@ -67,6 +68,7 @@ GameTable actionGames() {
         {300021, {makeMode<Mode129>}},
         {300022, {makeMode<Mode131>}},
         {300023, {makeMode<Mode132>}},
+        {300024, {makeMode<Mode150>}},
         {300028, {makeMode<Mode154>}},
         {300029, {makeMode<Mode155>}},
         {300030, {makeMode<Mode156>}},

@@ -3,11 +3,13 @@
 
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
+#include "game/modes/action/physics/Mode150.h"
 #include "game/modes/action/physics/Mode154.h"
 #include "game/modes/action/physics/Mode155.h"
 #include "game/modes/action/physics/Mode156.h"
 #include "game/modes/action/physics/Mode160.h"
 #include "game/modes/action/physics/NextLayer160.h"
+#include "game/modes/action/physics/Node150.h"
 #include "game/modes/action/physics/Node160.h"
 #include "game/modes/action/puzzle/BlockPuzzleMode.h"
 #include "game/modes/action/puzzle/ConnectScreen.h"
@@ -224,6 +226,24 @@ void slideOffTheStairs(MixTest& bot, const ModeBase&) {
     bot.fingerUp({2, 200}, 9);
 }
 
+/// Waits for a scored flight whose dive would come down on a hill's front, and dives, until the ride is lost.
+void diveOntoAHillFront(MixTest& bot, const ModeBase& game) {
+    const auto& ride = dynamic_cast<const Mode150&>(game);
+    constexpr int allTheWay = 1000;
+    for (int flights = 0; flights < 40 && !ride.isOverNow(); ++flights) {
+        bot.playTill(game, [&] { return ride.isOverNow() || ride.aboveLine(); });
+        bot.playTill(game, [&] {
+            const Mode150::Ground front = ride.predictLanding(allTheWay).ground;
+            return ride.isOverNow() || ride.touchingCount() > 0 || (front.piece && front.piece->name() == "COL");
+        });
+        if (ride.touchingCount() > 0)
+            continue;
+        bot.fingerDown({320, 300}, 9);
+        bot.stepUntil([&] { return ride.isOverNow() || ride.touchingCount() > 0; });
+        bot.fingerUp({320, 300}, 9);
+    }
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -271,6 +291,7 @@ const ActionGame games[] = {
     {.id = 300010, .points = 10, .lose = fillWithBlocks<Mode111>, .playsOnAtOnce = true},
     {.id = 300020, .lose = steerToALoss<Mode130, 1200>},
     {.id = 300021, .points = 10, .lose = steerToALoss<Mode129, 600>, .hasContinue = false},
+    {.id = 300024, .lose = diveOntoAHillFront},
     {.id = 300028, .lose = shootBlindly},
     {.id = 300029, .lose = throwWide},
     {.id = 300030, .lose = slideOffTheStairs},

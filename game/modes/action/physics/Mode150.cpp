@@ -46,6 +46,20 @@ constexpr float cameraSlack = 30;
 constexpr int textZ = 9;
 /// Points a second: the bot's ball, slower than this, needs a push up a hill's front.
 constexpr float slowInADip = 400;
+/// Faster than this, flights go so high and far that they come down where no ground is made yet.
+constexpr float fastEnough = 1000;
+/// Frames of the longest dive that the bot weighs, and what it thinks of a landing that breaks the ball.
+constexpr int longestDive = 48;
+constexpr int crashWorth = -1000;
+constexpr float crashSpeedMargin = 1.15f;
+/// Seconds for which a ball that comes down hard on a back may skip along it, still flying.
+constexpr float skipSeconds = 0.15f;
+/// Points by which the bot keeps clear of a front.
+constexpr float crestMargin = 5;
+/// The top of the highest hill, above a stretch's base line.
+constexpr float highestGround = 915;
+/// A landing beyond the ground made so far may be anything.
+constexpr int unseenWorth = -20;
 
 struct Palette {
     Color sky, land, hill1, hill2, ball;
@@ -480,15 +494,12 @@ Mode150::Ground Mode150::groundUnder(float x) const {
         if (local < 0 || local >= stretch->landWidth)
             continue;
         const std::span<const Node150::Data150> outline = Node150::outline(stretch->type);
-        std::size_t piece = 1;
-        while (piece + 1 < outline.size() && outline[piece].x <= local)
-            ++piece;
+        const auto after = std::ranges::upper_bound(outline, local, {}, &Node150::Data150::x);
+        const std::size_t piece = std::clamp<std::size_t>(after - outline.begin(), 1, outline.size() - 1);
         const Node150::Data150& from = outline[piece - 1];
         const Node150::Data150& to = outline[piece];
         const float share = (local - from.x) / (to.x - from.x);
-        // The pieces follow the picture in the stretch's children, the picture first.
-        return {static_cast<const SNode150*>(stretch->children()[piece]),
-                stretch->y() + from.y + share * (to.y - from.y)};
+        return {stretch->pieces[piece - 1], stretch->y() + from.y + share * (to.y - from.y)};
     }
     return {};
 }
@@ -518,24 +529,50 @@ Mode150::Landing Mode150::predictLanding(int holdFrames) const {
         gravity = pull.value_or(gravity);
         velocity.y += gravity * frameSeconds;
         at += velocity * (frameSeconds / scale);
-        const Ground ground = groundUnder(at.x);
-        if (!ground.piece)
-            break;
-        if (at.y - radius <= ground.height)
-            return {ground, velocity, airborne};
+        if (at.y - radius > highestGround)
+            continue;
+        // In three steps a frame, the circle meets the edge anywhere under it; a front that it touches in the same
+        // step as a back counts, since the ball still flies then.
+        const Vec2 travel = velocity * (frameSeconds / scale / 3);
+        for (int part = 0; part < 3; ++part) {
+            const Vec2 centre = at - travel * static_cast<float>(2 - part);
+            std::optional<Ground> met;
+            for (const float aside : {0.0f, -0.35f, 0.35f, -0.7f, 0.7f, -0.95f, 0.95f}) {
+                const Ground ground = groundUnder(centre.x + aside * radius);
+                if (!ground.piece)
+                    return {};
+                // Fronts are given a margin: a ball that grazes a crest at speed breaks.
+                const float reach = ground.piece->name() == "COL" ? radius + crestMargin : radius;
+                if (centre.y - reach * std::sqrt(1 - aside * aside) > ground.height)
+                    continue;
+                if (!met || ground.piece->name() == "COL")
+                    met = ground;
+            }
+            if (!met)
+                continue;
+            bool frontSoon = false;
+            const float skip = velocity.x * skipSeconds / scale;
+            for (float ahead = radius; ahead <= skip && !frontSoon; ahead += radius)
+                if (const Ground next = groundUnder(centre.x + ahead); next.piece && next.piece->name() == "COL")
+                    frontSoon = true;
+            return {*met, velocity, airborne, frontSoon};
+        }
     }
     return {};
 }
 
 int Mode150::landingWorth(const Landing& landing) const {
     if (!landing.ground.piece)
-        return 0;
+        return unseenWorth;
     const std::string& kind = landing.ground.piece->name();
     const float angle = landing.ground.piece->angle;
-    if (kind == "COL" && canCrash && isCrash(landing.velocity, landing.airborne))
-        return -100;
+    // With a margin: the ball may come down a little faster than foreseen.
+    if (kind == "COL" && canCrash && isCrash(landing.velocity * crashSpeedMargin, landing.airborne))
+        return crashWorth;
     if (kind == "PERFECT" && canPerfect && isPerfectLanding(angle, landing.velocity, perfectTolerance))
         return 100;
+    if (landing.frontSoon && canCrash && isCrash(landing.velocity * crashSpeedMargin, true))
+        return crashWorth / 2;
     // Along a falling slope the ball keeps its speed; into a rising one it loses it.
     const float heading = std::atan2(landing.velocity.y, landing.velocity.x) * degreesPerRadian;
     return angle < 0 ? 50 - static_cast<int>(std::abs(angle - heading)) : -static_cast<int>(std::abs(angle - heading));
@@ -548,9 +585,23 @@ Move Mode150::moveOnBoard() const {
     if (contacts.count() > 0) {
         const Ground under = groundUnder(ball->x());
         // Slow in a dip, the ball climbs out only when pushed up the front.
-        hold = !under.piece || under.piece->angle <= 0 || ballVelocity().x < slowInADip;
-    } else if (ballVelocity().y < 0) {
-        hold = landingWorth(predictLanding(framesPerMove)) > landingWorth(predictLanding(0));
+        const float speed = ballVelocity().x;
+        hold = speed < slowInADip || (speed < fastEnough && (!under.piece || under.piece->angle <= 0));
+    } else {
+        // Looks at dives of a few lengths, and takes the first frames of the best one. Rising, it dives only once
+        // the flight has scored, or to come down short of a front that would break the ball or of ground not yet
+        // made.
+        const int coasting = landingWorth(predictLanding(0));
+        const bool fast = ballVelocity().x > fastEnough;
+        const bool mayDive = ballVelocity().y < 0 && !fast;
+        if (mayDive || coasting <= crashWorth) {
+            int best = coasting;
+            for (int frames = framesPerMove; frames <= longestDive; frames += framesPerMove)
+                if (const int worth = landingWorth(predictLanding(frames)); worth > best) {
+                    best = worth;
+                    hold = true;
+                }
+        }
     }
     const Vec2 thumb = winSize.at({0.5f, 0.3f});
     if (hold)

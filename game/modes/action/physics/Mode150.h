@@ -77,6 +77,8 @@ public:
         Ground ground;
         Vec2 velocity;
         bool airborne = false;
+        /// A front follows so soon that a fast ball, skipping off the ground, meets it still flying.
+        bool frontSoon = false;
     };
     Landing predictLanding(int holdFrames) const;
 

@@ -114,6 +114,7 @@ void Node150::infoRoad(int requested, Color colour) {
         body.setName("FLOOR");
         body.setLinearDamping(dampingOfGround);
         body.setAngularDamping(dampingOfGround);
+        pieces.push_back(&piece);
         piece.angle = std::atan2(to.y - from.y, dx) * 180 / std::numbers::pi_v<float>;
     }
 }

@@ -3,8 +3,11 @@
 #include "engine/scene/Node.h"
 
 #include <span>
+#include <vector>
 
 namespace nivaro {
+
+class SNode150;
 
 /// One stretch of the dune ride's hills: a land picture with a column body under each piece of its top edge.
 class Node150 final : public Node {
@@ -37,6 +40,8 @@ public:
     /// The next stretch starts this far to the right.
     float landWidth = 0;
     int type = 0;
+    /// Left to right: the one that ends at point i of the outline is number i - 1.
+    std::vector<SNode150*> pieces;
 };
 
 /// A piece of a stretch's top edge, standing on the stretch's base line. Its name says what the ball met: "COL" for

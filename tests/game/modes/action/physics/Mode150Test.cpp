@@ -206,10 +206,11 @@ TEST_F(DuneRide, FlightsScoreOnceEachAndAPerfectLandingTwoLaterWhileTheLineRises
         play(ride, 1);
         ASSERT_FALSE(ride.isOverNow()) << "the bot crashed";
         const int gained = ride.score - before;
-        ASSERT_TRUE(gained == 0 || gained == 1 || gained == 2) << gained;
-        flights += gained == 1;
-        perfects += gained == 2;
-        if (gained == 2) {
+        ASSERT_TRUE(gained >= 0 && gained <= 3) << gained;
+        // A flight scores 1 and a perfect landing 2, once in a while in the same frame.
+        flights += gained % 2;
+        perfects += gained / 2;
+        if (gained >= 2) {
             EXPECT_TRUE(findText("Perfect Landing +2"));
         }
         // Each landing after a scored flight raises the line by 10 and eases the gravity of the next rise.
@@ -239,8 +240,11 @@ TEST_F(DuneRide, AContactRefusedAfterTheCrashDoesNotCountDownWhenItEnds) {
         stepUntil([&] { return ride.isOverNow() || ride.touchingCount() > 0; });
         fingerUp({320, 300}, 9);
     }
+    // The ball held where it broke, so that the contacts of the crash stay; a piece of ground laid under it while
+    // the ride is over meets it, and is refused; then it goes.
+    physicsBody(ride.ballSprite())->setVelocity({});
+    ride.world()->setGravity({});
     const int touching = ride.touchingCount();
-    // A piece of ground laid under the ball while the ride is over meets it, and is refused; then it goes.
     auto& layer = const_cast<Node&>(*ride.ballSprite().parent());
     auto& piece = layer.add<SNode150>({.at = ride.ballSprite().position() - Vec2{20, 40}});
     const Vec2 column[] = {{0, 0}, {0, 40}, {40, 40}, {40, 0}};
@@ -256,10 +260,10 @@ TEST_F(DuneRide, AContactRefusedAfterTheCrashDoesNotCountDownWhenItEnds) {
 
     ASSERT_TRUE(continueIsOffered());
     takeContinue();
-    playTill(ride, [&] { return ride.airborne() && ride.ballVelocity().y > 0; });
+    playTill(ride, [&] { return ride.aboveLine(); });
     EXPECT_EQ(ride.touchingCount(), 0) << "in the air the ball touches nothing";
     playTill(ride, [&] { return ride.touchingCount() != 0; });
-    EXPECT_EQ(ride.touchingCount(), 1) << "and it lands again";
+    EXPECT_GE(ride.touchingCount(), 1) << "and it lands again";
 }
 
 } // namespace

@@ -40,14 +40,15 @@ constexpr int leastTolerance = 5;
 constexpr float perfectDelay = 0.3f;
 constexpr int perfectPoints = 2;
 constexpr float trailLead = 0.016f;
-/// Points a second and a half of the view: the ball keeps to this share of the width, and may fall back 30 points.
+/// The camera keeps the ball at this share of the width, and lets it fall back 30 points.
 constexpr float cameraShare = 0.2f;
 constexpr float cameraSlack = 30;
 constexpr int textZ = 9;
-/// Points a second: the bot's ball, slower than this, needs a push up a hill's front.
+// How the bot plays. Points a second: slower than this, the ball needs a push up a hill's front; faster than the
+// other, the bot neither pushes it down the backs nor dives but to save it, for long fast flights come down where no
+// ground is made yet.
 constexpr float slowInADip = 400;
-/// Faster than this, flights go so high and far that they come down where no ground is made yet.
-constexpr float fastEnough = 1000;
+constexpr float fastEnough = 900;
 /// Frames of the longest dive that the bot weighs, and what it thinks of a landing that breaks the ball.
 constexpr int longestDive = 48;
 constexpr int crashWorth = -1000;
@@ -348,7 +349,8 @@ void Mode150::extendTerrain() {
         stretches.front()->remove();
         stretches.erase(stretches.begin());
     }
-    if (last->toWorld({last->landWidth, 0}).x >= winSize.width)
+    // Written so that a place that is not a number makes nothing.
+    if (!(last->toWorld({last->landWidth, 0}).x < winSize.width))
         return;
     auto& next = last->parent()->add<Node150>({.at = last->position() + Vec2{last->landWidth, 0}, .z = last->z()});
     next.infoRoad(randomInt(Node150::firstHills, Node150::lastHills), landColor);
@@ -414,10 +416,9 @@ bool Mode150::onContactBegin(PhysicsContact& contact) {
         gravityFactor *= gravityEase;
     }
     if (kind == "COL" && contacts.count() == 0 && velocity.y < duneHitSpeed) {
-        auto& dust = worldLayer->add<ParticleSystem>(
+        worldLayer->add<ParticleSystem>(
             {.at = worldLayer->toLocal(ball->toWorld({ball->width() / 2, 0})), .z = -1, .scale = 0.5f},
             "image/Mode150/DuneHit.plist", ParticleOptions{.color = ballColor.withAlpha(255)});
-        (void)dust;
     }
     contacts.take(touch.ballFirst ? contact.bodyB() : contact.bodyA());
     if (kind == "PERFECT" && velocity.y < duneHitSpeed && canPerfect &&
@@ -482,10 +483,6 @@ PhysicsBody& Mode150::ballBody() const {
 
 Vec2 Mode150::ballVelocity() const {
     return ballBody().velocity();
-}
-
-float Mode150::ballAboveLine() const {
-    return zoomLayer->toLocal(ball->toWorld(ball->size().centre())).y - heightLine->y();
 }
 
 Mode150::Ground Mode150::groundUnder(float x) const {
@@ -588,12 +585,10 @@ Move Mode150::moveOnBoard() const {
         const float speed = ballVelocity().x;
         hold = speed < slowInADip || (speed < fastEnough && (!under.piece || under.piece->angle <= 0));
     } else {
-        // Looks at dives of a few lengths, and takes the first frames of the best one. Rising, it dives only once
-        // the flight has scored, or to come down short of a front that would break the ball or of ground not yet
-        // made.
+        // Falling, it looks at dives of a few lengths and takes the first frames of the best one; fast or rising, it
+        // dives only to come down short of a front that would break the ball.
         const int coasting = landingWorth(predictLanding(0));
-        const bool fast = ballVelocity().x > fastEnough;
-        const bool mayDive = ballVelocity().y < 0 && !fast;
+        const bool mayDive = ballVelocity().y < 0 && ballVelocity().x <= fastEnough;
         if (mayDive || coasting <= crashWorth) {
             int best = coasting;
             for (int frames = framesPerMove; frames <= longestDive; frames += framesPerMove)

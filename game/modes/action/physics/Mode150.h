@@ -142,7 +142,6 @@ private:
     /// How much a good player would like that landing.
     int landingWorth(const Landing& landing) const;
     PhysicsBody& ballBody() const;
-    float ballAboveLine() const;
 
     /// The ball's contacts; none while it flies.
     ContactTally contacts;

@@ -228,18 +228,20 @@ TEST_F(DuneRide, FlightsScoreOnceEachAndAPerfectLandingTwoLaterWhileTheLineRises
 TEST_F(DuneRide, AContactRefusedAfterTheCrashDoesNotCountDownWhenItEnds) {
     const Mode150& ride = open();
     playTill(ride, [&] { return ride.score >= 2; });
-    // Dives onto the next hill front until the crash.
-    while (!ride.isOverNow()) {
-        const Mode150::Ground ground = ride.predictLanding(1000).ground;
-        const bool dives = ride.crashArmed() && ride.airborne() && ground.piece && ground.piece->name() == "COL";
-        if (!dives) {
-            play(ride, 1);
+    // After a scored flight whose dive would come down on a hill's front, dives, until the crash.
+    for (int flights = 0; flights < 40 && !ride.isOverNow(); ++flights) {
+        playTill(ride, [&] { return ride.isOverNow() || ride.aboveLine(); });
+        playTill(ride, [&] {
+            const Mode150::Ground front = ride.predictLanding(1000).ground;
+            return ride.isOverNow() || ride.touchingCount() > 0 || (front.piece && front.piece->name() == "COL");
+        });
+        if (ride.touchingCount() > 0)
             continue;
-        }
         fingerDown({320, 300}, 9);
         stepUntil([&] { return ride.isOverNow() || ride.touchingCount() > 0; });
         fingerUp({320, 300}, 9);
     }
+    ASSERT_TRUE(ride.isOverNow()) << "no crash";
     // The ball held where it broke, so that the contacts of the crash stay; a piece of ground laid under it while
     // the ride is over meets it, and is refused; then it goes.
     physicsBody(ride.ballSprite())->setVelocity({});

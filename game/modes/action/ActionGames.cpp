@@ -3,6 +3,7 @@
 #include "game/modes/action/physics/Mode116.h"
 #include "game/modes/action/physics/Mode147.h"
 #include "game/modes/action/physics/Mode148.h"
+#include "game/modes/action/physics/Mode150.h"
 #include "game/modes/action/physics/Mode151.h"
 #include "game/modes/action/physics/Mode152.h"
 #include "game/modes/action/physics/Mode153.h"
@@ -109,6 +110,7 @@ GameTable actionGames() {
         {300021, {makeMode<Mode129>}},
         {300022, {makeMode<Mode131>}},
         {300023, {makeMode<Mode132>}},
+        {300024, {makeMode<Mode150>}},
         {300025, {makeMode<Mode151>}},
         {300026, {makeMode<Mode152>}},
         {300027, {makeMode<Mode153>}},

@@ -9,6 +9,7 @@
 #include "game/modes/action/physics/Mode116.h"
 #include "game/modes/action/physics/Mode148.h"
 #include "game/modes/action/physics/Mode149.h"
+#include "game/modes/action/physics/Mode150.h"
 #include "game/modes/action/physics/Mode152.h"
 #include "game/modes/action/physics/Mode154.h"
 #include "game/modes/action/physics/Mode155.h"
@@ -16,6 +17,7 @@
 #include "game/modes/action/physics/Mode160.h"
 #include "game/modes/action/physics/ModeBottleFlip3D125.h"
 #include "game/modes/action/physics/NextLayer160.h"
+#include "game/modes/action/physics/Node150.h"
 #include "game/modes/action/physics/Node160.h"
 #include "game/modes/action/puzzle/BlockPuzzleMode.h"
 #include "game/modes/action/puzzle/ConnectScreen.h"
@@ -349,6 +351,24 @@ void throwWideOfTheHoop(MixTest& bot, const ModeBase& game) {
     bot.drag(from, from + Vec2{basket.hoop().x() < windowSize().width / 2 ? 150.0f : -150.0f, 100}, 2);
 }
 
+/// Waits for a scored flight whose dive would come down on a hill's front, and dives, until the ride is lost.
+void diveOntoAHillFront(MixTest& bot, const ModeBase& game) {
+    const auto& ride = dynamic_cast<const Mode150&>(game);
+    constexpr int allTheWay = 1000;
+    for (int flights = 0; flights < 40 && !ride.isOverNow(); ++flights) {
+        bot.playTill(game, [&] { return ride.isOverNow() || ride.aboveLine(); });
+        bot.playTill(game, [&] {
+            const Mode150::Ground front = ride.predictLanding(allTheWay).ground;
+            return ride.isOverNow() || ride.touchingCount() > 0 || (front.piece && front.piece->name() == "COL");
+        });
+        if (ride.touchingCount() > 0)
+            continue;
+        bot.fingerDown({320, 300}, 9);
+        bot.stepUntil([&] { return ride.isOverNow() || ride.touchingCount() > 0; });
+        bot.fingerUp({320, 300}, 9);
+    }
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -429,6 +449,7 @@ const ActionGame games[] = {
     {.id = 300026, .points = 4, .lose = shootUpTheMiddle},
     {.id = 300027},
     {.id = 300025},
+    {.id = 300024, .lose = diveOntoAHillFront},
     {.id = 300028, .lose = shootBlindly},
     {.id = 300029, .lose = throwWide},
     {.id = 300030, .lose = slideOffTheStairs},

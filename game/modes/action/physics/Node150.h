@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include <span>
+#include <vector>
+
+namespace nivaro {
+
+class SNode150;
+
+/// One stretch of the dune ride's hills: a land picture with a column body under each piece of its top edge.
+class Node150 final : public Node {
+public:
+    /// A point of a stretch's top edge, from its bottom left corner, y up.
+    struct Data150 {
+        float x;
+        float y;
+        /// That of the piece that ends here: 0 plain, 1 the front of a hill, 2 its back.
+        int kind;
+    };
+    /// The flat start, and the way down from it to the common level.
+    static constexpr int flatStart = 6;
+    static constexpr int descent = 0;
+    /// The hills that follow one another: 1 to 5.
+    static constexpr int firstHills = 1;
+    static constexpr int lastHills = 5;
+
+    /// The top edge of a stretch type, left to right.
+    static std::span<const Data150> outline(int type);
+    /// The type built when `requested` is asked for and a coin of 1 or 2 comes up: half of the single hills of 2
+    /// and 3 become the double hill 5.
+    static int builtType(int requested, int coin) {
+        return (requested == 2 || requested == 3) && coin == 1 ? 5 : requested;
+    }
+
+    /// The picture, tinted, and its pieces, for that type or for what the coin makes of it.
+    void infoRoad(int requested, Color colour);
+
+    /// The next stretch starts this far to the right.
+    float landWidth = 0;
+    int type = 0;
+    /// Left to right: the one that ends at point i of the outline is number i - 1.
+    std::vector<SNode150*> pieces;
+};
+
+/// A piece of a stretch's top edge, standing on the stretch's base line. Its name says what the ball met: "COL" for
+/// the front of a hill, "PERFECT" for a back on which a landing may be perfect, none for plain ground.
+class SNode150 final : public Node {
+public:
+    /// Degrees, up to the right positive.
+    float angle = 0;
+};
+
+} // namespace nivaro

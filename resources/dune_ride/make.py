@@ -53,8 +53,7 @@ picture("image/Mode150/Hill_2.png", 1300, 1150, hills(1300, 1150, [(2, 90, 2.2),
 picture("image/Mode150/Cloud0.png", 360, 180, symbols.cloud(180, 95, 340))
 
 picture("image/Mode150/ball30.png", 30, 30, ball(15, 15, 14.5, PAPER))
-# The trail's picture runs across the ribbon: bright along its middle, gone at its edges.
-picture("image/Mode150/streak_1.png", 64, 16, rect(0, 0, 64, 16, linear(alpha(PAPER, 0), PAPER, alpha(PAPER, 0), angle=90)))
+# The trail's picture, shared with the ball fusing, is drawn with the physics board's.
 
 picture("image/Mode150/DuneHit_grain.png", 24, 24, halo(12, 12, 12, PAPER))
 particles(

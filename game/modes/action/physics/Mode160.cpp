@@ -157,7 +157,6 @@ void Mode160::addHint() {
                                 {{{"Tap to throw a knife", 28}, {"点击屏幕扔出飞刀", 30}, {0, 20}},
                                  {{"Miss the stones and the knives", 28}, {"别碰到石头和飞刀", 30}, {0, -20}}},
                                 fonts::body);
-    keepBelowHelp(*helpFinger);
 }
 
 void Mode160::openTuningPanel() {

@@ -234,6 +234,7 @@ void Mode154::buildGame() {
                                 {{{"Slide to aim", 28}, {"滑动屏幕 瞄准目标", 28}, {0, 20}},
                                  {{"Clear all the balls and cubes", 28}, {"清除所有圆球和方块", 28}, {0, -20}}},
                                 fonts::title());
+    keepBelowHelp(*helpFinger);
     addColourBackdrop(shadeColour);
 }
 

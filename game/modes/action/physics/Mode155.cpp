@@ -223,6 +223,7 @@ void Mode155::buildGame() {
                                 {{{"Drag to aim", 28}, {"拖动屏幕 瞄准篮筐", 30}, {0, 20}},
                                  {{"Throw the Brain in", 27}, {"把脑子投进去", 30}, {0, -20}}},
                                 fonts::title());
+    keepBelowHelp(*helpFinger);
 }
 
 void Mode155::infoScene() {

@@ -137,6 +137,7 @@ void BlockFlipMode::buildBoard() {
         boards_[i].build(panel, winSize.width * boardShares[i]);
     helpFinger = &addFingerHint(*this, {.at = winSize.centre() + Vec2{0, 180}, .z = 9},
                                 {{{"Tap To Flip The Block", 30}, {"点击屏幕 翻转挡板", 34}, {}}}, fonts::title());
+    keepBelowHelp(*helpFinger);
     whileUnderWay(&BlockFlipMode::step);
 }
 

@@ -180,6 +180,7 @@ void Mode158::buildGame() {
     scoreLabel->setTextColor({220, 220, 220, 255});
     helpFinger = &addFingerHint(*this, {.at = winSize.at({0.5f, 0.8f}), .z = 9},
                                 {{{"Hold and Release to jump", 29}, {"按住蓄力 松手起跳", 30}, {}}}, fonts::body);
+    keepBelowHelp(*helpFinger);
     helpFinger->setOpacity(0);
     worldNode = &add<Node>();
     infoScene();

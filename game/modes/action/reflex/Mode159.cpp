@@ -256,6 +256,7 @@ void Mode159::buildGame() {
                                 {{{"Hold left or right to steer", 28}, {"按住屏幕左边或右边转向", 30}, {0, 20}},
                                  {{"Keep off the edges of the road", 28}, {"别撞到路的边缘", 30}, {0, -20}}},
                                 fonts::body);
+    keepBelowHelp(*helpFinger);
 }
 
 void Mode159::infoScene() {

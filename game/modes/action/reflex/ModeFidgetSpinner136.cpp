@@ -65,6 +65,7 @@ void ModeFidgetSpinner136::buildBoard() {
 
     showHint("helpFinger_basicWhite.png", {winSize.width / 2, 0.78f * winSize.height});
     helpFinger->setColor(colors::red);
+    keepBelowHelp(*helpFinger);
     const Vec2 middle = helpFinger->size().centre();
     addTitleText(*helpFinger, {.at = middle + Vec2{0, 20}, .tag = 101}, {"Keep Hitting the Spinner.", 28},
                  {"请连续点击陀螺", 30});

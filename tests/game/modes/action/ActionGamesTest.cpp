@@ -573,8 +573,9 @@ TEST_P(ActionGameHelp, ShowsAboveTheHintsOnATablet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ActionGameHelp,
-                         testing::Values(10104, 10111, 10112, 10113, 10114, 300008, 300019, 300025, 300026, 300027,
-                                         300031),
+                         testing::Values(10087, 10094, 10104, 10111, 10112, 10113, 10114, 10115, 10116, 97900, 97950,
+                                         97953, 97955, 300008, 300019, 300020, 300025, 300026, 300027, 300028, 300029,
+                                         300030, 300031, 300032, 300033),
                          [](const auto& row) { return std::to_string(row.param); });
 
 } // namespace

@@ -44,12 +44,14 @@ def bubbles(height, period, rows):
     return shapes
 
 
-picture(
+# The waves and the embers share one sheet, so that the lava is drawn in as few calls as it can be.
+frame = sheet(f"{FOLDER}/lava.plist")
+frame(
     f"{FOLDER}/NV4_Magma_1.png", WIDTH, 220,
     waves(220, 200, 26),
     *bubbles(220, 200, [(40, 150, 9), (120, 90, 14), (70, 40, 7), (170, 170, 6), (160, 60, 10)]),
 )  # fmt: skip
-picture(
+frame(
     f"{FOLDER}/NV4_Magma_2.png", WIDTH, 248,
     waves(248, 160, 34, sharpness=2.2),
     *bubbles(248, 160, [(30, 170, 8), (100, 120, 12), (140, 200, 5)]),
@@ -61,14 +63,14 @@ picture(
     *[rect(x, 0, 36, 7, CORAL, 3) for x in range(6, WIDTH, 52)],
 )  # fmt: skip
 
-picture(f"{FOLDER}/xinmoshi_lizi/ember.png", 24, 24, halo(12, 12, 12, PAPER), circle(12, 12, 5, PAPER))
+frame(f"{FOLDER}/xinmoshi_lizi/ember.png", 24, 24, halo(12, 12, 12, PAPER), circle(12, 12, 5, PAPER))
 particles(
-    f"{FOLDER}/xinmoshi_lizi/haiyan_lizi.plist", "ember.png",
+    f"{FOLDER}/xinmoshi_lizi/haiyan_lizi.plist", f"{FOLDER}/xinmoshi_lizi/ember.png", sheet=f"{FOLDER}/lava.plist",
     count=26, duration=-1, warmUp=3, life=(1.2, 2.2), area=(380, 40), angle=(80, 100), speed=(18, 40),
     size=(6, 14), endSize=3, colors=["#FFE08A", "#FFC24D", "#FF9A3D"], fadeIn=0.2, fadeOut=0.5,
 )  # fmt: skip
 particles(
-    f"{FOLDER}/xinmoshi_lizi/haiyan_lizi_01.plist", "ember.png",
+    f"{FOLDER}/xinmoshi_lizi/haiyan_lizi_01.plist", f"{FOLDER}/xinmoshi_lizi/ember.png", sheet=f"{FOLDER}/lava.plist",
     count=18, duration=-1, warmUp=3, life=(0.6, 1.2), area=(360, 20), angle=(70, 110), speed=(40, 90),
     gravity=(0, -40), size=(4, 9), endSize=1, colors=["#FFF1B0", "#FFD24D", "#FF7D48"], fadeIn=0.1, fadeOut=0.6,
 )  # fmt: skip

@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/draw/ColorLayer.h"
+#include "engine/draw/FrameCache.h"
 #include "engine/draw/Sprite.h"
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
@@ -16,6 +17,8 @@
 namespace nivaro {
 namespace {
 
+/// The waves and the embers, in one picture so that they are drawn together.
+constexpr const char* lavaSheet = "image/Mode139/lava.plist";
 constexpr int lavaZ = 10;
 constexpr int warningZ = 11;
 constexpr int hintZ = 9;
@@ -70,8 +73,13 @@ float LavaRise::step(float height, float dt, int score, bool isOver, float ceili
 // The lava's picture
 
 Fire139::Fire139() : winSize(windowSize()) {
+    frameCache().addSheet(lavaSheet);
     infoBg();
     scheduleUpdate();
+}
+
+Fire139::~Fire139() {
+    frameCache().removeSheet(lavaSheet);
 }
 
 void Fire139::infoBg() {

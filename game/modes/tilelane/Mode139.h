@@ -40,6 +40,8 @@ public:
     static constexpr float surface = 300;
 
     Fire139();
+    /// The lava's sheet goes with it.
+    ~Fire139() override;
 
 protected:
     void update(float dt) override;

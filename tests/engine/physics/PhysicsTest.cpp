@@ -600,6 +600,7 @@ Trace playFrames(bool together) {
         }
         return true;
     };
+    std::size_t loggedBefore = 0;
     for (; frame < 60; ++frame) {
         pusher.node()->shift({frame < 30 ? 6.0f : -6.0f, 0});
         if (frame == 5)
@@ -615,6 +616,11 @@ Trace playFrames(bool together) {
             for (int i = 0; i < 30; ++i)
                 w.world->step(1.0f / 1800);
         w.step();
+        // The library ends the contacts of one step in an order that follows where their shapes lie in memory.
+        std::sort(w.log.begin() + static_cast<std::ptrdiff_t>(loggedBefore), w.log.end());
+        loggedBefore = w.log.size();
+        w.log.push_back("frame " + std::to_string(frame));
+        ++loggedBefore;
         for (const PhysicsBody* body : w.world->bodies()) {
             const Node& node = *body->node();
             trace.lines.push_back(body->name());

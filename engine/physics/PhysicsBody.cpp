@@ -72,8 +72,11 @@ std::uint64_t attachments = 0;
 /// Chipmunk's integration, with each body's own gravity switch, forces and damping.
 void integrate(cpBody* body, cpVect gravity, cpFloat, cpFloat seconds) {
     const auto& parts = static_cast<PhysicsBody*>(cpBodyGetUserData(body))->parts();
-    // Chipmunk gives a body that is not dynamic no forces, and only damping changes its velocity.
+    // Chipmunk gives a body that is not dynamic no forces, and only damping changes its velocity: none of a body that
+    // stands still, as most do.
     if (cpBodyGetType(body) != CP_BODY_TYPE_DYNAMIC) {
+        if (body->v.x == 0 && body->v.y == 0 && body->w == 0)
+            return;
         if (parts.linearDamping != 0)
             cpBodySetVelocity(body, cpvmult(cpBodyGetVelocity(body), 1 / (1 + seconds * parts.linearDamping)));
         if (parts.angularDamping != 0)
@@ -87,6 +90,14 @@ void integrate(cpBody* body, cpVect gravity, cpFloat, cpFloat seconds) {
     cpBodyUpdateVelocity(body, parts.gravity ? gravity : cpvzero, 1, seconds);
     body->v = cpvmult(body->v, 1 / (1 + seconds * parts.linearDamping));
     body->w = body->w / (1 + seconds * parts.angularDamping);
+}
+
+/// Chipmunk's move of a body by its velocity, which leaves a body that is not dynamic and has none where it is.
+void move(cpBody* body, cpFloat seconds) {
+    if (body->v.x == 0 && body->v.y == 0 && body->w == 0 && body->v_bias.x == 0 && body->v_bias.y == 0 &&
+        body->w_bias == 0 && cpBodyGetType(body) != CP_BODY_TYPE_DYNAMIC)
+        return;
+    cpBodyUpdatePosition(body, seconds);
 }
 
 float areaOf(const ShapeOutline& outline, Vec2 scale) {
@@ -242,6 +253,7 @@ void PhysicsBody::Parts::applyType() {
 
 PhysicsBody::PhysicsBody(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {
     cpBodySetUserData(parts_->body, this);
+    cpBodySetPositionUpdateFunc(parts_->body, move);
     parts_->shape({1, 1});
     for (cpShape* shape : parts_->shapes)
         cpShapeSetUserData(shape, this);

@@ -511,6 +511,34 @@ const Rule rules[] = {
          EXPECT_EQ(w.count("begin BALL PADDLE"), 1);
          EXPECT_GT(ball.position().x, 200) << "woken and pushed";
      }},
+    {"a damped body that is not dynamic stands exactly where its node puts it through every step, and carries what "
+     "rests on it when the node moves",
+     [](SmallWorld& w) {
+         w.world->setGravity({0, -1000});
+         Node& layer = w.scene().add<Node>({.at = {13.37f, 2.5f}, .scale = 0.7f});
+         layer.setRotation(4);
+         auto& floor = w.put("FLOOR", {100.3f, 50.1f}, PhysicsBody::createBox({300, 20}), false, &layer);
+         floor.node()->setRotation(-4);
+         floor.setLinearDamping(1);
+         floor.setAngularDamping(1);
+         auto& ball = w.ball("BALL", {86, 60});
+         w.step();
+         const Vec2 at = floor.position();
+         const float angle = floor.rotation();
+         for (int frame = 0; frame < 120; ++frame) {
+             w.step();
+             ASSERT_EQ(floor.position(), at) << "frame " << frame;
+             ASSERT_EQ(floor.rotation(), angle) << "frame " << frame;
+             ASSERT_EQ(floor.velocity(), Vec2{});
+             ASSERT_EQ(floor.angularVelocity(), 0);
+         }
+         EXPECT_GT(w.count("pre BALL FLOOR"), 100) << "the listener was asked in every step";
+         const float resting = ball.position().y;
+         floor.node()->shift({0, 10});
+         w.step(2);
+         EXPECT_NEAR(floor.position().y - at.y, 10 * 0.7f * std::cos(4 * std::numbers::pi_v<float> / 180), 0.01);
+         EXPECT_GT(ball.position().y, resting + 5) << "lifted by the floor's move";
+     }},
     {"a body follows a parent that grows from 0.0001",
      [](SmallWorld& w) {
          Node& parent = w.scene().add<Node>({.at = {100, 100}, .scale = 0.0001f});

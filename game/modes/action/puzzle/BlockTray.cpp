@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/io/Settings.h"
+#include "game/modes/action/boards/PiecePalette.h"
 
 #include <cctype>
 #include <charconv>
@@ -33,18 +34,7 @@ const std::array<std::vector<Cell>, shapeCount> shapes{{
     {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}},
 }};
 
-constexpr std::array<Color, colorCount> pieceColors{{
-    {58, 191, 241},
-    {169, 135, 214},
-    {42, 209, 152},
-    {162, 214, 37},
-    {236, 96, 96},
-    {249, 115, 159},
-    {251, 197, 30},
-    {245, 152, 90},
-    {112, 161, 252},
-    {233, 116, 237},
-}};
+static_assert(piecePalette.size() == colorCount);
 
 /// A piece of a stored text as a decimal int; nothing when it overflows.
 std::optional<int> readNumber(std::string_view piece) {
@@ -73,7 +63,7 @@ std::vector<Cell> createRandomMonsterVec(int& type) {
 }
 
 Color colorOf(int draw) {
-    return pieceColors[draw - 1];
+    return piecePalette[draw - 1];
 }
 
 Color getRandomColor() {

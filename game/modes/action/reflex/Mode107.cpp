@@ -6,6 +6,7 @@
 #include "engine/draw/Sprite.h"
 #include "game/audio/MusicManager.h"
 #include "game/modes/action/boards/FingerHint.h"
+#include "game/modes/action/boards/PiecePalette.h"
 #include "game/modes/framework/DiamondCreate.h"
 #include "game/modes/framework/HelpPanel.h"
 #include "game/shell/Fonts.h"
@@ -13,16 +14,6 @@
 namespace nivaro {
 namespace {
 
-constexpr std::array<Color, 10> typeColours{{{58, 191, 241},
-                                             {169, 135, 214},
-                                             {42, 209, 152},
-                                             {162, 214, 37},
-                                             {236, 96, 96},
-                                             {249, 115, 159},
-                                             {251, 197, 30},
-                                             {245, 152, 90},
-                                             {112, 161, 252},
-                                             {233, 116, 237}}};
 constexpr float dividerWidth = 10;
 constexpr float barHeight = 30;
 constexpr int roleZ = 2;
@@ -35,8 +26,8 @@ constexpr float belowHelp = 60;
 } // namespace
 
 Color Mode107::getcolorByType(const int& type) {
-    return type >= 0 && type < static_cast<int>(typeColours.size()) ? typeColours[static_cast<std::size_t>(type)]
-                                                                    : colors::white;
+    return type >= 0 && type < static_cast<int>(piecePalette.size()) ? piecePalette[static_cast<std::size_t>(type)]
+                                                                     : colors::white;
 }
 
 void Mode107::getRandomColorType(int& a, int& b) {

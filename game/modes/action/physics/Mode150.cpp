@@ -43,6 +43,9 @@ constexpr float trailLead = 0.016f;
 /// The camera keeps the ball at this share of the width, and lets it fall back 30 points.
 constexpr float cameraShare = 0.2f;
 constexpr float cameraSlack = 30;
+/// Ground further from the ball than this, in a stretch's own points, has no body: the ball cannot reach it within a
+/// frame, and hundreds of columns stepped 15 times a frame would cost most of the frame.
+constexpr float groundReach = 600;
 constexpr int textZ = 9;
 // How the bot plays. Points a second: slower than this, the ball needs a push up a hill's front; faster than the
 // other, the bot neither pushes it down the backs nor dives but to save it, for long fast flights come down where no
@@ -291,6 +294,7 @@ void Mode150::update(float) {
     followBall(centre);
     recycleScenery();
     extendTerrain();
+    keepGroundNear(centre);
     pushBall();
     zoom(inZoom);
     scoreFlight(inZoom);
@@ -341,6 +345,13 @@ void Mode150::recycleScenery() {
     renew(cloudsFar, [this](Row& row) { addCloud(row, false); });
     renew(hills1, [this](Row& row) { addHill(row, true); });
     renew(hills2, [this](Row& row) { addHill(row, false); });
+}
+
+void Mode150::keepGroundNear(Vec2 ball) {
+    for (Node150* stretch : stretches) {
+        const float x = stretch->toLocal(ball).x;
+        stretch->keepBodiesWithin(x - groundReach, x + groundReach);
+    }
 }
 
 void Mode150::extendTerrain() {

@@ -118,6 +118,7 @@ private:
     void moveScenery(float amount, bool withClouds);
     void recycleScenery();
     void extendTerrain();
+    void keepGroundNear(Vec2 ball);
     void pushBall();
     void zoom(Vec2 inZoom);
     void scoreFlight(Vec2 inZoom);

@@ -88,6 +88,17 @@ constexpr Node150::Data150 land6[] = {{0, 862, 0}, {600, 862, 0}};
 constexpr std::array<std::span<const Node150::Data150>, 7> outlines{land0, land1, land2, land3, land4, land5, land6};
 constexpr float dampingOfGround = 1;
 
+void giveBody(SNode150& piece) {
+    auto& body = setPhysicsBody(piece, PhysicsBody::createPolygon(piece.column));
+    body.setDynamic(false);
+    body.setCategoryBitmask(1);
+    body.setContactTestBitmask(1);
+    body.setCollisionBitmask(1);
+    body.setName("FLOOR");
+    body.setLinearDamping(dampingOfGround);
+    body.setAngularDamping(dampingOfGround);
+}
+
 } // namespace
 
 std::span<const Node150::Data150> Node150::outline(int type) {
@@ -105,17 +116,20 @@ void Node150::infoRoad(int requested, Color colour) {
         const Data150& to = points[i];
         const float dx = to.x - from.x;
         auto& piece = add<SNode150>({.at = {from.x, 0}, .name = to.kind == 1 ? "COL" : to.kind == 2 ? "PERFECT" : ""});
-        const Vec2 column[] = {{0, 0}, {0, from.y}, {dx, to.y}, {dx, 0}};
-        auto& body = setPhysicsBody(piece, PhysicsBody::createPolygon(column));
-        body.setDynamic(false);
-        body.setCategoryBitmask(1);
-        body.setContactTestBitmask(1);
-        body.setCollisionBitmask(1);
-        body.setName("FLOOR");
-        body.setLinearDamping(dampingOfGround);
-        body.setAngularDamping(dampingOfGround);
+        piece.column = {{{0, 0}, {0, from.y}, {dx, to.y}, {dx, 0}}};
+        giveBody(piece);
         pieces.push_back(&piece);
         piece.angle = std::atan2(to.y - from.y, dx) * 180 / std::numbers::pi_v<float>;
+    }
+}
+
+void Node150::keepBodiesWithin(float left, float right) {
+    for (SNode150* piece : pieces) {
+        const bool isNear = piece->x() + piece->column[3].x >= left && piece->x() <= right;
+        if (isNear && !physicsBody(*piece))
+            giveBody(*piece);
+        else if (!isNear && physicsBody(*piece))
+            removePhysicsBody(*piece);
     }
 }
 

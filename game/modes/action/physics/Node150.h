@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
 
     /// The picture, tinted, and its pieces, for that type or for what the coin makes of it.
     void infoRoad(int requested, Color colour);
+    /// Gives a body to each piece that overlaps the stretch's x from `left` to `right`, and takes it from the others,
+    /// since a ball cannot meet ground that far away before the next frame.
+    void keepBodiesWithin(float left, float right);
 
     /// The next stretch starts this far to the right.
     float landWidth = 0;
@@ -50,6 +54,8 @@ class SNode150 final : public Node {
 public:
     /// Degrees, up to the right positive.
     float angle = 0;
+    /// From the piece's origin, where its column's body stands while it has one.
+    std::array<Vec2, 4> column{};
 };
 
 } // namespace nivaro

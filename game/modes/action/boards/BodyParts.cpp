@@ -10,7 +10,8 @@ PhysicsBody& setMasks(PhysicsBody& body, std::uint32_t category, std::uint32_t c
     body.setCategoryBitmask(category);
     body.setContactTestBitmask(1);
     body.setCollisionBitmask(collision);
-    body.setName(name);
+    if (name)
+        body.setName(name);
     return body;
 }
 

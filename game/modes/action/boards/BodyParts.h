@@ -9,8 +9,8 @@
 namespace nivaro {
 
 /// Gives a body its category and the categories that push it, reports its contacts with bodies of category 1, and
-/// names it for the contact handlers.
-PhysicsBody& setMasks(PhysicsBody& body, std::uint32_t category, std::uint32_t collision, const char* name);
+/// names it for the contact handlers when a name is given.
+PhysicsBody& setMasks(PhysicsBody& body, std::uint32_t category, std::uint32_t collision, const char* name = nullptr);
 
 /// One still box of a thing built of several, such as a basket's rim ends, net sides and sensors.
 struct BoxPart {

@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/audio/MusicManager.h"
+#include "game/modes/action/boards/BodyParts.h"
 #include "game/modes/action/boards/PlayEffects.h"
 #include "game/modes/framework/GameText.h"
 #include "game/modes/framework/GestureHint.h"
@@ -112,9 +113,7 @@ Sprite& Mode135::createBall(int kind, float radius, bool moves) {
     ball.setCascadeColor(false);
     PhysicsBody& body =
         setPhysicsBody(ball, PhysicsBody::createCircle(radius, {.density = 0.5f, .restitution = 1, .friction = 1}));
-    body.setCategoryBitmask(1);
-    body.setContactTestBitmask(1);
-    body.setCollisionBitmask(1);
+    setMasks(body, 1, 1);
     body.setDynamic(moves);
     return ball;
 }

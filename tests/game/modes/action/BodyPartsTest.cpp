@@ -35,5 +35,15 @@ TEST(BodyParts, EachPartIsAStillMaskedBoxInItsPlaceAndTheFirstOfANameIsFound) {
     EXPECT_EQ(partNamed(nodes, "DOWN"), nullptr);
 }
 
+TEST(BodyParts, MasksWithoutANameKeepTheBodysName) {
+    auto body = PhysicsBody::createCircle(5);
+    body->setName("BALL");
+    setMasks(*body, 17, 32);
+    EXPECT_EQ(body->name(), "BALL");
+    EXPECT_EQ(body->categoryBitmask(), 17u);
+    EXPECT_EQ(body->collisionBitmask(), 32u);
+    EXPECT_EQ(body->contactTestBitmask(), 1u);
+}
+
 } // namespace
 } // namespace nivaro

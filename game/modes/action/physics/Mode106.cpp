@@ -10,6 +10,7 @@
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
 #include "game/modes/action/boards/BackButton.h"
+#include "game/modes/action/boards/BodyParts.h"
 #include "game/modes/action/boards/FingerHint.h"
 #include "game/modes/action/boards/PerfectLabel.h"
 #include "game/modes/framework/DiamondCreate.h"
@@ -43,12 +44,6 @@ constexpr float sideMargin = 100;
 
 Vec2 homeOf(Size window) {
     return {window.width / 2, 0.75f * window.height + 20};
-}
-
-void setMasks(PhysicsBody& body, std::uint32_t category, std::uint32_t collision) {
-    body.setCategoryBitmask(category);
-    body.setContactTestBitmask(1);
-    body.setCollisionBitmask(collision);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
 #include "game/modes/action/boards/BackButton.h"
+#include "game/modes/action/boards/BodyParts.h"
 #include "game/modes/framework/GameText.h"
 #include "game/modes/framework/ModeFactory.h"
 #include "game/modes/framework/ScorePop.h"
@@ -44,15 +45,7 @@ std::string inFolder(std::string_view name) {
     return std::string(folder) + std::string(name);
 }
 
-struct Piece {
-    const char* name;
-    Vec2 at;
-    Size size;
-    std::uint32_t category;
-    std::uint32_t collision;
-};
-
-constexpr std::array<Piece, 7> basketPieces{{
+constexpr std::array<BoxPart, 7> basketPieces{{
     {"BOARD", {125, 300}, {10, 150}, 1, 1},
     {"SIDE", {5, 212}, {10, 10}, 3, 1},
     {"SIDE", {115, 212}, {10, 10}, 3, 1},
@@ -78,19 +71,9 @@ bool either(PhysicsContact& contact, std::string_view name) {
 
 Basket149::Basket149(bool hot) {
     picture = &add<Sprite>({.name = "SP"}, inFolder(hot ? "wsj_5.png" : "wsj_11.png"));
-    for (const Piece& piece : basketPieces) {
-        auto& holder = picture->add<Node>({.at = piece.at});
-        auto& body = setPhysicsBody(holder, PhysicsBody::createBox(piece.size));
-        body.setDynamic(false);
-        body.setCategoryBitmask(piece.category);
-        body.setCollisionBitmask(piece.collision);
-        body.setContactTestBitmask(1);
-        body.setName(piece.name);
-        if (std::string_view(piece.name) == "UP")
-            upSensor = &holder;
-        if (std::string_view(piece.name) == "DOWN")
-            downSensor = &holder;
-    }
+    const std::vector<Node*> pieces = addBoxParts(*picture, basketPieces);
+    upSensor = partNamed(pieces, "UP");
+    downSensor = partNamed(pieces, "DOWN");
 }
 
 void Basket149::switchPicture(bool swish) {
@@ -189,20 +172,14 @@ void Mode149::createFloor() {
                                   Size{2 * winSize.width, floorTop});
     auto& body = setPhysicsBody(floor, PhysicsBody::createBox(floor.size(), {.restitution = 1}));
     body.setDynamic(false);
-    body.setCategoryBitmask(1);
-    body.setContactTestBitmask(1);
-    body.setCollisionBitmask(1);
-    body.setName("FLOOR");
+    setMasks(body, 1, 1, "FLOOR");
 }
 
 void Mode149::createBall() {
     ball = &add<Sprite>({.at = {winSize.width / 3, 220}, .z = 3, .name = "BALL"}, inFolder("wsj_4.png"));
     auto& body = setPhysicsBody(*ball, PhysicsBody::createCircle(ball->width() / 2));
-    body.setCategoryBitmask(17);
-    body.setContactTestBitmask(1);
-    body.setCollisionBitmask(1);
+    setMasks(body, 17, 1, "BALL");
     body.setAngularDamping(0.2f);
-    body.setName("BALL");
     trail = &add<Node>({.z = 2, .scale = 3, .visible = false});
     for (const char* number : {"02", "03", "04"})
         trail->add<ParticleSystem>({}, inFolder("toulanlizi/xinmoshituowei-") + number + ".plist",

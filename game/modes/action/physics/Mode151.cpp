@@ -7,6 +7,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/modes/action/boards/BodyParts.h"
 #include "game/modes/framework/GameText.h"
 
 #include <fmt/core.h>
@@ -38,13 +39,6 @@ constexpr float lineUp = 10;
 constexpr int unlanded = 1;
 constexpr int slideTag = 1;
 constexpr PhysicsMaterial ballMaterial{.density = 1000, .restitution = 1, .friction = 0};
-
-void setMasks(PhysicsBody& body, std::uint32_t category, std::uint32_t collision, const char* name) {
-    body.setCategoryBitmask(category);
-    body.setContactTestBitmask(1);
-    body.setCollisionBitmask(collision);
-    body.setName(name);
-}
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "engine/text/Label.h"
 #include "game/modes/action/boards/Aiming.h"
 #include "game/modes/action/boards/BackButton.h"
+#include "game/modes/action/boards/BodyParts.h"
 #include "game/modes/action/boards/FingerHint.h"
 #include "game/modes/action/boards/PlayEffects.h"
 #include "game/shell/Fonts.h"
@@ -57,12 +58,6 @@ constexpr int sparksZ = 8;
 constexpr float velocityLead = 0.016f;
 
 constexpr PhysicsMaterial ballMaterial{.density = 1, .restitution = 0.8f, .friction = 0};
-
-void setMasks(PhysicsBody& body, std::uint32_t collision) {
-    body.setCategoryBitmask(1);
-    body.setContactTestBitmask(1);
-    body.setCollisionBitmask(collision);
-}
 
 Ball152* ballOf(Node* node) {
     return node && node->parent() ? dynamic_cast<Ball152*>(node) : nullptr;
@@ -157,7 +152,7 @@ void Mode152::infoSence() {
     auto& wallBody = setPhysicsBody(
         walls, PhysicsBody::createEdgeBox({size.width + wallThickness, size.height + wallThickness},
                                           {.density = 0, .restitution = 1, .friction = 0}, wallThickness));
-    setMasks(wallBody, 3);
+    setMasks(wallBody, 1, 3);
     // A layer stands on its lower left corner.
     auto& backdrop = add<ColorLayer>({.at = centre - size.centre()}, boardColour, size);
     addCornerPieces(backdrop, frameColour);
@@ -170,7 +165,7 @@ void Mode152::infoSence() {
     auto& bumperBody = setPhysicsBody(
         *bumper, PhysicsBody::createCircle(bumperRadius, {.density = 1, .restitution = 1, .friction = 0}));
     bumperBody.setDynamic(false);
-    setMasks(bumperBody, 1);
+    setMasks(bumperBody, 1, 1);
     nextType = randomInt(1, 5);
     previewBall = &add<Ball152>({.at = {w / 2 - 100, 140}, .scale = previewScale}, nextType);
 }
@@ -203,8 +198,7 @@ Ball152* Mode152::createBall(int type, bool loaded, bool onBoard) {
 void Mode152::addBody(Ball152& ball, float damping) {
     auto& body = setPhysicsBody(ball, PhysicsBody::createCircle(ball.width() / 2, ballMaterial));
     body.setLinearDamping(damping);
-    setMasks(body, 1);
-    body.setName("BALL");
+    setMasks(body, 1, 1, "BALL");
 }
 
 void Mode152::loadBall() {

@@ -9,6 +9,7 @@
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
 #include "game/modes/action/boards/Aiming.h"
+#include "game/modes/action/boards/BodyParts.h"
 #include "game/modes/action/boards/FingerHint.h"
 #include "game/shell/Fonts.h"
 #include "game/shell/Shake.h"
@@ -98,13 +99,6 @@ bool isNamed(const PhysicsBody& body, std::string_view name) {
 constexpr PhysicsMaterial targetMaterial{.density = 1, .restitution = 0.7f, .friction = 0};
 constexpr PhysicsMaterial ballMaterial{.density = 1, .restitution = 0.8f, .friction = 0};
 
-void setMasks(PhysicsBody& body, const char* name) {
-    body.setCategoryBitmask(1);
-    body.setContactTestBitmask(1);
-    body.setCollisionBitmask(1);
-    body.setName(name);
-}
-
 Action halfTurns() {
     return act::forever(act::rotateBy(3, 180));
 }
@@ -123,7 +117,7 @@ Ball154::Ball154(int life, bool box)
     auto& body = setPhysicsBody(*this, isBox ? PhysicsBody::createBox(size(), targetMaterial)
                                              : PhysicsBody::createCircle(width() / 2, targetMaterial));
     body.setDynamic(false);
-    setMasks(body, "BALL");
+    setMasks(body, 1, 1, "BALL");
     if (isBox || life >= 6)
         run(halfTurns());
     lifeLabel = &add<Label>({.color = colors::black}, std::to_string(life), "texgyreadventor-bold.ttf", 40);
@@ -251,7 +245,7 @@ void Mode154::infoSence() {
         auto& wall = add<Node>({.at = {x, h / 2}});
         auto& body = setPhysicsBody(wall, PhysicsBody::createBox({w - boxSize.width, 2 * h}));
         body.setDynamic(false);
-        setMasks(body, "WALL");
+        setMasks(body, 1, 1, "WALL");
     }
     shootPoint = {w / 2, topY + shootLift};
     rowsNode = &add<Node>({.at = {w / 2, floorY + firstRowLift}});
@@ -279,7 +273,7 @@ void Mode154::createBall() {
 
 void Mode154::addBody(Sprite& sprite) {
     auto& body = setPhysicsBody(sprite, PhysicsBody::createCircle(sprite.width() / 2, ballMaterial));
-    setMasks(body, "PLAYER");
+    setMasks(body, 1, 1, "PLAYER");
 }
 
 // Aiming and shooting

@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/text/Label.h"
 #include "game/modes/action/boards/Aiming.h"
+#include "game/modes/action/boards/BodyParts.h"
 #include "game/modes/action/boards/CleanCatch.h"
 #include "game/modes/action/boards/FingerHint.h"
 #include "game/modes/action/boards/PlayEffects.h"
@@ -60,25 +61,14 @@ int between(int low, int high) {
 
 void setBits(PhysicsBody& body, std::uint32_t category, std::uint32_t collision, const char* name) {
     body.setDynamic(false);
-    body.setCategoryBitmask(category);
-    body.setContactTestBitmask(1);
-    body.setCollisionBitmask(collision);
-    body.setName(name);
+    setMasks(body, category, collision, name);
 }
 
-struct BasketPart {
-    Vec2 at;
-    Size size;
-    PhysicsMaterial material;
-    std::uint32_t category, collision;
-    const char* name;
-};
-
-constexpr std::array<BasketPart, 4> basketParts{{
-    {{-75, 0}, {10, 10}, rimMaterial, 3, 1, "SIDE"},
-    {{75, 0}, {10, 10}, rimMaterial, 3, 1, "SIDE"},
-    {{0, -20}, {10, 10}, rimMaterial, 9, 128, "SCORE"},
-    {{0, -60}, {100, 40}, triggerMaterial, 3, 1, "DOWN"},
+constexpr std::array<BoxPart, 4> basketParts{{
+    {"SIDE", {-75, 0}, {10, 10}, 3, 1, rimMaterial},
+    {"SIDE", {75, 0}, {10, 10}, 3, 1, rimMaterial},
+    {"SCORE", {0, -20}, {10, 10}, 9, 128, rimMaterial},
+    {"DOWN", {0, -60}, {100, 40}, 3, 1, triggerMaterial},
 }};
 
 /// Turns to `first`, by `back` and by `settle`, then stands straight.
@@ -105,13 +95,7 @@ Basket155::Basket155() {
 }
 
 void Basket155::addBodies() {
-    for (const BasketPart& part : basketParts) {
-        auto& holder = add<Node>({.at = part.at});
-        setBits(setPhysicsBody(holder, PhysicsBody::createBox(part.size, part.material)), part.category, part.collision,
-                part.name);
-        if (std::string_view(part.name) == "DOWN")
-            bottomTrigger = holder;
-    }
+    bottomTrigger = partNamed(addBoxParts(*this, basketParts), "DOWN");
 }
 
 void Basket155::follow() {
@@ -253,10 +237,7 @@ void Mode155::createBall() {
 void Mode155::addBallbody() {
     auto& body = setPhysicsBody(*ball, PhysicsBody::createCircle(ball->width() / 2, ballMaterial));
     body.setAngularDamping(0.2f);
-    body.setCategoryBitmask(17);
-    body.setContactTestBitmask(1);
-    body.setCollisionBitmask(1);
-    body.setName("BALL");
+    setMasks(body, 17, 1, "BALL");
     ballInFlight = true;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
+#include "game/modes/action/boards/BodyParts.h"
 #include "game/modes/action/boards/PlayEffects.h"
 
 #include <fmt/core.h>
@@ -53,13 +54,6 @@ constexpr std::array<Palette, 6> palettes{{
 
 int between(int low, int high) {
     return ModeBase::getRandomNumber(low, high + 1);
-}
-
-void setMasks(PhysicsBody& body, std::uint32_t category, std::uint32_t collision, const char* name) {
-    body.setCategoryBitmask(category);
-    body.setContactTestBitmask(1);
-    body.setCollisionBitmask(collision);
-    body.setName(name);
 }
 
 /// The hint's hand slides 240 points right and back, for ever.

@@ -7,6 +7,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/modes/action/boards/BodyParts.h"
 #include "game/modes/action/boards/CleanCatch.h"
 #include "game/modes/action/boards/PlayEffects.h"
 #include "game/modes/action/boards/Scenery.h"
@@ -43,21 +44,12 @@ constexpr PhysicsMaterial rimMaterial{.density = 1000, .restitution = 0.5f, .fri
 constexpr PhysicsMaterial insideMaterial{.density = 1, .restitution = 0.2f, .friction = 0};
 constexpr PhysicsMaterial ballMaterial{.density = 0.1f, .restitution = 0.5f, .friction = 0.5f};
 
-struct NetPart {
-    Vec2 at;
-    float rotation;
-    Size size;
-    PhysicsMaterial material;
-    std::uint32_t category, collision;
-    const char* name;
-};
-
 /// The rim's posts stand 130 apart on their inner faces.
-constexpr std::array<NetPart, 4> netParts{{
-    {{-75, -20}, -8, {20, 50}, rimMaterial, 3, 1, "SIDE"},
-    {{75, -20}, 8, {20, 50}, rimMaterial, 3, 1, "SIDE"},
-    {{0, -20}, 0, {10, 10}, rimMaterial, 9, 128, "UP"},
-    {{0, -90}, 0, {100, 40}, insideMaterial, 9, 1 << 7, "DOWN"},
+constexpr std::array<BoxPart, 4> netParts{{
+    {"SIDE", {-75, -20}, {20, 50}, 3, 1, rimMaterial, -8},
+    {"SIDE", {75, -20}, {20, 50}, 3, 1, rimMaterial, 8},
+    {"UP", {0, -20}, {10, 10}, 9, 128, rimMaterial},
+    {"DOWN", {0, -90}, {100, 40}, 9, 1 << 7, insideMaterial},
 }};
 
 constexpr std::array<const char*, 3> fireParticles{{"image/Mode157/toulanlizi/xinmoshituowei-02.plist",
@@ -84,19 +76,9 @@ Basket157::Basket157() {
 }
 
 void Basket157::addBodies() {
-    for (const NetPart& part : netParts) {
-        auto& holder = add<Node>({.at = part.at, .rotation = part.rotation});
-        auto& body = setPhysicsBody(holder, PhysicsBody::createBox(part.size, part.material));
-        body.setDynamic(false);
-        body.setCategoryBitmask(part.category);
-        body.setContactTestBitmask(1);
-        body.setCollisionBitmask(part.collision);
-        body.setName(part.name);
-        if (std::string_view(part.name) == "UP")
-            upSensor = &holder;
-        if (std::string_view(part.name) == "DOWN")
-            downSensor = &holder;
-    }
+    const std::vector<Node*> parts = addBoxParts(*this, netParts);
+    upSensor = partNamed(parts, "UP");
+    downSensor = partNamed(parts, "DOWN");
 }
 
 void Basket157::playCollisionEffect(int n) {
@@ -112,11 +94,8 @@ void Basket157::playCollisionEffect(int n) {
 Ball157::Ball157(bool isBig) : isBig(isBig) {
     ballSprite = &add<Sprite>({}, "image/Mode157/ball.png");
     auto& body = setPhysicsBody(*this, PhysicsBody::createCircle(ballSprite->width() / 2, ballMaterial));
-    body.setCategoryBitmask(17);
-    body.setContactTestBitmask(1);
-    body.setCollisionBitmask(1);
+    setMasks(body, 17, 1, "BALL");
     body.setAngularDamping(0.2f);
-    body.setName("BALL");
     if (!isBig)
         setScale(smallBall);
     schedule(&Ball157::moveStreak);

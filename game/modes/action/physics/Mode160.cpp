@@ -13,6 +13,7 @@
 #include "game/audio/MusicManager.h"
 #include "game/data/DataConfig.h"
 #include "game/modes/action/boards/BackButton.h"
+#include "game/modes/action/boards/BodyParts.h"
 #include "game/modes/action/boards/FingerHint.h"
 #include "game/modes/action/physics/Data160.h"
 #include "game/modes/action/physics/NextLayer160.h"
@@ -218,10 +219,7 @@ void Mode160::createArrow() {
 
 void Mode160::addArrowBody() {
     PhysicsBody& body = setPhysicsBody(*currentKnife, PhysicsBody::createBox(knifeBox, {}, knifeBoxOffset));
-    body.setCategoryBitmask(17);
-    body.setContactTestBitmask(1);
-    body.setCollisionBitmask(1);
-    body.setName("ARROW");
+    setMasks(body, 17, 1, "ARROW");
 }
 
 // Play

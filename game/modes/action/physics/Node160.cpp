@@ -2,6 +2,7 @@
 
 #include "engine/draw/Sprite.h"
 #include "engine/physics/PhysicsBody.h"
+#include "game/modes/action/boards/BodyParts.h"
 
 #include <cmath>
 #include <numbers>
@@ -20,10 +21,7 @@ constexpr float coinReach = 1.2f;
 void addCircle(Node& node, float radius, const char* name) {
     PhysicsBody& body = setPhysicsBody(node, PhysicsBody::createCircle(radius));
     body.setDynamic(false);
-    body.setCategoryBitmask(9);
-    body.setContactTestBitmask(1);
-    body.setCollisionBitmask(128);
-    body.setName(name);
+    setMasks(body, 9, 128, name);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Button.h"
+#include "game/modes/action/boards/BodyParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,12 +53,6 @@ Vec2 bottomMiddle(const Node& piece) {
     return piece.position() + Vec2{piece.width() / 2, 0};
 }
 
-void giveMasks(PhysicsBody& body) {
-    body.setCategoryBitmask(1);
-    body.setContactTestBitmask(1);
-    body.setCollisionBitmask(1);
-}
-
 } // namespace
 
 void Mode132::initBaseModeStruct() {
@@ -90,7 +85,7 @@ void Mode132::infoScene() {
     standAt(ground, {winSize.width / 2, 0});
     PhysicsBody& body = setPhysicsBody(ground, PhysicsBody::createBox(groundSize, groundMaterial));
     body.setDynamic(false);
-    giveMasks(body);
+    setMasks(body, 1, 1);
     currentBox = &createBox(boxSize);
     standAt(*currentBox, stack->toLocal({winSize.width / 2, firstBoxHeight}));
 }
@@ -106,8 +101,7 @@ ColorLayer& Mode132::createBox(Size size) {
 void Mode132::setBoxBody(ColorLayer& box) {
     PhysicsBody& body = setPhysicsBody(box, PhysicsBody::createBox(box.size(), boxMaterial));
     body.setLinearDamping(boxDamping);
-    giveMasks(body);
-    body.setName("NEWBODY");
+    setMasks(body, 1, 1, "NEWBODY");
 }
 
 void Mode132::addStaticBody(const ColorLayer& box) {
@@ -116,7 +110,7 @@ void Mode132::addStaticBody(const ColorLayer& box) {
         standAt(guard, bottomMiddle(box) + Vec2{side * (box.width() / 2 + guardGap), 0});
         PhysicsBody& body = setPhysicsBody(guard, PhysicsBody::createBox(guardSize, guardMaterial));
         body.setDynamic(false);
-        giveMasks(body);
+        setMasks(body, 1, 1);
     }
 }
 

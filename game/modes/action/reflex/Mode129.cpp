@@ -50,11 +50,12 @@ const char* kindName(int kind) {
     return kind == 1 ? "BLACK" : "WHITE";
 }
 
-/// A point of the climber's turning space in the space around it, the turn clockwise in degrees.
-Vec2 turned(Vec2 point, float degrees) {
-    const float radians = degrees * std::numbers::pi_v<float> / 180;
-    return {point.x * std::cos(radians) + point.y * std::sin(radians),
-            -point.x * std::sin(radians) + point.y * std::cos(radians)};
+/// Arms and obstacles report their meetings and never push each other.
+void addStickBody(Sprite& stick, float share) {
+    PhysicsBody& body = setPhysicsBody(stick, PhysicsBody::createBox({stick.width() * share, stick.height() * share}));
+    body.setCategoryBitmask(1);
+    body.setContactTestBitmask(3);
+    body.setCollisionBitmask(2);
 }
 
 } // namespace
@@ -107,11 +108,7 @@ Node& Mode129::createShadow(Color color, int kind) {
     auto& stick = base.add<Sprite>(
         {.at = Vec2{base.width(), base.height()} / 2, .anchor = Vec2{0.5f, 0}, .name = kindName(kind), .color = color},
         armPicture);
-    PhysicsBody& body =
-        setPhysicsBody(stick, PhysicsBody::createBox({stick.width() * armBodyShare, stick.height() * armBodyShare}));
-    body.setCategoryBitmask(1);
-    body.setContactTestBitmask(3);
-    body.setCollisionBitmask(2);
+    addStickBody(stick, armBodyShare);
     return base;
 }
 
@@ -147,11 +144,7 @@ void Mode129::createObs() {
                                     .name = kindName(kind),
                                     .color = kind == 1 ? blackColor : whiteColor},
                                    obstaclePicture);
-    PhysicsBody& body = setPhysicsBody(
-        stick, PhysicsBody::createBox({stick.width() * obstacleBodyShare, stick.height() * obstacleBodyShare}));
-    body.setCategoryBitmask(1);
-    body.setContactTestBitmask(3);
-    body.setCollisionBitmask(2);
+    addStickBody(stick, obstacleBodyShare);
     const Vec2 centre = climber->position();
     const float offset = static_cast<float>(randomInt(-pathSpread, pathSpread));
     const float w = stick.width();
@@ -215,8 +208,9 @@ int Mode129::firstMeeting(float speed) const {
                                      Vec2{flight.x - stick.width() / 2, flight.y} * (t / flightSeconds);
             for (const Node* arm : climber->children()) {
                 const Node& armStick = *arm->children().front();
-                const Vec2 armCentre =
-                    climber->position() + turned(arm->position(), rotation) + Vec2{0, armStick.height() / 2};
+                const Vec2 armCentre = climber->position() +
+                                       arm->position().rotated(-rotation * std::numbers::pi_v<float> / 180) +
+                                       Vec2{0, armStick.height() / 2};
                 const Vec2 reach = (Vec2{armStick.width(), armStick.height()} * armBodyShare +
                                     Vec2{stick.width(), stick.height()} * obstacleBodyShare) /
                                    2;

@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/audio/MusicManager.h"
+#include "game/modes/action/boards/BodyParts.h"
 #include "game/modes/action/boards/PlayEffects.h"
 #include "game/modes/framework/GameText.h"
 #include "game/modes/framework/GestureHint.h"
@@ -53,12 +54,6 @@ struct Arm {
 };
 constexpr std::array arms{Arm{Mode135::orange, {0, 105}}, Arm{Mode135::blue, {-92, -55}},
                           Arm{Mode135::yellow, {92, -55}}};
-
-Vec2 turned(Vec2 point, float degrees) {
-    const float radians = degrees * std::numbers::pi_v<float> / 180;
-    return {point.x * std::cos(radians) + point.y * std::sin(radians),
-            -point.x * std::sin(radians) + point.y * std::cos(radians)};
-}
 
 } // namespace
 
@@ -112,9 +107,7 @@ Sprite& Mode135::createBall(int kind, float radius, bool moves) {
     ball.setCascadeColor(false);
     PhysicsBody& body =
         setPhysicsBody(ball, PhysicsBody::createCircle(radius, {.density = 0.5f, .restitution = 1, .friction = 1}));
-    body.setCategoryBitmask(1);
-    body.setContactTestBitmask(1);
-    body.setCollisionBitmask(1);
+    setMasks(body, 1, 1);
     body.setDynamic(moves);
     return ball;
 }
@@ -232,7 +225,8 @@ int Mode135::firstMeeting(float speed) const {
         for (const Sprite* ball : fallingBalls) {
             const Vec2 at = ball->position() + Vec2{0, fall};
             for (const Arm& arm : arms) {
-                const Vec2 gap = at - (spinner->position() + turned(arm.at, rotation));
+                const Vec2 gap =
+                    at - (spinner->position() + arm.at.rotated(-rotation * std::numbers::pi_v<float> / 180));
                 if (std::hypot(gap.x, gap.y) < ballRadius * (armScale + fallingScale) * sureReach)
                     return meeting(arm.kind, ball->tag()) ? 1 : -1;
             }

@@ -6,6 +6,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/modes/action/boards/BodyParts.h"
 #include "game/modes/action/boards/FingerHint.h"
 #include "game/modes/action/boards/PlayEffects.h"
 #include "game/shell/Fonts.h"
@@ -184,10 +185,7 @@ Node& Node159::addBody(const Wall& wall) {
     PhysicsBody& body = setPhysicsBody(holder, wall.corners.empty() ? PhysicsBody::createBox(wall.box, ghost)
                                                                     : PhysicsBody::createPolygon(wall.corners, ghost));
     body.setDynamic(false);
-    body.setCategoryBitmask(roadCategory);
-    body.setContactTestBitmask(1);
-    body.setCollisionBitmask(roadCollision);
-    body.setName(wall.name);
+    setMasks(body, roadCategory, roadCollision, wall.name);
     return holder;
 }
 
@@ -279,11 +277,8 @@ void Mode159::createBall() {
                                    "image/Mode159/fingerDrive_car.png");
     carBody = &roadBodies->add<Node>({.at = car_->position()});
     auto& body = setPhysicsBody(*carBody, PhysicsBody::createBox(car_->size() * 0.5f, ghost));
-    body.setCategoryBitmask(carCategory);
-    body.setContactTestBitmask(1);
-    body.setCollisionBitmask(1);
+    setMasks(body, carCategory, 1, "CAR");
     body.setRotationEnable(false);
-    body.setName("CAR");
     carTrail = &worldNode->add<MotionStreak>({.z = 2}, 1, 2, 40, Color{10, 10, 10}, "image/Mode157/dunkcatch001.png");
     carTrail->setFastMode(true);
 }

@@ -1,0 +1,36 @@
+#include "game/modes/action/boards/BodyParts.h"
+
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+namespace nivaro {
+
+PhysicsBody& setMasks(PhysicsBody& body, std::uint32_t category, std::uint32_t collision, const char* name) {
+    body.setCategoryBitmask(category);
+    body.setContactTestBitmask(1);
+    body.setCollisionBitmask(collision);
+    if (name)
+        body.setName(name);
+    return body;
+}
+
+std::vector<Node*> addBoxParts(Node& parent, std::span<const BoxPart> parts) {
+    std::vector<Node*> nodes;
+    for (const BoxPart& part : parts) {
+        auto& holder = parent.add<Node>({.at = part.at, .rotation = part.rotation});
+        auto& body = setPhysicsBody(holder, PhysicsBody::createBox(part.size, part.material));
+        body.setDynamic(false);
+        setMasks(body, part.category, part.collision, part.name);
+        nodes.push_back(&holder);
+    }
+    return nodes;
+}
+
+Node* partNamed(std::span<Node* const> nodes, std::string_view name) {
+    const auto found =
+        std::ranges::find_if(nodes, [name](const Node* node) { return physicsBody(*node)->name() == name; });
+    return found == nodes.end() ? nullptr : *found;
+}
+
+} // namespace nivaro

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/physics/PhysicsBody.h"
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace nivaro {
+
+/// Gives a body its category and the categories that push it, reports its contacts with bodies of category 1, and
+/// names it for the contact handlers when a name is given.
+PhysicsBody& setMasks(PhysicsBody& body, std::uint32_t category, std::uint32_t collision, const char* name = nullptr);
+
+/// One still box of a thing built of several, such as a basket's rim ends, net sides and sensors.
+struct BoxPart {
+    const char* name;
+    /// The middle of the box in the parent.
+    Vec2 at;
+    Size size;
+    std::uint32_t category;
+    std::uint32_t collision;
+    PhysicsMaterial material{};
+    /// Degrees, clockwise.
+    float rotation = 0;
+};
+
+/// Adds to `parent` a node for each part, holding its box; answers the nodes in the parts' order.
+std::vector<Node*> addBoxParts(Node& parent, std::span<const BoxPart> parts);
+/// The first of the nodes whose body has that name, or null.
+Node* partNamed(std::span<Node* const> nodes, std::string_view name);
+
+} // namespace nivaro

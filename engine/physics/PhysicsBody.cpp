@@ -306,14 +306,9 @@ bool PhysicsBody::isDynamic() const {
 }
 
 void PhysicsBody::setDynamic(bool value) {
-    if (parts_->hollow)
-        value = false;
-    if (parts_->dynamic == value)
-        return;
-    parts_->dynamic = value;
-    if (value)
-        parts_->fixed = false;
-    retype();
+    // A hollow body is never dynamic.
+    const bool dynamic = value && !parts_->hollow;
+    setKind(dynamic, !dynamic && parts_->fixed);
 }
 
 bool PhysicsBody::isFixed() const {
@@ -321,15 +316,14 @@ bool PhysicsBody::isFixed() const {
 }
 
 void PhysicsBody::setFixed(bool value) {
-    if (parts_->fixed == value)
-        return;
-    parts_->fixed = value;
-    if (value)
-        parts_->dynamic = false;
-    retype();
+    setKind(!value && parts_->dynamic, value);
 }
 
-void PhysicsBody::retype() {
+void PhysicsBody::setKind(bool dynamic, bool fixed) {
+    if (parts_->dynamic == dynamic && parts_->fixed == fixed)
+        return;
+    parts_->dynamic = dynamic;
+    parts_->fixed = fixed;
     // A body that changes its kind during a step does so after it.
     if (!parts_->world || !parts_->world->insides().isLocked())
         parts_->applyType();

@@ -108,7 +108,7 @@ public:
     Parts& parts() const { return *parts_; }
 
 private:
-    void retype();
+    void setKind(bool dynamic, bool fixed);
 
     std::unique_ptr<Parts> parts_;
 };

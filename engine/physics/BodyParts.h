@@ -58,6 +58,8 @@ struct PhysicsBody::Parts {
     bool retired = false;
 
     bool dynamic = true;
+    /// Never dynamic; Chipmunk's static kind, placed by hand and reindexed when it moves.
+    bool fixed = false;
     bool hollow = false;
     bool gravity = true;
     bool rotation = true;

@@ -236,7 +236,7 @@ void PhysicsBody::Parts::weigh() {
 }
 
 void PhysicsBody::Parts::applyType() {
-    const cpBodyType wanted = dynamic ? CP_BODY_TYPE_DYNAMIC : CP_BODY_TYPE_KINEMATIC;
+    const cpBodyType wanted = dynamic ? CP_BODY_TYPE_DYNAMIC : fixed ? CP_BODY_TYPE_STATIC : CP_BODY_TYPE_KINEMATIC;
     if (cpBodyGetType(body) != wanted) {
         const cpVect velocity = cpBodyGetVelocity(body);
         cpBodySetType(body, wanted);
@@ -306,11 +306,24 @@ bool PhysicsBody::isDynamic() const {
 }
 
 void PhysicsBody::setDynamic(bool value) {
-    if (parts_->hollow)
-        value = false;
-    if (parts_->dynamic == value)
+    // A hollow body is never dynamic.
+    const bool dynamic = value && !parts_->hollow;
+    setKind(dynamic, !dynamic && parts_->fixed);
+}
+
+bool PhysicsBody::isFixed() const {
+    return parts_->fixed;
+}
+
+void PhysicsBody::setFixed(bool value) {
+    setKind(!value && parts_->dynamic, value);
+}
+
+void PhysicsBody::setKind(bool dynamic, bool fixed) {
+    if (parts_->dynamic == dynamic && parts_->fixed == fixed)
         return;
-    parts_->dynamic = value;
+    parts_->dynamic = dynamic;
+    parts_->fixed = fixed;
     // A body that changes its kind during a step does so after it.
     if (!parts_->world || !parts_->world->insides().isLocked())
         parts_->applyType();
@@ -409,7 +422,11 @@ float PhysicsBody::moment() const {
 }
 
 Vec2 PhysicsBody::position() const {
-    return vec(cpBodyGetPosition(parts_->body));
+    const cpVect at = cpBodyGetPosition(parts_->body);
+    // In a world whose origin follows its fixed bodies.
+    if (parts_->world && !cpveql(parts_->world->insides().origin, cpvzero))
+        return vec(cpvadd(at, parts_->world->insides().origin));
+    return vec(at);
 }
 
 float PhysicsBody::rotation() const {

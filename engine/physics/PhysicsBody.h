@@ -50,6 +50,14 @@ public:
     /// only follows its node, pushing dynamic ones out of its way. Bodies start dynamic.
     bool isDynamic() const;
     void setDynamic(bool value);
+    /// A fixed body is not dynamic, as a piece of ground is, and meets what such a body meets; the steps pass it by. It
+    /// takes its place from its node once a call of `PhysicsWorld::step`, before the first step, and jumps there,
+    /// pushing nothing out of its way: a node that a callback moves, or that lies under a dynamic body's node, carries
+    /// its body along at the next call. Fixed bodies whose layer only moves cost a step nothing; a layer that scales
+    /// or turns has each of them reshaped and indexed again, once a call.
+    bool isFixed() const;
+    /// A fixed body that is made dynamic is no longer fixed, and one that is no longer fixed stays not dynamic.
+    void setFixed(bool value);
     bool isGravityEnabled() const;
     void setGravityEnable(bool value);
     /// A body that may not turn keeps its node's rotation.
@@ -100,6 +108,8 @@ public:
     Parts& parts() const { return *parts_; }
 
 private:
+    void setKind(bool dynamic, bool fixed);
+
     std::unique_ptr<Parts> parts_;
 };
 

@@ -27,6 +27,8 @@ constexpr int autoStepsPerFrame = 4;
 constexpr Vec2 defaultGravity{0, -980};
 /// A node moved further than this in one frame was put somewhere new rather than moved there, and its body jumps.
 constexpr float largestSpreadMove = 200;
+/// A fixed body this close to where its node wants it stays: the poses of nodes far out in a long layer are no finer.
+constexpr cpFloat fixedSlack = 0.01;
 
 cpVect vect(Vec2 point) {
     return cpv(point.x, point.y);
@@ -152,6 +154,7 @@ public:
         if (owns) {
             space.inRun = true;
             space.keepsNodes = false;
+            space.fixedPlaced = false;
         }
     }
     ~Run() {
@@ -342,7 +345,7 @@ bool PhysicsWorld::Space::nests() const {
             moved.push_back(body->parts().node.get());
     std::ranges::sort(moved);
     for (const PhysicsBody* body : members)
-        if (const Node* node = body->parts().node.get())
+        if (const Node* node = body->parts().node.get(); node && !body->parts().fixed)
             for (const Node* above = node->parent(); above && !moved.empty(); above = above->parent())
                 if (std::ranges::binary_search(moved, above))
                     return true;
@@ -429,23 +432,37 @@ void PhysicsWorld::advance(float seconds, float leftInFrame) {
     }
     // A move of a node is spread over the steps left in its frame.
     const float share = leftInFrame <= seconds * 1.001f ? 1 : seconds / leftInFrame;
+    // Fixed bodies take their places once a run, and those that joined or changed their kind since, at once.
+    const bool placesFixed = !space->inRun || !space->fixedPlaced;
+    space->fixedPlaced = space->inRun;
+    if (placesFixed && !keepsNodes)
+        followFixedLayer();
+    // Bodies mostly come in runs with one parent, whose transform is then worked out once.
+    const Node* lastParent = nullptr;
+    Matrix lastTransform;
+    const auto parentTransform = [&](const Node& node) -> const Matrix& {
+        const Node* parent = node.parent();
+        if (parent != lastParent || !parent) {
+            lastParent = parent;
+            lastTransform = parentTransformOf(node);
+        }
+        return lastTransform;
+    };
     if (keepsNodes) {
         for (PhysicsBody* body : space->members)
-            followAgain(*body, share, seconds);
+            if (!body->parts().fixed)
+                followAgain(*body, share, seconds);
+            else if (!body->parts().placed && body->parts().node)
+                place(*body, parentTransform(*body->parts().node));
     } else {
         ++space->pass;
-        // Bodies mostly come in runs with one parent, whose transform is then worked out once.
-        const Node* lastParent = nullptr;
-        Matrix lastTransform;
         for (PhysicsBody* body : space->members) {
             if (!body->parts().node)
                 continue;
-            const Node* parent = body->parts().node->parent();
-            if (parent != lastParent || !parent) {
-                lastParent = parent;
-                lastTransform = parentTransformOf(*body->parts().node);
-            }
-            follow(*body, lastTransform, share, seconds);
+            if (!body->parts().fixed)
+                follow(*body, parentTransform(*body->parts().node), share, seconds);
+            else if (placesFixed || !body->parts().placed)
+                place(*body, parentTransform(*body->parts().node));
         }
         if (space->inRun)
             space->nested = space->nests();
@@ -453,7 +470,7 @@ void PhysicsWorld::advance(float seconds, float leftInFrame) {
     cpSpaceStep(space->space, seconds);
     // A body that is not dynamic ends the step still, where its node put it; most already are.
     for (PhysicsBody* body : space->members)
-        if (const auto& parts = body->parts(); !parts.dynamic) {
+        if (const auto& parts = body->parts(); !parts.dynamic && !parts.fixed) {
             cpBody* cp = parts.body;
             if (!isZero(cpBodyGetVelocity(cp)))
                 cpBodySetVelocity(cp, cpvzero);
@@ -519,7 +536,7 @@ void PhysicsWorld::follow(PhysicsBody& body, const Matrix& parentTransform, floa
             cpShapeSetFilter(shape, cpShapeFilterNew(group, CP_ALL_CATEGORIES, CP_ALL_CATEGORIES));
         parts.pendingMove = {};
         parts.pendingTurn = 0;
-        cpBodySetPosition(cp, vect(pose.at));
+        cpBodySetPosition(cp, cpvsub(vect(pose.at), space->origin));
         cpBodySetAngle(cp, pose.angle);
     } else {
         parts.pendingMove += pose.at - parts.last.at;
@@ -530,6 +547,60 @@ void PhysicsWorld::follow(PhysicsBody& body, const Matrix& parentTransform, floa
     parts.nodePosition = node.position();
     parts.nodeRotation = node.rotation();
     parts.steady = true;
+}
+
+void PhysicsWorld::followFixedLayer() {
+    for (PhysicsBody* body : space->members) {
+        const auto& parts = body->parts();
+        if (!parts.fixed || !parts.placed || !parts.node || parts.node->parent() != parts.placedParent)
+            continue;
+        const Node& node = *parts.node;
+        const Pose pose = poseOf(node, parentTransformOf(node) * node.localTransform());
+        // A layer that turned or scaled moves every fixed body under it anyway.
+        if (!isFinite(pose.at) || pose.angle != parts.last.angle || pose.scale != parts.last.scale)
+            return;
+        const cpVect shift = cpvsub(vect(pose.at), vect(parts.last.at));
+        if (isZero(shift))
+            return;
+        space->origin = cpvadd(space->origin, shift);
+        for (PhysicsBody* other : space->members)
+            if (auto& moved = other->parts(); !moved.fixed) {
+                cpBodySetPosition(moved.body, cpvsub(cpBodyGetPosition(moved.body), shift));
+                moved.target -= vec(shift);
+                moved.stepStart -= vec(shift);
+            }
+        return;
+    }
+}
+
+void PhysicsWorld::place(PhysicsBody& body, const Matrix& parentTransform) {
+    auto& parts = body.parts();
+    const Node& node = *parts.node;
+    const Pose pose = poseOf(node, parentTransform * node.localTransform());
+    if (!isFinite(pose.at) || !std::isfinite(pose.angle) || !isFinite(pose.scale))
+        return;
+    const cpVect at = cpvsub(vect(pose.at), space->origin);
+    bool moved = !parts.placed || cpvdist(cpBodyGetPosition(parts.body), at) > fixedSlack ||
+                 cpBodyGetAngle(parts.body) != pose.angle;
+    if (pose.scale != parts.builtScale) {
+        parts.shape(pose.scale);
+        moved = true;
+    }
+    if (!parts.placed || node.parent() != parts.placedParent) {
+        parts.placed = true;
+        parts.placedParent = node.parent();
+        const auto group = reinterpret_cast<cpGroup>(node.parent());
+        for (cpShape* shape : parts.shapes)
+            cpShapeSetFilter(shape, cpShapeFilterNew(group, CP_ALL_CATEGORIES, CP_ALL_CATEGORIES));
+    }
+    parts.last = pose;
+    parts.parentTransform = parentTransform;
+    if (!moved)
+        return;
+    cpBodySetPosition(parts.body, at);
+    cpBodySetAngle(parts.body, pose.angle);
+    // Chipmunk keeps the shapes of static bodies where they were until told.
+    cpSpaceReindexShapesForBody(space->space, parts.body);
 }
 
 void PhysicsWorld::followAgain(PhysicsBody& body, float share, float seconds) {
@@ -665,7 +736,10 @@ void PhysicsWorld::setDebugDrawMask(unsigned mask) {
 }
 
 void PhysicsWorld::drawDebug(DrawList& list, const Matrix& toWorld) const {
-    DebugPen pen(list, toWorld);
+    // Chipmunk's places are the scene's less the origin.
+    const Vec2 origin = vec(space->origin);
+    const Matrix fromSpace = origin == Vec2{} ? toWorld : toWorld * Matrix::translation(origin);
+    DebugPen pen(list, fromSpace);
     for (const PhysicsBody* body : space->members) {
         const auto& parts = body->parts();
         const Color color = parts.dynamic ? dynamicColor : staticColor;

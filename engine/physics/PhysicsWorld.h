@@ -98,6 +98,10 @@ private:
     void advance(float seconds, float leftInFrame);
     void admitBodies();
     void follow(PhysicsBody& body, const Matrix& parentTransform, float share, float seconds);
+    /// Moves the origin by what the layer of the fixed bodies moved, as the first of them shows.
+    void followFixedLayer();
+    /// A fixed body takes its place, and Chipmunk hears of it.
+    void place(PhysicsBody& body, const Matrix& parentTransform);
     /// The same in a later step of a run, from what the body kept of its node.
     void followAgain(PhysicsBody& body, float share, float seconds);
     /// `kept`: in a run, as nothing but the steps moved the node and its ancestors since the last pass.

@@ -62,6 +62,11 @@ struct PhysicsWorld::Space {
     /// A listener has been called during the present step.
     bool calledOut = false;
     bool nested = false;
+    /// The fixed bodies have taken their places in this run.
+    bool fixedPlaced = false;
+    /// Chipmunk's places are the scene's less this. It follows the fixed bodies as their layer moves, so that they
+    /// keep their places in Chipmunk and need not be indexed again; the other bodies are moved back by as much.
+    cpVect origin = cpvzero;
     /// Counts the steps that looked at every node afresh.
     std::uint64_t pass = 0;
     /// The bodies whose `last` the run still owes.

@@ -676,6 +676,80 @@ TEST(Physics, StepsOfAFrameTakenTogetherEndAsOneByOne) {
     EXPECT_EQ(differs, single.figures.end()) << "figure " << differs - single.figures.begin() << " differs";
 }
 
+/// Where a ball dropped on a floor of five columns comes to rest, and what it met, while their layer moves left every
+/// frame and now and then scales, as a scrolling and zooming camera does, with fifteen steps a frame.
+struct Ride {
+    Vec2 ballInLayer;
+    Events events;
+};
+
+Ride rideOver(bool fixed) {
+    SmallWorld w;
+    w.world->setAutoStep(false);
+    w.world->setGravity({0, -900});
+    Node& layer = w.scene().add<Node>({.at = {320, 300}});
+    std::vector<PhysicsBody*> columns;
+    for (int i = 0; i < 5; ++i) {
+        auto& column =
+            w.put("FLOOR", {-80 + 40 * static_cast<float>(i), 0}, PhysicsBody::createBox({40, 20}), false, &layer);
+        column.setFixed(fixed);
+        columns.push_back(&column);
+    }
+    auto& ball = w.put("BALL", {0, 60}, PhysicsBody::createCircle(10, {.restitution = 0.3f}), true, &layer);
+    for (int frame = 0; frame < 120; ++frame) {
+        layer.shift({-3, 0});
+        if (frame % 10 == 5)
+            layer.setScale(1 + 0.02f * static_cast<float>(frame % 4));
+        w.step();
+        w.world->step(1.0f / 900, 15);
+        EXPECT_GT(ball.node()->y(), 19) << "the ball never sinks into the floor, frame " << frame;
+        // The bodies' places are the scene's, however far the layer has gone.
+        EXPECT_LT(ball.position().distanceTo(ball.node()->toWorld({})), 0.01f) << frame;
+        for (const PhysicsBody* column : columns)
+            EXPECT_LT(column->position().distanceTo(column->node()->toWorld({})), 0.02f) << frame;
+    }
+    EXPECT_LT(std::abs(ball.velocity().y), 1) << "at rest";
+    return {ball.node()->position(), w.events()};
+}
+
+TEST(Physics, FixedBodiesCarriedByTheirLayerHoldABallAsOtherBodiesThatAreNotDynamicDo) {
+    const Ride fixed = rideOver(true);
+    const Ride followed = rideOver(false);
+    EXPECT_NEAR(fixed.ballInLayer.x, 0, 0.1f);
+    EXPECT_NEAR(fixed.ballInLayer.y, 20, 0.5f) << "on the columns' top at 10";
+    EXPECT_LT(fixed.ballInLayer.distanceTo(followed.ballInLayer), 0.05f);
+    ASSERT_FALSE(fixed.events.empty());
+    EXPECT_EQ(fixed.events.front(), "begin BALL FLOOR");
+    EXPECT_EQ(fixed.events, followed.events);
+}
+
+TEST(Physics, AFixedBodyIsNeverDynamicAndJumpsWhereItsNodeIsPut) {
+    SmallWorld w;
+    w.world->setGravity({0, -900});
+    auto& floor = w.wall("FLOOR", {0, 0}, {200, 20});
+    auto& ball = w.ball("BALL", {0, 40});
+    floor.setFixed(true);
+    EXPECT_TRUE(floor.isFixed());
+    EXPECT_FALSE(floor.isDynamic());
+    w.step(60);
+    EXPECT_NEAR(ball.position().y, 20, 0.5f);
+    // Put 100 lower, it leaves the ball in the air, pushing nothing, and catches it there.
+    floor.node()->setPosition({0, -100});
+    w.step();
+    EXPECT_LT(ball.velocity().y, 0) << "falls";
+    w.step(60);
+    EXPECT_NEAR(ball.position().y, -80, 0.5f);
+    EXPECT_NEAR(floor.position().y, -100, 0.01f);
+    // Made dynamic, it is no longer fixed; no longer fixed, it stays not dynamic and follows its node as such.
+    floor.setFixed(false);
+    EXPECT_FALSE(floor.isFixed());
+    EXPECT_FALSE(floor.isDynamic());
+    floor.setFixed(true);
+    floor.setDynamic(true);
+    EXPECT_FALSE(floor.isFixed());
+    EXPECT_TRUE(floor.isDynamic());
+}
+
 // The driver answers on standard output, so the physics must say nothing there, also as its library first starts.
 TEST(PhysicsDeathTest, SaysNothingOnStandardOutput) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

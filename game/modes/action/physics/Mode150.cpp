@@ -43,9 +43,9 @@ constexpr float trailLead = 0.016f;
 /// The camera keeps the ball at this share of the width, and lets it fall back 30 points.
 constexpr float cameraShare = 0.2f;
 constexpr float cameraSlack = 30;
-/// Ground further from the ball than this, in a stretch's own points, has no body: the ball cannot reach it within a
-/// frame, and hundreds of columns stepped 15 times a frame would cost most of the frame.
-constexpr float groundReach = 600;
+/// Ground further from the ball than this, in a stretch's own points, has no body: the fastest ball seen covers about
+/// 40 of them in a frame, and every column with a body costs each frame in which the zoom changes.
+constexpr float groundReach = 200;
 constexpr int textZ = 9;
 // How the bot plays. Points a second: slower than this, the ball needs a push up a hill's front; faster than the
 // other, the bot neither pushes it down the backs nor dives but to save it, for long fast flights come down where no

@@ -90,7 +90,8 @@ constexpr float dampingOfGround = 1;
 
 void giveBody(SNode150& piece) {
     auto& body = setPhysicsBody(piece, PhysicsBody::createPolygon(piece.column));
-    body.setDynamic(false);
+    // Ground that only its layers move: the steps pass it by.
+    body.setFixed(true);
     body.setCategoryBitmask(1);
     body.setContactTestBitmask(1);
     body.setCollisionBitmask(1);

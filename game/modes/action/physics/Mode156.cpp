@@ -388,6 +388,12 @@ void Mode156::showResumeHint(Node&) {
     slidingHand.showAgain();
 }
 
+void Mode156::onRun() {
+    PhysicsBoard::onRun();
+    // The hand that came back with a continue leaves with the touch that resumes the game.
+    slidingHand.fade();
+}
+
 Move Mode156::moveOnBoard() const {
     if (isOver || !isTouchEnabled() || pendingSteps.empty())
         return started ? Move{} : Move{.points = {winSize.at({0.5f, 0.2f})}, .holds = true};

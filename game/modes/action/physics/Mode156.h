@@ -76,6 +76,7 @@ private:
     void collectBrick(Node156& step, Node& brick, bool ballFirst);
     void playFallParticle();
 
+    void onRun() override;
     void onGameOver() override;
     Node* restore() override;
     void showResumeHint(Node&) override;

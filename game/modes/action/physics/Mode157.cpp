@@ -384,6 +384,12 @@ void Mode157::showResumeHint(Node& next) {
     slidingHand.showAgain();
 }
 
+void Mode157::onRun() {
+    PhysicsBoard::onRun();
+    // The hand that came back with a continue leaves with the touch that resumes the game.
+    slidingHand.fade();
+}
+
 // The bot
 
 Move Mode157::moveOnBoard() const {

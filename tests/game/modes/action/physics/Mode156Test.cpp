@@ -53,11 +53,14 @@ TEST_F(ColourStairs, ABrickCollectedInTheBounceThatMissesLeavesTheListAndTheCont
     takeContinue();
     EXPECT_TRUE(stairs.steps()[0]->bricks.empty());
     EXPECT_TRUE(stairs.steps()[1]->bricks.empty());
+    EXPECT_EQ(findName("FINGERMOVE")->opacity(), 255) << "the sliding hand comes back for the resume";
     // Five bricks in a row: 1 + 2 + 3 + 4 + 5 and a landing for each of the last four bounces at least.
     const int before = stairs.score;
     const int colour = stairs.colour();
     playTill(stairs, [&] { return stairs.comboRun() == 5; });
     ASSERT_EQ(stairs.comboRun(), 5);
+    for (const char* part : {"FINGERMOVE", "FINGERBASE"})
+        EXPECT_EQ(findName(part)->opacity(), 0) << part << " stays after the resume";
     EXPECT_GE(stairs.score, before + 15 + 4);
     EXPECT_EQ(stairs.colour(), (colour + 1) % 6) << "a full run moves the staircase to the next colour";
 }

@@ -129,6 +129,18 @@ TEST_F(NetCatchPlay, ABallFromBelowIsCaughtOnlyAfterItHasComeInThroughTheOpening
     EXPECT_TRUE(findText("+" + std::to_string(run + 2)));
 }
 
+TEST_F(NetCatchPlay, TheSlidingHandThatComesBackWithAContinueLeavesWithTheResume) {
+    const Mode157& game = loseTheFirstBall();
+    ASSERT_TRUE(continueIsOffered());
+    takeContinue();
+    EXPECT_EQ(findName("FINGERMOVE")->opacity(), 255);
+    tap({320, 250});
+    stepSeconds(1);
+    EXPECT_FALSE(game.isOverNow());
+    for (const char* part : {"FINGERMOVE", "FINGERBASE"})
+        EXPECT_EQ(findName(part)->opacity(), 0) << part;
+}
+
 TEST_F(NetCatchPlay, TheThirdCleanCatchSetsTheBallsOnFireAndCatchesStillScoreUnderTheResult) {
     const Mode157& game = loseTheFirstBall();
     // Clean catches in a row pay 2, 3, 4, 5 ..., and the fire look comes on at the third.

@@ -83,6 +83,8 @@ struct CloudLook {
 constexpr CloudLook nearClouds{250, 500, 1200, 1500, 25, 70, 80};
 constexpr CloudLook farClouds{300, 600, 1400, 1800, 12, 60, 70};
 constexpr int cloudsPerRow = 10;
+/// Of both hill pictures, whose plain lower part their files leave out.
+constexpr float hillHeight = 1150;
 
 struct Contact {
     PhysicsBody* ball = nullptr;
@@ -241,9 +243,10 @@ void Mode150::infoScene() {
 void Mode150::addHill(Row& row, bool near) {
     const Vec2 at =
         row.pictures.empty() ? Vec2{-400, 0} : row.pictures.back()->position() + Vec2{row.pictures.back()->width(), 0};
-    row.pictures.push_back(
-        &row.layer->add<Sprite>({.at = at, .anchor = {0, 0}, .color = near ? hill1Color : hill2Color},
-                                near ? "image/Mode150/Hill_1.png" : "image/Mode150/Hill_2.png"));
+    auto& hill = row.layer->add<Sprite>({.at = at, .anchor = {0, 0}, .color = near ? hill1Color : hill2Color},
+                                        near ? "image/Mode150/Hill_1.png" : "image/Mode150/Hill_2.png");
+    hill.standOnPlain(hillHeight);
+    row.pictures.push_back(&hill);
 }
 
 void Mode150::addCloud(Row& row, bool near) {

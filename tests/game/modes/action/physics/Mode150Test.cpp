@@ -150,7 +150,9 @@ TEST_F(DuneRide, EachStretchIsItsPictureWithAColumnUnderEachPieceOfItsTopEdge) {
         stretch->infoRoad(type, colors::white);
         const auto outline = Node150::outline(stretch->type);
         EXPECT_EQ(stretch->landWidth, outline.back().x) << "the picture is as wide as its outline: " << type;
-        EXPECT_EQ(dynamic_cast<Sprite&>(*stretch->children().front()).height(), 916) << type;
+        const auto& land = dynamic_cast<Sprite&>(*stretch->children().front());
+        EXPECT_EQ(land.height(), 916) << type;
+        EXPECT_LT(land.frame().size().height, 600) << "its plain lower part is drawn, not decoded: " << type;
         std::vector<const SNode150*> pieces;
         for (const Node* child : stretch->children())
             if (const auto* piece = dynamic_cast<const SNode150*>(child))

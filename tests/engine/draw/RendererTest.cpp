@@ -84,6 +84,27 @@ TEST_F(Rendering, ASpriteOnAPlainBlockDrawsAsItsWholePictureWouldAtAnyScale) {
     }
 }
 
+TEST_F(Rendering, APreparedPictureIsDecodedAfterTheNextDrawingAndNotAgainWhenShown) {
+    int decodes = 0;
+    const auto picture = [&](Color color) {
+        return std::make_shared<Texture>("", Size{500, 400}, [&decodes, color] {
+            ++decodes;
+            return Image(500, 400, color);
+        });
+    };
+    const TexturePtr coming = picture(red);
+    TexturePtr gone = picture(green);
+    renderer().prepare(coming);
+    renderer().prepare(gone);
+    gone.reset();
+    EXPECT_EQ(decodes, 0) << "not before a drawing";
+    EXPECT_EQ(pixel(100, 100), black);
+    EXPECT_EQ(decodes, 1) << "the one that went is not decoded";
+    scene().add<Sprite>({.at = {100, 100}}, coming);
+    EXPECT_EQ(pixel(100, 100), red);
+    EXPECT_EQ(decodes, 1);
+}
+
 TEST_F(Rendering, AFadePassesThroughBlackAndAMoveInCoversTheOldScene) {
     const auto sceneOf = [](Color color) { return Scene::with(std::make_unique<ColorLayer>(color)); };
     scene().add<ColorLayer>({}, red);

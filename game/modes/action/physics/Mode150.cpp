@@ -6,7 +6,9 @@
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/DrawNode.h"
 #include "engine/draw/MotionStreak.h"
+#include "engine/draw/Renderer.h"
 #include "engine/draw/Sprite.h"
+#include "engine/draw/TextureCache.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/text/Label.h"
@@ -169,6 +171,7 @@ void Mode150::infoData() {
     contacts = {};
     isHolding = isAboveLine = canCrash = canPerfect = landingPending = isAirborne = false;
     isOver = isPaused = continueTaken = false;
+    framesWaited = 0;
     const Palette& palette = palettes[static_cast<std::size_t>(randomInt(0, 3))];
     skyColor = palette.sky;
     landColor = palette.land;
@@ -187,6 +190,7 @@ void Mode150::buildGame() {
     helpPicture = &add<Sprite>({.at = winSize.at({0.5f, 0.78f}), .z = 9},
                                isChinese ? "image/Mode150/dune_help_cn.png" : "image/Mode150/dune_help_en.png");
     placeCamera();
+    schedule(&Mode150::prepareLands);
 }
 
 void Mode150::buildLayers() {
@@ -301,6 +305,18 @@ void Mode150::update(float) {
     pushBall();
     zoom(inZoom);
     scoreFlight(inZoom);
+}
+
+void Mode150::prepareLands() {
+    // The first frame shows the start and the descent. While the ride waits for the first touch after it, each
+    // frame decodes one of the hills to come, so that none costs a frame of the ride when it first comes into view.
+    const int next = Node150::firstHills + framesWaited++ - 1;
+    if (gameStarted || next > Node150::lastHills) {
+        unschedule(&Mode150::prepareLands);
+        return;
+    }
+    if (next >= Node150::firstHills)
+        renderer().prepare(textureCache().load(Node150::pictureOf(next)));
 }
 
 void Mode150::countTime() {

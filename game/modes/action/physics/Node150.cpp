@@ -107,10 +107,13 @@ std::span<const Node150::Data150> Node150::outline(int type) {
     return outlines.at(static_cast<std::size_t>(type));
 }
 
+std::string Node150::pictureOf(int type) {
+    return fmt::format("image/Mode150/Land_{}.png", type);
+}
+
 void Node150::infoRoad(int requested, Color colour) {
     type = builtType(requested, requested == 2 || requested == 3 ? randomInt(1, 2) : 0);
-    auto& land =
-        add<Sprite>({.at = {0, 0}, .anchor = {0, 0}, .color = colour}, fmt::format("image/Mode150/Land_{}.png", type));
+    auto& land = add<Sprite>({.at = {0, 0}, .anchor = {0, 0}, .color = colour}, pictureOf(type));
     land.standOnPlain(landHeight);
     landWidth = land.width();
     const std::span<const Data150> points = outline(type);

@@ -40,6 +40,7 @@ struct Renderer::State {
     std::optional<Framebuffer> frame;
     DrawList list;
     int drawCalls = 0;
+    std::vector<std::weak_ptr<Texture>> prepared;
 
     bool makeReady() {
         if (!usesWindow && !(context ? *context : context.emplace()).makeCurrent())
@@ -71,6 +72,10 @@ struct Renderer::State {
         for (Node* panel : panels)
             panel->drawTree(list, {});
         drawCalls = paint(viewport, director().clearColor().withAlpha(255));
+        for (const std::weak_ptr<Texture>& each : prepared)
+            if (const TexturePtr texture = each.lock())
+                painter->textures().prepare(texture);
+        prepared.clear();
     }
 };
 
@@ -123,6 +128,13 @@ Image Renderer::capture(Node& node, const Rect& area, Color background) {
     node.drawTree(state->list, {});
     state->paint({{}, target.size()}, background);
     return target.read();
+}
+
+void Renderer::prepare(TexturePtr texture) {
+    // Held loosely: a picture that goes before it is drawn is not decoded for nothing.
+    std::erase_if(state->prepared, [](const auto& each) { return each.expired(); });
+    if (texture)
+        state->prepared.push_back(texture);
 }
 
 RenderStats Renderer::stats() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/Image.h"
+#include "engine/draw/Texture.h"
 
 #include <cstddef>
 #include <memory>
@@ -38,6 +39,11 @@ public:
     Image screenshot();
     /// What a node and its children show of `area`, a rectangle in its parent's space, at one pixel a point.
     Image capture(Node& node, const Rect& area, Color background = colors::clear);
+
+    /// Decodes a picture that nothing shows yet right after the next frame is drawn, so that the frame that first
+    /// shows it need not: for a game that knows what comes next and when it can spare the time. It may be dropped for
+    /// room again, as any picture that is not drawn.
+    void prepare(TexturePtr texture);
 
     RenderStats stats() const;
 

@@ -46,15 +46,24 @@ Sprite::Sprite(SpriteFrame frame) {
 
 void Sprite::setFrame(SpriteFrame frame) {
     frame_ = std::move(frame);
-    setSize(frame_.size());
+    setSize({frame_.size().width, frame_.size().height + plainBase});
+}
+
+void Sprite::standOnPlain(float height) {
+    plainBase = std::max(height - frame_.size().height, 0.0f);
+    setSize({frame_.size().width, frame_.size().height + plainBase});
 }
 
 Rect Sprite::pictureRect() const {
-    const auto [width, height] = size();
-    return {flippedX ? width : 0, flippedY ? height : 0, flippedX ? -width : width, flippedY ? -height : height};
+    const float width = size().width, height = size().height - plainBase;
+    return {flippedX ? width : 0, plainBase + (flippedY ? height : 0), flippedX ? -width : width,
+            flippedY ? -height : height};
 }
 
 void Sprite::draw(DrawList& list, const Matrix& toWorld) {
+    // Both from the same edge in the same space, so that no pixel between them is missed or drawn twice.
+    if (plainBase > 0 && frame_)
+        list.fill(toWorld, {0, 0, size().width, plainBase}, shownColor(), {blend_});
     list.picture(toWorld, pictureRect(), frame_, shownColor(), {blend_, shader.get()});
 }
 

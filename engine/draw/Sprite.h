@@ -33,19 +33,24 @@ public:
     void setBlend(Blend blend) { blend_ = blend; }
     Blend blend() const { return blend_; }
     void setShader(std::shared_ptr<Shader> value) { shader = std::move(value); }
+    /// Makes it `height` points high, its picture at the top and under it a block of its tint: for a large picture
+    /// whose lower part is plain white, which its file leaves out (`plain_base` in make.py), so that it decodes fast.
+    void standOnPlain(float height);
 
     std::string shownPicture() const override { return frame_.name; }
 
 protected:
     /// The picture is stretched over the node's size.
     void draw(DrawList& list, const Matrix& toWorld) override;
-    /// Its box, with a negative width or height where it is flipped.
+    /// Its picture's box, above the plain block if it has one, with a negative width or height where it is flipped.
     Rect pictureRect() const;
 
 private:
     SpriteFrame frame_;
     std::shared_ptr<Shader> shader;
     Blend blend_ = Blend::Normal;
+    /// Points of plain tint under the picture.
+    float plainBase = 0;
     bool flippedX = false;
     bool flippedY = false;
 };

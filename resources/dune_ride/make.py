@@ -1,5 +1,6 @@
 """The dune ride: seven stretches of land whose top edges are the ride's ground, two rows of hills that tile, a
-cloud, the ball, its trail, the dust of a hard landing and the help card. All but the card are white, for tinting."""
+cloud, the ball, its trail, the dust of a hard landing and the help card. All but the card are white, for tinting.
+The land and hill pictures leave out their plain lower parts, which the game draws as blocks of their tints."""
 
 import math
 import re
@@ -34,7 +35,7 @@ def land(points):
 
 for number, points in sorted(outlines().items()):
     width, shapes = land(points)
-    picture(f"image/Mode150/Land_{number}.png", width, LAND_HEIGHT, shapes)
+    picture(f"image/Mode150/Land_{number}.png", width, LAND_HEIGHT, shapes, plain_base=True)
 
 
 def hills(width, height, waves, top):
@@ -48,8 +49,10 @@ def hills(width, height, waves, top):
     return polygon([(0, height)] + crest + [(width, height)], PAPER)
 
 
-picture("image/Mode150/Hill_1.png", 1000, 1150, hills(1000, 1150, [(2, 70, 0.4), (3, 30, 1.9), (5, 10, 0.7)], 980))
-picture("image/Mode150/Hill_2.png", 1300, 1150, hills(1300, 1150, [(2, 90, 2.2), (3, 40, 0.3), (7, 12, 1.1)], 1000))
+HILL_1 = hills(1000, 1150, [(2, 70, 0.4), (3, 30, 1.9), (5, 10, 0.7)], 980)
+picture("image/Mode150/Hill_1.png", 1000, 1150, HILL_1, plain_base=True)
+HILL_2 = hills(1300, 1150, [(2, 90, 2.2), (3, 40, 0.3), (7, 12, 1.1)], 1000)
+picture("image/Mode150/Hill_2.png", 1300, 1150, HILL_2, plain_base=True)
 picture("image/Mode150/Cloud0.png", 360, 180, symbols.cloud(180, 95, 340))
 
 picture("image/Mode150/ball30.png", 30, 30, ball(15, 15, 14.5, PAPER))

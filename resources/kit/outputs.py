@@ -2,7 +2,7 @@
 
 import json
 
-from ..pipeline import copies, formats, raster, sheets
+from ..pipeline import bases, copies, formats, raster, sheets
 from ..pipeline.jobs import RESOURCES, Job, ResourceError
 from ..pipeline.plan import Plan, caller, generate, source
 from .shapes import group
@@ -13,9 +13,19 @@ _FONT_CONFIG = RESOURCES / "pipeline" / "fonts.conf"
 _CHECKS = {".plist": formats.check_particles, ".ExportJson": formats.check_keyframes, ".csb": formats.check_keyframes}
 
 
-def picture(path, width, height, *shapes):
-    """A PNG, or a JPEG if `path` ends so, of `shapes` drawn back to front."""
-    generate(path, raster.render, _document(width, height, shapes), _FONT_CONFIG, path.endswith((".jpg", ".jpeg")))
+def picture(path, width, height, *shapes, plain_base=False):
+    """A PNG, or a JPEG if `path` ends so, of `shapes` drawn back to front.
+
+    With `plain_base` a PNG leaves out the rows at its bottom that are all opaque white, for a sprite that draws them
+    as a block of its tint (`Sprite::standOnPlain`), so that a large picture whose lower part is plain decodes fast.
+    """
+    document = _document(width, height, shapes)
+    if plain_base and not path.endswith(".png"):
+        raise ResourceError(f"{path}: only a PNG can leave out its plain base")
+    if plain_base:
+        generate(path, bases.render_without_base, document, _FONT_CONFIG)
+    else:
+        generate(path, raster.render, document, _FONT_CONFIG, path.endswith((".jpg", ".jpeg")))
 
 
 def rendered(width, height, shapes, as_jpeg=False):

@@ -80,6 +80,28 @@ class PipelineTest(unittest.TestCase):
             colours = set(texture.crop((x - 1, y - 1, x + width + 1, y + height + 1)).getdata())
             self.assertEqual((width, height, *colours), expected[name])
 
+    def test_a_plain_base_is_left_out_in_whole_squares_of_eight_rows(self):
+        # A crest over white, white alone, and one whose bottom row is not quite white.
+        drawings = {
+            "crest": "rect(0, 0, 16, 9, alpha(CORAL, 0.5)), rect(0, 9, 16, 51, PAPER)",
+            "white": "rect(0, 0, 16, 60, PAPER)",
+            "edged": 'rect(0, 0, 16, 60, PAPER), rect(0, 59, 16, 1, "#FFFFFE")',
+        }
+        script = "".join(
+            f'picture("{name}.png", 16, 60, {shapes}, plain_base=True)\npicture("{name}_whole.png", 16, 60, {shapes})\n'
+            for name, shapes in drawings.items()
+        )
+        self.write("a/make.py", script)
+        self.build()
+        for name, kept in (("crest", 24), ("white", 8), ("edged", 60)):
+            picture = Image.open(self.package / f"{name}.png").convert("RGBA")
+            whole = Image.open(self.package / f"{name}_whole.png").convert("RGBA")
+            self.assertEqual(picture.size, (16, kept), name)
+            self.assertEqual(list(picture.getdata()), list(whole.crop((0, 0, 16, kept)).getdata()), name)
+
+        self.write("a/make.py", 'picture("p.jpg", 16, 16, plain_base=True)')
+        self.assertIn("only a PNG", self.run_pipeline().stderr)
+
     def test_keyframes_are_written_flat_with_their_keys_in_order(self):
         self.write(
             "a/make.py",

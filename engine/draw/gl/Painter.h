@@ -14,6 +14,7 @@ public:
     int paint(const DrawList& list, const Rect& viewport, Color background);
 
     const TextureStore& textures() const { return store; }
+    TextureStore& textures() { return store; }
 
 private:
     struct Mask {

@@ -77,6 +77,17 @@ bool TextureStore::isOpaque(const DrawList::Shape& shape) {
     return found->second.placement.opaque;
 }
 
+void TextureStore::prepare(const TexturePtr& texture) {
+    const Key key{texture.get(), 1, false};
+    auto found = entries.find(key);
+    if (found != entries.end() && found->second.source.expired()) {
+        drop(found);
+        found = entries.end();
+    }
+    if (found == entries.end())
+        entries.emplace(key, upload(key, texture));
+}
+
 void TextureStore::place(std::span<const DrawList::Shape> shapes, std::vector<Placement>& placements) {
     ++frame;
     dropExpired();

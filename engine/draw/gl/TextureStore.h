@@ -36,6 +36,8 @@ public:
     /// Whether the picture has no see-through pixel. One that is not in GL yet is uploaded now, for a shape that is
     /// to be drawn in the coming frame.
     bool isOpaque(const DrawList::Shape& shape);
+    /// Uploads a picture that is to be drawn whole at about its size, unless it is there already.
+    void prepare(const TexturePtr& texture);
 
     int count() const;
     std::size_t bytes() const;

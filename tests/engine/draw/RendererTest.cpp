@@ -35,6 +35,76 @@ TEST_F(Rendering, SpritesAreUprightAndFollowFlipTintAndOpacity) {
     EXPECT_EQ(pixel(85, 85), black);
 }
 
+TEST_F(Rendering, ASpriteOnAPlainBlockDrawsAsItsWholePictureWouldAtAnyScale) {
+    // Large enough for a texture of its own, as such pictures have: a soft crest and a grey band over white. Drawn
+    // small, a picture is averaged over squares of up to eight pixels; this one is a whole number of them high.
+    constexpr int width = 420, height = 504, kept = 208;
+    Image whole(width, height, white);
+    for (int y = 0; y < kept; ++y)
+        for (int x = 0; x < width; ++x) {
+            const float below = static_cast<float>(y) - (100 + 40 * std::sin(static_cast<float>(x) / 30));
+            const auto share = static_cast<std::uint8_t>(std::clamp(below / 3, 0.0f, 1.0f) * 255);
+            whole.at(x, y) = below > 20 && below < 30 ? Color{150, 150, 150} : Color{share, share, share, share};
+        }
+    Image top(width, kept);
+    std::copy_n(&whole.at(0, 0), width * kept, &top.at(0, 0));
+    scene().add<ColorLayer>({}, Color{40, 30, 60});
+    auto& wholly = scene().add<Sprite>({.anchor = {0, 0}}, Texture::fromImage(whole));
+    auto& standing = scene().add<Sprite>({.anchor = {0, 0}}, Texture::fromImage(top));
+    standing.standOnPlain(height);
+    EXPECT_EQ(standing.size(), wholly.size());
+    const struct {
+        Vec2 at;
+        float scale;
+        std::uint8_t opacity;
+        bool flipped;
+    } cases[] = {{{-20.3f, -250.7f}, 0.8f, 255, false},
+                 {{10.5f, -40.2f}, 0.37f, 255, false},
+                 {{5, 3}, 0.1f, 255, true},
+                 {{-100, -500.4f}, 1.3f, 128, false},
+                 {{-60.25f, -60.5f}, 0.45f, 200, true}};
+    for (const auto& [at, scale, opacity, flipped] : cases) {
+        for (Sprite* sprite : {&wholly, &standing}) {
+            sprite->setPosition(at);
+            sprite->setScale(scale);
+            sprite->setColor({110, 55, 225});
+            sprite->setOpacity(opacity);
+            sprite->setFlippedX(flipped);
+        }
+        standing.setVisible(false);
+        wholly.setVisible(true);
+        const Image expected = renderer().screenshot();
+        wholly.setVisible(false);
+        standing.setVisible(true);
+        const Image shown = renderer().screenshot();
+        ASSERT_EQ(shown.size(), expected.size());
+        const auto differing = std::mismatch(&shown.at(0, 0), &shown.at(0, 0) + side * side, &expected.at(0, 0));
+        EXPECT_TRUE(shown == expected) << "at scale " << scale << ", first at pixel "
+                                       << (differing.first - &shown.at(0, 0));
+    }
+}
+
+TEST_F(Rendering, APreparedPictureIsDecodedAfterTheNextDrawingAndNotAgainWhenShown) {
+    int decodes = 0;
+    const auto picture = [&](Color color) {
+        return std::make_shared<Texture>("", Size{500, 400}, [&decodes, color] {
+            ++decodes;
+            return Image(500, 400, color);
+        });
+    };
+    const TexturePtr coming = picture(red);
+    TexturePtr gone = picture(green);
+    renderer().prepare(coming);
+    renderer().prepare(gone);
+    gone.reset();
+    EXPECT_EQ(decodes, 0) << "not before a drawing";
+    EXPECT_EQ(pixel(100, 100), black);
+    EXPECT_EQ(decodes, 1) << "the one that went is not decoded";
+    scene().add<Sprite>({.at = {100, 100}}, coming);
+    EXPECT_EQ(pixel(100, 100), red);
+    EXPECT_EQ(decodes, 1);
+}
+
 TEST_F(Rendering, AFadePassesThroughBlackAndAMoveInCoversTheOldScene) {
     const auto sceneOf = [](Color color) { return Scene::with(std::make_unique<ColorLayer>(color)); };
     scene().add<ColorLayer>({}, red);

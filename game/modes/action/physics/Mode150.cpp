@@ -6,7 +6,9 @@
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/DrawNode.h"
 #include "engine/draw/MotionStreak.h"
+#include "engine/draw/Renderer.h"
 #include "engine/draw/Sprite.h"
+#include "engine/draw/TextureCache.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/text/Label.h"
@@ -83,6 +85,8 @@ struct CloudLook {
 constexpr CloudLook nearClouds{250, 500, 1200, 1500, 25, 70, 80};
 constexpr CloudLook farClouds{300, 600, 1400, 1800, 12, 60, 70};
 constexpr int cloudsPerRow = 10;
+/// Of both hill pictures, whose plain lower part their files leave out.
+constexpr float hillHeight = 1150;
 
 struct Contact {
     PhysicsBody* ball = nullptr;
@@ -167,6 +171,7 @@ void Mode150::infoData() {
     contacts = {};
     isHolding = isAboveLine = canCrash = canPerfect = landingPending = isAirborne = false;
     isOver = isPaused = continueTaken = false;
+    framesWaited = 0;
     const Palette& palette = palettes[static_cast<std::size_t>(randomInt(0, 3))];
     skyColor = palette.sky;
     landColor = palette.land;
@@ -185,6 +190,7 @@ void Mode150::buildGame() {
     helpPicture = &add<Sprite>({.at = winSize.at({0.5f, 0.78f}), .z = 9},
                                isChinese ? "image/Mode150/dune_help_cn.png" : "image/Mode150/dune_help_en.png");
     placeCamera();
+    schedule(&Mode150::prepareLands);
 }
 
 void Mode150::buildLayers() {
@@ -241,9 +247,10 @@ void Mode150::infoScene() {
 void Mode150::addHill(Row& row, bool near) {
     const Vec2 at =
         row.pictures.empty() ? Vec2{-400, 0} : row.pictures.back()->position() + Vec2{row.pictures.back()->width(), 0};
-    row.pictures.push_back(
-        &row.layer->add<Sprite>({.at = at, .anchor = {0, 0}, .color = near ? hill1Color : hill2Color},
-                                near ? "image/Mode150/Hill_1.png" : "image/Mode150/Hill_2.png"));
+    auto& hill = row.layer->add<Sprite>({.at = at, .anchor = {0, 0}, .color = near ? hill1Color : hill2Color},
+                                        near ? "image/Mode150/Hill_1.png" : "image/Mode150/Hill_2.png");
+    hill.standOnPlain(hillHeight);
+    row.pictures.push_back(&hill);
 }
 
 void Mode150::addCloud(Row& row, bool near) {
@@ -298,6 +305,18 @@ void Mode150::update(float) {
     pushBall();
     zoom(inZoom);
     scoreFlight(inZoom);
+}
+
+void Mode150::prepareLands() {
+    // The first frame shows the start and the descent. While the ride waits for the first touch after it, each
+    // frame decodes one of the hills to come, so that none costs a frame of the ride when it first comes into view.
+    const int next = Node150::firstHills + framesWaited++ - 1;
+    if (gameStarted || next > Node150::lastHills) {
+        unschedule(&Mode150::prepareLands);
+        return;
+    }
+    if (next >= Node150::firstHills)
+        renderer().prepare(textureCache().load(Node150::pictureOf(next)));
 }
 
 void Mode150::countTime() {

@@ -113,6 +113,7 @@ private:
     bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void update(float dt) override;
+    void prepareLands();
     void countTime();
     void followBall(Vec2 screen);
     void moveScenery(float amount, bool withClouds);
@@ -173,6 +174,7 @@ private:
     DrawNode* heightLine = nullptr;
     Color skyColor, landColor, hill1Color, hill2Color, ballColor;
     int perfectCount = 0;
+    int framesWaited = 0;
 };
 
 } // namespace nivaro

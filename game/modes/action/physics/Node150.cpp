@@ -87,6 +87,8 @@ constexpr Node150::Data150 land6[] = {{0, 862, 0}, {600, 862, 0}};
 
 constexpr std::array<std::span<const Node150::Data150>, 7> outlines{land0, land1, land2, land3, land4, land5, land6};
 constexpr float dampingOfGround = 1;
+/// Of every land picture, whose plain lower part its file leaves out.
+constexpr float landHeight = 916;
 
 void giveBody(SNode150& piece) {
     auto& body = setPhysicsBody(piece, PhysicsBody::createPolygon(piece.column));
@@ -106,10 +108,14 @@ std::span<const Node150::Data150> Node150::outline(int type) {
     return outlines.at(static_cast<std::size_t>(type));
 }
 
+std::string Node150::pictureOf(int type) {
+    return fmt::format("image/Mode150/Land_{}.png", type);
+}
+
 void Node150::infoRoad(int requested, Color colour) {
     type = builtType(requested, requested == 2 || requested == 3 ? randomInt(1, 2) : 0);
-    auto& land =
-        add<Sprite>({.at = {0, 0}, .anchor = {0, 0}, .color = colour}, fmt::format("image/Mode150/Land_{}.png", type));
+    auto& land = add<Sprite>({.at = {0, 0}, .anchor = {0, 0}, .color = colour}, pictureOf(type));
+    land.standOnPlain(landHeight);
     landWidth = land.width();
     const std::span<const Data150> points = outline(type);
     for (std::size_t i = 1; i < points.size(); ++i) {

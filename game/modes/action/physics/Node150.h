@@ -4,6 +4,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace nivaro {
@@ -29,6 +30,7 @@ public:
 
     /// The top edge of a stretch type, left to right.
     static std::span<const Data150> outline(int type);
+    static std::string pictureOf(int type);
     /// The type built when `requested` is asked for and a coin of 1 or 2 comes up: half of the single hills of 2
     /// and 3 become the double hill 5.
     static int builtType(int requested, int coin) {

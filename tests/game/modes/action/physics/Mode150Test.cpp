@@ -1,4 +1,5 @@
 #include "game/modes/action/physics/Mode150.h"
+#include "engine/draw/Renderer.h"
 #include "engine/draw/Sprite.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -150,7 +151,9 @@ TEST_F(DuneRide, EachStretchIsItsPictureWithAColumnUnderEachPieceOfItsTopEdge) {
         stretch->infoRoad(type, colors::white);
         const auto outline = Node150::outline(stretch->type);
         EXPECT_EQ(stretch->landWidth, outline.back().x) << "the picture is as wide as its outline: " << type;
-        EXPECT_EQ(dynamic_cast<Sprite&>(*stretch->children().front()).height(), 916) << type;
+        const auto& land = dynamic_cast<Sprite&>(*stretch->children().front());
+        EXPECT_EQ(land.height(), 916) << type;
+        EXPECT_LT(land.frame().size().height, 600) << "its plain lower part is drawn, not decoded: " << type;
         std::vector<const SNode150*> pieces;
         for (const Node* child : stretch->children())
             if (const auto* piece = dynamic_cast<const SNode150*>(child))
@@ -180,6 +183,18 @@ TEST_F(DuneRide, EachStretchIsItsPictureWithAColumnUnderEachPieceOfItsTopEdge) {
     const auto& rising = dynamic_cast<const SNode150&>(*two->children()[19]);
     EXPECT_EQ(rising.name(), "PERFECT");
     EXPECT_NEAR(rising.angle, std::atan2(1.0f, 4.0f) * 180 / std::numbers::pi_v<float>, 0.001f);
+}
+
+TEST_F(DuneRide, WhileItWaitsForTheFirstTouchItDecodesTheHillsToComeOneAFrame) {
+    open();
+    renderer().screenshot();
+    const int shown = renderer().stats().textures;
+    step();
+    renderer().screenshot();
+    EXPECT_EQ(renderer().stats().textures, shown + 1);
+    step(10);
+    renderer().screenshot();
+    EXPECT_EQ(renderer().stats().textures, shown + Node150::lastHills - Node150::firstHills + 1);
 }
 
 TEST_F(DuneRide, TheBallWeighsByItsPictureAndStartsAboveTheFlatStart) {

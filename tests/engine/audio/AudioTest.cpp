@@ -5,13 +5,13 @@
 #include "engine/core/Services.h"
 #include "engine/io/Files.h"
 #include "engine/io/TemporaryFolder.h"
+#include "tests/support/SoundsOnHand.h"
 
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
 #include <condition_variable>
-#include <set>
 #include <thread>
 
 namespace nivaro {
@@ -59,14 +59,8 @@ private:
 };
 
 /// Keeps every voice's state as the mixer would, and what was asked of it.
-class VoiceBook final : public AudioDevice {
+class VoiceBook final : public SoundsOnHand {
 public:
-    bool load(const SoundFile& file) override {
-        loaded.insert(file.name);
-        return true;
-    }
-    void unload(const SoundFile& file) override { loaded.erase(file.name); }
-    void unloadAll() override { loaded.clear(); }
     void play(int voice, const SoundFile&, bool) override {
         cutWhilePlaying += playing[voice] && !fading[voice];
         playing[voice] = true;
@@ -91,7 +85,6 @@ public:
     std::array<bool, channelCount> fading{};
     std::vector<int> faded;
     int cutWhilePlaying = 0;
-    std::set<std::string> loaded;
 };
 
 class AudioTest : public testing::Test {

@@ -88,14 +88,23 @@ TEST_F(PictureFiles, AJpegIsDecodedNoLargerThanWhatItMustFill) {
     }
 }
 
-/// A PNG of one pixel, written from samples in the given layout.
-std::string onePixelPng(png_uint_32 format, const void* samples) {
-    png_image png{.version = PNG_IMAGE_VERSION, .width = 1, .height = 1, .format = format};
+/// A PNG written from samples in the given layout, of indices into `colormap` where it has one.
+std::string pngOf(png_uint_32 format, int width, int height, const void* samples, const void* colormap = nullptr,
+                  int colors = 0) {
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(width),
+                  .height = static_cast<png_uint_32>(height),
+                  .format = format,
+                  .colormap_entries = static_cast<png_uint_32>(colors)};
     png_alloc_size_t size = 0;
-    EXPECT_TRUE(png_image_write_to_memory(&png, nullptr, &size, 0, samples, 0, nullptr));
+    EXPECT_TRUE(png_image_write_to_memory(&png, nullptr, &size, 0, samples, 0, colormap));
     std::string bytes(size, '\0');
-    EXPECT_TRUE(png_image_write_to_memory(&png, bytes.data(), &size, 0, samples, 0, nullptr));
+    EXPECT_TRUE(png_image_write_to_memory(&png, bytes.data(), &size, 0, samples, 0, colormap));
     return bytes;
+}
+
+std::string onePixelPng(png_uint_32 format, const void* samples) {
+    return pngOf(format, 1, 1, samples);
 }
 
 TEST_F(PictureFiles, PngsKeepTheValuesTheyStoreWhateverTheirLayout) {
@@ -112,21 +121,6 @@ TEST_F(PictureFiles, PngsKeepTheValuesTheyStoreWhateverTheirLayout) {
         ASSERT_EQ(image.size(), Size(1, 1));
         EXPECT_EQ(image.at(0, 0), wanted);
     }
-}
-
-/// A PNG written from samples in the given layout, of indices into `colormap` where it has one.
-std::string pngOf(png_uint_32 format, int width, int height, const void* samples, const void* colormap = nullptr,
-                  int colors = 0) {
-    png_image png{.version = PNG_IMAGE_VERSION,
-                  .width = static_cast<png_uint_32>(width),
-                  .height = static_cast<png_uint_32>(height),
-                  .format = format,
-                  .colormap_entries = static_cast<png_uint_32>(colors)};
-    png_alloc_size_t size = 0;
-    EXPECT_TRUE(png_image_write_to_memory(&png, nullptr, &size, 0, samples, 0, colormap));
-    std::string bytes(size, '\0');
-    EXPECT_TRUE(png_image_write_to_memory(&png, bytes.data(), &size, 0, samples, 0, colormap));
-    return bytes;
 }
 
 TEST_F(PictureFiles, APngComesInBandsOfThePixelsThatItGivesWhole) {

@@ -1,14 +1,12 @@
 #include "game/shell/ChangeSceneLoad.h"
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/draw/DrawList.h"
 #include "game/data/GlobalData.h"
 #include "game/data/ModeBaseData.h"
 #include "game/result/GameOverSence.h"
 #include "game/shell/DoorCurtain.h"
 #include "tests/support/GameTest.h"
-
-#include <set>
+#include "tests/support/SoundsOnHand.h"
 
 namespace nivaro {
 namespace {
@@ -93,19 +91,6 @@ TEST_F(ChangeSceneLoadTest, TheCurtainsHalvesMeetAsTheLogoAndPartAgain) {
     stepSeconds(0.5);
     EXPECT_FALSE(find<DoorCurtain>());
 }
-
-/// Of the sounds that the game loads, those that are loaded now, by name.
-class SoundsOnHand final : public AudioDevice {
-public:
-    bool load(const SoundFile& file) override {
-        loaded.insert(file.name);
-        return true;
-    }
-    void unload(const SoundFile& file) override { loaded.erase(file.name); }
-    void unloadAll() override { loaded.clear(); }
-
-    std::set<std::string> loaded;
-};
 
 class ScreenSoundsTest : public GameTest {
 protected:

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <fstream>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace nivaro {
 namespace {
 
@@ -103,18 +107,21 @@ struct Hoard final : Node {
 };
 
 TEST_F(NodeTest, WhatAGoneSceneFreedGoesBackToTheSystem) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || !defined(__GLIBC__)
-    GTEST_SKIP() << "the sanitizer or the C library keeps memory its own way";
-#endif
+#ifndef __GLIBC__
+    GTEST_SKIP() << "only the GNU C library is asked to give memory back";
+#else
     std::vector<std::unique_ptr<char[]>> staying;
     auto hoarding = std::make_unique<Scene>();
     hoarding->add<Hoard>({}, staying);
     director().replaceScene(std::move(hoarding));
     step();
+    if (mallinfo2().uordblks < Hoard::blockCount * Hoard::blockBytes)
+        GTEST_SKIP() << "another allocator, such as a sanitizer's, holds the blocks";
     const long held = residentKilobytes();
     director().replaceScene(std::make_unique<Scene>());
     step();
     EXPECT_LT(residentKilobytes(), held - 20000);
+#endif
 }
 
 TEST_F(NodeTest, ScenesChangeAtTheNextFrameAndAPushedOverSceneWaits) {

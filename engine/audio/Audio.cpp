@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <unordered_map>
 
 namespace nivaro {
 namespace {
@@ -25,20 +26,41 @@ std::optional<SoundFile> locate(std::string_view name) {
 } // namespace
 
 struct Audio::State {
+    struct Effect {
+        SoundFile file;
+        bool kept = false;
+        bool used = true;
+    };
+
     std::mutex mutex;
     std::unique_ptr<AudioDevice> device;
+    /// Those loaded, by full path.
+    std::unordered_map<std::string, Effect> effects;
     /// What each voice played last. Ids only grow, so the lowest is the oldest.
     std::array<SoundId, AudioDevice::channelCount> voices{};
+    /// By full path.
+    std::array<std::string, AudioDevice::channelCount> voiceFiles;
     std::array<bool, AudioDevice::channelCount> looping{};
     /// Those that gave way and are dying away.
     std::array<bool, AudioDevice::channelCount> fading{};
     SoundId lastId = 0;
 
-    bool load(const SoundFile& file) {
-        const bool loaded = device->load(file);
-        if (!loaded)
+    /// Null when the file would not load.
+    Effect* load(const SoundFile& file) {
+        if (!device->load(file)) {
             files().reportMissing(file.name);
-        return loaded;
+            return nullptr;
+        }
+        Effect& effect = effects.try_emplace(file.fullPath, Effect{file}).first->second;
+        effect.used = true;
+        return &effect;
+    }
+
+    bool isSounding(const std::string& fullPath) const {
+        for (int voice = 0; voice < AudioDevice::channelCount; ++voice)
+            if (voiceFiles[voice] == fullPath && device->isPlaying(voice))
+                return true;
+        return false;
     }
 
     bool isSounding(int voice) const { return !fading[voice] && device->isPlaying(voice); }
@@ -98,6 +120,7 @@ SoundId Audio::playEffect(std::string_view name, bool loop) {
         return 0;
     const int voice = state->chooseVoice();
     state->device->play(voice, *file, loop);
+    state->voiceFiles[voice] = file->fullPath;
     state->looping[voice] = loop;
     state->fading[voice] = false;
     return state->voices[voice] = ++state->lastId;
@@ -132,10 +155,35 @@ void Audio::preloadEffect(std::string_view name) {
         state->load(*file);
 }
 
+void Audio::keepEffect(std::string_view name) {
+    const auto file = locate(name);
+    const std::lock_guard lock(state->mutex);
+    if (State::Effect* effect = file ? state->load(*file) : nullptr)
+        effect->kept = true;
+}
+
 void Audio::unloadEffect(std::string_view name) {
     const SoundFile file{std::string(name), files().fullPath(name)};
     const std::lock_guard lock(state->mutex);
     state->device->unload(file);
+    state->effects.erase(file.fullPath);
+}
+
+void Audio::markEffectsUnused() {
+    const std::lock_guard lock(state->mutex);
+    for (auto& [path, effect] : state->effects)
+        effect.used = false;
+}
+
+void Audio::unloadUnusedEffects() {
+    const std::lock_guard lock(state->mutex);
+    std::erase_if(state->effects, [&](const auto& entry) {
+        const auto& [path, effect] = entry;
+        if (effect.kept || effect.used || state->isSounding(path))
+            return false;
+        state->device->unload(effect.file);
+        return true;
+    });
 }
 
 void Audio::playBackgroundMusic(std::string_view name, bool loop) {
@@ -166,6 +214,7 @@ void Audio::end() {
     state->device->stopMusic();
     state->stopEffects();
     state->device->unloadAll();
+    state->effects.clear();
 }
 
 Audio& audio() {

@@ -28,8 +28,16 @@ public:
     void pauseAllEffects();
     void resumeAllEffects();
     void preloadEffect(std::string_view file);
+    /// Preloads it for good: `unloadUnusedEffects` leaves it, as for a note that any touch may play.
+    void keepEffect(std::string_view file);
     /// Also stops it. Harmless for a file that is not loaded or does not exist.
     void unloadEffect(std::string_view file);
+    /// From now on an effect counts as in use only once it is loaded or played again.
+    void markEffectsUnused();
+    /// Unloads the effects that have been neither loaded nor played since `markEffectsUnused`, save those kept and
+    /// those still sounding, so that the sounds of a screen that has gone do not stay in memory. Playing one again
+    /// loads it again.
+    void unloadUnusedEffects();
 
     void playBackgroundMusic(std::string_view file, bool loop = false);
     void stopBackgroundMusic();

@@ -10,7 +10,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <csetjmp>
+#include <cstring>
 #include <filesystem>
+#include <span>
 #include <utility>
 
 namespace nivaro {
@@ -211,6 +214,55 @@ Image decodePng(std::string_view bytes, const PictureHeader& header) {
     return image;
 }
 
+/// Where libpng reads a file in memory from.
+struct MemorySource {
+    const char* next;
+    std::size_t left;
+};
+
+void readFromMemory(png_structp png, png_bytep into, png_size_t count) {
+    auto& source = *static_cast<MemorySource*>(png_get_io_ptr(png));
+    if (count > source.left)
+        png_error(png, "the file is cut short");
+    std::memcpy(into, source.next, count);
+    source.next += count;
+    source.left -= count;
+}
+
+void ignoreWarning(png_structp, png_const_charp) {}
+
+/// Reads the rows a band at a time into `band`, which has room for `rows` of them. An error in libpng jumps back
+/// here past every frame in between, so nothing here may need destroying.
+bool readBands(png_structp png, png_infop info, const PictureHeader& header, int rows, Color* band,
+               const Image::BandTaker& take) {
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_read_info(png, info);
+    if (std::cmp_not_equal(png_get_image_width(png, info), header.width) ||
+        std::cmp_not_equal(png_get_image_height(png, info), header.height))
+        return false;
+    // As `decodePng` reads it: palettes, low depths and transparent colours spelt out, grey made colour, and opaque
+    // alpha added where there is none.
+    png_set_expand(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != static_cast<std::size_t>(header.width) * sizeof(Color))
+        return false;
+    const Size whole{header.width, header.height};
+    for (int top = 0; top < header.height; top += rows) {
+        const int count = std::min(rows, header.height - top);
+        for (int row = 0; row < count; ++row)
+            png_read_row(png, reinterpret_cast<png_bytep>(band + static_cast<std::size_t>(row) * header.width),
+                         nullptr);
+        for (Color& pixel : std::span(band, static_cast<std::size_t>(count) * header.width))
+            if (pixel.a != 255)
+                pixel = pixel.a == 0 ? colors::clear : premultiplied(pixel);
+        take(whole, top, count, band);
+    }
+    return true;
+}
+
 Image upright(Image stored, const PictureHeader& header) {
     const int orientation = header.orientation;
     if (orientation == 1)
@@ -277,6 +329,35 @@ Image Image::load(std::string_view file, Size fitting) {
     if (std::filesystem::file_size(files().fullPath(file), absent) > largestFile)
         return {};
     return decode(files().read(file).value_or(""), fitting);
+}
+
+Image::Bands Image::decodeInBands(std::string_view bytes, int rows, const BandTaker& take) {
+    constexpr std::size_t interlaceAt = 28;
+    const auto header = readPictureHeader(bytes);
+    if (!header || !isPng(bytes) || isCutShort(bytes) || bytes.size() <= interlaceAt || bytes[interlaceAt] != 0 ||
+        wantsLightConverted(bytes) || header->orientation != 1 || std::max(header->width, header->height) > maxSide ||
+        rows <= 0)
+        return Bands::unsuited;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, ignoreWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return Bands::damaged;
+    }
+    MemorySource source{bytes.data(), bytes.size()};
+    png_set_read_fn(png, &source, readFromMemory);
+    std::vector<Color> band(static_cast<std::size_t>(std::min(rows, header->height)) * header->width);
+    const bool read = readBands(png, info, *header, rows, band.data(), take);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return read ? Bands::given : Bands::damaged;
+}
+
+Image::Bands Image::loadInBands(std::string_view file, int rows, const BandTaker& take) {
+    std::error_code absent;
+    if (std::filesystem::file_size(files().fullPath(file), absent) > largestFile)
+        return Bands::unsuited;
+    const auto bytes = files().read(file);
+    return bytes ? decodeInBands(*bytes, rows, take) : Bands::unsuited;
 }
 
 bool Image::save(std::string_view path, Format format) const {

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,16 @@ public:
     static Image decode(std::string_view bytes, Size fitting = {});
     /// Empty when the file is absent or damaged.
     static Image load(std::string_view file, Size fitting = {});
+
+    /// `rows` rows of a picture of size `whole`, from row `top` down, as `decode` would give them.
+    using BandTaker = std::function<void(Size whole, int top, int rows, const Color* pixels)>;
+    enum class Bands { given, unsuited, damaged };
+    /// A PNG that `decode` would give as it is stored, decoded a band of at most `rows` rows at a time, so that the
+    /// whole of it never lies in memory: for a picture that is going somewhere else. `unsuited`, having given nothing,
+    /// for any other picture, which `decode` reads whole; `damaged` when the file turns out so, perhaps after some
+    /// bands.
+    static Bands decodeInBands(std::string_view bytes, int rows, const BandTaker& take);
+    static Bands loadInBands(std::string_view file, int rows, const BandTaker& take);
 
     /// Writes a PNG when the name ends in ".png", else a JPEG. A relative path is taken from the writable folder.
     [[nodiscard]] bool save(std::string_view path) const {

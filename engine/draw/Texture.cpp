@@ -7,8 +7,8 @@
 
 namespace nivaro {
 
-Texture::Texture(std::string name, Size size, std::function<Image()> makePixels)
-    : name_(std::move(name)), size_(size), makePixels(std::move(makePixels)) {}
+Texture::Texture(std::string name, Size size, std::function<Image()> makePixels, MakeBands makeBands)
+    : name_(std::move(name)), size_(size), makePixels(std::move(makePixels)), makeBands(std::move(makeBands)) {}
 
 TexturePtr Texture::fromImage(Image image) {
     if (image.empty())
@@ -19,6 +19,10 @@ TexturePtr Texture::fromImage(Image image) {
 
 Image Texture::pixels() const {
     return makePixels();
+}
+
+Image::Bands Texture::pixelsInBands(int rows, const Image::BandTaker& take) const {
+    return makeBands ? makeBands(rows, take) : Image::Bands::unsuited;
 }
 
 SpriteFrame::SpriteFrame(TexturePtr whole) : texture(std::move(whole)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Geometry.h"
+#include "engine/draw/Image.h"
 
 #include <functional>
 #include <memory>
@@ -8,12 +9,14 @@
 
 namespace nivaro {
 
-class Image;
-
 /// A picture that can be drawn. It knows its size at once, but makes its pixels only when the renderer asks for them.
 class Texture {
 public:
-    Texture(std::string name, Size size, std::function<Image()> makePixels);
+    using MakeBands = std::function<Image::Bands(int rows, const Image::BandTaker&)>;
+
+    /// `makeBands`, where given, makes the same pixels as `makePixels` a band of rows at a time, for those that it
+    /// suits.
+    Texture(std::string name, Size size, std::function<Image()> makePixels, MakeBands makeBands = {});
     static std::shared_ptr<Texture> fromImage(Image image);
 
     const std::string& name() const { return name_; }
@@ -21,6 +24,9 @@ public:
     Size size() const { return size_; }
     /// Decodes anew on every call; empty when the picture turns out to be damaged.
     Image pixels() const;
+    /// The same, a band of at most `rows` rows at a time, so that a large picture never lies whole in memory on its
+    /// way elsewhere; `unsuited`, having given nothing, when they come only whole.
+    Image::Bands pixelsInBands(int rows, const Image::BandTaker& take) const;
     /// For a large picture that any screen may show at once: once drawn, the renderer holds it for as long as it
     /// lives, outside its room for pictures that come and go, since decoding it again would cost that screen's first
     /// frame several frames' time.
@@ -31,6 +37,7 @@ private:
     std::string name_;
     Size size_;
     std::function<Image()> makePixels;
+    MakeBands makeBands;
     bool keptDrawn = false;
 };
 

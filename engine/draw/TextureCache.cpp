@@ -34,7 +34,14 @@ Image reportedIfEmpty(Image image, const std::string& name) {
 TexturePtr open(const std::string& name, const std::string& path) {
     if (path.starts_with(files().packagePath()))
         if (const auto size = Image::measure(readStart(path)))
-            return std::make_shared<Texture>(name, *size, [=] { return reportedIfEmpty(Image::load(path), name); });
+            return std::make_shared<Texture>(
+                name, *size, [=] { return reportedIfEmpty(Image::load(path), name); },
+                [=](int rows, const Image::BandTaker& take) {
+                    const Image::Bands bands = Image::loadInBands(path, rows, take);
+                    if (bands == Image::Bands::damaged)
+                        files().reportMissing(name);
+                    return bands;
+                });
     // Any other file may be changed or deleted while a node still shows it, so its bytes are kept.
     std::string bytes = files().read(path).value_or("");
     const auto size = Image::measure(bytes);

@@ -10,6 +10,10 @@
 #include <cmath>
 #include <utility>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace nivaro {
 namespace {
 
@@ -25,6 +29,14 @@ Vec2 startOf(Transition::Kind kind) {
     default:
         return {};
     }
+}
+
+/// What a scene freed lies scattered among the blocks still in use, where the C library would keep it for blocks to
+/// come and it would count as the game's memory for good. The pages that hold nothing go back to the system.
+void returnFreePages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 } // namespace
@@ -149,13 +161,18 @@ std::unique_ptr<Node> Director::reclaim(const Node& node) {
 }
 
 void Director::releaseRemoved() {
+    bool sceneGone = false;
     for (auto& scene : retired)
-        if (scene.get() != shown && scene.get() != outgoing)
+        if (scene.get() != shown && scene.get() != outgoing) {
             removed.push_back(std::move(scene));
+            sceneGone = true;
+        }
     std::erase(retired, nullptr);
     // A destructor may remove further nodes.
     while (!removed.empty())
         std::exchange(removed, {}).clear();
+    if (sceneGone)
+        returnFreePages();
 }
 
 } // namespace nivaro

@@ -39,7 +39,7 @@ void takeUpStoredInstrument() {
     sheet.infoMusicMap();
     // A hit must never wait for a file, and the notes that are preloaded lack the rest and the classic click.
     if (!GlobalData::getMusicPath().empty())
-        audio().preloadEffect(sheet.getMusicName(restNote));
+        audio().keepEffect(sheet.getMusicName(restNote));
 }
 
 bool runningGameSkipsSilence() {

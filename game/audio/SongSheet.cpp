@@ -50,13 +50,14 @@ std::optional<std::vector<structMusicOpern>> readSheet(std::string_view name) {
     return chapters;
 }
 
-/// A song may reach beyond the samples that are loaded with its instrument, and a tap must not wait for a file.
+/// A song may reach beyond the samples that are loaded with its instrument, and a tap must not wait for a file. They
+/// are kept as those are: all are the one instrument's, and a change of instrument unloads them.
 void preloadNotes(const std::vector<structStandardTile>& tiles) {
     std::set<std::string_view> samples;
     for (const structStandardTile& tile : tiles)
         for (const structMusicSingle& note : tile.notes)
             if (samples.insert(note.path).second)
-                audio().preloadEffect(note.path);
+                audio().keepEffect(note.path);
 }
 
 bool closesGroup(int code) {

@@ -75,7 +75,7 @@ void GlobalData::reLoadMusic() const {
 void GlobalData::preloadSamples(const std::string& folder) const {
     if (!folder.empty())
         for (const std::string& sample : noteSamples)
-            audio().preloadEffect(folder + sample);
+            audio().keepEffect(folder + sample);
 }
 
 std::string GlobalData::getResoureWithModeID(int gameID) {

@@ -76,7 +76,7 @@ CLoading::CLoading() {
     const GlobalData& global = GlobalData::getInstance();
     if (const std::string folder = GlobalData::getMusicPath(); !folder.empty()) {
         for (const std::string& sample : global.noteSamples)
-            steps.emplace_back([file = folder + sample] { audio().preloadEffect(file); });
+            steps.emplace_back([file = folder + sample] { audio().keepEffect(file); });
     }
     for (const char* sheet : sheetFiles)
         steps.emplace_back([sheet] { frameCache().addSheet(sheet); });

@@ -1,5 +1,6 @@
 #include "game/shell/ChangeSceneLoad.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Services.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -66,6 +67,8 @@ void ChangeSceneLoad::changeSceneBySecneData(const ChangeSceneData& request) {
 
     // While it is being built, a screen finds the one that it replaces under both types.
     preSceneType = curSceneType;
+    // What the new screen loads or plays as it is built is its own; the rest belonged to those before.
+    audio().markEffectsUnused();
     std::unique_ptr<Scene> scene = buildScene(request);
     if (request.type == Screen::themeGallery || isSingleGame(request.type))
         lastLaunchType = request.type;
@@ -74,6 +77,7 @@ void ChangeSceneLoad::changeSceneBySecneData(const ChangeSceneData& request) {
 
     addTextureNotDelete(scene.get());
     textureCache().removeUnused();
+    audio().unloadUnusedEffects();
     if (scene) {
         scene->setZ(sceneZ);
         director().replaceScene(std::move(scene), transitionOf(request.transition));

@@ -15,6 +15,9 @@ constexpr int tallestInAtlas = 600;
 /// Textures of their own that the present frame does not draw are dropped beyond this, kept ones aside: 16 MB.
 constexpr std::size_t ownPixelBudget = 4 << 20;
 constexpr int strongestShrink = 8;
+/// Rows of a large picture decoded at once on its way into GL, which never holds it whole in memory beside its copy
+/// there: about half a megabyte for the widest.
+constexpr int bandRows = 64;
 /// Points. A picture is not shrunk below this on either side.
 constexpr float smallestShrunkSide = 8;
 
@@ -121,14 +124,16 @@ TextureStore::Entry TextureStore::upload(const Key& key, const TexturePtr& sourc
     const Size size = source->size() * (1.0f / key.shrink);
     if (makesRoom && !source->isKeptDrawn())
         dropOverBudget(std::min<std::size_t>(size.width * size.height, ownPixelBudget));
+    if (key.shrink == 1 && !suitsAtlas(key, size))
+        if (auto entry = uploadInBands(source))
+            return *entry;
     Image image = source->pixels();
     if (image.empty())
         return {source};
     if (key.shrink > 1)
         image = image.shrunk(key.shrink);
     std::optional<Placement> placement;
-    if (!key.alone && pixelsOf(image) <= mostPixelsInAtlas && image.height() <= tallestInAtlas &&
-        image.width() <= atlasWidth / 2) {
+    if (suitsAtlas(key, image.size())) {
         needAtlas();
         placement = addToAtlas(image);
         if (!placement && !emptiedThisFrame && isAtlasMostlyIdle()) {
@@ -144,6 +149,38 @@ TextureStore::Entry TextureStore::upload(const Key& key, const TexturePtr& sourc
     placement->opaque = image.isOpaque();
     placement->size = image.size();
     return {source, *placement, pixelsOf(image), frame, kept};
+}
+
+bool TextureStore::suitsAtlas(const Key& key, Size pixels) {
+    return !key.alone && static_cast<std::size_t>(pixels.width * pixels.height) <= mostPixelsInAtlas &&
+           pixels.height <= tallestInAtlas && pixels.width <= atlasWidth / 2;
+}
+
+std::optional<TextureStore::Entry> TextureStore::uploadInBands(const TexturePtr& source) {
+    GLuint texture = 0;
+    Size whole;
+    bool opaque = true;
+    const Image::Bands bands = source->pixelsInBands(bandRows, [&](Size size, int top, int rows, const Color* pixels) {
+        if (texture == 0) {
+            whole = size;
+            texture = makeTexture(static_cast<int>(size.width), static_cast<int>(size.height), nullptr);
+        }
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, static_cast<int>(size.width), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels);
+        opaque = opaque && std::all_of(pixels, pixels + rows * static_cast<std::size_t>(size.width),
+                                       [](Color pixel) { return pixel.a == 255; });
+    });
+    if (bands == Image::Bands::unsuited)
+        return std::nullopt;
+    if (bands == Image::Bands::damaged || texture == 0) {
+        glDeleteTextures(1, &texture);
+        return Entry{source};
+    }
+    const auto pixels = static_cast<std::size_t>(whole.width * whole.height);
+    const bool kept = source->isKeptDrawn();
+    (kept ? keptPixels : ownPixels) += pixels;
+    return Entry{source, {texture, {0, 0, 1, 1}, opaque, whole}, pixels, frame, kept};
 }
 
 std::optional<Placement> TextureStore::addToAtlas(const Image& image) {

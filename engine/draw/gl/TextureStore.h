@@ -69,6 +69,9 @@ private:
     static Key keyOf(const DrawList::Shape& shape);
     bool isInAtlas(const Entry& entry) const { return atlas != 0 && entry.placement.texture == atlas; }
     Entry upload(const Key& key, const TexturePtr& source, bool makesRoom = true);
+    static bool suitsAtlas(const Key& key, Size pixels);
+    /// Nothing for a picture that comes only whole.
+    std::optional<Entry> uploadInBands(const TexturePtr& source);
     std::optional<Placement> addToAtlas(const Image& image);
     void needAtlas();
     void addWhitePatch();

@@ -5,6 +5,7 @@
 #include "engine/core/Services.h"
 #include "engine/io/Files.h"
 #include "engine/io/TemporaryFolder.h"
+#include "tests/support/SoundsOnHand.h"
 
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
@@ -58,7 +59,7 @@ private:
 };
 
 /// Keeps every voice's state as the mixer would, and what was asked of it.
-class VoiceBook final : public AudioDevice {
+class VoiceBook final : public SoundsOnHand {
 public:
     void play(int voice, const SoundFile&, bool) override {
         cutWhilePlaying += playing[voice] && !fading[voice];
@@ -227,6 +228,37 @@ TEST_F(AudioTest, WorksAgainAfterUnloadingAndAfterEnding) {
     EXPECT_EQ(voicesPlaying(), 0);
     EXPECT_NE(audio().playEffect("tone.m4a", true), 0u);
     EXPECT_EQ(voicesPlaying(), 1);
+    EXPECT_THAT(reported, testing::IsEmpty());
+}
+
+TEST_F(AudioTest, EffectsLeftUnusedAreUnloadedSaveThoseKeptAndThoseStillSounding) {
+    auto book = std::make_unique<VoiceBook>();
+    VoiceBook& voices = *book;
+    provide(std::make_unique<Audio>(std::move(book)));
+    audio().keepEffect("blip.wav");
+    audio().preloadEffect("silent.wav");
+    audio().stopEffect(audio().playEffect("level.wav"));
+    const SoundId loop = audio().playEffect("tone.m4a", true);
+    audio().preloadEffect("short.wav");
+
+    audio().markEffectsUnused();
+    audio().stopEffect(audio().playEffect("short.wav"));
+    audio().unloadUnusedEffects();
+    EXPECT_THAT(voices.loaded, testing::ElementsAre("blip.wav", "short.wav", "tone.m4a"));
+
+    audio().stopEffect(loop);
+    audio().markEffectsUnused();
+    audio().unloadUnusedEffects();
+    EXPECT_THAT(voices.loaded, testing::ElementsAre("blip.wav")) << "the loop went once it had stopped";
+    EXPECT_NE(audio().playEffect("level.wav"), 0u);
+    EXPECT_THAT(voices.loaded, testing::ElementsAre("blip.wav", "level.wav"));
+
+    // Ending forgets what was kept.
+    audio().end();
+    audio().preloadEffect("blip.wav");
+    audio().markEffectsUnused();
+    audio().unloadUnusedEffects();
+    EXPECT_THAT(voices.loaded, testing::IsEmpty());
     EXPECT_THAT(reported, testing::IsEmpty());
 }
 

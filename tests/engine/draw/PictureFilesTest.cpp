@@ -88,14 +88,23 @@ TEST_F(PictureFiles, AJpegIsDecodedNoLargerThanWhatItMustFill) {
     }
 }
 
-/// A PNG of one pixel, written from samples in the given layout.
-std::string onePixelPng(png_uint_32 format, const void* samples) {
-    png_image png{.version = PNG_IMAGE_VERSION, .width = 1, .height = 1, .format = format};
+/// A PNG written from samples in the given layout, of indices into `colormap` where it has one.
+std::string pngOf(png_uint_32 format, int width, int height, const void* samples, const void* colormap = nullptr,
+                  int colors = 0) {
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(width),
+                  .height = static_cast<png_uint_32>(height),
+                  .format = format,
+                  .colormap_entries = static_cast<png_uint_32>(colors)};
     png_alloc_size_t size = 0;
-    EXPECT_TRUE(png_image_write_to_memory(&png, nullptr, &size, 0, samples, 0, nullptr));
+    EXPECT_TRUE(png_image_write_to_memory(&png, nullptr, &size, 0, samples, 0, colormap));
     std::string bytes(size, '\0');
-    EXPECT_TRUE(png_image_write_to_memory(&png, bytes.data(), &size, 0, samples, 0, nullptr));
+    EXPECT_TRUE(png_image_write_to_memory(&png, bytes.data(), &size, 0, samples, 0, colormap));
     return bytes;
+}
+
+std::string onePixelPng(png_uint_32 format, const void* samples) {
+    return pngOf(format, 1, 1, samples);
 }
 
 TEST_F(PictureFiles, PngsKeepTheValuesTheyStoreWhateverTheirLayout) {
@@ -112,6 +121,46 @@ TEST_F(PictureFiles, PngsKeepTheValuesTheyStoreWhateverTheirLayout) {
         ASSERT_EQ(image.size(), Size(1, 1));
         EXPECT_EQ(image.at(0, 0), wanted);
     }
+}
+
+TEST_F(PictureFiles, APngComesInBandsOfThePixelsThatItGivesWhole) {
+    constexpr int width = 5, height = 17, rows = 4;
+    std::vector<std::uint8_t> samples(width * height * 4), indices(width * height);
+    for (std::size_t at = 0; at < samples.size(); ++at)
+        samples[at] = static_cast<std::uint8_t>(at * 37 % 256);
+    for (std::size_t at = 0; at < indices.size(); ++at)
+        indices[at] = static_cast<std::uint8_t>(at % 3);
+    const std::uint8_t palette[] = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 0};
+    const std::string layouts[] = {
+        pngOf(PNG_FORMAT_RGBA, width, height, samples.data()), pngOf(PNG_FORMAT_RGB, width, height, samples.data()),
+        pngOf(PNG_FORMAT_GA, width, height, samples.data()), pngOf(PNG_FORMAT_GRAY, width, height, samples.data()),
+        pngOf(PNG_FORMAT_RGBA_COLORMAP, width, height, indices.data(), palette, 3)};
+    for (const std::string& bytes : layouts) {
+        const Image whole = Image::decode(bytes);
+        ASSERT_EQ(whole.size(), Size(width, height));
+        Image banded(width, height);
+        std::vector<int> tops;
+        const auto bands = Image::decodeInBands(bytes, rows, [&](Size size, int top, int count, const Color* pixels) {
+            EXPECT_EQ(size, whole.size());
+            tops.push_back(top);
+            std::copy_n(pixels, count * width, &banded.at(0, top));
+        });
+        EXPECT_EQ(bands, Image::Bands::given);
+        EXPECT_THAT(tops, ElementsAre(0, 4, 8, 12, 16));
+        EXPECT_EQ(banded, whole);
+    }
+
+    // A photo, and a PNG whose light `decode` converts, come only whole.
+    const std::uint16_t deepGrey = 0x8080;
+    const auto never = [](Size, int, int, const Color*) { ADD_FAILURE(); };
+    for (const std::string& bytes :
+         {*files().read(writePicture("photo.jpg", quarters(64, 32))), onePixelPng(PNG_FORMAT_LINEAR_Y, &deepGrey)})
+        EXPECT_EQ(Image::decodeInBands(bytes, rows, never), Image::Bands::unsuited);
+
+    std::string damaged = layouts[0];
+    damaged[damaged.find("IDAT") + 6] ^= 0x55;
+    EXPECT_TRUE(Image::decode(damaged).empty());
+    EXPECT_EQ(Image::decodeInBands(damaged, rows, [](Size, int, int, const Color*) {}), Image::Bands::damaged);
 }
 
 TEST_F(PictureFiles, PicturesBeyondTheBudgetOrCutShortAreRefused) {

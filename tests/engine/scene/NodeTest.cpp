@@ -3,6 +3,12 @@
 #include "tests/support/Stage.h"
 
 #include <climits>
+#include <cstring>
+#include <fstream>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace nivaro {
 namespace {
@@ -69,6 +75,53 @@ TEST_F(NodeTest, OpacityAndTintPassDownOnlyWhenSwitchedOn) {
     EXPECT_EQ(child.shownColor(), Color(255, 255, 255, 20));
     parent.setCascadeColor(true);
     EXPECT_EQ(child.shownColor(), Color(255, 0, 0, 20));
+}
+
+/// The memory that the system gives the process, in kilobytes.
+long residentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;)
+        if (word == "VmRSS:") {
+            long kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes;
+        }
+    return 0;
+}
+
+/// Many small blocks, among which lie a few of what stays behind when it goes.
+struct Hoard final : Node {
+    static constexpr int blockCount = 30000;
+    static constexpr std::size_t blockBytes = 1000;
+
+    explicit Hoard(std::vector<std::unique_ptr<char[]>>& staying) {
+        for (int block = 0; block < blockCount; ++block) {
+            blocks.push_back(std::make_unique_for_overwrite<char[]>(blockBytes));
+            std::memset(blocks.back().get(), 1, blockBytes);
+            if (block % 100 == 0)
+                staying.push_back(std::make_unique<char[]>(16));
+        }
+    }
+
+    std::vector<std::unique_ptr<char[]>> blocks;
+};
+
+TEST_F(NodeTest, WhatAGoneSceneFreedGoesBackToTheSystem) {
+#ifndef __GLIBC__
+    GTEST_SKIP() << "only the GNU C library is asked to give memory back";
+#else
+    std::vector<std::unique_ptr<char[]>> staying;
+    auto hoarding = std::make_unique<Scene>();
+    hoarding->add<Hoard>({}, staying);
+    director().replaceScene(std::move(hoarding));
+    step();
+    if (mallinfo2().uordblks < Hoard::blockCount * Hoard::blockBytes)
+        GTEST_SKIP() << "another allocator, such as a sanitizer's, holds the blocks";
+    const long held = residentKilobytes();
+    director().replaceScene(std::make_unique<Scene>());
+    step();
+    EXPECT_LT(residentKilobytes(), held - 20000);
+#endif
 }
 
 TEST_F(NodeTest, ScenesChangeAtTheNextFrameAndAPushedOverSceneWaits) {

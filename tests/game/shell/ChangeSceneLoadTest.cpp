@@ -1,10 +1,12 @@
 #include "game/shell/ChangeSceneLoad.h"
 
 #include "engine/draw/DrawList.h"
+#include "game/data/GlobalData.h"
 #include "game/data/ModeBaseData.h"
 #include "game/result/GameOverSence.h"
 #include "game/shell/DoorCurtain.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/SoundsOnHand.h"
 
 namespace nivaro {
 namespace {
@@ -88,6 +90,42 @@ TEST_F(ChangeSceneLoadTest, TheCurtainsHalvesMeetAsTheLogoAndPartAgain) {
     curtain.doorOpenAni();
     stepSeconds(0.5);
     EXPECT_FALSE(find<DoorCurtain>());
+}
+
+class ScreenSoundsTest : public GameTest {
+protected:
+    ScreenSoundsTest() {
+        options.makeAudioDevice = [this] {
+            auto device = std::make_unique<SoundsOnHand>();
+            sounds = device.get();
+            return device;
+        };
+        restart();
+    }
+
+    bool allNotesLoaded() const {
+        const std::string folder = GlobalData::getMusicPath();
+        return std::ranges::all_of(GlobalData::getInstance().noteSamples,
+                                   [&](const std::string& sample) { return sounds->loaded.contains(folder + sample); });
+    }
+
+    SoundsOnHand* sounds = nullptr;
+};
+
+TEST_F(ScreenSoundsTest, LeavingAGameUnloadsItsEffectsAndKeepsTheInstrumentsNotes) {
+    const std::set<std::string> effects = {"music/musicOther/merge.wav", "music/musicOther/move.wav"};
+    openGame(10047);
+    ASSERT_TRUE(allNotesLoaded());
+    EXPECT_TRUE(std::ranges::includes(sounds->loaded, effects));
+
+    openScreen(Screen::mainMenu);
+    stepSeconds(1);
+    for (const std::string& effect : effects)
+        EXPECT_FALSE(sounds->loaded.contains(effect)) << effect;
+    EXPECT_TRUE(allNotesLoaded());
+
+    openGame(10047);
+    EXPECT_TRUE(std::ranges::includes(sounds->loaded, effects)) << "the game loads them again";
 }
 
 } // namespace

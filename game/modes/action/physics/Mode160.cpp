@@ -181,22 +181,16 @@ void Mode160::infoData() {
 }
 
 void Mode160::createWithData(int number) {
-    const tagDataModeData160* row = DataConfig::getInstance().knifeLevels.find(number);
-    // Past the last level of the table the levels begin again at the first.
-    if (number != 0 && !row) {
-        number = 1;
-        row = DataConfig::getInstance().knifeLevels.find(number);
-        settings().setInt(levelKey, number);
-    }
     level = number;
     levelLabel->setText("LV:" + std::to_string(number));
     if (settings().getInt(passKey, 0) < number) {
         newGround = true;
         settings().setInt(passKey, number);
     }
-    if (number != 0)
+    if (number != 0) {
+        const tagDataModeData160* row = DataConfig::getInstance().knifeLevels.find(number);
         values = row ? row->level : KnifeLevel{};
-    else
+    } else
         values = tuningPanel ? tuningPanel->values : KnifeLevel::tuningStart();
 
     gameRoot->removeAllChildren();

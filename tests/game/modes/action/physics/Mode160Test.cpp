@@ -121,29 +121,5 @@ TEST_F(KnifeDisc, TheTuningPanelBuildsItsLevelAndClearingItAdvancesTheStoredOne)
     EXPECT_EQ(settings().getInt("MODE_160_PASS"), 2);
 }
 
-TEST_F(KnifeDisc, TheLevelAfterTheLastOfTheTableIsTheFirstAgain) {
-    // A level stored past the table, as the last level's clearing left it, opens as the first.
-    settings().setInt("MODE160_LEVEL", 64);
-    Mode160& game = openDisc();
-    EXPECT_EQ(game.levelLabel->text(), "LV:1");
-    EXPECT_GT(game.knivesInLevel, 0);
-    EXPECT_EQ(settings().getInt("MODE160_LEVEL"), 1);
-
-    // Clearing the last level goes on to the first.
-    settings().setInt("MODE160_LEVEL", 63);
-    game.createWithData(63);
-    EXPECT_EQ(game.levelLabel->text(), "LV:63");
-    tapPart(tune({{1, -9}}), Data160::applyTag);
-    throwKnife(game);
-    stepUntil([&] { return find<NextLayer160>() != nullptr; });
-    EXPECT_TRUE(findText("LEVEL 63"));
-    stepSeconds(1);
-    tapText("NEXT");
-    stepSeconds(0.5);
-    EXPECT_EQ(game.levelLabel->text(), "LV:1");
-    EXPECT_GT(game.knivesInLevel, 0) << "a level with knives to throw";
-    EXPECT_EQ(settings().getInt("MODE160_LEVEL"), 1);
-}
-
 } // namespace
 } // namespace nivaro

@@ -148,6 +148,7 @@ void MBSortingLayer::updateTime(float) {
 }
 
 void MBSortingLayer::gameOver() {
+    showClock();
     unscheduleUpdate();
     unschedule(&MBSortingLayer::updateTime);
     stopped = true;

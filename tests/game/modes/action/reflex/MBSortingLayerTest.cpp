@@ -55,6 +55,7 @@ TEST_F(ColourSorting, StopsAtTheEndOfTheClockWithoutAResultAndIsLeftThroughBack)
     stepSeconds(3);
     EXPECT_EQ(game.hits(), hits);
     EXPECT_EQ(texts(), shown) << "the clock keeps its last text";
+    EXPECT_THAT(shown, testing::Contains("00:00"));
     EXPECT_EQ(find<GameOverSence>(), nullptr);
 
     // Each press on Back asks again.

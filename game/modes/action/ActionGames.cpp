@@ -43,6 +43,7 @@
 #include "game/modes/action/reflex/Mode61.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/action/reflex/Mode70.h"
+#include "game/modes/action/reflex/Mode77.h"
 #include "game/modes/action/reflex/Mode80.h"
 #include "game/modes/action/reflex/Mode85.h"
 #include "game/modes/action/reflex/Mode93.h"
@@ -71,6 +72,7 @@ GameTable actionGames() {
         {10058, {makeMode<Mode61>}},
         {10059, {makeMode<Mode60>}},
         {10064, {makeMode<Mode70>}},
+        {10073, {makeMode<Mode77>}},
         {10075, {makeMode<Mode80>}},
         {10079, {makeMode<Mode85>}},
         {10084, {makeMode<Mode94>}},

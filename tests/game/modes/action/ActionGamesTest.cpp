@@ -410,6 +410,7 @@ const ActionGame games[] = {
     {.id = 10058, .points = 10},
     {.id = 10059, .lose = meetABox},
     {.id = 10064, .points = 10, .hasContinue = false},
+    {.id = 10073, .playsOnAtOnce = true},
     {.id = 10075, .lose = tapOffCentre},
     {.id = 10079, .points = 10, .lose = shootIntoANeedle},
     {.id = 10084, .hasContinue = false},

@@ -46,6 +46,7 @@
 #include "game/modes/action/reflex/Mode77.h"
 #include "game/modes/action/reflex/Mode80.h"
 #include "game/modes/action/reflex/Mode85.h"
+#include "game/modes/action/reflex/Mode92.h"
 #include "game/modes/action/reflex/Mode93.h"
 #include "game/modes/action/reflex/Mode94.h"
 #include "game/modes/action/reflex/Mode96.h"
@@ -102,6 +103,8 @@ GameTable actionGames() {
         {97953, {makeMode<Mode135>}},
         {97955, {makeMode<ModeFidgetSpinner136>}},
         {97960, {makeMode<EighthMainGame>}},
+        // Only the first of the two drains its time bar.
+        {300003, {makeMode<Mode92>, makeMode<Mode92>}},
         {300008, {makeMode<Mode113>}},
         {300009, {makeMode<Mode108>}},
         {300010, {makeMode<Mode111>}},

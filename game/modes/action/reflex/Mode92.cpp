@@ -35,9 +35,10 @@ constexpr Color flashTint{255, 130, 130};
 constexpr int flashTag = 101;
 constexpr float fallSpeed = 2400;
 constexpr float clothAway = 410;
-/// The burst of a finished burger: the colours, and the sizes at which they ring one inside the other.
+/// The burst of a finished burger: the colours, and the sizes at which they ring one inside the other, white at the
+/// heart.
 constexpr std::array<Color, 3> burstTints{Color{62, 150, 239}, colors::white, Color{231, 64, 78}};
-constexpr std::array<float, 3> burstScales{1.9f, 1.5f, 1.1f};
+constexpr std::array<float, 3> burstScales{1.9f, 0.9f, 1.4f};
 
 std::string inFolder(std::string_view name) {
     return std::string(folder) + std::string(name) + ".png";

@@ -1,6 +1,7 @@
 #include "game/modes/action/reflex/Mode92.h"
 
 #include "engine/draw/Progress.h"
+#include "game/modes/action/boards/TintedBurst.h"
 #include "tests/support/MixTest.h"
 
 #include <set>
@@ -102,6 +103,11 @@ TEST_F(Burger, ServingPausesTheBarAndTheNextOrderComesAfterTheBurgerIsGone) {
         tapRight(game);
     EXPECT_TRUE(game.isServing());
     const float held = game.time();
+    stepUntil([] { return find<TintedBurst>() != nullptr; });
+    std::vector<Color> bursts;
+    for (const TintedBurst* burst : findAll<TintedBurst>())
+        bursts.push_back(burst->child(TintedBurst::tintedTag)->color());
+    EXPECT_EQ(bursts, (std::vector<Color>{{62, 150, 239}, colors::white, {231, 64, 78}})) << "the top bun bursts";
     stepSeconds(0.4);
     EXPECT_EQ(game.time(), held) << "no drain while the burger is served";
     stepUntil([&] { return !game.isServing(); });

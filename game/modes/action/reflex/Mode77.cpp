@@ -123,6 +123,7 @@ void Mode77::buildBoard() {
 void Mode77::RealStart() {
     ActionMode::RealStart();
     // The monsters come without waiting for a touch.
+    gameRunCount();
     scheduleOnce("start", 0.1f, [this] { start(); });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
+#include "game/data/ModeBaseData.h"
 #include "game/modes/framework/ColorManage.h"
 #include "game/modes/framework/GameText.h"
 
@@ -137,6 +138,7 @@ void Mode77::createMonsters() {
     monster.setSize({cell - 15, cell - 15});
     if (colorManage->colorMode == 2)
         colorManage->getRandomTileColors(colorManage->colorNum);
+    ModeBaseData::GetInstance().addPicInModesToVector("image/universal/ball63", false);
     monster.add<Sprite>({.at = monster.size().centre(), .tag = monsterTag, .color = colorManage->currentTileColor},
                         "image/universal/ball63.png");
     const int direction = getRandomNumber(1, 5);

@@ -8,6 +8,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "game/audio/MusicManager.h"
+#include "game/data/ModeBaseData.h"
 #include "game/modes/action/boards/CountdownBoard.h"
 #include "game/modes/action/boards/TintedBurst.h"
 #include "game/modes/framework/GameText.h"
@@ -40,8 +41,11 @@ constexpr float clothAway = 410;
 constexpr std::array<Color, 3> burstTints{Color{62, 150, 239}, colors::white, Color{231, 64, 78}};
 constexpr std::array<float, 3> burstScales{1.9f, 0.9f, 1.4f};
 
+/// Noted, so that the pictures are let go when the player leaves the game.
 std::string inFolder(std::string_view name) {
-    return std::string(folder) + std::string(name) + ".png";
+    const std::string picture = std::string(folder) + std::string(name);
+    ModeBaseData::GetInstance().addPicInModesToVector(picture, false);
+    return picture + ".png";
 }
 
 std::string exportOf(int kind) {

@@ -178,6 +178,8 @@ void Mode77::CheckGameIsOver(Node& monster) {
 // Touches
 
 bool Mode77::onTouchBegan(const Touch&) {
+    // A finger that was down at a loss may never be lifted here.
+    swipeReady = true;
     if (!hintGone) {
         hintGone = true;
         helpFinger->dismiss();

@@ -20,13 +20,13 @@ void CountdownTileMode::Wbody() {
 }
 
 void CountdownTileMode::Timed() {
-    timeLeft = std::max(timeLeft - clockStep, 0.0f);
+    timeLeft.step(0);
     showTime();
     gameLogic();
 }
 
 void CountdownTileMode::gameLogic() {
-    if (timeLeft > 0)
+    if (!timeLeft.isOut())
         return;
     showCounters(false);
     addTimeOutText().run(act::blink(1.5f, 5));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/modes/framework/Countdown.h"
 #include "game/modes/framework/RaceClock.h"
 #include "game/modes/tilelane/SteppingTileMode.h"
 
@@ -9,7 +10,7 @@ namespace nivaro {
 class CountdownTileMode : public SteppingTileMode {
 public:
     /// Seconds left.
-    float time() const { return timeLeft; }
+    float time() const { return timeLeft.shown(); }
 
 protected:
     /// Seconds that a game starts with, and that it earns again and again.
@@ -17,16 +18,17 @@ protected:
 
     /// The clock loses `clockStep` seconds in each frame. A game without a `clockStyle` shows the time itself.
     CountdownTileMode(std::optional<RaceClock::Style> clockStyle, float clockStep)
-        : clockStyle(clockStyle), clockStep(clockStep) {}
+        : timeLeft({.start = timeBonus, .drain = clockStep, .pace = Countdown::Pace::perFrame}),
+          clockStyle(clockStyle) {}
 
     void Wbody() override;
     void onFinalLoss(Loss) override { showCounters(false); }
-    virtual void showTime() { clock->show(timeLeft); }
+    virtual void showTime() { clock->show(time()); }
     virtual void showCounters(bool shown) { clock->setVisible(shown); }
     /// The words that blink when the time has run out.
     virtual Node& addTimeOutText() = 0;
 
-    float timeLeft = timeBonus;
+    Countdown timeLeft;
     RaceClock* clock = nullptr;
 
 private:
@@ -35,7 +37,6 @@ private:
     void gameLogic();
 
     std::optional<RaceClock::Style> clockStyle;
-    float clockStep;
 };
 
 } // namespace nivaro

@@ -24,7 +24,7 @@ constexpr std::array<Session, 4> sessions{{
 Mode3::Mode3() : CountdownTileMode({}, frameTime) {}
 
 void Mode3::initBaseModeStruct() {
-    timeLeft = forSubMode(sessions, sessions.front()).seconds;
+    timeLeft.reset(forSubMode(sessions, sessions.front()).seconds);
     scoreBoardId = forSubMode(sessions).scoreBoard;
     olderBestKey = numbered("bestNumMode3_", modeID);
     board.scoreDisplay = ScoreDisplay::none;
@@ -39,7 +39,7 @@ void Mode3::Wbody() {
 }
 
 void Mode3::showTime() {
-    showClock((started ? "" : " ") + countdownText(timeLeft));
+    showClock((started ? "" : " ") + countdownText(time()));
 }
 
 Node& Mode3::addTimeOutText() {

@@ -113,8 +113,8 @@ void Mode6::LevelEnd() {
     ++level;
     totalTiles += tileCount;
     step.target += targetStep;
-    carriedTime = timeLeft;
-    timeLeft += timeBonus;
+    carriedTime = time();
+    timeLeft.add(timeBonus);
 }
 
 void Mode6::GameOver() {

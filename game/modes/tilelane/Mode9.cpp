@@ -57,7 +57,7 @@ void Mode9::countHit() {
 
 void Mode9::startLeg() {
     legTaps = 0;
-    timeLeft = timeBonus;
+    timeLeft.reset(timeBonus);
     progressBar->setScaleX(0);
     add<Label>({.at = winSize.at({0.5f, 0.8f}), .z = 9, .color = Color{0, 255, 0}}, "10\"", fonts::bold, 110)
         .run(act::sequence(pop::floatAway(0.6f, 60), act::removeSelf()));
@@ -65,7 +65,7 @@ void Mode9::startLeg() {
 
 void Mode9::showTime() {
     CountdownTileMode::showTime();
-    clock->setTextColor(clockColor(timeLeft / timeBonus));
+    clock->setTextColor(clockColor(time() / timeBonus));
 }
 
 Node& Mode9::addTimeOutText() {

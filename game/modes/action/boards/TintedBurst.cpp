@@ -10,9 +10,10 @@ TintedBurst::TintedBurst() : AnimatedLayout("action/boom/boom.csb") {
 void TintedBurst::burstAt(Vec2 at, Color color) {
     setPosition(at);
     setVisible(true);
+    // Playing puts every part back in its rest pose, colour included.
+    play(0, Looping::Once);
     if (Node* tinted = child(tintedTag))
         tinted->setColor(color);
-    play(0, Looping::Once);
 }
 
 } // namespace nivaro

@@ -26,8 +26,9 @@ def board_size(level):
 
 
 def pairs_on(size, draw):
-    """More pairs on larger boards: 4 or 5 on the smallest, about one more a size."""
-    return size - 1 + draw.randint(0, 1) + (size >= 9) * draw.randint(0, 1)
+    """More pairs on larger boards: 4 or 5 on the smallest, about one more a size, and more again on the largest,
+    whose long winding paths would leave too many ways to go wrong."""
+    return size - 1 + draw.randint(0, 1) + (size >= 9) * draw.randint(1, 2) + (size >= 10)
 
 
 def score_of(size):

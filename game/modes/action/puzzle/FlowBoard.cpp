@@ -232,25 +232,28 @@ void FlowBoard::updateState() {
 }
 
 void FlowBoard::settle() {
-    for (auto& [colour, cells] : lines) {
-        // A crossed path keeps what lies before the crossing; the cells after it, and its end ball, go free.
-        const auto crossed = std::ranges::find_if(
-            cells.begin() + 1, cells.end(), [&](Cell cell) { return !at(cell).isBall && at(cell).lineType != colour; });
-        for (auto freed = crossed; freed != cells.end(); ++freed) {
-            Square& gone = square(*freed);
-            if (gone.lineType == noColour || gone.isBall) {
-                gone.fixedType = gone.isBall ? gone.ballType : noColour;
-                setChooseLayerState(*freed, false);
+    for (auto& [colour, cells] : lines)
+        for (auto cell = cells.end(); cell != cells.begin();) {
+            --cell;
+            Square& settled = square(*cell);
+            if (settled.isBall) {
+                if (settled.lineType != settled.ballType) {
+                    setChooseLayerState(*cell, false);
+                    cell = cells.erase(cell);
+                }
+                settled.lineType = settled.fixedType = settled.ballType;
+            } else if (settled.lineType == colour) {
+                settled.fixedType = colour;
+            } else {
+                // Behind a crossing: free again, or the dragged path's now.
+                if (settled.lineType == noColour) {
+                    settled.fixedType = noColour;
+                    setChooseLayerState(*cell, false);
+                }
+                cell = cells.erase(cell);
             }
         }
-        cells.erase(crossed, cells.end());
-        for (const Cell cell : cells) {
-            Square& kept = square(cell);
-            if (kept.isBall)
-                kept.lineType = kept.ballType;
-            kept.fixedType = kept.lineType;
-        }
-    }
+    std::erase_if(lines, [](const auto& path) { return path.second.empty(); });
 }
 
 FlowBoard::End FlowBoard::endFunc() {
@@ -295,13 +298,13 @@ bool FlowBoard::checkIsWin() const {
 
 namespace {
 
-/// Depth first, always extending the pair with the fewest ways on, and giving up on a board where a free cell can no
-/// longer be reached or a pair can no longer meet.
+/// Depth first, each pair growing from both of its balls until the two ends meet, always at the end with the fewest
+/// ways on; it gives up on a board where a free cell can no longer be filled or a pair can no longer meet.
 class Solver {
 public:
     Solver(int side, const FlowBoard::Paths& balls, int budget) : side(side), owner(side * side, -1), budget(budget) {
         for (const auto& [colour, ends] : balls) {
-            pairs.push_back({colour, {ends[0]}, ends[1]});
+            pairs.push_back({colour, {{{ends[0]}, {ends[1]}}}});
             owner[at(ends[0])] = owner[at(ends[1])] = colour;
         }
     }
@@ -310,27 +313,39 @@ public:
         if (!search())
             return std::nullopt;
         FlowBoard::Paths solution;
-        for (const Pair& pair : pairs)
-            solution[pair.colour] = pair.path;
+        for (const Pair& pair : pairs) {
+            std::vector<Cell>& path = solution[pair.colour] = pair.ends[0];
+            path.insert(path.end(), pair.ends[1].rbegin(), pair.ends[1].rend());
+        }
         return solution;
     }
 
 private:
     struct Pair {
         int colour;
-        std::vector<Cell> path;
-        Cell target;
+        /// Grown from the first ball and from the second.
+        std::array<std::vector<Cell>, 2> ends;
         bool done = false;
+
+        Cell head(int end) const { return ends[end].back(); }
     };
 
     int at(Cell cell) const { return cell.col * side + cell.row; }
     bool inside(Cell cell) const { return cell.col >= 0 && cell.row >= 0 && cell.col < side && cell.row < side; }
+    int freeBeside(Cell cell) const {
+        int free = 0;
+        for (const Cell step : sides)
+            if (const Cell next = offset(cell, step); inside(next) && owner[at(next)] < 0)
+                ++free;
+        return free;
+    }
 
-    std::vector<Cell> movesOf(const Pair& pair) const {
+    /// The free cells beside one end, and the other end when it is beside it, which joins the pair.
+    std::vector<Cell> movesOf(const Pair& pair, int end) const {
         std::vector<Cell> moves;
         for (const Cell step : sides) {
-            const Cell next = offset(pair.path.back(), step);
-            if (inside(next) && (owner[at(next)] < 0 || next == pair.target))
+            const Cell next = offset(pair.head(end), step);
+            if (inside(next) && (owner[at(next)] < 0 || next == pair.head(1 - end)))
                 moves.push_back(next);
         }
         return moves;
@@ -341,9 +356,9 @@ private:
         std::vector<int> endsBeside(owner.size(), 0);
         for (const Pair& pair : pairs)
             if (!pair.done)
-                for (const Cell end : {pair.path.back(), pair.target})
+                for (const int end : {0, 1})
                     for (const Cell step : sides)
-                        if (const Cell next = offset(end, step); inside(next))
+                        if (const Cell next = offset(pair.head(end), step); inside(next))
                             ++endsBeside[at(next)];
         std::vector<int> region(owner.size(), -1);
         int regions = 0;
@@ -356,42 +371,35 @@ private:
                 while (!stack.empty()) {
                     const Cell cell = stack.back();
                     stack.pop_back();
-                    int ways = 0;
-                    for (const Cell step : sides) {
-                        const Cell next = offset(cell, step);
-                        if (!inside(next))
-                            continue;
-                        if (owner[at(next)] < 0) {
-                            ++ways;
-                            if (region[at(next)] < 0) {
-                                region[at(next)] = regions;
-                                stack.push_back(next);
-                            }
+                    for (const Cell step : sides)
+                        if (const Cell next = offset(cell, step);
+                            inside(next) && owner[at(next)] < 0 && region[at(next)] < 0) {
+                            region[at(next)] = regions;
+                            stack.push_back(next);
                         }
-                    }
-                    if (ways + endsBeside[at(cell)] < 2)
+                    if (freeBeside(cell) + endsBeside[at(cell)] < 2)
                         return false;
                 }
                 ++regions;
             }
         // Each open pair must meet through one free region or side by side, and each region needs a pair through it.
         std::vector<bool> served(static_cast<std::size_t>(regions), false);
+        const auto regionsBeside = [&](Cell cell) {
+            std::vector<int> found;
+            for (const Cell step : sides)
+                if (const Cell next = offset(cell, step); inside(next) && owner[at(next)] < 0)
+                    found.push_back(region[at(next)]);
+            return found;
+        };
         for (const Pair& pair : pairs) {
             if (pair.done)
                 continue;
-            const auto besides = [&](Cell cell) {
-                std::vector<int> found;
-                for (const Cell step : sides)
-                    if (const Cell next = offset(cell, step); inside(next) && owner[at(next)] < 0)
-                        found.push_back(region[at(next)]);
-                return found;
-            };
-            const Cell head = pair.path.back();
-            const bool adjacent = std::abs(head.col - pair.target.col) + std::abs(head.row - pair.target.row) == 1;
-            bool meets = adjacent;
-            const std::vector<int> fromTarget = besides(pair.target);
-            for (const int shared : besides(head))
-                if (std::ranges::find(fromTarget, shared) != fromTarget.end()) {
+            const Cell a = pair.head(0);
+            const Cell b = pair.head(1);
+            bool meets = std::abs(a.col - b.col) + std::abs(a.row - b.row) == 1;
+            const std::vector<int> nearB = regionsBeside(b);
+            for (const int shared : regionsBeside(a))
+                if (std::ranges::find(nearB, shared) != nearB.end()) {
                     meets = true;
                     served[static_cast<std::size_t>(shared)] = true;
                 }
@@ -405,31 +413,43 @@ private:
         if (--budget < 0)
             return false;
         Pair* chosen = nullptr;
+        int chosenEnd = 0;
         std::vector<Cell> chosenMoves;
         for (Pair& pair : pairs) {
             if (pair.done)
                 continue;
-            std::vector<Cell> moves = movesOf(pair);
-            if (moves.empty())
-                return false;
-            if (!chosen || moves.size() < chosenMoves.size()) {
-                chosen = &pair;
-                chosenMoves = std::move(moves);
+            for (const int end : {0, 1}) {
+                std::vector<Cell> moves = movesOf(pair, end);
+                if (moves.empty())
+                    return false;
+                if (!chosen || moves.size() < chosenMoves.size()) {
+                    chosen = &pair;
+                    chosenEnd = end;
+                    chosenMoves = std::move(moves);
+                }
             }
         }
         if (!chosen)
             return std::ranges::all_of(owner, [](int colour) { return colour >= 0; });
+        // Into the tightest corner first: the other end, then the free cell with the fewest free cells beside it.
+        const Cell other = chosen->head(1 - chosenEnd);
+        std::ranges::stable_sort(chosenMoves, {}, [&](Cell cell) { return cell == other ? -1 : freeBeside(cell); });
         for (const Cell next : chosenMoves) {
-            const bool joins = next == chosen->target;
-            chosen->path.push_back(next);
-            owner[at(next)] = chosen->colour;
-            chosen->done = joins;
+            const bool joins = next == other;
+            if (joins)
+                chosen->done = true;
+            else {
+                chosen->ends[chosenEnd].push_back(next);
+                owner[at(next)] = chosen->colour;
+            }
             if (stillPossible() && search())
                 return true;
-            chosen->done = false;
-            if (!joins)
+            if (joins)
+                chosen->done = false;
+            else {
                 owner[at(next)] = -1;
-            chosen->path.pop_back();
+                chosen->ends[chosenEnd].pop_back();
+            }
         }
         return false;
     }

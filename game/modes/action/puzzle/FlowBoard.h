@@ -83,7 +83,7 @@ public:
     bool checkIsWin() const;
 
     /// Paths that cover the board and join every pair, found within `budget` steps of search.
-    std::optional<Paths> solve(int budget = 200000) const;
+    std::optional<Paths> solve(int budget = 60000) const;
 
 private:
     int index(Cell cell) const { return cell.col * side_ + cell.row; }

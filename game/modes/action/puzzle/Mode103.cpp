@@ -196,7 +196,7 @@ void Mode103::initChessDataByID() {
     const float barGap = winSize.height == 1024 ? 15 : 30;
     createProcessBar({winSize.width / 2, boardBottom + static_cast<float>(side) * cellSize + barGap});
     updataProcessBar();
-    plan.reset();
+    planned = false;
 }
 
 void Mode103::addCell(Cell cell) {
@@ -454,8 +454,10 @@ void Mode103::onSucessEnd() {
 Move Mode103::moveOnBoard() const {
     if (!isTouchEnabled() || halted || changing || backButton->isAsking())
         return {};
-    if (!plan || plannedId != currentId)
-        plan = rules->solve(), plannedId = currentId;
+    if (!planned) {
+        plan = rules->solve();
+        planned = true;
+    }
     if (!plan)
         return {};
     const int dragged = rules->curType();

@@ -111,9 +111,9 @@ private:
     Node* finger = nullptr;
     BackButton* backButton = nullptr;
     Handle<Node> timeOutBanner;
-    /// The bot's way through the board on show.
+    /// The bot's way through the board on show, looked for once a board; none where the search gave up.
     mutable std::optional<FlowBoard::Paths> plan;
-    mutable int plannedId = 0;
+    mutable bool planned = false;
 };
 
 } // namespace nivaro

@@ -44,8 +44,10 @@
 #include "game/modes/action/reflex/Mode61.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/action/reflex/Mode70.h"
+#include "game/modes/action/reflex/Mode77.h"
 #include "game/modes/action/reflex/Mode80.h"
 #include "game/modes/action/reflex/Mode85.h"
+#include "game/modes/action/reflex/Mode92.h"
 #include "game/modes/action/reflex/Mode93.h"
 #include "game/modes/action/reflex/Mode94.h"
 #include "game/modes/action/reflex/Mode96.h"
@@ -72,6 +74,7 @@ GameTable actionGames() {
         {10058, {makeMode<Mode61>}},
         {10059, {makeMode<Mode60>}},
         {10064, {makeMode<Mode70>}},
+        {10073, {makeMode<Mode77>}},
         {10075, {makeMode<Mode80>}},
         {10079, {makeMode<Mode85>}},
         {10084, {makeMode<Mode94>}},
@@ -102,6 +105,8 @@ GameTable actionGames() {
         {97953, {makeMode<Mode135>}},
         {97955, {makeMode<ModeFidgetSpinner136>}},
         {97960, {makeMode<EighthMainGame>}},
+        // Only the first of the two drains its time bar.
+        {300003, {makeMode<Mode92>, makeMode<Mode92>}},
         {300006, {makeMode<Mode103>, makeMode<Mode103>}},
         {300008, {makeMode<Mode113>}},
         {300009, {makeMode<Mode108>}},

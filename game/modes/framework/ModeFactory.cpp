@@ -50,7 +50,9 @@ std::vector<GameListing> listGames() {
     std::vector<GameListing> listing;
     for (const GameEntry& game : allGames()) {
         const MODE_DATA_STRUCT* entry = ModeConfig::GetInstance().getdataByID(game.gameID);
-        listing.push_back({game.gameID, entry ? std::max(entry->record->subModeCount, 1) : 1});
+        // A game without a row in the mode table has a sub-mode for each class of its entry.
+        const int subModes = entry ? entry->record->subModeCount : static_cast<int>(game.classes.size());
+        listing.push_back({game.gameID, std::max(subModes, 1)});
     }
     std::ranges::sort(listing, {}, &GameListing::gameID);
     return listing;

@@ -13,6 +13,8 @@ std::unique_ptr<ModeBase> makeMode() {
 /// that place leaves the others without a game.
 struct GameEntry {
     int gameID = 0;
+    /// One for each sub-mode from 1; the last serves the sub-modes beyond. A game that has no row in the mode table
+    /// has as many sub-modes as classes.
     std::vector<ModeBase::Maker> classes;
 
     ModeBase::Maker classFor(int modeID) const;

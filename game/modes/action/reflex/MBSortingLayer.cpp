@@ -6,6 +6,7 @@
 #include "engine/ui/ImageView.h"
 #include "game/audio/MusicManager.h"
 #include "game/modes/action/boards/BackButton.h"
+#include "game/modes/action/boards/CountdownBoard.h"
 
 #include <fmt/core.h>
 
@@ -46,6 +47,9 @@ void MBSortingLayer::Wbody() {
         addItem(k <= 5 ? std::optional(queuePlace(k)) : std::nullopt);
     addChoosePic(1);
     addChoosePic(2);
+    clock = &add<CountdownBoard>({}, Countdown::Rules{.start = seconds, .drain = 1});
+    clock->onShow = [this](const Countdown&) { showClock(); };
+    clock->onOut = [this] { gameOver(); };
     showClock();
     add<BackButton>({.at = {20, scoreBg->y()}}, BackButton::Ask{.onPress = true,
                                                                 .clicks = false,
@@ -126,31 +130,19 @@ void MBSortingLayer::start() {
     if (started)
         return;
     started = true;
-    scheduleUpdate();
-    schedule(&MBSortingLayer::updateTime, 1);
-}
-
-void MBSortingLayer::update(float) {
-    showClock();
+    // The clock goes by whole seconds.
+    clock->run(1);
 }
 
 void MBSortingLayer::showClock() {
-    const int left = static_cast<int>(remainingTime);
+    const int left = static_cast<int>(clock->remaining());
     scoreLabel->setText(fmt::format("{:02d}:{:02d}", left / 60, left % 60));
     // The clock is wider than a score, and gives way to the edge of the window.
     scoreLabel->setX(winSize.width - std::max(clockInset, scoreLabel->width() / 2));
 }
 
-void MBSortingLayer::updateTime(float) {
-    remainingTime -= 1;
-    if (remainingTime <= 0)
-        gameOver();
-}
-
 void MBSortingLayer::gameOver() {
     showClock();
-    unscheduleUpdate();
-    unschedule(&MBSortingLayer::updateTime);
     stopped = true;
     for (ImageView* button : buttons)
         button->setTouchEnabled(false);

@@ -6,6 +6,7 @@
 
 namespace nivaro {
 
+class CountdownBoard;
 class ImageView;
 
 /// A column of coloured chips queues in the middle; tap the side button of the front chip's colour to send it in.
@@ -27,8 +28,6 @@ private:
     void addChoosePic(int number);
     void press(const ImageView& button);
     void start();
-    void update(float seconds) override;
-    void updateTime(float);
     void gameOver();
     void backToModeSelect();
     void cancleBack() {}
@@ -44,8 +43,7 @@ private:
     int itemsMade = 0;
     bool started = false;
     bool stopped = false;
-    /// Seconds.
-    float remainingTime = seconds;
+    CountdownBoard* clock = nullptr;
 };
 
 } // namespace nivaro

@@ -7,6 +7,7 @@
 #include "game/audio/MusicManager.h"
 #include "game/data/ModeBaseData.h"
 #include "game/modes/action/boards/BackButton.h"
+#include "game/modes/action/boards/CountdownBoard.h"
 #include "game/modes/framework/ColorManage.h"
 #include "game/modes/framework/DiamondCreate.h"
 #include "game/modes/framework/GameText.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr const char* tileSheet = "image/spriteFrame/xuejian_yuansu01.plist";
 /// Between tiles and around them.
 constexpr float gap = 1;
-constexpr float playSeconds = 60;
+constexpr float minute = 60;
 constexpr Color bandColor{237, 153, 91};
 constexpr float bandBottom = 120;
 constexpr float clockSize = 45;
@@ -131,6 +132,16 @@ void Mode70::buildBoard() {
                               {"请找到不同的颜色", 38});
     scoreLabel->setFontSize(clockSize);
     scoreLabel->setText(" 60:00\"");
+    clock = &add<CountdownBoard>({}, Countdown::Rules{.start = minute, .drain = 1});
+    clock->onShow = [this](const Countdown& time) {
+        if (!time.isOut())
+            scoreLabel->setText(fmt::format("{:.2f}\"", time.remaining()));
+    };
+    clock->onOut = [this] {
+        scoreLabel->setText(" 00:00");
+        musicManager->overSound();
+        endTime();
+    };
     whileUnderWay(&Mode70::updateTime);
 }
 
@@ -138,7 +149,7 @@ void Mode70::addBackButton() {
     backButton = &add<BackButton>(
         {.at = {10, winSize.height - 56}, .z = 9, .color = Color{60, 60, 60}, .opacity = 153},
         BackButton::Ask{// Once the time is out the result is on its way, and the clock must not be started again.
-                        .mayAsk = [this] { return timeLeft > 0; },
+                        .mayAsk = [this] { return !clock->isOut(); },
                         .onceAtATime = true,
                         .onAsk = [this] { pauseRun(); },
                         .tip = localized("Back to Main Page?", "返回主界面？"),
@@ -171,17 +182,7 @@ bool Mode70::onTouchBegan(const Touch& touch) {
 }
 
 void Mode70::updateTime(float seconds) {
-    timeLeft -= seconds;
-    if (timeLeft > 0)
-        return showTime();
-    timeLeft = 0;
-    scoreLabel->setText(" 00:00");
-    musicManager->overSound();
-    endTime();
-}
-
-void Mode70::showTime() {
-    scoreLabel->setText(fmt::format("{:.2f}\"", timeLeft));
+    clock->step(seconds);
 }
 
 void Mode70::endTime() {
@@ -199,7 +200,7 @@ int Mode70::earnedDiamonds() const {
 }
 
 Move Mode70::moveOnBoard() const {
-    if (!isTouchEnabled() || timeLeft <= 0)
+    if (!isTouchEnabled() || clock->isOut())
         return {};
     return Move{{board->toWorld(board->oddTileCentre())}};
 }

@@ -7,6 +7,7 @@ namespace nivaro {
 
 class BackButton;
 class ColorLayer;
+class CountdownBoard;
 
 /// A square of tiles of one colour, one of them a shade darker.
 class Box70 final : public Node {
@@ -47,13 +48,11 @@ class Mode70 final : public ActionMode {
     void rushScore() { ++score; }
     void updateTime(float seconds);
     void endTime();
-    void showTime();
 
     Box70* board = nullptr;
     BackButton* backButton = nullptr;
     Label* hintLabel = nullptr;
-    /// Seconds.
-    float timeLeft = 60;
+    CountdownBoard* clock = nullptr;
 };
 
 } // namespace nivaro

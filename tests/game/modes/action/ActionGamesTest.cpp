@@ -35,6 +35,7 @@
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/action/reflex/Mode80.h"
 #include "game/modes/action/reflex/Mode85.h"
+#include "game/modes/action/reflex/Mode92.h"
 #include "game/modes/action/reflex/Mode96.h"
 #include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/GestureHint.h"
@@ -88,6 +89,15 @@ void missBelow(MixTest& bot, const ModeBase& game) {
     bot.stepSeconds(0.5);
     const bool isLow = field.lowestDue()->centre().y < field.grid.area.height / 2;
     bot.tap(field.parent().toWorld({240, isLow ? field.grid.area.height - 8 : 8}));
+}
+
+/// Takes the wrong ingredient until the time bar is empty, which is the only way to lose where it does not drain.
+void takeTheWrongIngredient(MixTest& bot, const ModeBase& game) {
+    const auto& burgers = dynamic_cast<const Mode92&>(game);
+    while (burgers.time() > 0) {
+        bot.stepUntil([&] { return !burgers.wrongMove().points.empty(); });
+        bot.tap(burgers.wrongMove().points.at(0));
+    }
 }
 
 /// Speaks and never shouts, so the runner runs off the end of its block.
@@ -410,6 +420,7 @@ const ActionGame games[] = {
     {.id = 10058, .points = 10},
     {.id = 10059, .lose = meetABox},
     {.id = 10064, .points = 10, .hasContinue = false},
+    {.id = 10073, .playsOnAtOnce = true},
     {.id = 10075, .lose = tapOffCentre},
     {.id = 10079, .points = 10, .lose = shootIntoANeedle},
     {.id = 10084, .hasContinue = false},
@@ -440,6 +451,7 @@ const ActionGame games[] = {
     {.id = 97953, .points = 10, .lose = steerToALoss<Mode135, 1200>, .hasContinue = false},
     {.id = 97955, .points = 10, .hasContinue = false},
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
+    {.id = 300003, .points = 20, .lose = takeTheWrongIngredient, .hasContinue = false},
     {.id = 300006, .playsOnAtOnce = true},
     {.id = 300008, .lose = shootStraightUp, .scoringSeconds = 180, .pointsAfterContinue = 3},
     {.id = 300009, .lose = diveIntoAGap},
@@ -576,8 +588,8 @@ TEST_P(ActionGameHelp, ShowsAboveTheHintsOnATablet) {
 
 INSTANTIATE_TEST_SUITE_P(, ActionGameHelp,
                          testing::Values(10087, 10094, 10104, 10111, 10112, 10113, 10114, 10115, 10116, 97900, 97950,
-                                         97953, 97955, 300008, 300019, 300020, 300025, 300026, 300027, 300028, 300029,
-                                         300030, 300031, 300032, 300033),
+                                         97953, 97955, 300003, 300008, 300019, 300020, 300025, 300026, 300027, 300028,
+                                         300029, 300030, 300031, 300032, 300033),
                          [](const auto& row) { return std::to_string(row.param); });
 
 } // namespace

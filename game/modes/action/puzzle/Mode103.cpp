@@ -10,6 +10,7 @@
 #include "game/audio/MusicManager.h"
 #include "game/data/Mode103Json.h"
 #include "game/modes/action/boards/BackButton.h"
+#include "game/modes/action/boards/CountdownBoard.h"
 #include "game/modes/action/boards/FingerHint.h"
 #include "game/modes/framework/ColorManage.h"
 #include "game/modes/framework/DiamondCreate.h"
@@ -57,7 +58,8 @@ constexpr float connectorShare = 0.4f;
 constexpr float ballShare = 0.7f;
 constexpr int capBottomTag = 101;
 constexpr int capTopTag = 102;
-constexpr float warnAt = 20;
+constexpr float lowShare = 20;
+constexpr const char* barPicture = "image/ModeFlow103/flowBanner.png";
 constexpr float winPause = 0.5f;
 constexpr float blinkSeconds = 1;
 constexpr int timeOutBannerTag = 1001;
@@ -101,6 +103,7 @@ void Mode103::initBaseModeStruct() {
     if (modeID == 1)
         scoreBoardId = "com.quillmere.NV4_Mode103_1";
     firstTouchOnlyResumes = false;
+    // The bar steps with the run, so that whatever holds the run still holds the bar too.
     whileUnderWay(&Mode103::countDown);
 }
 
@@ -117,6 +120,7 @@ void Mode103::buildBoard() {
     score = settings().getInt(scoreKey, 0);
     levelNumber = ladder.storedLevel();
     boardBottom = winSize.height == 1024 ? 110 : 250;
+    addClock();
     initChessDataByID();
     addButtons();
     scoreLabel->setNumber(score);
@@ -168,7 +172,6 @@ int Mode103::nextLevelId() {
 }
 
 void Mode103::initChessDataByID() {
-    timeWarned = false;
     boardLayer->removeAllChildren();
     cellNodes.clear();
     currentId = nextLevelId();
@@ -187,7 +190,6 @@ void Mode103::initChessDataByID() {
     cellSize = winSize.width / static_cast<float>(side);
     boardLeft = (winSize.width - static_cast<float>(side) * cellSize) / 2;
     limitSeconds = static_cast<float>(level.limit);
-    barLeft = 100;
     cellNodes.resize(static_cast<std::size_t>(side * side));
     for (int col = 0; col < side; ++col)
         for (int row = 0; row < side; ++row)
@@ -195,7 +197,9 @@ void Mode103::initChessDataByID() {
     addGrid();
     const float barGap = winSize.height == 1024 ? 15 : 30;
     createProcessBar({winSize.width / 2, boardBottom + static_cast<float>(side) * cellSize + barGap});
-    updataProcessBar();
+    clock->setDrain(100 / limitSeconds);
+    clock->rearmLowWarning();
+    clock->reset(100);
     planned = false;
 }
 
@@ -233,6 +237,10 @@ void Mode103::addGrid() {
         boardLayer->add<ColorLayer>({.at = corner + Vec2{along - line / 2, 0}, .z = 0, .opacity = lineOpacity},
                                     colors::white, Size{line, span});
     }
+}
+
+float Mode103::timeLeft() const {
+    return clock->remaining();
 }
 
 Vec2 Mode103::onBoard(Cell cell) const {
@@ -342,27 +350,25 @@ void Mode103::fengerShow(Vec2 at, std::optional<Cell> under) {
 // The bar and the end of time
 
 void Mode103::createProcessBar(Vec2 at) {
-    boardLayer->add<Sprite>({.at = at, .opacity = 20}, "image/ModeFlow103/flowBanner.png");
-    bar = &boardLayer->add<BarProgress>({.at = at, .color = barColour}, "image/ModeFlow103/flowBanner.png");
-    bar->setMidpoint({0, 0.5f});
-    bar->setChangeRate({1, 0});
+    boardLayer->add<Sprite>({.at = at, .opacity = 20}, barPicture);
+    bar = &addTimeBar(*boardLayer, barPicture, at);
+    bar->setColor(barColour);
 }
 
-void Mode103::updataProcessBar() {
-    barLeft = std::min(barLeft, 100.0f);
-    bar->setPercentage(std::clamp(barLeft, 0.0f, 100.0f));
+void Mode103::addClock() {
+    // A percent of the bar, drained at the pace of each board's limit.
+    clock = &add<CountdownBoard>(
+        {}, Countdown::Rules{
+                .start = 100, .drain = 0, .full = 100, .check = Countdown::Check::beforeDrain, .lowAt = lowShare});
+    clock->onShow = [this](const Countdown& time) { showPercentage(*bar, time); };
+    clock->onLow = [this] { bar->run(act::tintTo(0.3f, colors::red)); };
+    clock->onOut = [this] { timeOut(); };
 }
 
 void Mode103::countDown(float seconds) {
-    if (barLeft <= 0)
-        return timeOut();
-    barLeft -= seconds * 100 / limitSeconds;
-    logDebug("_cur : {}", barLeft);
-    updataProcessBar();
-    if (!timeWarned && barLeft <= warnAt) {
-        timeWarned = true;
-        bar->run(act::tintTo(0.3f, colors::red));
-    }
+    if (clock->remaining() > 0)
+        logDebug("_cur : {}", clock->remaining() - seconds * 100 / limitSeconds);
+    clock->step(seconds);
 }
 
 void Mode103::timeOut() {
@@ -394,8 +400,7 @@ void Mode103::funcOK() {
     shieldTouches(false);
     bar->stopAllActions();
     bar->setColor(barColour);
-    barLeft = 100;
-    updataProcessBar();
+    clock->reset(100);
     halted = false;
     resumeRun();
 }

@@ -11,6 +11,7 @@ namespace nivaro {
 
 class BackButton;
 class BarProgress;
+class CountdownBoard;
 class Label;
 struct structMode103Data;
 
@@ -36,7 +37,7 @@ public:
     int level() const { return levelNumber; }
     int levelId() const { return currentId; }
     /// Percent of the bar that is left.
-    float timeLeft() const { return barLeft; }
+    float timeLeft() const;
     float timeLimit() const { return limitSeconds; }
     /// The middle of a cell in the window.
     Vec2 cellCentre(FlowBoard::Cell cell) const;
@@ -76,7 +77,7 @@ private:
 
     // The bar and the end of time
     void createProcessBar(Vec2 at);
-    void updataProcessBar();
+    void addClock();
     void countDown(float seconds);
     void timeOut();
     void funcOK() override;
@@ -99,8 +100,6 @@ private:
     int levelNumber = 1;
     int currentId = 0;
     float limitSeconds = 0;
-    float barLeft = 100;
-    bool timeWarned = false;
     bool changing = false;
     float boardBottom = 0;
     float cellSize = 0;
@@ -108,6 +107,7 @@ private:
     std::optional<int> activeTouch;
     Node* boardLayer = nullptr;
     BarProgress* bar = nullptr;
+    CountdownBoard* clock = nullptr;
     Node* finger = nullptr;
     BackButton* backButton = nullptr;
     Handle<Node> timeOutBanner;

@@ -10,4 +10,4 @@ picture(
     ring(64, 64, 40, "#D8D8D8", 6),
     circle(64, 64, 22, "#EEEEEE"),
 )
-picture("image/ModeFlow103/flowBanner.png", 560, 26, rect(0, 0, 560, 26, PAPER, r=13))
+picture("image/ModeFlow103/flowBanner.png", 560, 12, rect(0, 0, 560, 12, PAPER, r=6))

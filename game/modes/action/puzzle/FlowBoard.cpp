@@ -1,11 +1,22 @@
 #include "game/modes/action/puzzle/FlowBoard.h"
 
+#include "engine/core/Random.h"
+
 #include <algorithm>
 
 namespace nivaro {
 namespace {
 
 using Cell = FlowBoard::Cell;
+
+constexpr int batchSize = 6;
+constexpr int levelsPerWindow = 6;
+constexpr int windowSpan = 30;
+constexpr int lastId = 199;
+constexpr std::pair<int, int> lastWindow{160, 199};
+constexpr int smallBoardsUpTo = 19;
+constexpr std::pair<int, int> smallBoards{1, 20};
+constexpr std::pair<int, int> largerBoards{1, 39};
 
 /// The order in which a path's end looks for its partner: above, below, left, right.
 constexpr std::array<Cell, 4> sides{{{0, 1}, {0, -1}, {-1, 0}, {1, 0}}};
@@ -467,6 +478,33 @@ std::optional<FlowBoard::Paths> FlowBoard::solve(int budget) const {
         if (ends.size() != 2)
             return std::nullopt;
     return Solver(side_, balls, budget).solve();
+}
+
+// Which board comes next
+
+std::pair<int, int> FlowLevels::window(int level) {
+    const int block = level / levelsPerWindow;
+    if (windowSpan * (block + 1) > lastId + 1)
+        return lastWindow;
+    return {windowSpan * block + 1, windowSpan * block + windowSpan - 1};
+}
+
+std::pair<int, int> FlowLevels::randomWindow(int score) {
+    return score <= smallBoardsUpTo ? smallBoards : largerBoards;
+}
+
+std::vector<int> FlowLevels::drawBatch(int level) {
+    const auto [first, last] = window(level);
+    std::vector<int> left;
+    for (int id = first; id <= last; ++id)
+        left.push_back(id);
+    std::vector<int> batch;
+    while (std::ssize(batch) < batchSize && !left.empty()) {
+        const auto drawn = left.begin() + randomInt(0, static_cast<int>(left.size()) - 1);
+        batch.push_back(*drawn);
+        left.erase(drawn);
+    }
+    return batch;
 }
 
 } // namespace nivaro

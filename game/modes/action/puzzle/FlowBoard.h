@@ -4,6 +4,7 @@
 #include <compare>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace nivaro {
@@ -103,6 +104,17 @@ private:
     Paths balls;
     Paths lines;
     int dragged = noColour;
+};
+
+/// Which board comes next: in order of levels, six at a time drawn from a window that moves up every six levels, or
+/// in sub-mode 2 at random among the small boards while the score is low.
+struct FlowLevels {
+    /// The first and last ids, both drawn, of the batch that begins at `level`.
+    static std::pair<int, int> window(int level);
+    /// Of the random boards.
+    static std::pair<int, int> randomWindow(int score);
+    /// Six different ids of the window, in the order drawn.
+    static std::vector<int> drawBatch(int level);
 };
 
 } // namespace nivaro

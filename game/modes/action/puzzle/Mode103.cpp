@@ -26,14 +26,6 @@ namespace {
 using Cell = FlowBoard::Cell;
 
 constexpr int randomSubMode = 2;
-constexpr int batchSize = 6;
-constexpr int levelsPerWindow = 6;
-constexpr int windowSpan = 30;
-constexpr int lastId = 199;
-constexpr std::pair<int, int> lastWindow{160, 199};
-constexpr int smallBoardsUpTo = 19;
-constexpr std::pair<int, int> smallBoards{1, 20};
-constexpr std::pair<int, int> largerBoards{1, 39};
 
 constexpr std::array<Color, 14> colourTable{{{254, 63, 187},
                                              {160, 248, 21},
@@ -69,33 +61,6 @@ Color getColorByType(int type) {
 }
 
 } // namespace
-
-// Which board comes next
-
-std::pair<int, int> FlowLevels::window(int level) {
-    const int block = level / levelsPerWindow;
-    if (windowSpan * (block + 1) > lastId + 1)
-        return lastWindow;
-    return {windowSpan * block + 1, windowSpan * block + windowSpan - 1};
-}
-
-std::pair<int, int> FlowLevels::randomWindow(int score) {
-    return score <= smallBoardsUpTo ? smallBoards : largerBoards;
-}
-
-std::vector<int> FlowLevels::drawBatch(int level) {
-    const auto [first, last] = window(level);
-    std::vector<int> left;
-    for (int id = first; id <= last; ++id)
-        left.push_back(id);
-    std::vector<int> batch;
-    while (std::ssize(batch) < batchSize && !left.empty()) {
-        const auto drawn = left.begin() + randomInt(0, static_cast<int>(left.size()) - 1);
-        batch.push_back(*drawn);
-        left.erase(drawn);
-    }
-    return batch;
-}
 
 // Building
 
@@ -214,7 +179,7 @@ void Mode103::addCell(Cell cell) {
         auto& cap = connector.add<Sprite>({.at = {0, y}, .tag = tag}, "image/universal/ball63.png");
         cap.setScale(width / cap.width());
     }
-    nodes.connector = &connector;
+    nodes.connectLayer = &connector;
     if (const FlowBoard::Square& square = rules->at(cell); square.isBall) {
         auto& ball = boardLayer->add<Sprite>({.at = centre, .z = 4, .color = getColorByType(square.ballType)},
                                              "image/ModeFlow103/connetBall001.png");
@@ -223,7 +188,7 @@ void Mode103::addCell(Cell cell) {
     auto& tint = boardLayer->add<ColorLayer>({.z = 6, .opacity = tintOpacity, .visible = false}, colors::white,
                                              Size{cellSize, cellSize});
     tint.setPosition(centre - Vec2{cellSize / 2, cellSize / 2});
-    nodes.tint = &tint;
+    nodes.chooseLayer = &tint;
 }
 
 void Mode103::addGrid() {
@@ -258,11 +223,11 @@ void Mode103::showBoard() {
         for (int row = 0; row < side; ++row) {
             const FlowBoard::Square& square = rules->at({col, row});
             const CellNodes& nodes = cellNodes[static_cast<std::size_t>(col * side + row)];
-            nodes.tint->setVisible(square.tintShown);
-            nodes.tint->setColor(getColorByType(square.tint));
-            nodes.connector->setVisible(square.connectorShown);
-            nodes.connector->setColor(getColorByType(square.connectorColour));
-            nodes.connector->setRotation(FlowBoard::connectorDegrees(square.connectorCode));
+            nodes.chooseLayer->setVisible(square.tintShown);
+            nodes.chooseLayer->setColor(getColorByType(square.tint));
+            nodes.connectLayer->setVisible(square.connectorShown);
+            nodes.connectLayer->setColor(getColorByType(square.connectorColour));
+            nodes.connectLayer->setRotation(FlowBoard::connectorDegrees(square.connectorCode));
         }
 }
 
@@ -367,7 +332,7 @@ void Mode103::addClock() {
 
 void Mode103::countDown(float seconds) {
     if (clock->remaining() > 0)
-        logDebug("_cur : {}", clock->remaining() - seconds * 100 / limitSeconds);
+        logDebug("_cur : {:f}", clock->remaining() - seconds * 100 / limitSeconds);
     clock->step(seconds);
 }
 

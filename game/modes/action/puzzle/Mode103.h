@@ -15,17 +15,6 @@ class CountdownBoard;
 class Label;
 struct structMode103Data;
 
-/// Which board comes next: in order of levels, six at a time drawn from a window that moves up every six levels, or
-/// in sub-mode 2 at random among the small boards while the score is low.
-struct FlowLevels {
-    /// The first and last ids, both drawn, of the batch that begins at `level`.
-    static std::pair<int, int> window(int level);
-    /// Of the random boards.
-    static std::pair<int, int> randomWindow(int score);
-    /// Six different ids of the window, in the order drawn.
-    static std::vector<int> drawBatch(int level);
-};
-
 /// A square of cells with pairs of coloured balls: drag a path from each ball to the other of its colour, until the
 /// paths cover every cell, before the bar runs out. A solved board slides away for the next one.
 class Mode103 final : public ActionMode {
@@ -45,9 +34,10 @@ public:
     bool isChanging() const { return changing; }
 
 private:
+    /// What shows a cell's tint square and its connector bar.
     struct CellNodes {
-        Node* tint = nullptr;
-        Node* connector = nullptr;
+        Node* chooseLayer = nullptr;
+        Node* connectLayer = nullptr;
     };
 
     void initBaseModeStruct() override;

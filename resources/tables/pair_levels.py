@@ -21,6 +21,10 @@ id,type,score,paths
 """
 
 
+# Levels drawn again, once or more, because the game's own search, which its bot plays by, gave up on the first board.
+REDRAWN = {152: 1, 162: 1, 167: 1, 179: 1, 187: 1, 188: 1}
+
+
 def board_size(level):
     return min(SMALLEST + (level - 1) // BLOCK, LARGEST)
 
@@ -72,7 +76,7 @@ def cut(path, pieces, draw):
 
 
 def level(number):
-    draw = random.Random(1000 + number)
+    draw = random.Random(1000 + number + 100000 * REDRAWN.get(number, 0))
     size = board_size(number)
     while True:
         pieces = cut(bent_path(size, draw), pairs_on(size, draw), draw)

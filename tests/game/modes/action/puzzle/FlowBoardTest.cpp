@@ -183,6 +183,7 @@ TEST(FlowBoardTest, TheSearchFindsAWayThatCoversTheBoard) {
 }
 
 /// Each level of the table, played by its own paths: every one joins its pair, and together they win the board.
+/// The bot's search, within its budget, finds a way through each as well.
 TEST(FlowBoardTest, EveryLevelOfTheTableIsWonByThePathsBesideIt) {
     std::ifstream table(std::string(NIVARO_SOURCE) + "/resources/tables/pair_levels.csv");
     ASSERT_TRUE(table);
@@ -212,10 +213,7 @@ TEST(FlowBoardTest, EveryLevelOfTheTableIsWonByThePathsBesideIt) {
                 colours.push_back(static_cast<int>(pair));
             }
         FlowBoard board(std::stoi(type), balls, colours);
-        // The bot's search gives up on some of the largest boards.
-        if (std::stoi(type) < 10) {
-            EXPECT_TRUE(board.solve()) << "the bot finds a way";
-        }
+        EXPECT_TRUE(board.solve()) << "the search that the bot plays by finds a way too";
         FlowBoard::End end;
         for (const Cells& piece : pieces) {
             end = drag(board, piece);

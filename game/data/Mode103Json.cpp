@@ -1,6 +1,7 @@
 #include "game/data/Mode103Json.h"
 
 #include "engine/core/Services.h"
+#include "engine/io/Files.h"
 #include "engine/io/JsonDocument.h"
 #include "game/data/AESFile.h"
 #include "game/data/Fields.h"
@@ -57,11 +58,20 @@ Mode103Json& Mode103Json::getInstance() {
 }
 
 bool Mode103Json::loadJson(const std::string& folder) {
-    const auto text = AESFile::getFileData(folder + "Mode103.json");
+    const std::string path = folder + "Mode103.json";
+    const auto text = AESFile::getFileData(path);
     if (!text)
         return false;
+    if (!readLevels(*text)) {
+        files().reportMissing(path);
+        return false;
+    }
+    return true;
+}
+
+bool Mode103Json::readLevels(const std::string& text) {
     rapidjson::Document document;
-    parseJson(*text, document);
+    parseJson(text, document);
     if (!document.IsArray())
         return false;
     for (const rapidjson::Value& source : document.GetArray()) {

@@ -24,11 +24,14 @@ class Mode103Json {
 public:
     static Mode103Json& getInstance();
 
-    /// Reads folder + "Mode103.json". False when it is missing or damaged; the levels before the damage are kept.
+    /// Reads folder + "Mode103.json". False when it is missing or damaged; the levels before the damage are kept, and a
+    /// damaged file is reported as a missing one is.
     bool loadJson(const std::string& folder = "");
     const std::map<int, structMode103Data>& levels() const { return levels_; }
 
 private:
+    bool readLevels(const std::string& text);
+
     std::map<int, structMode103Data> levels_;
 };
 

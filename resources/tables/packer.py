@@ -1,6 +1,7 @@
 """Checks the tables and packs them."""
 
 import json
+import re
 
 from resources.pipeline.jobs import ResourceError
 
@@ -28,13 +29,44 @@ def data_file(paths, key):
 def pair_levels(path, key):
     rows = Rows(path)
     rules.require_distinct(rows, "id")
-    levels = []
-    for row in rows:
-        points = row.text("points").split()
-        row.require(len(points) % 2 == 0 and len(points) <= 30, "points holds up to 15 pairs")
-        numbers = {name: row.int(name) for name in ("id", "type", "score")}
-        levels.append(numbers | {f"point{n}": point for n, point in enumerate(points, 1)})
+    rows.require(sorted(rows.column("id")) == list(range(1, 200)), "there is a board for each level from 1 to 199")
+    levels, sizes = [], []
+    for row in sorted(rows, key=lambda row: row.int("id")):
+        size = row.int("type")
+        row.require(5 <= size <= 10, "type is the board's size, from 5 to 10")
+        row.require(not sizes or size >= sizes[-1], "a level's board is no smaller than the one before")
+        row.require(row.int("score") > 0, "score is above 0")
+        sizes.append(size)
+        paths = _covering_paths(row, size)
+        points = [f"{x}|{y}" for cells in paths for x, y in (cells[0], cells[-1])]
+        levels.append(
+            {"id": row.int("id"), "type": size, "score": row.int("score")}
+            | {f"point{n}": point for n, point in enumerate(points, 1)}
+        )
     return scrambled_json(levels, key)
+
+
+def _covering_paths(row, size):
+    """The paths of a board, which prove it solvable: each from one ball to the other, one cell at a time, together
+    over every cell once."""
+    pieces = row.text("paths").split(";")
+    row.require(
+        all(re.fullmatch(r"[0-9]+\|[0-9]+( [0-9]+\|[0-9]+)*", piece) for piece in pieces),
+        "paths are cells x|y apart by spaces, and paths apart by ;",
+    )
+    paths = [[tuple(int(n) for n in cell.split("|")) for cell in piece.split()] for piece in pieces]
+    row.require(len(paths) <= 15, "paths holds up to 15 pairs")
+    seen = set()
+    for cells in paths:
+        row.require(len(cells) >= 2, "a path joins two balls")
+        for (x0, y0), (x1, y1) in zip(cells, cells[1:]):
+            row.require(abs(x0 - x1) + abs(y0 - y1) == 1, f"{x0}|{y0} and {x1}|{y1} are not side by side")
+        for x, y in cells:
+            row.require(0 <= x < size and 0 <= y < size, f"{x}|{y} is off the board")
+            row.require((x, y) not in seen, f"{x}|{y} is on two paths")
+            seen.add((x, y))
+    row.require(len(seen) == size * size, "the paths cover every cell")
+    return paths
 
 
 def brick_colours(path):

@@ -71,6 +71,19 @@ BRICK_FAULTS = [
     ("brick_rates", 2, "id", "9", "the ids must rise"),
 ]
 
+# The connect-the-pairs boards: the line, a column, its new value, and the complaint.
+PAIR_FAULTS = [
+    (0, "id", "200", "a board for each level from 1 to 199"),
+    (0, "type", "11", "from 5 to 10"),
+    (40, "type", "5", "no smaller than the one before"),
+    (0, "score", "0", "score is above 0"),
+    (1, "paths", "0|0 a|1", "cells x|y apart by spaces"),
+    (1, "paths", "0|0 1|1", "0|0 and 1|1 are not side by side"),
+    (1, "paths", "0|4 0|5", "0|5 is off the board"),
+    (1, "paths", "0|0 0|1;0|1 0|2", "0|1 is on two paths"),
+    (1, "paths", "0|0 0|1 0|2", "the paths cover every cell"),
+]
+
 
 def with_cell(text, column, value, line=1):
     lines = [line for line in text.splitlines() if line and line[0] != "#"]
@@ -107,6 +120,19 @@ class TablesTest(unittest.TestCase):
         self.assertEqual(
             set(self.pack_brick("brick_balls", texts["brick_balls"])[0]), {"id", "name", "point", "tailing"}
         )
+
+    def test_each_pair_board_fault_is_refused_with_its_reason(self):
+        text = (ROOT / "resources/tables/pair_levels.csv").read_text("utf-8")
+        self.pack_pairs(text)
+        for line, column, value, complaint in PAIR_FAULTS:
+            with self.subTest(line=line, column=column), self.assertRaisesRegex(ResourceError, complaint):
+                self.pack_pairs(with_cell(text, column, value, line + 1))
+
+    def pack_pairs(self, text):
+        with tempfile.TemporaryDirectory() as folder:
+            path = Path(folder, "pair_levels.csv")
+            path.write_text(text, "utf-8")
+            return packer.pair_levels(path, "key")
 
     def pack_brick(self, name, text):
         with tempfile.TemporaryDirectory() as folder:

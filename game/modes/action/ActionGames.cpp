@@ -13,6 +13,7 @@
 #include "game/modes/action/physics/Mode157.h"
 #include "game/modes/action/physics/Mode160.h"
 #include "game/modes/action/physics/ModeBottleFlip3D125.h"
+#include "game/modes/action/puzzle/Mode103.h"
 #include "game/modes/action/puzzle/Mode111.h"
 #include "game/modes/action/puzzle/Mode131.h"
 #include "game/modes/action/puzzle/Mode132.h"
@@ -97,6 +98,7 @@ GameTable actionGames() {
         {10115, {makeMode<Mode156>}},
         {10116, {makeMode<Mode158>}},
         {20001, {makeMode<Mode86>}},
+        {20006, {makeMode<Mode103>, makeMode<Mode103>}},
         {20007, {makeMode<ModeConnect120>}},
         {97900, {makeMode<Mode91>}},
         {97950, {makeMode<Mode93>}},
@@ -105,6 +107,7 @@ GameTable actionGames() {
         {97960, {makeMode<EighthMainGame>}},
         // Only the first of the two drains its time bar.
         {300003, {makeMode<Mode92>, makeMode<Mode92>}},
+        {300006, {makeMode<Mode103>, makeMode<Mode103>}},
         {300008, {makeMode<Mode113>}},
         {300009, {makeMode<Mode108>}},
         {300010, {makeMode<Mode111>}},

@@ -178,6 +178,7 @@ TEST_F(DataFileTest, PairLevelsAreReadPointByPoint) {
     EXPECT_THAT(gapped.pairIndex, ElementsAre(0, 0, 0, 1));
 
     EXPECT_TRUE(Mode103Json().loadJson("tables/")) << "the package's own file";
+    EXPECT_TRUE(reported.empty());
 }
 
 TEST_F(DataFileTest, DamagedPairLevelsAreRefused) {
@@ -195,6 +196,7 @@ TEST_F(DataFileTest, DamagedPairLevelsAreRefused) {
         Mode103Json table;
         EXPECT_FALSE(table.loadJson(files().writablePath())) << text.substr(0, 60);
         EXPECT_EQ(table.levels().size(), kept) << text.substr(0, 60);
+        EXPECT_EQ(reported, std::set{files().writablePath() + "Mode103.json"}) << "reported as damaged";
     }
 }
 

@@ -7,7 +7,6 @@
 #include "engine/io/Settings.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "game/audio/MusicManager.h"
@@ -18,7 +17,6 @@
 #include "game/modes/action/physics/Data160.h"
 #include "game/modes/action/physics/NextLayer160.h"
 #include "game/modes/action/physics/Node160.h"
-#include "game/shell/DialogueTip.h"
 #include "game/shell/Fonts.h"
 
 #include <climits>
@@ -29,7 +27,6 @@
 namespace nivaro {
 namespace {
 
-constexpr const char* levelKey = "MODE160_LEVEL";
 constexpr const char* passKey = "MODE_160_PASS";
 constexpr const char* knifePicture = "image/Mode160/KD_Knife_1.png";
 constexpr std::array levelColours{Color{165, 48, 215}, Color{68, 229, 91}, Color{255, 66, 148}, Color{255, 136, 46},
@@ -144,9 +141,8 @@ void Mode160::buildGame() {
 }
 
 void Mode160::addButtons() {
-    auto& reset = add<Button>({.anchor = anchor::right}, "Icon_reset.png");
-    reset.setPosition({reset.width() + 20, scoreLabel->y() - 5});
-    reset.onTap([this] { onResetEvt(); });
+    resetButton = &add<ResetButton>({}, ResetQuestion{.onYes = [this] { resetToFirstLevel(); }});
+    resetButton->placeBeside(*scoreLabel);
     auto& tuning = add<Button>(
         {.at = {10, winSize.height * 0.5f}, .anchor = anchor::left, .z = panelZ, .color = Color{163, 163, 163}},
         BackButton::roundPicture);
@@ -171,9 +167,9 @@ void Mode160::openTuningPanel() {
 
 void Mode160::infoData() {
     diamondTotal += std::exchange(levelCoins, 0);
-    level = settings().getInt(levelKey, 1);
+    level = ladder.storedLevel();
     relivesLeft = 0;
-    isOver = helpDismissed = levelClearing = resetDialogOpen = false;
+    isOver = helpDismissed = levelClearing = false;
     currentKnife = nullptr;
     knivesThrown = 0;
     throwCooldown = 0;
@@ -336,7 +332,7 @@ void Mode160::lvClearEd() {
 }
 
 void Mode160::nextLevel() {
-    settings().setInt(levelKey, ++level);
+    ladder.storeLevel(++level);
     gameRoot->removeAllChildren();
     infoData();
     infoScene();
@@ -346,26 +342,10 @@ void Mode160::nextLevel() {
     currentKnife->setVisible(true);
 }
 
-void Mode160::onResetEvt() {
-    if (std::exchange(resetDialogOpen, true))
-        return;
-    director().pause();
-    DialogueTip::create({.tip = localized("Reset to LEVEL 1 ?", "确定要重置到 LEVEL 1 吗?"),
-                         .okText = localized("RESET", "重置"),
-                         .onOk =
-                             [this] {
-                                 director().resume();
-                                 diamondTotal = 0;
-                                 level = 0;
-                                 nextLevel();
-                                 resetDialogOpen = false;
-                             },
-                         .cancelText = localized("CANCEL", "取消"),
-                         .onCancel =
-                             [this] {
-                                 director().resume();
-                                 resetDialogOpen = false;
-                             }});
+void Mode160::resetToFirstLevel() {
+    diamondTotal = 0;
+    level = 0;
+    nextLevel();
 }
 
 void Mode160::GameOver() {
@@ -402,7 +382,7 @@ bool Mode160::isGoodThrow() const {
 }
 
 Move Mode160::moveOnBoard() const {
-    if (!isTouchEnabled() || isOver || resetDialogOpen)
+    if (!isTouchEnabled() || isOver || resetButton->isAsking())
         return {};
     if (clearPanel) {
         Node* next = clearPanel->restingButton();

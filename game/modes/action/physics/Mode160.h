@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/data/KnifeLevel.h"
+#include "game/modes/action/boards/LevelLadder.h"
 #include "game/modes/action/boards/PhysicsBoard.h"
 
 namespace nivaro {
@@ -71,7 +72,7 @@ private:
     void arrowColEffect();
     void lvClearEd();
     void nextLevel();
-    void onResetEvt();
+    void resetToFirstLevel();
     void openTuningPanel();
 
     KnifeLevel values;
@@ -83,7 +84,8 @@ private:
     /// The disc's clock at the last throw or build, for the bot.
     float lastThrowAt = 0;
     bool helpDismissed = false;
-    bool resetDialogOpen = false;
+    LevelLadder ladder{"MODE160_LEVEL"};
+    ResetButton* resetButton = nullptr;
     bool newGround = false;
 };
 

@@ -3,26 +3,18 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Random.h"
 #include "engine/draw/Sprite.h"
-#include "engine/io/Settings.h"
-#include "engine/scene/Director.h"
 #include "engine/text/Label.h"
-#include "engine/ui/Button.h"
 #include "game/audio/MusicManager.h"
 #include "game/modes/action/boards/FingerHint.h"
 #include "game/modes/framework/ColorManage.h"
 #include "game/modes/framework/DiamondCreate.h"
-#include "game/modes/framework/ScorePop.h"
-#include "game/shell/DialogueTip.h"
 #include "game/shell/Fonts.h"
-
-#include <fmt/core.h>
 
 #include <utility>
 
 namespace nivaro {
 namespace {
 
-constexpr const char* levelKey = "mode80_max_number_2";
 constexpr float squareShare = 0.85f;
 constexpr int trailOpacity = 125;
 /// Hundredths of a second, for the sub-modes whose cube changes its pace.
@@ -31,7 +23,6 @@ constexpr int slowestStep = 25;
 /// The centre square shrinks away before a new run, and before the cross collapses at a level's end.
 constexpr float restartShrink = 0.2f;
 constexpr float levelShrink = 0.3f;
-constexpr float slideSeconds = 0.3f;
 /// The order in which the cross folds into its centre at a level's end, 0.1 s apart.
 constexpr std::array<int, 7> collapseOrder{0, 1, 2, 6, 5, 4, 3};
 constexpr float collapseGap = 0.1f;
@@ -40,11 +31,11 @@ constexpr float bigCounterFrom = 99;
 } // namespace
 
 int Mode80::getMaxNumber() {
-    return settings().getInt(levelKey, 1);
+    return LevelLadder(levelKey).storedLevel();
 }
 
 void Mode80::setMaxNumber(int level) {
-    settings().setInt(levelKey, level);
+    LevelLadder(levelKey).storeLevel(level);
 }
 
 void Mode80::initBaseModeStruct() {
@@ -76,17 +67,13 @@ void Mode80::buildBoard() {
 }
 
 void Mode80::addLevelControls() {
-    levelLabel = &add<Label>({.at = scoreBg->position() - Vec2{0, 60}}, "LEVEL:0", fonts::rounded, 52);
-    levelLabel->setTextColor(colors::red);
+    ladder.addLabel(*this, scoreBg->position() - Vec2{0, 60}, 0);
     counterLabel = &board->add<Label>({.z = 2}, "0", fonts::rounded, 52);
     counterLabel->setTextColor({28, 40, 57});
 
-    auto& button = add<Button>({.anchor = anchor::right}, "Icon_reset.png");
-    button.setPosition({button.width() + 20, scoreLabel->y() - 5});
-    button.onPress([this] { onResetEvt(); });
-    auto& corner = add<Widget>({.at = {winSize.width, winSize.height}, .anchor = anchor::topRight});
-    corner.setSize({100, 100});
-    corner.onPress([this] { onResetEvt(); });
+    auto& reset = add<ResetButton>(
+        {}, ResetQuestion{.onPress = true, .mayAsk = [this] { return !halted; }, .onYes = [this] { onYesReset(); }});
+    reset.placeBeside(*scoreLabel).addCornerArea(*this, 100);
 }
 
 void Mode80::addSquares() {
@@ -221,7 +208,7 @@ void Mode80::upDATA_DATA_STRUCT() {
     counterLabel->setNumber(levelNumber);
     if (levelNumber > bigCounterFrom)
         counterLabel->setFontSize(130);
-    levelLabel->setText(fmt::format("LEVEL:{}", levelNumber));
+    ladder.showLevel(levelNumber);
     resetActMove(false);
 }
 
@@ -266,50 +253,25 @@ void Mode80::sucessAni(std::size_t nth) {
 
 void Mode80::onCircleMove() {
     // The board is held by its lower left corner, so its middle goes to minus its width.
-    board->run(act::sequence(act::sineIn(act::moveTo(slideSeconds, {-1.5f * winSize.width, board->y()})),
-                             act::delay(0.1f), [this] { onCircleMoveEnd(); }));
+    LevelLadder::slide(
+        *board, {.outX = -1.5f * winSize.width, .inX = winSize.width / 2}, [this] { onCircleMoveEnd(); },
+        [this] { onSucessEnd(); });
 }
 
 void Mode80::onCircleMoveEnd() {
     upDATA_DATA_STRUCT();
     resetRolePosition();
-    board->setX(winSize.width / 2);
-    board->run(act::sequence(act::sineOut(act::moveTo(slideSeconds, {0, board->y()})), [this] { onSucessEnd(); }));
 }
 
 void Mode80::onSucessEnd() {
     shieldTouches(false);
     roleMoveCall();
-    levelLabel->setText(fmt::format("LEVEL:{}", levelNumber));
-    levelLabel->run(pop::score());
-    musicManager->perfectScoreSound();
+    ladder.announce(levelNumber);
 }
 
-void Mode80::onResetEvt() {
-    if (halted || isAsking)
-        return;
-    isAsking = true;
-    director().pause();
-    DialogueTip::create({.tip = localized("Reset to LEVEL 1 ?", "确定要重置到 LEVEL 1 吗?"),
-                         .okText = localized("RESET", "重置"),
-                         .onOk =
-                             [this] {
-                                 setMaxNumber(1);
-                                 upDATA_DATA_STRUCT();
-                                 onNoReset();
-                             },
-                         .cancelText = localized("CANCEL", "取消"),
-                         .onCancel = [this] { onNoReset(); }});
-}
-
-void Mode80::onNoReset() {
-    if (std::exchange(isAsking, false))
-        director().resume();
-}
-
-void Mode80::onExit() {
-    onNoReset();
-    ActionMode::onExit();
+void Mode80::onYesReset() {
+    setMaxNumber(1);
+    upDATA_DATA_STRUCT();
 }
 
 Move Mode80::moveOnBoard() const {

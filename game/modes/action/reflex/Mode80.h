@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/modes/action/boards/ActionMode.h"
+#include "game/modes/action/boards/LevelLadder.h"
 
 #include <array>
 
@@ -28,6 +29,8 @@ struct CentreCross {
 /// ladder of levels, each one centre tap longer; sub-mode 2 gives the cube a new pace after every tap.
 class Mode80 final : public ActionMode {
 public:
+    static constexpr const char* levelKey = "mode80_max_number_2";
+
     static int getMaxNumber();
     static void setMaxNumber(int level);
 
@@ -54,7 +57,6 @@ private:
     Node* prepareResume() override;
     void onRun() override;
     int earnedDiamonds() const override;
-    void onExit() override;
     Move moveOnBoard() const override;
 
     Node& square(Line on, int step) const { return *squares[on][static_cast<std::size_t>(step)]; }
@@ -76,8 +78,7 @@ private:
     void onCircleMove();
     void onCircleMoveEnd();
     void onSucessEnd();
-    void onResetEvt();
-    void onNoReset();
+    void onYesReset();
 
     bool hasLadder = false;
     Vec2 centre;
@@ -92,10 +93,8 @@ private:
     Node* board = nullptr;
     std::array<std::array<Node*, CentreCross::steps>, 2> squares{};
     Node* trail = nullptr;
-    Label* levelLabel = nullptr;
+    LevelLadder ladder{levelKey};
     Label* counterLabel = nullptr;
-    /// The reset dialog is open, and holds the whole game still.
-    bool isAsking = false;
 };
 
 } // namespace nivaro

@@ -444,6 +444,7 @@ const ActionGame games[] = {
     {.id = 10115, .lose = slideOffTheStairs},
     {.id = 10116, .lose = jumpShort},
     {.id = 20001, .points = 10, .lose = fillWithBlocks<BlockPuzzleMode>, .playsOnAtOnce = true},
+    {.id = 20006, .playsOnAtOnce = true},
     {.id = 20007, .points = 20, .lose = wasteMoves, .hasContinue = false},
     {.id = 97900, .points = 30, .lose = dropBesideTheTower, .hasContinue = false, .builtSubModes = 3},
     {.id = 97950, .points = 6, .hasContinue = false},
@@ -451,6 +452,7 @@ const ActionGame games[] = {
     {.id = 97955, .points = 10, .hasContinue = false},
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
     {.id = 300003, .points = 20, .lose = takeTheWrongIngredient, .hasContinue = false},
+    {.id = 300006, .playsOnAtOnce = true},
     {.id = 300008, .lose = shootStraightUp, .scoringSeconds = 180, .pointsAfterContinue = 3},
     {.id = 300009, .lose = diveIntoAGap},
     {.id = 300010, .points = 10, .lose = fillWithBlocks<Mode111>, .playsOnAtOnce = true},
@@ -585,9 +587,9 @@ TEST_P(ActionGameHelp, ShowsAboveTheHintsOnATablet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ActionGameHelp,
-                         testing::Values(10087, 10094, 10104, 10111, 10112, 10113, 10114, 10115, 10116, 97900, 97950,
-                                         97953, 97955, 300003, 300008, 300019, 300020, 300025, 300026, 300027, 300028,
-                                         300029, 300030, 300031, 300032, 300033),
+                         testing::Values(10087, 10094, 10104, 10111, 10112, 10113, 10114, 10115, 10116, 20006, 97900,
+                                         97950, 97953, 97955, 300003, 300008, 300019, 300020, 300025, 300026, 300027,
+                                         300028, 300029, 300030, 300031, 300032, 300033),
                          [](const auto& row) { return std::to_string(row.param); });
 
 } // namespace

@@ -273,6 +273,11 @@ void ModeBottleFlip3D125::rebuildDeck(float bodyHeight) {
     replaceBody(*current, 0, {size, bodyHeight, size});
 }
 
+int ModeBottleFlip3D125::deckCount() const {
+    return static_cast<int>(std::ranges::count_if(
+        world().children(), [](const Node* node) { return node->tag() == deckTag && node->isRunning(); }));
+}
+
 bool ModeBottleFlip3D125::isInDeck(const Sprite3D& deck) const {
     return isWithin(deck.position3D(), deck.scaleX(), bottle_->position3D());
 }
@@ -401,6 +406,10 @@ void ModeBottleFlip3D125::land(const Collision3D& hit) {
 
 void ModeBottleFlip3D125::scoreLanding() {
     const Vec3 oldMiddle = (current->position3D() + target->position3D()) / 2;
+    // The deck just left stays in view below the camera; the one before it has gone behind and goes for good.
+    if (passed)
+        passed->remove();
+    passed = current;
     current = target;
     const float side = rand31() % 2 == 0 ? 1.0f : -1.0f;
     setChangeColor();

@@ -34,6 +34,8 @@ public:
 
     const Sprite3D& currentDeck() const { return *current; }
     const Sprite3D& targetDeck() const { return *target; }
+    /// The decks in the world: the one just left, the bottle's and the next.
+    int deckCount() const;
     const Sprite3D* bottle() const { return bottle_; }
     const SceneCamera& camera() const { return worldCamera(); }
     bool isReady() const { return ready; }
@@ -80,6 +82,8 @@ private:
     Sprite3D* floor = nullptr;
     Sprite3D* current = nullptr;
     Sprite3D* target = nullptr;
+    /// The deck that the bottle last jumped from.
+    Sprite3D* passed = nullptr;
     Sprite3D* bottle_ = nullptr;
     MotionStreak3D* trail = nullptr;
 

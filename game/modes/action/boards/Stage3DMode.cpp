@@ -79,7 +79,10 @@ Light& Stage3DMode::addLight(Light::Kind kind, Color color, float intensity) {
 }
 
 Sprite3D& Stage3DMode::addModel(const Model& look) {
-    auto& model = world_->add<Sprite3D>({.scale = look.scale, .color = look.color}, look.model, look.picture);
+    const Place place{.scale = look.scale, .color = look.color};
+    // Without a picture of its own, it shows the one that the model names.
+    auto& model = look.picture.empty() ? world_->add<Sprite3D>(place, look.model)
+                                       : world_->add<Sprite3D>(place, look.model, look.picture);
     model.setPosition3D(look.at);
     model.setGlobalOrder(look.order);
     model.setCameraMask(worldFlag);

@@ -51,6 +51,6 @@ for number, colour in enumerate(BALL_COLOURS, start=1):
 
 # The comeback: a golden glow swelling up around the ball.
 particles(
-    "fuhuoguang_TX.pu", count=24, life=(0.5, 0.9), radius=(1, 3), speed=(6, 14), size=(6, 10), endSize=14,
-    colors=[SUN, lighter(SUN, 0.5)], fadeIn=0.2, fadeOut=0.6, blend="add",
+    "fuhuoguang_TX.pu", count=14, life=(0.5, 0.9), radius=(2, 4), speed=(4, 9), size=(2, 3.5), endSize=6,
+    colors=[alpha(SUN, 0.8), alpha(lighter(SUN, 0.5), 0.7)], fadeIn=0.2, fadeOut=0.6, blend="add",
 )

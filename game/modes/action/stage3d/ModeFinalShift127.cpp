@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/action/Actions3D.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/draw/ParticleSystem3D.h"
 #include "engine/draw/SceneCamera.h"
@@ -75,19 +76,19 @@ void ModeFinalShift127::initBaseModeStruct() {
 void ModeFinalShift127::initAllColor() {
     ballColours = {{{190, 31, 57}, {255, 112, 0}, {0, 203, 31}, {6, 124, 255}, {200, 18, 252}}};
     laneColours = {{{3, 38, 52}, {3, 35, 48}}};
-    schemes = {{{{{148, 255, 140}, {65, 193, 119}}},
-                {{{56, 220, 235}, {18, 137, 94}}},
-                {{{217, 77, 238}, {144, 31, 60}}},
-                {{{250, 208, 63}, {170, 70, 16}}},
-                {{{90, 73, 253}, {39, 47, 156}}}}};
+    schemes = {{{{148, 255, 140}, {65, 193, 119}},
+                {{56, 220, 235}, {18, 137, 94}},
+                {{217, 77, 238}, {144, 31, 60}},
+                {{250, 208, 63}, {170, 70, 16}},
+                {{90, 73, 253}, {39, 47, 156}}}};
 }
 
 void ModeFinalShift127::buildBoard() {
     initAllColor();
     scheme = randomInt(0, 3);
-    fogCarrier = &add<Node>({.color = schemes[scheme][0], .visible = false});
-    houseCarrier = &add<Node>({.color = schemes[scheme][1], .visible = false});
-    fogColour = schemes[scheme][0].withAlpha(fogAlpha);
+    fogCarrier = &add<Node>({.color = schemes[scheme].fog, .visible = false});
+    houseCarrier = &add<Node>({.color = schemes[scheme].house, .visible = false});
+    fogColour = schemes[scheme].fog.withAlpha(fogAlpha);
     addScene();
     addBall();
     cameraOffset = worldCamera().position3D() - ball_->position3D();
@@ -419,6 +420,7 @@ void ModeFinalShift127::recycle() {
         floors_.front()->remove();
         floors_.erase(floors_.begin());
     }
+    logDebug("删除一个  继续加路----------©");
     const auto at = done - records_.begin();
     addLine();
     records_.erase(records_.begin() + at);
@@ -429,6 +431,7 @@ void ModeFinalShift127::checkAllEffect(float) {
     for (std::size_t i = 0; i < effects_.size();) {
         Node& item = *effects_[i];
         if (item.positionZ() - at.z >= passed) {
+            logDebug("delete tag : {}", item.tag());
             item.remove();
             effects_.erase(effects_.begin() + static_cast<long>(i));
             continue;
@@ -441,6 +444,7 @@ void ModeFinalShift127::checkAllEffect(float) {
             continue;
         }
         if (item.tag() == boostIcon && std::abs(at.x - item.x()) <= 5 && std::abs(at.z - item.positionZ()) <= 10) {
+            logDebug("jiasu");
             boosted = true;
             speed_ = targetSpeed + boostExtra;
             const float d = 0.5f * boostLength / (targetSpeed + boostExtra);
@@ -540,8 +544,8 @@ void ModeFinalShift127::updateSecond() {
 
 void ModeFinalShift127::changeFogColor() {
     scheme = (scheme + 1) % 5;
-    fogCarrier->run(act::tintTo(5, schemes[scheme][0]));
-    houseCarrier->run(act::tintTo(5, schemes[scheme][1]));
+    fogCarrier->run(act::tintTo(5, schemes[scheme].fog));
+    houseCarrier->run(act::tintTo(5, schemes[scheme].house));
     unschedule("fog");
     scheduleOnce("fog again", 5, [this] {
         if (!over)
@@ -574,7 +578,7 @@ void ModeFinalShift127::createHouse() {
         if (side > 0)
             house.setRotation3D({0, 180, 0});
         house.setCameraMask(worldFlag);
-        auto& state = *houseFog.addState(fogColour, schemes[scheme][1]);
+        auto& state = *houseFog.addState(fogColour, schemes[scheme].house);
         state.uniforms["u_fogStartY"] = {30};
         house.setShader(houseFog.states().back());
         houses.push_back(&house);
@@ -600,6 +604,7 @@ void ModeFinalShift127::checkAllRoadLine() {
         roadLines.front()->remove();
         roadLines.erase(roadLines.begin());
     }
+    logDebug("size : {}", roadLines.size());
 }
 
 ParticleSystem3D& ModeFinalShift127::addEffect(std::string particles, std::string_view material, Vec3 at) {

@@ -21,6 +21,12 @@ struct FINAL_SHIFT_DATA {
     int index = 0;
 };
 
+/// A fog colour and the colour of the houses in it.
+struct COLOR_DATA {
+    Color fog;
+    Color house;
+};
+
 /// A ball rolls by itself down an endless course of five lanes in a coloured fog, between rows of houses; sweep left or
 /// right to change lane, past the edge to the other side. Walls, rolling boxes and falling cones crash it, holes drop
 /// it, a ramp hops it over a gap, a strip speeds it up, a gate changes its colour and a row of colours lets it through
@@ -112,7 +118,7 @@ private:
 
     std::array<Color, 5> ballColours{};
     std::array<Color, 2> laneColours{};
-    std::array<std::array<Color, 2>, 5> schemes{};
+    std::array<COLOR_DATA, 5> schemes{};
     int scheme = 0;
     Color fogColour;
     Node* fogCarrier = nullptr;

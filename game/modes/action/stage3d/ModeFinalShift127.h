@@ -57,6 +57,9 @@ public:
     bool isSupported() const;
 
 private:
+    static constexpr const char* fogPicture = "image/ModeFinalShift127/fogBox.png";
+    static constexpr float boostLength = 600;
+
     void initBaseModeStruct() override;
     void buildBoard() override;
     void initAllColor();
@@ -145,7 +148,6 @@ private:
     int colourIndex = 0;
     int lane_ = 2;
     bool armed = false;
-    float touchStartX = 0;
     bool airborne = false;
     bool boosted = false;
     bool running = false;

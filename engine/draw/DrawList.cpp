@@ -1,11 +1,16 @@
 #include "engine/draw/DrawList.h"
 
 #include "engine/draw/ColorMath.h"
+#include "engine/draw/Mesh.h"
+#include "engine/draw/Shader.h"
 #include "engine/draw/Triangulation.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
 
 namespace nivaro {
 namespace {
@@ -31,6 +36,39 @@ std::array<float, 4> bandEdges(float length, float first, float last) {
     return {0, first * squeeze, length - last * squeeze, length};
 }
 
+bool drawsAlike(const Shader* one, const Shader* other) {
+    if (one == other)
+        return true;
+    return one && other && one->vertexSource == other->vertexSource && one->fragmentSource == other->fragmentSource &&
+           one->uniforms == other->uniforms && one->integers == other->integers;
+}
+
+/// Adds the mesh as the transform places it in the world. A mirroring transform turns its triangles round.
+void addInWorld(Mesh& into, const Mesh& mesh, const Matrix& toWorld) {
+    const glm::mat3 normalTurn = glm::transpose(glm::inverse(glm::mat3(glm::make_mat4(toWorld.m))));
+    const bool mirrored = glm::determinant(normalTurn) < 0;
+    const auto base = static_cast<std::uint16_t>(into.positions.size());
+    for (const Vec3 corner : mesh.positions) {
+        into.positions.push_back(toWorld.apply(corner));
+        into.bounds.add(into.positions.back());
+    }
+    for (const Vec3 normal : mesh.normals) {
+        const glm::vec3 turned = normalTurn * glm::vec3(normal.x, normal.y, normal.z);
+        const float length = glm::length(turned);
+        into.normals.push_back(length > 0 ? Vec3{turned.x / length, turned.y / length, turned.z / length} : normal);
+    }
+    into.texCoords.insert(into.texCoords.end(), mesh.texCoords.begin(), mesh.texCoords.end());
+    for (std::size_t corner = 0; corner + 2 < mesh.indices.size(); corner += 3) {
+        into.indices.push_back(static_cast<std::uint16_t>(base + mesh.indices[corner]));
+        into.indices.push_back(static_cast<std::uint16_t>(base + mesh.indices[corner + (mirrored ? 2 : 1)]));
+        into.indices.push_back(static_cast<std::uint16_t>(base + mesh.indices[corner + (mirrored ? 1 : 2)]));
+    }
+}
+
+bool hasPlaces(const Mesh& mesh) {
+    return mesh.texCoords.size() == mesh.positions.size();
+}
+
 } // namespace
 
 DrawList::DrawList(const Rect& shown, float pixelsPerPoint) : shown_(shown), pixelsPerPoint_(pixelsPerPoint) {}
@@ -45,6 +83,7 @@ void DrawList::reset(const Rect& shown, float pixelsPerPoint) {
     masksOpen = 0;
     flatCamera = true;
     solids_.clear();
+    joined.reset();
     lights_.clear();
     camera_.reset();
     cameraFlag_ = 1;
@@ -284,7 +323,31 @@ void DrawList::lines(const Matrix& toWorld, std::vector<Vec3> ends, Color color)
              nullptr, nullptr);
 }
 
+bool DrawList::joinLastSolid(const Solid& solid, const TexturePtr& texture, const Shader* shader) {
+    if (commands_.empty() || commands_.back().kind != Command::Kind::Solid ||
+        commands_.back().position + 1 != shapes_.size() || !solid.mesh || solid.far)
+        return false;
+    Solid& last = solids_[commands_.back().solid];
+    const Shape& shape = shapes_.back();
+    if (!last.mesh || last.far || last.tint != solid.tint || last.writesDepth != solid.writesDepth ||
+        last.lights != solid.lights || shape.texture != texture || !drawsAlike(shape.shader, shader) ||
+        hasPlaces(*last.mesh) != hasPlaces(*solid.mesh) ||
+        last.mesh->positions.size() + solid.mesh->positions.size() > Mesh::maxCorners)
+        return false;
+    if (!last.inWorld) {
+        joined = std::make_shared<Mesh>();
+        addInWorld(*joined, *last.mesh, last.toWorld);
+        last.mesh = joined;
+        last.toWorld = Matrix{};
+        last.inWorld = true;
+    }
+    addInWorld(*joined, *solid.mesh, solid.toWorld);
+    return true;
+}
+
 void DrawList::addSolid(Solid solid, const TexturePtr& texture, const Shader* shader) {
+    if (joinLastSolid(solid, texture, shader))
+        return;
     addCommand({.kind = Command::Kind::Solid, .solid = solids_.size()});
     solids_.push_back(std::move(solid));
     shapes_.push_back({.texture = texture,

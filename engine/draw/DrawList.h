@@ -44,6 +44,8 @@ struct LightSource {
     Vec3 position;
     float range = 0;
     unsigned flag = 1;
+
+    bool operator==(const LightSource&) const = default;
 };
 
 struct SolidPaint {
@@ -151,6 +153,9 @@ public:
         std::vector<LightSource> lights;
         bool writesDepth = true;
         bool far = false;
+        /// Models drawn alike one after another are drawn at once: their corners are then in the world, and
+        /// `toWorld` is the identity.
+        bool inWorld = false;
     };
     /// A change of state, which comes before the shape at `position`.
     struct Command {
@@ -183,6 +188,11 @@ private:
     Shape* finishShape(std::size_t first, const TexturePtr& texture, const Paint& paint);
     void addCommand(Command command);
     void addSolid(Solid solid, const TexturePtr& texture, const Shader* shader);
+    /// Adds the model to the models just before it when it is drawn as they are, and answers whether it did.
+    bool joinLastSolid(const Solid& solid, const TexturePtr& texture, const Shader* shader);
+
+    /// The corners of the last solid, while it holds several models.
+    std::shared_ptr<Mesh> joined;
     const Rect& visibleBox() const { return clips.empty() ? shown_ : clips.back().box; }
 
     Rect shown_;

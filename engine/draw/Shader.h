@@ -15,6 +15,8 @@ namespace nivaro {
 /// `position` is in the model's own space, beside `normal`, and the uniforms `model`, `view`, `projection` and `tint`
 /// come too; there an empty vertex source is the lit model's, which places the model and hands on `pictureAt` and
 /// `shade`. Models that share a program each draw with a copy of their own, whose uniforms may change every frame.
+/// Models drawn one after another in the same picture, tint, lights and program with the same uniforms are drawn at
+/// once: their `position` and `normal` then come already in the world, and `model` is the identity.
 struct Shader {
     std::string vertexSource;
     std::string fragmentSource;

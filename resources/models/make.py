@@ -1,5 +1,7 @@
 """The 3D models and the picture that covers them. The code tints both, so they are white."""
 
+import math
+
 from resources.kit import *
 
 # A glass bottle 4.4 high and 1 across, centred: (radius, y) from the middle of its base up to the middle of its cap.
@@ -14,3 +16,68 @@ lathe_model("image/ModeBottleFlip3D_125/bottle001.obj", BOTTLE, segments=24)
 
 # A white face with a grey rim, so that the edges of a tinted box show.
 picture("image/universal/box64.png", 64, 64, rect(0, 0, 64, 64, lighter(SLATE, 0.72)), rect(3, 3, 58, 58, PAPER, r=4))
+
+
+def _profile_of_ball(radius, steps=12):
+    return [(round(radius * math.sin(math.pi * i / steps), 6), -radius * math.cos(math.pi * i / steps)) for i in range(steps + 1)]
+
+
+# The lane runner's ball, 2.7 in radius; its cone, hanging point down from y 7 to 3; and the low ramp that hops it.
+lathe_model("image/ModeFinalShift127/qiu_10.obj", _profile_of_ball(2.7), segments=24)
+lathe_model("image/ModeFinalShift127/zhuizi001.obj", [(0, 3), (4, 7), (0, 7)], segments=16)
+solid_model("image/ModeFinalShift127/tiaotai001.obj", slope(-4, 4, 0, 3, -3, 1.5))
+
+# The houses beside the course: under 25 across, the course's way, and 18 deep along it, standing on y 0. The windows
+# are the house shader's; here are walls, roofs, chimneys and wings. (width, depth, walls, roof, wing, chimney)
+HOUSES = (
+    (16, 14, 18, 8, None, (3, 3)),
+    (20, 16, 28, 0, None, None),
+    (14, 12, 14, 7, (8, 8, 9), None),
+    (14, 15, 40, 0, (9, 10, 16), None),
+    (18, 17, 20, 10, None, (-4, 5)),
+    (12, 12, 34, 5, None, None),
+    (22, 14, 16, 9, None, (6, -3)),
+    (15, 16, 26, 0, (8, 9, 14), (2, 2)),
+    (20, 12, 22, 7, None, None),
+    (14, 17, 46, 0, None, None),
+    (16, 16, 12, 11, (7, 10, 8), (-3, 0)),
+    (18, 14, 30, 6, None, (4, -4)),
+    (13, 15, 20, 0, (10, 8, 28), None),
+)
+
+
+def _house(width, depth, walls, roof, wing, chimney):
+    # A wing stands beside the house on the course's side, and the two are centred together.
+    total = width + (wing[0] if wing else 0)
+    x0, x1, z0, z1 = -total / 2, -total / 2 + width, -depth / 2, depth / 2
+    parts = [cuboid(x0, 0, z0, x1, walls, z1)]
+    if roof:
+        parts.append(gable(x0 - 0.6, x1 + 0.6, walls, z0 - 0.6, z1 + 0.6, roof))
+    else:
+        # A flat roof behind a low rim.
+        parts.append(cuboid(x0 - 0.4, walls, z0 - 0.4, x1 + 0.4, walls + 1.2, z1 + 0.4))
+    if wing:
+        wide, deep, high = wing
+        parts.append(cuboid(x1, 0, z1 - deep, x1 + wide, high, z1))
+    if chimney:
+        cx, cz = chimney
+        parts.append(cuboid(x0 + width / 2 + cx - 1.2, walls, cz - 1.2, x0 + width / 2 + cx + 1.2, walls + roof + 3, cz + 1.2))
+    return parts
+
+
+for number, house in enumerate(HOUSES, start=1):
+    solid_model(f"image/ModeFinalShift127/fangzi0{number:02d}.obj", *_house(*house))
+
+# The rotating road's ball: a faceted orb in bright slices from pole to pole, like a beach ball.
+lathe_model("image/ModeGeometry134/boss.c3b", _profile_of_ball(10, steps=8), segments=16, picture="boss.png")
+picture(
+    "image/ModeGeometry134/boss.png", 128, 64,
+    [rect(16 * i, 0, 16, 64, colour) for i, colour in enumerate((CORAL, PAPER, SUN, PAPER, SKY, PAPER, MINT, PAPER))],
+    rect(0, 0, 128, 5, PAPER), rect(0, 59, 128, 5, PAPER),
+)
+
+# The near-white picture of the 3D balls and of the fog's backdrop, lit a little from the top left.
+picture(
+    "image/ModeHop123/spheretex.png", 128, 128,
+    rect(0, 0, 128, 128, radial(PAPER, lighter(SLATE, 0.85), x=40, y=40, radius=120)),
+)

@@ -57,7 +57,12 @@ def box_obj(name, width, height, depth):
     return obj.text()
 
 
-def lathe_obj(name, profile, segments):
+def material_mtl(picture):
+    """A material file whose one material shows the picture, named from the model's folder."""
+    return f"newmtl surface\nmap_Kd {picture}\n"
+
+
+def lathe_obj(name, profile, segments, material=None):
     """A solid turned about the y axis: `profile` is (radius, y) points from the bottom centre up to the top centre."""
     if len(profile) < 3 or profile[0][0] != 0 or profile[-1][0] != 0 or segments < 3:
         raise ResourceError(f"{name}: a profile runs from the axis out and back, turned in three or more steps")
@@ -71,6 +76,8 @@ def lathe_obj(name, profile, segments):
     # The outward normal of each step, in the plane of the profile.
     normals = [((b[1] - a[1]) / length, (a[0] - b[0]) / length) for (a, b), length in zip(steps, lengths)]
     obj = _Obj(name)
+    if material:
+        obj.lines += [f"mtllib {material}", "usemtl surface"]
     for index, ((a, b), normal) in enumerate(zip(steps, normals)):
         ends = []
         for point, neighbour in ((0, index - 1), (1, index + 1)):
@@ -115,3 +122,32 @@ def _turn(a, b):
 def _unit(x, y):
     length = math.hypot(x, y)
     return (x / length, y / length)
+
+
+def faces_obj(name, faces):
+    """A solid of flat faces, each a list of (x, y, z) corners turning counter-clockwise as seen from outside; the
+    picture covers each face once, laid along the two axes that the face lies most across."""
+    obj = _Obj(name)
+    for corners in faces:
+        if len(corners) < 3:
+            raise ResourceError(f"{name}: a face has fewer than three corners")
+        a, b, c = corners[0], corners[1], corners[2]
+        normal = _cross([b[i] - a[i] for i in range(3)], [c[i] - a[i] for i in range(3)])
+        length = math.sqrt(sum(value * value for value in normal))
+        if length == 0:
+            raise ResourceError(f"{name}: a face starts with corners in a line")
+        normal = [value / length for value in normal]
+        n = obj.add("vn", *normal)
+        across = sorted(range(3), key=lambda axis: abs(normal[axis]))[:2]
+        low = [min(corner[axis] for corner in corners) for axis in across]
+        size = [max(corner[axis] for corner in corners) - low[index] or 1 for index, axis in enumerate(across)]
+        placed = []
+        for corner in corners:
+            uv = [(corner[axis] - low[index]) / size[index] for index, axis in enumerate(across)]
+            placed.append((obj.add("v", *corner), obj.add("vt", *uv), n))
+        obj.face(*placed)
+    return obj.text()
+
+
+def _cross(u, v):
+    return [u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]]

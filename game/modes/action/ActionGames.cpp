@@ -54,6 +54,8 @@
 #include "game/modes/action/reflex/ModeBricks118.h"
 #include "game/modes/action/reflex/ModeBubblePopMode121.h"
 #include "game/modes/action/reflex/ModeFidgetSpinner136.h"
+#include "game/modes/action/stage3d/ModeFinalShift127.h"
+#include "game/modes/action/stage3d/ModeGeometry134.h"
 #include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/ModeFactory.h"
 
@@ -91,6 +93,7 @@ GameTable actionGames() {
         {10102, {makeMode<ModeBubblePopMode121>}},
         {10104, {makeMode<Mode128>}},
         {10105, {makeMode<Mode130>}},
+        {10106, {makeMode<ModeFinalShift127>}},
         {10111, {makeMode<Mode147>}},
         {10112, {makeMode<Mode148>}},
         {10113, {makeMode<Mode153>}},
@@ -113,6 +116,8 @@ GameTable actionGames() {
         {300010, {makeMode<Mode111>}},
         {300012, {makeMode<MBSortingLayer>}},
         {300015, {makeMode<ModeBottleFlip3D125>}},
+        {300017, {makeMode<ModeFinalShift127>}},
+        {300018, {makeMode<ModeGeometry134>}},
         {300019, {makeMode<Mode128>}},
         {300020, {makeMode<Mode130>}},
         {300021, {makeMode<Mode129>}},

@@ -370,6 +370,50 @@ DrawList drawnByCameraTwo(Scene& scene) {
     return list;
 }
 
+TEST_F(World3D, ModelsDrawnAlikeOneAfterAnotherAreDrawnAtOnceWhereTheyStand) {
+    ASSERT_TRUE(files().write("cube.obj", cubeModel()));
+    const std::string cube = files().writablePath() + "cube.obj";
+    Node& layer = scene().add<Node>();
+    const auto addCube = [&](Vec3 at, Vec3 scale, Color tint) -> Sprite3D& {
+        auto& model = layer.add<Sprite3D>({.color = tint}, cube, "");
+        model.setPosition3D(at);
+        model.setScale(scale.x, scale.y, scale.z);
+        return model;
+    };
+    addCube({0, 0, -10}, {1, 1, 1}, colors::white);
+    // Mirrored across x, and turned: its corners and normals stand in the world, its triangles still face out.
+    addCube({3, 0, -10}, {-2, 1, 1}, colors::white).setRotation3D({0, 90, 0});
+    addCube({-3, 0, -10}, {1, 1, 1}, Color{255, 0, 0});
+    addCube({-3, 3, -10}, {1, 1, 1}, Color{255, 0, 0});
+    layer.setCameraMask(2);
+
+    const DrawList list = drawnByCameraTwo(scene());
+    ASSERT_EQ(list.solids().size(), 2u) << "a change of tint starts another draw";
+    const Mesh& one = *meshCache().load(cube);
+    const DrawList::Solid& both = list.solids()[0];
+    ASSERT_TRUE(both.inWorld);
+    ASSERT_EQ(both.mesh->positions.size(), 2 * one.positions.size());
+    ASSERT_EQ(both.mesh->indices.size(), 2 * one.indices.size());
+    const Matrix second =
+        Matrix::translation(Vec3{3, 0, -10}) * Matrix::rotation(Vec3{0, 90, 0}) * Matrix::scaling(Vec3{-2, 1, 1});
+    const std::size_t corners = one.positions.size();
+    for (std::size_t corner = 0; corner < corners; ++corner) {
+        expectNear(both.mesh->positions[corner], one.positions[corner] + Vec3{0, 0, -10});
+        expectNear(both.mesh->positions[corners + corner], second.apply(one.positions[corner]));
+    }
+    // Each triangle of the mirrored cube turns to face away from its middle, as the normals do.
+    for (std::size_t at = one.indices.size(); at < both.mesh->indices.size(); at += 3) {
+        const Vec3 a = both.mesh->positions[both.mesh->indices[at]];
+        const Vec3 b = both.mesh->positions[both.mesh->indices[at + 1]];
+        const Vec3 c = both.mesh->positions[both.mesh->indices[at + 2]];
+        const Vec3 u = b - a, v = c - a;
+        const Vec3 facing{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+        EXPECT_GT(facing.dot((a + b + c) / 3 - Vec3{3, 0, -10}), 0);
+        EXPECT_GT(facing.dot(both.mesh->normals[both.mesh->indices[at]]), 0);
+    }
+    EXPECT_EQ(list.solids()[1].mesh->positions.size(), 2 * corners);
+}
+
 TEST_F(World3D, AStartedEffectTakesTheColourScaleAndTurnOfItsNode) {
     ASSERT_TRUE(files().write("trail.pu", R"({"count": 20, "life": 1, "speed": 100, "size": 10, "duration": -1})"));
     ASSERT_TRUE(files().write("trail.material", R"({"picture": "dot.png"})"));

@@ -4,7 +4,6 @@
 #include "engine/action/Actions3D.h"
 #include "engine/core/Random.h"
 #include "engine/draw/ColorLayer.h"
-#include "engine/draw/Light.h"
 #include "engine/draw/Line3D.h"
 #include "engine/draw/MotionStreak3D.h"
 #include "engine/draw/SceneCamera.h"
@@ -29,7 +28,6 @@ constexpr const char* deckModel = "image/ModeHop123/box002.obj";
 constexpr const char* floorModel = "image/ModeHop123/box.c3t";
 constexpr const char* bottleModel = "image/ModeBottleFlip3D_125/bottle001.obj";
 constexpr const char* boxPicture = "image/universal/box64.png";
-constexpr unsigned worldFlag = 2;
 constexpr unsigned backdropFlag = 4;
 constexpr int deckTag = 2;
 constexpr int backLayerTag = 107;
@@ -158,11 +156,8 @@ void ModeBottleFlip3D125::initDebugCamera(Scene& scene) {
 }
 
 void ModeBottleFlip3D125::addBackdrop() {
-    if (background)
-        background->setVisible(false);
-    auto& flat = add<SceneCamera>({});
-    flat.setCameraFlag(backdropFlag);
-    flat.setDepth(-2);
+    Stage3DMode::addBackdrop();
+    addFlatCamera(backdropFlag, -2);
     backLayer = &add<ColorLayer>({.tag = backLayerTag}, colors::white, winSize);
     backdrop =
         &backLayer->add<Sprite>({.at = {winSize.width / 2, 0}, .anchor = {0.5f, 0}}, "image/Mode91Res/stack_bg2.png");
@@ -200,7 +195,6 @@ void ModeBottleFlip3D125::setChangeColor() {
 }
 
 void ModeBottleFlip3D125::buildBoard() {
-    scoreLabel->setColor({255, 0, 0});
     // Two first steps; the second replaces the first.
     setChangeColor();
     initAllColor();
@@ -208,13 +202,10 @@ void ModeBottleFlip3D125::buildBoard() {
     setChangeColor();
     addButtons();
 
-    world = &add<Node>({.z = 2});
-    camera_ = &world->add<SceneCamera>({}, SceneCamera::Perspective{60, winSize.width / winSize.height, 1, 1000});
-    camera_->setCameraFlag(worldFlag);
-    camera_->setDepth(-1);
-    auto& light = world->add<Light>({}, Light::Kind::Directional, colors::white, 1.3f);
-    light.setDirection({-0.8f, -2, 1.5f});
-    auto& grid = world->add<Line3D>({});
+    // The camera looks over the decks once they stand.
+    buildStage({.target = {0, 0, -1}});
+    addLight(Light::Kind::Directional, colors::white, 1.3f).setDirection({-0.8f, -2, 1.5f});
+    auto& grid = world().add<Line3D>({});
     for (int i = 0; i <= 100; i += 5) {
         grid.drawLine({0, 0, i}, {100, 0, i}, colors::red);
         grid.drawLine({i, 0, 0}, {i, 0, 100}, colors::red);
@@ -224,32 +215,30 @@ void ModeBottleFlip3D125::buildBoard() {
     target = &createDeck(firstDeckPosition + normalised({-1, 0, 1}) * static_cast<float>(randomInt(5, 8)));
     createBottle(current->position3D() + Vec3{0, 5, 0}, bottleMass, {0, 45, 0}, bottleScale, bottleScale);
     const Vec3 middle = (current->position3D() + target->position3D()) / 2;
-    camera_->setPosition3D({middle.x, 15, current->positionZ() - 10});
-    camera_->lookAt(middle);
-    trail = &world->add<MotionStreak3D>({}, 0.2f, 0.01f, 0.4f, Color{255, 255, 0}, "image/universal/corner_10.png");
+    worldCamera().setPosition3D({middle.x, 15, current->positionZ() - 10});
+    worldCamera().lookAt(middle);
+    trail = &world().add<MotionStreak3D>({}, 0.2f, 0.01f, 0.4f, Color{255, 255, 0}, "image/universal/corner_10.png");
     trail->setRotation3D({90, 0, 0});
     trail->setColor(bottleColour);
-    world->setCameraMask(worldFlag);
+    world().setCameraMask(worldFlag);
     scheduleUpdate();
 }
 
 void ModeBottleFlip3D125::addButtons() {
-    const auto button = [this](const char* title, float y, std::function<void()> tapped) {
-        auto& button = add<Button>({.at = {100, winSize.height - y}, .z = 4});
-        button.setTitle(title, fonts::title(), 50, {255, 0, 0});
-        button.setSize(button.title().size());
-        button.setTitle(title);
-        button.onTap(std::move(tapped));
-    };
-    button("Debug", 150, [this] {
+    // Shows the bodies' wireframes, above "Replay".
+    auto& debug = add<Button>({.at = {100, winSize.height - 150}, .z = 4});
+    debug.setTitle("Debug", fonts::title(), 50, {255, 0, 0});
+    debug.setSize(debug.title().size());
+    debug.setTitle("Debug");
+    debug.onTap([this] {
         if (Physics3DWorld* physics = Physics3DWorld::of(*this))
             physics->setDebugDrawEnable(!physics->isDebugDrawEnabled());
     });
-    button("Replay", 100, [this] { restart(); });
+    addReplayButton();
 }
 
 void ModeBottleFlip3D125::createFloor() {
-    floor = &world->add<Sprite3D>({.color = Color{128, 128, 128}}, floorModel, boxPicture);
+    floor = &world().add<Sprite3D>({.color = Color{128, 128, 128}}, floorModel, boxPicture);
     floor->setScale(100, 1, 150);
     floor->setOpacity(0);
     floor->setPosition3D({50, 2, 50});
@@ -258,7 +247,7 @@ void ModeBottleFlip3D125::createFloor() {
 
 Sprite3D& ModeBottleFlip3D125::createDeck(Vec3 position) {
     const float size = current ? static_cast<float>(randomInt(2, 4)) : firstDeckSize;
-    auto& deck = world->add<Sprite3D>({.tag = deckTag, .color = deckColour}, deckModel, boxPicture);
+    auto& deck = world().add<Sprite3D>({.tag = deckTag, .color = deckColour}, deckModel, boxPicture);
     deck.setScale(size, deckScaleY, size);
     deck.setRotation3D({0, 45, 0});
     deck.setPosition3D({position.x, deckY, position.z});
@@ -270,7 +259,7 @@ Sprite3D& ModeBottleFlip3D125::createDeck(Vec3 position) {
 void ModeBottleFlip3D125::createBottle(Vec3 position, float mass, Vec3 rotation, float widthScale, float heightScale) {
     if (bottle_)
         bottle_->remove();
-    bottle_ = &world->add<Sprite3D>({.color = bottleColour}, bottleModel, boxPicture);
+    bottle_ = &world().add<Sprite3D>({.color = bottleColour}, bottleModel, boxPicture);
     bottle_->setScale(widthScale, heightScale, widthScale);
     bottle_->setPosition3D(position);
     bottle_->setRotation3D(rotation);
@@ -282,6 +271,11 @@ void ModeBottleFlip3D125::createBottle(Vec3 position, float mass, Vec3 rotation,
 void ModeBottleFlip3D125::rebuildDeck(float bodyHeight) {
     const float size = current->scaleX();
     replaceBody(*current, 0, {size, bodyHeight, size});
+}
+
+int ModeBottleFlip3D125::deckCount() const {
+    return static_cast<int>(std::ranges::count_if(
+        world().children(), [](const Node* node) { return node->tag() == deckTag && node->isRunning(); }));
 }
 
 bool ModeBottleFlip3D125::isInDeck(const Sprite3D& deck) const {
@@ -412,17 +406,21 @@ void ModeBottleFlip3D125::land(const Collision3D& hit) {
 
 void ModeBottleFlip3D125::scoreLanding() {
     const Vec3 oldMiddle = (current->position3D() + target->position3D()) / 2;
+    // The deck just left stays in view below the camera; the one before it has gone behind and goes for good.
+    if (passed)
+        passed->remove();
+    passed = current;
     current = target;
     const float side = rand31() % 2 == 0 ? 1.0f : -1.0f;
     setChangeColor();
     target = &createDeck(current->position3D() + normalised({side, 0, 1}) * static_cast<float>(randomInt(5, 8)));
     const Vec3 newMiddle = (current->position3D() + target->position3D()) / 2;
-    camera_->run(act::sequence(act::moveBy(panSeconds, newMiddle - oldMiddle), act::call([this](Node&) {
-                                   // Not while a throw made during the pan is under way: the press would pull the
-                                   // bottle out of the air.
-                                   if (!inFlight)
-                                       ready = true;
-                               })));
+    worldCamera().run(act::sequence(act::moveBy(panSeconds, newMiddle - oldMiddle), act::call([this](Node&) {
+                                        // Not while a throw made during the pan is under way: the press would pull the
+                                        // bottle out of the air.
+                                        if (!inFlight)
+                                            ready = true;
+                                    })));
     floor->setPosition3D({current->x(), floor->y(), current->positionZ()});
     // Its body goes along too: far along, a bottle that misses would otherwise fall for ever.
     floor->child<RigidBody3D>("body")->syncNodeToPhysics();

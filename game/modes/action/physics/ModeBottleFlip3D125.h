@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/modes/action/boards/ActionMode.h"
 #include "game/modes/action/boards/PaletteWalk.h"
+#include "game/modes/action/boards/Stage3DMode.h"
 
 #include <array>
 
@@ -18,7 +18,7 @@ struct Collision3D;
 /// the pillar, let go to flip the bottle over toward the other, the farther the longer the hold. Landing near the
 /// middle of the other pillar scores and sets up the next; landing back on the middle of the first allows another
 /// try; anything else loses.
-class ModeBottleFlip3D125 final : public ActionMode {
+class ModeBottleFlip3D125 final : public Stage3DMode {
 public:
     /// Where a bottle stands on the pillar that it jumps from.
     enum class Landing { ignored, retry, scored, lost };
@@ -34,8 +34,10 @@ public:
 
     const Sprite3D& currentDeck() const { return *current; }
     const Sprite3D& targetDeck() const { return *target; }
+    /// The decks in the world: the one just left, the bottle's and the next.
+    int deckCount() const;
     const Sprite3D* bottle() const { return bottle_; }
-    const SceneCamera& camera() const { return *camera_; }
+    const SceneCamera& camera() const { return worldCamera(); }
     bool isReady() const { return ready; }
     bool isPressing() const { return pressing; }
     bool isAlive() const { return alive; }
@@ -75,13 +77,13 @@ private:
     int earnedDiamonds() const override { return 1; }
     Move moveOnBoard() const override;
 
-    Node* world = nullptr;
-    SceneCamera* camera_ = nullptr;
     ColorLayer* backLayer = nullptr;
     Sprite* backdrop = nullptr;
     Sprite3D* floor = nullptr;
     Sprite3D* current = nullptr;
     Sprite3D* target = nullptr;
+    /// The deck that the bottle last jumped from.
+    Sprite3D* passed = nullptr;
     Sprite3D* bottle_ = nullptr;
     MotionStreak3D* trail = nullptr;
 

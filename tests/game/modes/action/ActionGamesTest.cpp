@@ -41,6 +41,7 @@
 #include "game/modes/framework/GestureHint.h"
 #include "game/modes/framework/HelpPanel.h"
 #include "game/modes/framework/ModeFactory.h"
+#include "game/result/GameOverSence.h"
 #include "tests/support/ConnectBot.h"
 #include "tests/support/MixTest.h"
 
@@ -402,6 +403,8 @@ struct ActionGame {
     std::optional<int> pointsAfterContinue;
     /// The one sub-mode with a continue, where the others have none.
     int continuesOnlyIn = 0;
+    /// It has no end: it is played for a while and then started afresh with its "Replay".
+    bool endsAtReplay = false;
 };
 
 void PrintTo(const ActionGame& game, std::ostream* out) {
@@ -437,6 +440,7 @@ const ActionGame games[] = {
     {.id = 10098, .lose = diveIntoAGap},
     {.id = 10100},
     {.id = 10105, .lose = steerToALoss<Mode130, 1200>},
+    {.id = 10106},
     {.id = 10112, .lose = tapOutOfLine},
     {.id = 10113},
     {.id = 10111, .points = 50, .lose = playOutTheClock, .hasContinue = false},
@@ -458,6 +462,8 @@ const ActionGame games[] = {
     {.id = 300010, .points = 10, .lose = fillWithBlocks<Mode111>, .playsOnAtOnce = true},
     {.id = 300019, .lose = climbRecklessly},
     {.id = 300015, .lose = chargeTooLong, .playsOnAtOnce = true},
+    {.id = 300017},
+    {.id = 300018, .endsAtReplay = true},
     {.id = 300020, .lose = steerToALoss<Mode130, 1200>},
     {.id = 300021, .points = 10, .lose = steerToALoss<Mode129, 600>, .hasContinue = false},
     {.id = 300026, .points = 4, .lose = shootUpTheMiddle},
@@ -478,6 +484,7 @@ const ActionGame games[] = {
 class ActionGames : public MixTest, public testing::WithParamInterface<ActionGame> {
 protected:
     void playToTheResult(const ActionGame& row, int subMode);
+    void playToItsReplay(const ActionGame& row, int subMode);
     void playEverySubMode();
     const ModeBase& openByScene(const ActionGame& row, int subMode);
     /// Plays until that many more points, or, in a duel, until each player has made a few hits.
@@ -531,6 +538,18 @@ void ActionGames::playToTheResult(const ActionGame& row, int subMode) {
     }
 }
 
+void ActionGames::playToItsReplay(const ActionGame& row, int subMode) {
+    const auto& game = openGame<RunCourse>(row.id, subMode);
+    stepUntil([&] { return game.isTouchEnabled(); });
+    play(game, 20 * framesPerSecond);
+    ASSERT_TRUE(game.isUnderWay());
+    tapText("Replay");
+    stepUntil([&] { return isSettled() && find<RunCourse>() && find<RunCourse>() != &game; });
+    EXPECT_FALSE(get<RunCourse>().isUnderWay());
+    EXPECT_EQ(get<RunCourse>().gameID, row.id);
+    EXPECT_EQ(find<GameOverSence>(), nullptr);
+}
+
 void ActionGames::playEverySubMode() {
     bootOnce();
     const std::vector<GameListing> listing = listGames();
@@ -540,7 +559,10 @@ void ActionGames::playEverySubMode() {
     for (int subMode = 1; subMode <= std::max(listedSubModes, GetParam().builtSubModes); ++subMode) {
         SCOPED_TRACE("sub-mode " + std::to_string(subMode));
         ModeBaseData::GetInstance().setCurCoinNum(purse);
-        playToTheResult(GetParam(), subMode);
+        if (GetParam().endsAtReplay)
+            playToItsReplay(GetParam(), subMode);
+        else
+            playToTheResult(GetParam(), subMode);
     }
 }
 

@@ -158,6 +158,20 @@ TEST_F(BottleFlip3DPlay, AThrowDuringThePanIsNotPulledBackWhenThePanEnds) {
     fingerUp({320, 300});
 }
 
+TEST_F(BottleFlip3DPlay, TheDecksPassedGoSoThatTheWorldStaysTheSameSizeHoweverFarItIsPlayed) {
+    bootOnce();
+    const auto& game = openGame<Flip>(300015);
+    stepUntil([&] { return game.isReady(); });
+    EXPECT_EQ(game.deckCount(), 2);
+    playTill(game, [&] { return game.score == 5; });
+    const std::size_t early = game.world().children().size();
+    EXPECT_EQ(game.deckCount(), 3) << "the deck just left stays in view";
+    playTill(
+        game, [&] { return game.score == 40; }, 180);
+    EXPECT_EQ(game.deckCount(), 3);
+    EXPECT_EQ(game.world().children().size(), early);
+}
+
 TEST_F(BottleFlip3DPlay, DebugShowsTheBodiesAndReplayStartsAnew) {
     bootOnce();
     const auto& game = openGame<Flip>(300015);

@@ -1,0 +1,591 @@
+#include "game/modes/action/stage3d/ModeFinalShift127.h"
+
+#include "engine/action/Actions.h"
+#include "engine/action/Actions3D.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/draw/ParticleSystem3D.h"
+#include "engine/draw/SceneCamera.h"
+#include "engine/draw/Shader.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/Sprite3D.h"
+#include "engine/text/Label.h"
+#include "game/audio/MusicManager.h"
+#include "game/shell/Fonts.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace nivaro {
+namespace {
+
+constexpr unsigned effectsFlag = 4;
+constexpr float ballY = 7;
+constexpr float ballScale = 0.75f;
+constexpr float shadowScale = 0.12f;
+constexpr float startZ = 15;
+constexpr Vec3 trailBehind{0, 0, 7};
+constexpr Vec3 shadowBehind{0, 0, 1.3f};
+constexpr float cameraHeight = 75;
+/// Units behind the ball after which whatever it has passed goes.
+constexpr float passed = 30;
+constexpr float unitsPerPoint = 80;
+constexpr float sweepPoints = 30;
+constexpr float laneStepSeconds = 0.07f;
+constexpr float topSpeed = 170;
+constexpr float boostExtra = 60;
+constexpr float hopSeconds = 0.4f;
+constexpr int fogAlpha = 125;
+constexpr float shakeStrength = 0.5f;
+constexpr float putBackSeconds = 0.5f;
+constexpr float clearedReach = 40;
+constexpr int laneMoveTag = 1;
+
+} // namespace
+
+void ModeFinalShift127::initBaseModeStruct() {
+    // The touch after a continue is already a sweep.
+    firstTouchOnlyResumes = false;
+    whileUnderWay(&ModeFinalShift127::step);
+    whileUnderWay(&ModeFinalShift127::playSong, musicManager->getPlaySpeed());
+    whileUnderWay(&ModeFinalShift127::updateSecond, 0.1f);
+}
+
+void ModeFinalShift127::initAllColor() {
+    ballColours = {{{190, 31, 57}, {255, 112, 0}, {0, 203, 31}, {6, 124, 255}, {200, 18, 252}}};
+    laneColours = {{{3, 38, 52}, {3, 35, 48}}};
+    schemes = {{{{148, 255, 140}, {65, 193, 119}},
+                {{56, 220, 235}, {18, 137, 94}},
+                {{217, 77, 238}, {144, 31, 60}},
+                {{250, 208, 63}, {170, 70, 16}},
+                {{90, 73, 253}, {39, 47, 156}}}};
+}
+
+void ModeFinalShift127::buildBoard() {
+    initAllColor();
+    scheme = randomInt(0, 3);
+    fogCarrier = &add<Node>({.color = schemes[scheme].fog, .visible = false});
+    houseCarrier = &add<Node>({.color = schemes[scheme].house, .visible = false});
+    fogColour = schemes[scheme].fog.withAlpha(fogAlpha);
+    addScene();
+    addBall();
+    cameraOffset = worldCamera().position3D() - ball_->position3D();
+    cameraOffset.y = worldCamera().y();
+    for (int i = 0; i < 5; ++i)
+        addLine();
+    for (int i = 0; i < 14; ++i)
+        createHouse();
+    addStartHint();
+}
+
+void ModeFinalShift127::addScene() {
+    effectsCamera = &addFlatCamera(effectsFlag, -1);
+    buildStage({.at = {0, cameraHeight, 70}, .target = {0, 15, 0}, .depth = -2});
+    effectsCamera->setPosition3D(worldCamera().position3D());
+    effectsCamera->lookAt({0, 15, 0});
+    floorFog = FogStates("image/Shader/fog_1.vert", "image/Shader/fog_1.frag");
+    floorFog.addState(fogColour, laneColours[0]);
+    floorFog.addState(fogColour, laneColours[1]);
+    houseFog = FogStates("image/Shader/fogHouse.vert", "image/Shader/fogHouse.frag");
+    fogBackdrop = &world().add<Sprite>({.scale = 10, .color = fogColour}, "image/ModeHop123/spheretex.png");
+    fogBackdrop->setPosition3D({0, -10, 0});
+    fogBackdrop->setGlobalOrder(-1);
+    fogBackdrop->setCameraMask(worldFlag);
+    addLight(Light::Kind::Ambient, {180, 180, 180}, 0.8f);
+    addLight(Light::Kind::Directional, colors::white, 0.9f).setDirection({0.8f, -2, -1.5f});
+}
+
+void ModeFinalShift127::addBall() {
+    colourIndex = randomInt(0, 4);
+    ball_ = &addModel({.model = "image/ModeFinalShift127/qiu_10.obj",
+                       .picture = "image/ModeHop123/spheretex.png",
+                       .at = {0, ballY, startZ},
+                       .scale = ballScale,
+                       .color = ballColours[colourIndex],
+                       .order = 5});
+    shadow = &addShadow({0, 6, startZ + shadowBehind.z}, shadowScale);
+    shadow->setGlobalOrder(4);
+    scheduleOnce("trail", 0.1f, [this] { replaceTrail(); });
+}
+
+void ModeFinalShift127::addStartHint() {
+    startHint =
+        &add<Sprite>({.at = winSize.at({0.5f, 0.75f}), .z = 9, .color = colors::red}, "helpFinger_basicWhite.png");
+    startHint->setCascadeOpacity(true);
+    auto& caption = isChinese ? startHint->add<Label>({.tag = 101}, "左右滑动 避障躲坑", fonts::chineseTitle, 34)
+                              : startHint->add<Label>({.tag = 101}, "Sweep to Change The Lane", fonts::bold, 28);
+    caption.setPosition(Vec2{startHint->width(), startHint->height()} / 2);
+}
+
+// The run
+
+bool ModeFinalShift127::onTouchBegan(const Touch&) {
+    if (over)
+        return false;
+    if (startHint) {
+        startHint->run(act::fadeTo(0.5f, 0));
+        startHint = nullptr;
+    }
+    start();
+    resumeOnTouch();
+    armed = true;
+    return true;
+}
+
+void ModeFinalShift127::onRun() {
+    running = true;
+    schedule("fog", 10, [this] { changeFogColor(); });
+}
+
+void ModeFinalShift127::onTouchMoved(const Touch& touch) {
+    if (!armed)
+        return;
+    const float dx = touch.location.x - touch.start.x;
+    if (dx >= sweepPoints)
+        sweep(1);
+    else if (dx <= -sweepPoints)
+        sweep(-1);
+}
+
+void ModeFinalShift127::onTouchEnded(const Touch&) {
+    armed = false;
+}
+
+void ModeFinalShift127::sweep(int direction) {
+    armed = false;
+    const auto side = static_cast<float>(direction);
+    // A sweep during a lane change starts from the lane that the change goes to, so that the ball ends on a lane.
+    ball_->stopAction(laneMoveTag);
+    ball_->setX(laneX(lane_));
+    if (const int next = lane_ + direction; next >= 0 && next < laneCount) {
+        lane_ = next;
+        ball_->run(act::moveBy(laneStepSeconds, Vec3{10 * side, 0, 0}), laneMoveTag);
+        return;
+    }
+    lane_ = direction > 0 ? 0 : laneCount - 1;
+    ball_->run(act::sequence(act::moveBy(laneStepSeconds / 2, Vec3{5 * side, 0, 0}),
+                             act::call([side](Node& ball) { ball.setX(-25 * side); }),
+                             act::moveBy(laneStepSeconds / 2, Vec3{5 * side, 0, 0})),
+               laneMoveTag);
+}
+
+void ModeFinalShift127::step(float dt) {
+    ball_->setPositionZ(ball_->positionZ() - dt * speed_);
+    shadow->setPosition3D(ball_->position3D() + shadowBehind);
+    shadow->setY(6);
+    fogBackdrop->setPositionZ(ball_->positionZ());
+    targetSpeed = std::min(targetSpeed + dt, topSpeed);
+    if (!boosted)
+        speed_ = targetSpeed;
+    shadow->setVisible(!airborne);
+    if (trail)
+        trail->setPosition3D(ball_->position3D() + trailBehind);
+    if (const int reached = static_cast<int>(-ball_->positionZ() / unitsPerPoint); reached != score) {
+        addScore(reached - score);
+        markNewBest(toLocal(scoreLabel->worldBox().centre()));
+    }
+    followCamera();
+    recycle();
+    checkAllEffect(dt);
+    checkAllCollision(dt);
+    checkBallFall(dt);
+    resetShaderColor();
+}
+
+void ModeFinalShift127::followCamera() {
+    SceneCamera& camera = worldCamera();
+    camera.setPositionZ(ball_->positionZ() + cameraOffset.z);
+    if (!boosted)
+        camera.setY(camera.y() <= cameraHeight - 0.01f ? camera.y() + 0.01f : cameraHeight);
+    effectsCamera->setPosition3D(camera.position3D());
+}
+
+void ModeFinalShift127::recycle() {
+    const auto done = std::ranges::find_if(
+        records_, [&](const FINAL_SHIFT_DATA& record) { return record.endZ - ball_->positionZ() >= passed; });
+    if (done == records_.end())
+        return;
+    const int index = done->index;
+    while (!floors_.empty() && floors_.front()->tag() == index) {
+        floors_.front()->remove();
+        floors_.erase(floors_.begin());
+    }
+    logDebug("删除一个  继续加路----------©");
+    const auto at = done - records_.begin();
+    addLine();
+    records_.erase(records_.begin() + at);
+}
+
+void ModeFinalShift127::checkAllEffect(float) {
+    const Vec3 at = ball_->position3D();
+    for (std::size_t i = 0; i < effects_.size();) {
+        Node& item = *effects_[i];
+        if (item.positionZ() - at.z >= passed) {
+            logDebug("delete tag : {}", item.tag());
+            item.remove();
+            effects_.erase(effects_.begin() + static_cast<long>(i));
+            continue;
+        }
+        if (item.tag() == sinkingTile && at.z - item.positionZ() <= 80) {
+            item.stopAllActions();
+            item.run(
+                act::sequence(act::spawn(act::fadeOut(0.5f), act::moveBy(0.5f, Vec3{0, -20, 0})), act::removeSelf()));
+            effects_.erase(effects_.begin() + static_cast<long>(i));
+            continue;
+        }
+        if (item.tag() == boostIcon && std::abs(at.x - item.x()) <= 5 && std::abs(at.z - item.positionZ()) <= 10) {
+            logDebug("jiasu");
+            boosted = true;
+            speed_ = targetSpeed + boostExtra;
+            const float d = 0.5f * boostLength / (targetSpeed + boostExtra);
+            worldCamera().run(act::sequence(act::easeIn(act::moveBy(d, Vec3{0, -1.5f, 0}), 0.6f),
+                                            act::easeOut(act::moveBy(d, Vec3{0, 1.5f, 0}), 0.7f), [this] {
+                                                boosted = false;
+                                                speed_ = targetSpeed;
+                                            }));
+        } else if (item.tag() == ramp) {
+            auto& slope = static_cast<Sprite3D&>(item);
+            if (slope.actionCount() == 0 && slope.color() != ball_->color())
+                slope.run(act::tintTo(0.5f, ball_->color()));
+            if (slope.box3D().contains({at.x, slope.y(), at.z})) {
+                airborne = true;
+                ball_->run(act::sequence(act::easeIn(act::moveBy(hopSeconds, Vec3{0, 2, 0}), 0.4f),
+                                         act::easeOut(act::moveBy(hopSeconds, Vec3{0, -2, 0}), 0.7f),
+                                         [this] { airborne = false; }));
+            }
+        } else if (item.tag() == gateBanner && std::abs(at.z - item.positionZ()) <= 3) {
+            item.setTag(firedGate);
+            int next = colourIndex;
+            while (next == colourIndex)
+                next = randomInt(0, 4);
+            colourIndex = next;
+            ball_->setColor(ballColours[colourIndex]);
+            replaceTrail();
+        }
+        ++i;
+    }
+}
+
+void ModeFinalShift127::checkAllCollision(float) {
+    float fallDelay = 0;
+    bool shake = false;
+    const Vec3 at = ball_->position3D();
+    Box3 body = ball_->box3D();
+    body.min += Vec3{1, 0, 1};
+    body.max -= Vec3{1, 0, 1};
+    for (std::size_t i = 0; i < obstacles_.size();) {
+        Sprite3D& item = *obstacles_[i];
+        const float ahead = at.z - item.positionZ();
+        if (-ahead >= passed) {
+            item.remove();
+            obstacles_.erase(obstacles_.begin() + static_cast<long>(i));
+            continue;
+        }
+        if (item.tag() == rollingBox && ahead >= 38 && ahead <= 40 && item.actionCount() == 0) {
+            float dx = rand31() % 2 == 1 ? -10.0f : 10.0f;
+            if (std::abs(item.x() + dx) > 20)
+                dx = -dx;
+            item.run(act::spawn(act::moveBy(0.5f, Vec3{dx, 0, 0}), act::rotateBy(0.5f, Vec3{0, 0, dx * 9}),
+                                act::sequence(act::moveBy(0.25f, Vec3{0, 3, 0}), act::moveBy(0.25f, Vec3{0, -3, 0}))));
+        } else if (item.tag() == fallingCone && ahead >= 45 && ahead <= 50 && item.actionCount() == 0) {
+            fallDelay += 0.05f;
+            item.run(act::moveBy(fallDelay, Vec3{0, -47, 0}));
+            for (Node* mark : effects_)
+                if (mark->tag() == coneShadow && std::abs(mark->x() - item.x()) < 0.5f &&
+                    std::abs(mark->positionZ() - item.positionZ()) < 0.5f)
+                    mark->run(act::scaleTo(fallDelay, 0.25f));
+            shake = true;
+        }
+        const bool passesThrough = item.tag() == colourBox && item.color() == ball_->color();
+        if (!passesThrough && running && body.intersects(item.box3D()))
+            crash();
+        ++i;
+    }
+    if (shake)
+        scheduleOnce("cone shake", 0.1f, [this] { shakeCamera(shakeStrength, {1, 0, 0}); });
+}
+
+bool ModeFinalShift127::isSupported() const {
+    const Vec3 at = ball_->position3D();
+    return std::ranges::any_of(floors_, [&](const Sprite3D* piece) {
+        const float half = piece->scaleZ() / 2;
+        if (piece->positionZ() - half - at.z >= passed || at.z - (piece->positionZ() + half) >= passed)
+            return false;
+        const Box3 box = piece->box3D();
+        return box.contains({at.x, box.centre().y, at.z});
+    });
+}
+
+void ModeFinalShift127::checkBallFall(float) {
+    if (!airborne && running && !isSupported())
+        fall();
+}
+
+void ModeFinalShift127::playSong() {
+    musicManager->autoPlayMusic();
+}
+
+void ModeFinalShift127::updateSecond() {
+    checkAllRoadLine();
+    checkAllHouse();
+}
+
+// The look
+
+void ModeFinalShift127::changeFogColor() {
+    scheme = (scheme + 1) % 5;
+    fogCarrier->run(act::tintTo(5, schemes[scheme].fog));
+    houseCarrier->run(act::tintTo(5, schemes[scheme].house));
+    unschedule("fog");
+    scheduleOnce("fog again", 5, [this] {
+        if (!over)
+            schedule("fog", 10, [this] { changeFogColor(); });
+    });
+}
+
+void ModeFinalShift127::resetShaderColor() {
+    fogColour = fogCarrier->color().withAlpha(fogAlpha);
+    fogBackdrop->setColor(fogColour);
+    houseFog.setFogColor(fogColour);
+    for (const auto& state : houseFog.states())
+        FogStates::setColor(*state, "u_floorColor", houseCarrier->color());
+    floorFog.setFogColor(fogColour);
+}
+
+void ModeFinalShift127::createHouse() {
+    const float z = houses.empty() ? 0 : houses.back()->positionZ() - 25;
+    for (const float side : {-1.0f, 1.0f}) {
+        seedRand31(static_cast<std::uint32_t>(wallClock().seconds()));
+        int n = randomInt(1, houseModelDrawn ? 13 : 14);
+        if (n == 14) {
+            houseModelDrawn = true;
+            n = 13;
+        }
+        auto& house = world().add<SpriteFog3D>({.scale = 1.4f},
+                                               fmt::format("image/ModeFinalShift127/fangzi0{:02d}.obj", n), fogPicture);
+        house.setScaleZ(1.4f);
+        house.setPosition3D({43 * side, static_cast<float>(randomInt(-10, 0)), z});
+        if (side > 0)
+            house.setRotation3D({0, 180, 0});
+        house.setCameraMask(worldFlag);
+        auto& state = *houseFog.addState(fogColour, schemes[scheme].house);
+        state.uniforms["u_fogStartY"] = {30};
+        house.setShader(houseFog.states().back());
+        houses.push_back(&house);
+    }
+}
+
+void ModeFinalShift127::checkAllHouse() {
+    if (houses.empty() || houses.front()->positionZ() - ball_->positionZ() < 5)
+        return;
+    for (int i = 0; i < 2; ++i) {
+        Sprite3D* house = houses.front();
+        houses.erase(houses.begin());
+        const float z = i == 0 ? houses.back()->positionZ() - 25 : houses.back()->positionZ();
+        house->setPosition3D({house->x(), static_cast<float>(randomInt(-10, 0)), z});
+        house->setScale(1.4f);
+        house->setScaleZ(1.4f);
+        houses.push_back(house);
+    }
+}
+
+void ModeFinalShift127::checkAllRoadLine() {
+    while (!roadLines.empty() && roadLines.front()->positionZ() - ball_->positionZ() >= passed) {
+        roadLines.front()->remove();
+        roadLines.erase(roadLines.begin());
+    }
+    logDebug("size : {}", roadLines.size());
+}
+
+ParticleSystem3D& ModeFinalShift127::addEffect(std::string particles, std::string_view material, Vec3 at) {
+    auto& effect = world().add<ParticleSystem3D>({}, particles, material);
+    effect.setCameraMask(effectsFlag);
+    effect.setPosition3D(at);
+    effect.start();
+    return effect;
+}
+
+void ModeFinalShift127::replaceTrail() {
+    if (trail)
+        trail->remove();
+    trail = &addEffect(fmt::format("tuowei_tx_{}.pu", colourIndex + 1), "Material2222.material",
+                       ball_->position3D() + trailBehind);
+    trail->setRotation3D({90, 0, 0});
+    trail->setGlobalOrder(10);
+}
+
+// The end
+
+void ModeFinalShift127::endRun() {
+    running = false;
+    over = true;
+    unschedule("fog");
+    unschedule("fog again");
+}
+
+void ModeFinalShift127::onHalt() {
+    endRun();
+}
+
+void ModeFinalShift127::crash() {
+    endRun();
+    ball_->setVisible(false);
+    shadow->setVisible(false);
+    if (trail)
+        trail->setVisible(false);
+    auto& blast =
+        addEffect(fmt::format("baozha_tx_{}.pu", colourIndex + 1), "Material0www.material", ball_->position3D());
+    blast.setZ(10);
+    blast.setRotation3D({90, 0, 0});
+    blast.setColor(colors::red);
+    blast.setScale(0.15f);
+    blast.setRemoveWhenFinished(true);
+    shakeCamera(shakeStrength, {1, 0, 0});
+    lose(Loss::crash, 0.8f);
+}
+
+void ModeFinalShift127::fall() {
+    endRun();
+    ball_->run(act::spawn(act::moveBy(1, Vec3{0, -30, -30}), act::scaleTo(1, 0)));
+    shadow->setVisible(false);
+    if (trail)
+        trail->setVisible(false);
+    shakeCamera(shakeStrength, {1, 0, 0});
+    lose(Loss::fall, 0.6f);
+}
+
+void ModeFinalShift127::funcOK() {
+    ActionMode::funcOK();
+    relive();
+}
+
+void ModeFinalShift127::relive() {
+    speed_ = targetSpeed;
+    ball_->stopAllActions();
+    const Vec3 at = ball_->position3D();
+    const auto resumeFloor = [&](float z) -> Sprite3D* {
+        Sprite3D* best = nullptr;
+        for (Sprite3D* piece : floors_) {
+            const Box3 box = piece->box3D();
+            if (box.contains({box.centre().x, box.centre().y, z}) &&
+                (!best || std::abs(piece->x()) < std::abs(best->x())))
+                best = piece;
+        }
+        return best;
+    };
+    Sprite3D* floor = resumeFloor(at.z);
+    if (!floor)
+        floor = resumeFloor(at.z + 20);
+    const float dz = floor ? floor->positionZ() - at.z : 100;
+    ball_->setPosition3D({floor ? floor->x() : 0, ballY, at.z});
+    lane_ = static_cast<int>(std::lround((ball_->x() + 20) / 10));
+    for (Node* node : std::initializer_list<Node*>{ball_, shadow}) {
+        node->setVisible(true);
+        node->setScale(0);
+    }
+    ball_->run(act::scaleTo(putBackSeconds, ballScale));
+    shadow->run(act::scaleTo(putBackSeconds, shadowScale));
+    shadow->setPosition3D(ball_->position3D() + shadowBehind);
+    for (Node* node : std::initializer_list<Node*>{ball_, shadow})
+        node->run(act::moveBy(putBackSeconds, Vec3{0, 0, dz}));
+    SceneCamera& camera = worldCamera();
+    const float cameraZ = ball_->positionZ() + dz + cameraOffset.z;
+    camera.run(act::moveTo(putBackSeconds, Vec3{ball_->x(), cameraHeight, cameraZ}));
+    effectsCamera->setPosition3D(camera.position3D());
+    effectsCamera->run(act::moveTo(putBackSeconds, Vec3{0, cameraHeight, cameraZ}));
+    scheduleOnce("put back", putBackSeconds, [this, z = at.z + dz] { clearAround(z); });
+}
+
+void ModeFinalShift127::clearAround(float z) {
+    over = false;
+    musicManager->reliveSound(4);
+    ball_->setCameraMask(effectsFlag);
+    effectsCamera->setPosition3D(worldCamera().position3D());
+    auto& glow = addEffect("fuhuoguang_TX.pu", "fuhuoguang_TX.material", ball_->position3D());
+    glow.setGlobalOrder(14);
+    glow.setRemoveWhenFinished(true);
+    replaceTrail();
+    std::erase_if(obstacles_, [&](Sprite3D* item) {
+        if (std::abs(z - item->positionZ()) > clearedReach)
+            return false;
+        if (item->tag() == fallingCone)
+            std::erase_if(effects_, [&](Node* effect) {
+                if (std::abs(effect->positionZ() - item->positionZ()) > 0.5f)
+                    return false;
+                effect->run(act::sequence(act::scaleTo(0.2f, 0), act::removeSelf()));
+                return true;
+            });
+        item->run(act::sequence(act::scaleTo(0.2f, 0, 0, 0), act::removeSelf()));
+        return true;
+    });
+    scheduleOnce("back on course", 1.5f - putBackSeconds, [this] { ball_->setCameraMask(worldFlag); });
+}
+
+// The bot
+
+float ModeFinalShift127::clearAhead(int lane, float reach) const {
+    const Vec3 at = ball_->position3D();
+    const float x = laneX(lane);
+    float clear = reach;
+    for (const Sprite3D* item : obstacles_) {
+        const float ahead = at.z - item->positionZ();
+        const bool passable = item->tag() == colourBox && item->color() == ball_->color();
+        // A box that has yet to roll may roll into either lane beside it.
+        const float width = item->tag() == rollingBox && item->actionCount() == 0 && ahead > 38 ? 17 : 7;
+        if (!passable && ahead > -8 && std::abs(item->x() - x) < width)
+            clear = std::min(clear, ahead);
+    }
+    // Steps along the lane until the floor ends; a gap with a ramp before it in this lane is a hop.
+    for (float ahead = 0; ahead < clear; ahead += 2) {
+        const float z = at.z - ahead;
+        const bool floored = std::ranges::any_of(floors_, [&](const Sprite3D* piece) {
+            const Box3 box = piece->box3D();
+            return box.contains({x, box.centre().y, z});
+        });
+        const bool hops = std::ranges::any_of(effects_, [&](const Node* item) {
+            return item->tag() == ramp && std::abs(item->x() - x) < 1 && item->positionZ() - z >= 0 &&
+                   item->positionZ() - z <= 62;
+        });
+        if (!floored && !hops)
+            return ahead;
+    }
+    return clear;
+}
+
+Move ModeFinalShift127::moveOnBoard() const {
+    if (!isTouchEnabled() || over)
+        return {};
+    const Move tap{.points = {winSize.at({0.5f, 0.4f})}};
+    if (!isUnderWay())
+        return tap;
+    if (ball_->hasAction(laneMoveTag))
+        return {};
+    constexpr float reach = 120;
+    std::array<float, laneCount> clear{};
+    for (int lane = 0; lane < laneCount; ++lane)
+        clear[lane] = clearAhead(lane, reach);
+    const float here = clear[lane_];
+    if (here >= reach)
+        return {};
+    // Lanes are reached one change at a time, and a lane passed on the way must hold the ball for the change.
+    constexpr float passable = 14;
+    float bestClear = here + 5;
+    float side = 0;
+    for (const int way : {1, -1}) {
+        for (int lane = (lane_ + way + laneCount) % laneCount; lane != lane_ && clear[lane] >= passable;
+             lane = (lane + way + laneCount) % laneCount) {
+            if (clear[lane] > bestClear) {
+                bestClear = clear[lane];
+                side = static_cast<float>(way);
+            }
+        }
+    }
+    if (side == 0)
+        return {};
+    return {.points = {winSize.at({0.5f, 0.4f})}, .swipe = {60 * side, 0}};
+}
+
+} // namespace nivaro

@@ -1,0 +1,160 @@
+#pragma once
+
+#include "game/modes/action/boards/Stage3DMode.h"
+
+#include <array>
+#include <deque>
+
+namespace nivaro {
+
+class ParticleSystem3D;
+
+/// One stretch of the lane runner's course, from its near end at `startZ` to `endZ` ahead.
+struct FINAL_SHIFT_DATA {
+    enum Kind { floor, broken, rampGap, boost };
+
+    float startZ = 0;
+    float endZ = 0;
+    float length = 0;
+    int kind = floor;
+    /// From 1; the tag of its floor pieces.
+    int index = 0;
+};
+
+/// A fog colour and the colour of the houses in it.
+struct COLOR_DATA {
+    Color fog;
+    Color house;
+};
+
+/// A ball rolls by itself down an endless course of five lanes in a coloured fog, between rows of houses; sweep left or
+/// right to change lane, past the edge to the other side. Walls, rolling boxes and falling cones crash it, holes drop
+/// it, a ramp hops it over a gap, a strip speeds it up, a gate changes its colour and a row of colours lets it through
+/// its own. One point for each 80 units run.
+class ModeFinalShift127 final : public Stage3DMode {
+public:
+    enum ObstacleTag { wallBox = 1, rollingBox = 2, colourBox = 3, fallingCone = 4 };
+    enum EffectTag { sinkingTile = 1, boostIcon = 2, ramp = 3, coneShadow = 4, gateBanner = 5, gatePost = 6 };
+    static constexpr int firedGate = 1111;
+    static constexpr int laneCount = 5;
+
+    static float laneX(int lane) { return 10.0f * lane - 20; }
+
+    const std::deque<FINAL_SHIFT_DATA>& records() const { return records_; }
+    const std::vector<Sprite3D*>& floors() const { return floors_; }
+    const std::vector<Sprite3D*>& obstacles() const { return obstacles_; }
+    const std::vector<Node*>& effects() const { return effects_; }
+    const Sprite3D& ball() const { return *ball_; }
+    int ballColour() const { return colourIndex; }
+    /// The lane that the ball is in, or is moving to.
+    int lane() const { return lane_; }
+    float speed() const { return speed_; }
+    bool isRunning() const { return running; }
+    bool isOver() const { return over; }
+    bool isAirborne() const { return airborne; }
+    int fogScheme() const { return scheme; }
+    /// Whether the floor holds the ball up where it stands.
+    bool isSupported() const;
+
+private:
+    static constexpr const char* fogPicture = "image/ModeFinalShift127/fogBox.png";
+    static constexpr float boostLength = 600;
+
+    void initBaseModeStruct() override;
+    void buildBoard() override;
+    void initAllColor();
+    void addScene();
+    void addBall();
+    void addStartHint();
+
+    // The course
+    void addLine();
+    Sprite3D& createFloor(Color colour, int index, float length, Vec3 centre, bool lines);
+    void createCollision(const FINAL_SHIFT_DATA& record);
+    void createChongciIcon(const FINAL_SHIFT_DATA& record, int lane);
+    void createWaterFloor(const FINAL_SHIFT_DATA& record, int lane);
+    void createTiaoTaiTrigger(const FINAL_SHIFT_DATA& record);
+    Sprite3D& addBox(Color colour, Vec3 at, Vec3 scale, int tag);
+    void addCone(int lane, float z);
+    void addGate(float z);
+    /// Lane numbers 0 to `count` - 1 in the order of the course's shuffle.
+    template <std::size_t N>
+    void shuffle(std::array<int, N>& lanes);
+
+    // The run
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+    void onRun() override;
+    void onHalt() override;
+    void sweep(int direction);
+    void step(float dt);
+    void followCamera();
+    void recycle();
+    void checkAllEffect(float dt);
+    void checkAllCollision(float dt);
+    void checkBallFall(float dt);
+    void playSong();
+    void updateSecond();
+
+    // The look
+    void changeFogColor();
+    void resetShaderColor();
+    void createHouse();
+    void checkAllHouse();
+    void checkAllRoadLine();
+    void replaceTrail();
+    ParticleSystem3D& addEffect(std::string particles, std::string_view material, Vec3 at);
+
+    // The end
+    void crash();
+    void fall();
+    void endRun();
+    void funcOK() override;
+    void relive();
+    /// Around where the ball is put back.
+    void clearAround(float z);
+    int earnedDiamonds() const override { return score / 10; }
+    Move moveOnBoard() const override;
+    /// Units ahead of the ball that the lane keeps clear, up to `reach`.
+    float clearAhead(int lane, float reach) const;
+
+    std::array<Color, 5> ballColours{};
+    std::array<Color, 2> laneColours{};
+    std::array<COLOR_DATA, 5> schemes{};
+    int scheme = 0;
+    Color fogColour;
+    Node* fogCarrier = nullptr;
+    Node* houseCarrier = nullptr;
+    SceneCamera* effectsCamera = nullptr;
+    FogStates floorFog;
+    FogStates houseFog;
+    Sprite* fogBackdrop = nullptr;
+    Sprite3D* ball_ = nullptr;
+    Sprite* shadow = nullptr;
+    ParticleSystem3D* trail = nullptr;
+    Node* startHint = nullptr;
+
+    std::deque<FINAL_SHIFT_DATA> records_;
+    std::vector<Sprite3D*> floors_;
+    std::vector<Sprite3D*> obstacles_;
+    std::vector<Node*> effects_;
+    std::vector<Node*> roadLines;
+    std::vector<Sprite3D*> houses;
+    bool houseModelDrawn = false;
+    float boostThreshold = -1200;
+    float gateThreshold = -600;
+
+    int colourIndex = 0;
+    int lane_ = 2;
+    bool armed = false;
+    bool airborne = false;
+    bool boosted = false;
+    bool running = false;
+    bool over = false;
+    float speed_ = 100;
+    float targetSpeed = 100;
+    Vec3 cameraOffset;
+};
+
+} // namespace nivaro

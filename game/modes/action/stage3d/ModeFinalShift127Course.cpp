@@ -1,0 +1,220 @@
+#include "game/modes/action/stage3d/ModeFinalShift127.h"
+
+#include "engine/core/Random.h"
+#include "engine/draw/Sprite.h"
+#include "engine/draw/Sprite3D.h"
+
+#include <algorithm>
+#include <cmath>
+
+// The course: its stretches, the floor laid for each, and what stands on it.
+
+namespace nivaro {
+namespace {
+
+constexpr const char* boxModel = "image/ModeHop123/box.c3t";
+constexpr const char* boxPicture = "image/universal/box64.png";
+constexpr Color obstacleColour{77, 65, 117};
+
+float trunc10(float length) {
+    return std::trunc(length / 10);
+}
+
+/// Tens from r drawn between the bounds: 10 r when r is even, 10 r + 10 when odd.
+float drawLength(int low, int high) {
+    const int r = randomInt(low, high);
+    return static_cast<float>(r % 2 == 0 ? 10 * r : 10 * r + 10);
+}
+
+float boxOrder(float x) {
+    return std::abs(x) / 10;
+}
+
+} // namespace
+
+void ModeFinalShift127::addLine() {
+    FINAL_SHIFT_DATA record{80, -400, 480, FINAL_SHIFT_DATA::floor, 1};
+    if (!records_.empty()) {
+        const FINAL_SHIFT_DATA& last = records_.back();
+        record = {last.endZ, 0, 0, FINAL_SHIFT_DATA::floor, last.index + 1};
+        if (last.kind != FINAL_SHIFT_DATA::floor) {
+            record.length = drawLength(20, 40);
+        } else if (boostThreshold >= last.endZ) {
+            boostThreshold -= 5000;
+            record.kind = FINAL_SHIFT_DATA::boost;
+            record.length = boostLength;
+        } else if (const int p = rand31() % 100; p <= 40) {
+            record.length = drawLength(35, 40);
+        } else if (p <= 80) {
+            record.kind = FINAL_SHIFT_DATA::broken;
+            record.length = drawLength(4, 7);
+        } else {
+            createTiaoTaiTrigger(last);
+            record.kind = FINAL_SHIFT_DATA::rampGap;
+            record.length = 50;
+        }
+        record.endZ = record.startZ - record.length;
+    }
+    records_.push_back(record);
+    const float middle = (record.startZ + record.endZ) / 2;
+    const auto laneColour = [this](int lane) { return laneColours[lane % 2]; };
+    switch (record.kind) {
+    case FINAL_SHIFT_DATA::floor:
+        for (int lane = 0; lane < laneCount; ++lane) {
+            const float x = laneX(lane);
+            if (record.index == 1) {
+                createFloor(laneColour(lane), record.index, record.length, {x, 0, middle}, lane <= 3);
+            } else {
+                createFloor(laneColour(lane), record.index, 60, {x, 0, record.startZ - 30}, lane <= 3);
+                createFloor(laneColour(lane), record.index, record.length - 60,
+                            {x, 0, (record.startZ - 60 + record.endZ) / 2}, lane <= 3);
+            }
+        }
+        if (records_.size() > 1)
+            createCollision(record);
+        break;
+    case FINAL_SHIFT_DATA::boost: {
+        const int lane = randomInt(0, 4);
+        createFloor(laneColour(lane), record.index, record.length, {laneX(lane), 0, middle}, false);
+        createChongciIcon(record, lane);
+        break;
+    }
+    case FINAL_SHIFT_DATA::broken: {
+        std::array<int, laneCount> lanes{0, 1, 2, 3, 4};
+        classicShuffle(lanes);
+        const int floored = randomInt(0, 2) + 1;
+        const auto isFloored = [&](int lane) {
+            return std::find(lanes.begin(), lanes.begin() + floored, lane) != lanes.begin() + floored;
+        };
+        for (int lane = 0; lane < laneCount; ++lane) {
+            if (isFloored(lane))
+                createFloor(laneColour(lane), record.index, record.length, {laneX(lane), 0, middle},
+                            isFloored(lane + 1));
+            else if (score >= 20 && record.length <= 40)
+                createWaterFloor(record, lane);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+Sprite3D& ModeFinalShift127::createFloor(Color colour, int index, float length, Vec3 centre, bool lines) {
+    auto& floor = world().add<SpriteFog3D>({.color = colour}, boxModel, fogPicture);
+    floor.setScale(10, 30, 1);
+    floor.setCameraMask(worldFlag);
+    if (const int m = static_cast<int>(length / 20); lines && m >= 1) {
+        for (int i = 0; i < m; ++i) {
+            auto& line = world().add<Sprite>({.opacity = 51}, "image/ModeFinalShift127/roadLine01.png");
+            line.setPosition3D({centre.x + 5, 5.1f, centre.z - length / 2 + 10 + 20.0f * i});
+            line.setRotation3D({-90, 180, 0});
+            line.setScale(0.05f, 0.15625f);
+            line.setGlobalOrder(4);
+            line.setCameraMask(worldFlag);
+            roadLines.push_back(&line);
+        }
+    }
+    floor.setShader(floorFog.states()[colour == laneColours[0] ? 0 : 1]);
+    floor.setScaleZ(length / floor.box3D().size().z);
+    floor.setTag(index);
+    floor.setPosition3D({centre.x, centre.y - 10, centre.z});
+    floor.setGlobalOrder(boxOrder(centre.x));
+    floors_.push_back(&floor);
+    return floor;
+}
+
+void ModeFinalShift127::createWaterFloor(const FINAL_SHIFT_DATA& record, int lane) {
+    for (int i = 0; i < trunc10(record.length); ++i) {
+        auto& tile =
+            addBox(laneColours[lane % 2], {laneX(lane), 4, record.startZ - 5 - 10.0f * i}, {10, 2, 10}, sinkingTile);
+        tile.setGlobalOrder(boxOrder(tile.x()));
+        effects_.push_back(&tile);
+    }
+}
+
+void ModeFinalShift127::createChongciIcon(const FINAL_SHIFT_DATA& record, int lane) {
+    auto& icon = world().add<Sprite>({.tag = boostIcon, .scale = 0.25f, .color = Color{255, 255, 0}},
+                                     "image/ModeFinalShift127/final_shift_speed.png");
+    icon.setPosition3D({laneX(lane), 5.1f, record.startZ - 7});
+    icon.setRotation3D({-90, 0, 0});
+    icon.setGlobalOrder(3);
+    icon.setCameraMask(worldFlag);
+    effects_.push_back(&icon);
+}
+
+void ModeFinalShift127::createTiaoTaiTrigger(const FINAL_SHIFT_DATA& record) {
+    const int lane = randomInt(0, 4);
+    auto& slope = addModel({.model = "image/ModeFinalShift127/tiaotai001.obj",
+                            .picture = boxPicture,
+                            .at = {laneX(lane), 5, record.endZ + 12},
+                            .color = ball_->color()});
+    slope.setTag(ramp);
+    effects_.push_back(&slope);
+}
+
+Sprite3D& ModeFinalShift127::addBox(Color colour, Vec3 at, Vec3 scale, int tag) {
+    auto& box = addModel({.model = boxModel, .picture = boxPicture, .at = at, .color = colour});
+    box.setScale(scale.x, scale.y, scale.z);
+    box.setTag(tag);
+    return box;
+}
+
+void ModeFinalShift127::createCollision(const FINAL_SHIFT_DATA& record) {
+    if (record.kind != FINAL_SHIFT_DATA::floor)
+        return;
+    for (float z = record.startZ - 100; z >= record.endZ + 100; z -= static_cast<float>(randomInt(130, 150))) {
+        if (score >= 20 && gateThreshold >= record.endZ) {
+            gateThreshold -= 3500;
+            addGate(z);
+            continue;
+        }
+        const int r = randomInt(1, 4);
+        if (r == 2) {
+            obstacles_.push_back(&addBox(obstacleColour, {laneX(randomInt(0, 4)), 8, z}, {10, 10, 10}, rollingBox));
+        } else if (r == 3 && score > 20) {
+            auto colours = ballColours;
+            classicShuffle(colours);
+            for (int lane = 0; lane < laneCount; ++lane)
+                obstacles_.push_back(&addBox(colours[lane], {laneX(lane), 8, z}, {10, 10, 10}, colourBox));
+        } else {
+            const int open = randomInt(0, 4);
+            for (int lane = 0; lane < laneCount; ++lane) {
+                if (lane == open)
+                    continue;
+                if (r == 4)
+                    addCone(lane, z);
+                else
+                    obstacles_.push_back(&addBox(obstacleColour, {laneX(lane), 8, z}, {10, 10, 10}, wallBox));
+            }
+        }
+    }
+}
+
+void ModeFinalShift127::addCone(int lane, float z) {
+    auto& cone = addModel({.model = "image/ModeFinalShift127/zhuizi001.obj",
+                           .picture = boxPicture,
+                           .at = {laneX(lane), 50, z},
+                           .color = obstacleColour,
+                           .order = 4});
+    cone.setTag(fallingCone);
+    obstacles_.push_back(&cone);
+    auto& mark = addShadow({laneX(lane), 5.1f, z}, 0.1f);
+    mark.setGlobalOrder(3);
+    mark.setTag(coneShadow);
+    effects_.push_back(&mark);
+}
+
+void ModeFinalShift127::addGate(float z) {
+    auto& banner =
+        world().add<Sprite>({.tag = gateBanner, .opacity = 125}, "image/ModeFinalShift127/changecolor001.png");
+    banner.setPosition3D({0, 10, z});
+    banner.setScale(1.25f, 0.3f);
+    banner.setGlobalOrder(4);
+    banner.setCameraMask(worldFlag);
+    effects_.push_back(&banner);
+    for (const float x : {-25.0f, 25.0f})
+        effects_.push_back(&addBox(laneColours[0], {x, 10, z}, {2, 15, 2}, gatePost));
+}
+
+} // namespace nivaro

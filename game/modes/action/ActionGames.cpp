@@ -51,6 +51,7 @@
 #include "game/modes/action/reflex/ModeBricks118.h"
 #include "game/modes/action/reflex/ModeBubblePopMode121.h"
 #include "game/modes/action/reflex/ModeFidgetSpinner136.h"
+#include "game/modes/action/slice/Mode64.h"
 #include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/ModeFactory.h"
 
@@ -71,6 +72,7 @@ GameTable actionGames() {
         {10058, {makeMode<Mode61>}},
         {10059, {makeMode<Mode60>}},
         {10064, {makeMode<Mode70>}},
+        {10071, {makeMode<Mode64>, makeMode<Mode64>, makeMode<Mode64>}},
         {10075, {makeMode<Mode80>}},
         {10079, {makeMode<Mode85>}},
         {10084, {makeMode<Mode94>}},

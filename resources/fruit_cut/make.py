@@ -37,7 +37,7 @@ picture(f"{FOLDER}Fruits_zhadan1.png", SIDE, SIDE, bomb("#2C2A3A", CORAL))
 picture(f"{FOLDER}Fruits_zizhadan1.png", SIDE, SIDE, bomb("#4B1E6E", SUN))
 
 # The pomegranate: 300 across, shown at 0.7; its seven pieces fly out of the holder at the same scale.
-POM, POM_DARK, ARIL, PITH = "#C8193A", "#8E0E27", "#D80F3C", "#F6B3A0"
+POM, POM_DARK, ARIL, PITH = "#C8193A", "#8E0E27", "#D80F3C", "#F7E1C1"
 
 
 def crown(x, y, size):
@@ -59,32 +59,28 @@ picture(
 )  # fmt: skip
 
 
-def arils(cx, cy, radius, spread):
-    """Seeds packed in rings about a centre."""
+def arils(cx, cy, radius):
+    """Ruby seeds packed close over the inside of a piece, each with its gleam."""
     seeds = []
-    for ring_number, distance in enumerate((0, 0.3, 0.55, 0.8)):
-        count = max(1, int(6 * ring_number + 1))
-        for k in range(count):
-            x, y = polar(cx, cy, radius * distance * spread, 360 * k / count + 17 * ring_number)
-            seeds.append(ellipse(x, y, 9, 11, ARIL).rotated(360 * k / count, x, y))
-            seeds.append(circle(x - 3, y - 4, 3, alpha(PAPER, 0.6)))
+    for row, y in enumerate(range(int(cy - radius), int(cy + radius) + 1, 21)):
+        for x in range(int(cx - radius) + (row % 2) * 12, int(cx + radius) + 1, 24):
+            seeds.append(ellipse(x, y, 11, 12.5, ARIL).rotated((x * 7 + y * 3) % 40 - 20, x, y))
+            seeds.append(circle(x - 3.5, y - 4.5, 3.5, alpha(PAPER, 0.65)))
     return seeds
 
 
 PIECES = {2: (200, 262), 3: (262, 320), 4: (0, 48), 5: (92, 148), 6: (148, 200), 7: (320, 360), 8: (48, 92)}
+# The pieces are shown at 0.49, the fruit at 0.7: a sector of radius 170 matches the fruit's 120.
+PIECE, REACH = 360, 170
 for number, (start, end) in PIECES.items():
     # A sector of the fruit: its skin along the arc, pith and seeds inside, drawn about its own middle.
-    middle = (start + end) / 2
-    cx, cy = polar(120, 120, -52, middle)
-    outline = wedge(cx, cy, 104, start, end, PITH)
+    cx, cy = polar(PIECE / 2, PIECE / 2, -REACH / 2, (start + end) / 2)
     picture(
-        f"{FOLDER}Fruits_shiliu{number}.png", 240, 240,
-        group(
-            outline,
-            group(arils(cx, cy, 104, 1)).inside(wedge(cx, cy, 94, start + 3, end - 3)),
-            arc(cx, cy, 98, start, end, POM, 14),
-            arc(cx, cy, 104, start, end, POM_DARK, 4),
-        ).rotated(0),
+        f"{FOLDER}Fruits_shiliu{number}.png", PIECE, PIECE,
+        wedge(cx, cy, REACH, start, end, PITH),
+        group(arils(cx, cy, REACH)).inside(wedge(cx, cy, REACH - 14, start + 3, end - 3)),
+        arc(cx, cy, REACH - 9, start, end, POM, 20),
+        arc(cx, cy, REACH - 1, start, end, POM_DARK, 5),
     )  # fmt: skip
 
 picture(f"{FOLDER}Fruits_shiliu_guang.png", 360, 360, halo(180, 180, 180, alpha(SUN, 0.8)),
@@ -107,8 +103,9 @@ picture(f"{FOLDER}Fruits_shiliuZhi.png", 130, 130, splat(65, 65, 58, alpha("#A31
 DIGIT_FILL, DIGIT_EDGE = SUN, "#B5122E"
 
 
-def digit(x, character, size=76):
-    return text(x, 43, character, size, DIGIT_FILL, font=GEOMETRIC).outlined(5, DIGIT_EDGE)
+def digit(x, character, size=74):
+    """Widened to fill its cell, so that a number reads as one."""
+    return text(0, 43, character, size, DIGIT_FILL, font=GEOMETRIC).scaled(1.3, 1).at(x, 0).outlined(5, DIGIT_EDGE)
 
 
 picture(f"{FOLDER}Fruits_shiliuShuZi.png", 640, 86, [digit(32 + 64 * n, str(n)) for n in range(10)])
@@ -124,14 +121,14 @@ def word(width, height, words, size, fill, edge=PAPER):
 
 
 WORDS = {
-    "Fruits_critical": (340, 100, "CRITICAL!", "暴击！", 56, ORANGE),
+    "Fruits_critical": (300, 90, "CRITICAL!", "暴击！", 50, ORANGE),
     f"{FOLDER}Fruits_GameOver": (520, 150, "GAME OVER", "游戏结束", 88, CORAL),
     f"{FOLDER}Fruits_TimeOut": (520, 150, "TIME OUT", "时间到", 88, CORAL),
     f"{FOLDER}Fruits_freeze": (380, 110, "FREEZE!", "冰冻！", 70, SKY),
 }
 for cuts in range(3, 7):
     plus = "+" if cuts == 6 else ""
-    WORDS[f"{FOLDER}Fruits_combo{cuts}"] = (380, 100, f"{cuts}{plus} Fruit Combo", f"{cuts}{plus}连切！", 46, VIOLET)
+    WORDS[f"{FOLDER}Fruits_combo{cuts}"] = (300, 90, f"{cuts}{plus} Fruit Combo", f"{cuts}{plus}连切！", 36, VIOLET)
 for stem, (width, height, english, chinese, size, fill) in WORDS.items():
     picture(f"{stem}.png", width, height, word(width, height, english, size, fill))
     picture(f"{stem}CN.png", width, height, word(width, height, chinese, size, fill))
@@ -165,8 +162,8 @@ picture(
     f"{FOLDER}Fruits_BingDong.png", 320, 568,
     rect(0, 0, 320, 568, radial((0, alpha(PAPER, 0)), (0.6, alpha("#CFF3FF", 0.15)), (1, alpha("#BDEBFF", 0.85)),
                                  x=0.5, y=0.5, radius=0.75)),
-    [symbols.snowflake(x, y, s, alpha(PAPER, 0.8)) for x, y, s in ((28, 30, 44), (292, 40, 36), (22, 530, 40),
-                                                                    (296, 540, 48), (160, 18, 26), (160, 552, 26))],
+    [symbols.snowflake(x, y, s, alpha(PAPER, 0.8)) for x, y, s in ((24, 60, 40), (296, 70, 34), (22, 530, 40),
+                                                                    (296, 536, 46), (14, 290, 24), (306, 300, 24))],
 )  # fmt: skip
 
 # The knife: the ribbon that follows the finger, white in the middle of its width, and the flash of a cut.

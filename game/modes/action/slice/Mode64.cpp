@@ -144,7 +144,11 @@ void Mode64::buildWoodBoard() {
         return;
     shade.setColor({65, 54, 43});
     shade.setOpacity(0);
-    add<Sprite>({.at = winSize.centre()}, picture("Fruits_muban"));
+    auto& board = add<Sprite>({.at = winSize.centre()}, picture("Fruits_muban"));
+    // Wider than the window, so that no edge shows while the board shakes or zooms.
+    constexpr float overhang = 1.25f;
+    board.setScale(overhang * std::max(winSize.width / std::max(board.width(), 1.0f),
+                                       winSize.height / std::max(board.height(), 1.0f)));
 }
 
 void Mode64::buildHitsNode() {
@@ -702,18 +706,19 @@ void Mode64::loseLife() {
 // The bot
 
 Move Mode64::moveOnBoard() const {
+    // A finger that this game has not seen land, held over from an earlier one, lands anew.
     if (!isTouchEnabled() || !started || gameOver || touchShield)
         return {};
     if (boss && !boss->isWaiting()) {
         if (!fightOn)
-            return boss->y() > 0 ? Move{.points = {boss->position()}, .holds = true, .slides = true} : Move{};
+            return boss->y() > 0 ? Move{.points = {boss->position()}, .holds = true, .slides = touchDown} : Move{};
         // Sideways strokes across the boss, each far enough from the last counted one.
         const Vec2 centre = boss->position();
         const Vec2 side{winSize.width / 4 + 40, 0};
         const Vec2 next = swipes.lastPoint.distanceTo(centre + side) > swipes.lastPoint.distanceTo(centre - side)
                               ? centre + side
                               : centre - side;
-        return {.points = {next}, .holds = true, .slides = true};
+        return {.points = {next}, .holds = true, .slides = touchDown};
     }
     constexpr float clearOfBombs = 130;
     constexpr Vec2 offCentre{0, 30};
@@ -725,13 +730,15 @@ Move Mode64::moveOnBoard() const {
     const Box64* target = nullptr;
     for (const Box64* box : fruits) {
         const Vec2 at = box->position() + offCentre;
+        // Cut at the top of the throw, or on the way down before it leaves.
         const bool inView = at.y > 40 && at.y < winSize.height - 40 && at.x > 10 && at.x < winSize.width - 10;
-        if (box->tag() != tag::bomb && !box->isWaiting() && inView && !nearBomb(at) &&
+        const bool isDue = box->velocity.y < 300 || at.y > winSize.height / 2;
+        if (box->tag() != tag::bomb && !box->isWaiting() && inView && isDue && !nearBomb(at) &&
             (!target || box->y() < target->y()))
             target = box;
     }
     if (target)
-        return {.points = {target->position() + offCentre}, .holds = true, .slides = true};
+        return {.points = {target->position() + offCentre}, .holds = true, .slides = touchDown};
     return {};
 }
 

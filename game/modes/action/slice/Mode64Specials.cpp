@@ -357,8 +357,9 @@ void Mode64::addShuiGuoZhi() {
 }
 
 void Mode64::addPieceFruit() {
+    // Under each piece as it flies: the holder stands at the middle of the window, turned and scaled.
     for (const Node* piece : pieces)
-        addStain(piece->position() + winSize.centre(), drawn(5, 11) / 10);
+        addStain(toLocal(piecesHolder->toWorld(piece->position())), drawn(5, 11) / 10);
 }
 
 void Mode64::shuiguozhiOut() {

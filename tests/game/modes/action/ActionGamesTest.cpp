@@ -36,6 +36,7 @@
 #include "game/modes/action/reflex/Mode80.h"
 #include "game/modes/action/reflex/Mode85.h"
 #include "game/modes/action/reflex/Mode96.h"
+#include "game/modes/action/slice/Mode64.h"
 #include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/GestureHint.h"
 #include "game/modes/framework/HelpPanel.h"
@@ -369,6 +370,18 @@ void diveOntoAHillFront(MixTest& bot, const ModeBase& game) {
     }
 }
 
+/// Lets the fruit fall where lives count; elsewhere cuts on until the clock, and then the pomegranate, end the game.
+void cutToTheEnd(MixTest& bot, const ModeBase& game) {
+    const auto& fruit = dynamic_cast<const Mode64&>(game);
+    if (game.modeID == 1)
+        return;
+    bot.playTill(
+        game, [&] { return fruit.isOver(); }, 200);
+    if (game.modeID == 2) {
+        EXPECT_GT(fruit.hits(), 3) << "the pomegranate was not fought";
+    }
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -410,6 +423,7 @@ const ActionGame games[] = {
     {.id = 10058, .points = 10},
     {.id = 10059, .lose = meetABox},
     {.id = 10064, .points = 10, .hasContinue = false},
+    {.id = 10071, .lose = cutToTheEnd, .hasContinue = false},
     {.id = 10075, .lose = tapOffCentre},
     {.id = 10079, .points = 10, .lose = shootIntoANeedle},
     {.id = 10084, .hasContinue = false},

@@ -103,6 +103,9 @@ void Mode64::initBaseModeStruct() {
 void Mode64::buildBoard() {
     for (const char* effect : sound::all)
         audio().preloadEffect(effect);
+    for (const char* name : {"Fruits_shiliuZhi", "Fruits_DaoGuang", "pix1", "box64", "Fruits_BingDong", "Fruits_freeze",
+                             "Fruits_xiaoDaoGuang", "Fruits_shiliu_guang2"})
+        ModeBaseData::GetInstance().addPicInModesToVector(name, false);
     frenzySecond = getRandomNumber(35, 40);
     const int frozenCount = randomInt(1, 3);
     for (const auto& [low, high] : {std::pair{5, 10}, {15, 25}, {30, 45}})

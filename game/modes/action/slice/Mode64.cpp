@@ -135,8 +135,10 @@ void Mode64::buildBoard() {
     if (rules->hasSpecials)
         bossOverlay = &add<ColorLayer>({.at = {-winSize.width / 2, -winSize.height / 2}, .z = 6, .opacity = 0},
                                        colors::black, winSize * 2);
-    if (rules->timeLimit > 0)
+    if (rules->timeLimit > 0) {
         hintLabel->setText(fmt::format(fmt::runtime(localized("{} S     START", "{} S     开始")), rules->timeLimit));
+        hintLabel->setFontSize(50);
+    }
     modeStart();
 }
 
@@ -411,10 +413,8 @@ void Mode64::throwBomb(bool fromLeft) {
     if (!bomb)
         return;
     launch(*bomb, {winSize.width / 4 * (fromLeft ? 1 : 3), launchY}, tag::bomb);
-    playMusicByFile(sound::fuse);
-    bomb->fuseSounds = {musicManager->playEffect(sound::fuse), 0};
-    // The frame plays its own copy too; both are stopped with the bomb.
-    bomb->fuseSounds[1] = musicManager->playEffect(sound::fuse);
+    // The frame's play of the fuse and the game's own; both are stopped with the bomb.
+    bomb->fuseSounds = {musicManager->playEffect(sound::fuse), musicManager->playEffect(sound::fuse)};
 }
 
 void Mode64::injectVolley(bool fromLeft) {

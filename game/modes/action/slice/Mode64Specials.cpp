@@ -278,7 +278,7 @@ void Mode64::burstBoss() {
     setRotation(0);
     setPosition({0, 0});
     run(act::scaleTo(0.05f, 1));
-    for (int stains = 0; stains < randomInt(9, 13); ++stains)
+    for (int added = 0; added < randomInt(9, 13); ++added)
         addStain(winSize.centre() + Vec2{drawn(-40, 40), drawn(-40, 40)}, drawn(10, 15) / 10);
     scheduleOnce(&Mode64::hideBigBox, 0.5f);
 }

@@ -203,6 +203,39 @@ TEST_F(Mode64Test, EachFruitThatFallsUncutCostsALifeAndTheThirdEndsTheGame) {
     EXPECT_EQ(awaitResult(5).diamonds, 0);
 }
 
+TEST_F(Mode64Test, FruitLeavesOneAFrameInThrowOrderAndNeverWhileStillRising) {
+    Mode64& game = open(1);
+    Box64& rising = placeFruit(game, {100, -600});
+    rising.velocity = {0, 2000};
+    Box64& first = placeFruit(game, middle);
+    Box64& second = placeFruit(game, middle);
+    dropOut(first);
+    dropOut(second);
+    step();
+    EXPECT_EQ(game.lives(), 2);
+    EXPECT_EQ(std::ranges::find(game.flying(), &first), game.flying().end());
+    EXPECT_NE(std::ranges::find(game.flying(), &second), game.flying().end());
+    step();
+    EXPECT_EQ(game.lives(), 1);
+    EXPECT_NE(std::ranges::find(game.flying(), &rising), game.flying().end()) << "a rising fruit is kept, however low";
+}
+
+TEST_F(Mode64Test, LongStrokesWhooshInAndOutInTurn) {
+    Mode64& game = open(3);
+    forgetEvents();
+    fingerDown({20, 100}, 1);
+    step();
+    for (const Vec2 point : {Vec2{200, 100}, Vec2{400, 100}, Vec2{620, 100}, Vec2{20, 100}}) {
+        fingerMove(point, 1);
+        step();
+    }
+    fingerUp({20, 100}, 1);
+    step();
+    EXPECT_EQ(heard("uiWhooshIn.mp3"), 1);
+    EXPECT_EQ(heard("uiWhooshOut.mp3"), 1) << "no whoosh within half the window of the last";
+    EXPECT_EQ(game.score, 0);
+}
+
 TEST_F(Mode64Test, AHundredPointsGiveALostLifeBack) {
     Mode64& game = open(1);
     dropOut(placeFruit(game, middle));

@@ -173,12 +173,10 @@ void Mode64::buildHitsNode() {
 }
 
 void Mode64::buildClock() {
-    const float tallWindow = winSize.height == 1386 ? 40 : 0;
-    scoreLabel->setPosition({winSize.width / 2, winSize.height - 50 - tallWindow});
+    scoreLabel->setPosition({winSize.width / 2, winSize.height - 50});
     scoreLabel->setTextColor({248, 243, 231});
     scoreBg->setOpacity(180);
-    timerLabel =
-        &add<Label>({.at = {winSize.width - 90, winSize.height - 50 - tallWindow / 2}, .z = 8}, "", "Arial-BoldMT", 50);
+    timerLabel = &add<Label>({.at = {winSize.width - 90, winSize.height - 50}, .z = 8}, "", "Arial-BoldMT", 50);
     timerLabel->setTextColor({0, 255, 0});
     if (rules->timeLimit > 0)
         backButton =
@@ -292,8 +290,12 @@ void Mode64::checkTime() {
 
 void Mode64::endWithPicture(std::string_view name, int z, std::function<void()> then) {
     auto& shown = add<Sprite>({.at = winSize.centre(), .z = z, .name = "GAME_OVER_ICON", .scale = 0}, word(name));
-    shown.run(act::sequence(act::scaleTo(0.1f, 1.2f), act::scaleTo(0.1f, 1), act::delay(1), act::scaleTo(0.1f, 1.1f),
-                            act::scaleTo(0.15f, 0), std::move(then)));
+    shown.run(act::sequence(popInAndOut(), std::move(then)));
+}
+
+Action Mode64::popInAndOut() {
+    return act::sequence(act::scaleTo(0.1f, 1.2f), act::scaleTo(0.1f, 1), act::delay(1), act::scaleTo(0.1f, 1.1f),
+                         act::scaleTo(0.15f, 0));
 }
 
 void Mode64::GameOver() {
@@ -687,7 +689,7 @@ void Mode64::rushLifeItem(int count) {
     for (Node* icon : lifeIcons)
         icon->remove();
     lifeIcons.clear();
-    const float margin = winSize.height == 1386 ? 30 : 20;
+    constexpr float margin = 20;
     for (int j = 0; j < Tally::fullLives; ++j) {
         auto& icon = add<Sprite>({.anchor = anchor::topRight, .z = 3, .scale = 0.8f, .color = colors::red},
                                  "ui/gameOverScene/favorites_on.png");

@@ -108,7 +108,9 @@ private:
     void buttonMain_callback();
     void scheduleNormal();
     void stopThrows();
+    /// A word in the middle that pops up, holds a second and shrinks away before `then`.
     void endWithPicture(std::string_view word, int z, std::function<void()> then);
+    static Action popInAndOut();
 
     // Flight
     Box64* createBox(Vec2 velocity, Vec2 acceleration, int kind, float scale);

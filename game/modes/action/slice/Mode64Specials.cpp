@@ -63,8 +63,7 @@ bool Mode64::onBombTouched(Box64& bomb) {
     addBoxes();
     ModeBaseData::GetInstance().addPicInModesToVector(folder + "Fruits_10", false);
     auto& penalty = add<Sprite>({.at = bomb.position(), .z = whiteFlash->z() + 1, .scale = 0}, picture("Fruits_10"));
-    penalty.run(act::sequence(act::scaleTo(0.1f, 1.2f), act::scaleTo(0.1f, 1), act::delay(1), act::scaleTo(0.1f, 1.1f),
-                              act::scaleTo(0.15f, 0), act::call(labMoveEnd)));
+    penalty.run(act::sequence(popInAndOut(), act::call(labMoveEnd)));
     removeBox(bomb);
     rushScore(-10);
     deletaAllBox();

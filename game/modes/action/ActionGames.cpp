@@ -54,6 +54,7 @@
 #include "game/modes/action/reflex/ModeBricks118.h"
 #include "game/modes/action/reflex/ModeBubblePopMode121.h"
 #include "game/modes/action/reflex/ModeFidgetSpinner136.h"
+#include "game/modes/action/slice/Mode64.h"
 #include "game/modes/action/stage3d/ModeFinalShift127.h"
 #include "game/modes/action/stage3d/ModeGeometry134.h"
 #include "game/modes/action/tower/Mode91.h"
@@ -76,6 +77,7 @@ GameTable actionGames() {
         {10058, {makeMode<Mode61>}},
         {10059, {makeMode<Mode60>}},
         {10064, {makeMode<Mode70>}},
+        {10071, {makeMode<Mode64>, makeMode<Mode64>, makeMode<Mode64>}},
         {10073, {makeMode<Mode77>}},
         {10075, {makeMode<Mode80>}},
         {10079, {makeMode<Mode85>}},

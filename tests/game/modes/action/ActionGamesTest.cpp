@@ -37,6 +37,7 @@
 #include "game/modes/action/reflex/Mode85.h"
 #include "game/modes/action/reflex/Mode92.h"
 #include "game/modes/action/reflex/Mode96.h"
+#include "game/modes/action/slice/Mode64.h"
 #include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/GestureHint.h"
 #include "game/modes/framework/HelpPanel.h"
@@ -380,6 +381,18 @@ void diveOntoAHillFront(MixTest& bot, const ModeBase& game) {
     }
 }
 
+/// Lets the fruit fall where lives count; elsewhere cuts on until the clock, and then the pomegranate, end the game.
+void cutToTheEnd(MixTest& bot, const ModeBase& game) {
+    const auto& fruit = dynamic_cast<const Mode64&>(game);
+    if (game.modeID == 1)
+        return;
+    bot.playTill(
+        game, [&] { return fruit.isOver(); }, 200);
+    if (game.modeID == 2) {
+        EXPECT_GT(fruit.hits(), 3) << "the pomegranate was not fought";
+    }
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -423,6 +436,7 @@ const ActionGame games[] = {
     {.id = 10058, .points = 10},
     {.id = 10059, .lose = meetABox},
     {.id = 10064, .points = 10, .hasContinue = false},
+    {.id = 10071, .lose = cutToTheEnd, .hasContinue = false},
     {.id = 10073, .playsOnAtOnce = true},
     {.id = 10075, .lose = tapOffCentre},
     {.id = 10079, .points = 10, .lose = shootIntoANeedle},
@@ -609,9 +623,9 @@ TEST_P(ActionGameHelp, ShowsAboveTheHintsOnATablet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ActionGameHelp,
-                         testing::Values(10087, 10094, 10104, 10111, 10112, 10113, 10114, 10115, 10116, 20006, 97900,
-                                         97950, 97953, 97955, 300003, 300008, 300019, 300020, 300025, 300026, 300027,
-                                         300028, 300029, 300030, 300031, 300032, 300033),
+                         testing::Values(10071, 10087, 10094, 10104, 10111, 10112, 10113, 10114, 10115, 10116, 20006,
+                                         97900, 97950, 97953, 97955, 300003, 300008, 300019, 300020, 300025, 300026,
+                                         300027, 300028, 300029, 300030, 300031, 300032, 300033),
                          [](const auto& row) { return std::to_string(row.param); });
 
 } // namespace

@@ -7,13 +7,14 @@ namespace {
 
 class Shaft : public MixTest {
 protected:
-    const Mode100& open() {
-        const auto& game = openGame<Mode100>(10087);
+    const Mode100& open(int subMode = 1) {
+        const auto& game = openGame<Mode100>(10087, subMode);
         stepUntil([&] { return game.isTouchEnabled(); });
         return game;
     }
 
-    static float ballX() { return findPicture("image/Mode100Res/falldown_ball.png")->worldBox().centre().x; }
+    static Vec2 ball() { return findPicture("image/Mode100Res/falldown_ball.png")->worldBox().centre(); }
+    static float ballX() { return ball().x; }
 };
 
 TEST_F(Shaft, AFingerOnEachHalfSteersLeftAndLettingGoSlowsTheBallToAStop) {
@@ -38,6 +39,24 @@ TEST_F(Shaft, EachRowPassedScoresAndTheSpikesEndTheRunAtTheTopOfTheWindow) {
     const gameOverParam& result = lose(game);
     EXPECT_GE(result.score, 3);
     EXPECT_EQ(result.diamonds, std::max(std::min(result.score / 10, 100), 0));
+}
+
+TEST_F(Shaft, ABallThatDropsFasterThanTheScrollStaysInTheWindowAndTheShaftKeepsAboutTenRows) {
+    // The bot drops through gap after gap, faster than the fastest scroll, and the spikes never catch it.
+    const Mode100& game = open(3);
+    float lowest = ball().y;
+    std::size_t most = 0;
+    playTill(
+        game,
+        [&] {
+            lowest = std::min(lowest, ball().y);
+            most = std::max(most, game.rowsInShaft());
+            return game.score >= 500;
+        },
+        300);
+    EXPECT_GT(lowest, 0);
+    // Ten, and for a while those that a blast or a quick drop added.
+    EXPECT_LE(most, 14u);
 }
 
 } // namespace

@@ -1,0 +1,198 @@
+#include "bench/tour/LongPlay.h"
+
+#include "apps/drive/Bot.h"
+#include "apps/drive/Harness.h"
+#include "apps/drive/Inspection.h"
+#include "engine/core/FrameTime.h"
+#include "engine/draw/Renderer.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/Director.h"
+#include "game/data/ModeBaseData.h"
+#include "game/modes/framework/ModeBase.h"
+#include "game/modes/framework/Relive.h"
+#include "game/shell/ChangeSceneLoad.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <ctime>
+#include <stdexcept>
+
+namespace nivaro {
+namespace {
+
+constexpr int framesPerMinute = 60 * framesPerSecond;
+/// The continue screen takes touches once it has come in.
+constexpr int framesBeforePaying = framesPerSecond;
+constexpr int longestWaitFrames = 30 * framesPerSecond;
+
+double threadMilliseconds(const std::function<void()>& work) {
+    timespec start{}, end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    work();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    return static_cast<double>(end.tv_sec - start.tv_sec) * 1e3 +
+           static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e6;
+}
+
+ModeBase* runningMode() {
+    Scene* scene = director().runningScene();
+    return scene ? dynamic_cast<ModeBase*>(scene->mainLayer()) : nullptr;
+}
+
+bool isInPlay() {
+    const ModeBase* mode = runningMode();
+    return mode && !mode->reliveOffered && ModeBaseData::GetInstance().isInGame && !director().pendingScene();
+}
+
+Relive* offeredContinue() {
+    for (Node* node : visibleNodes())
+        if (auto* relive = dynamic_cast<Relive*>(node))
+            return relive;
+    return nullptr;
+}
+
+Node* payButton(Relive& relive) {
+    for (Node* node : allNodes(&relive))
+        if (node->name() == "pay" && isWithinReach(*node))
+            return node;
+    return nullptr;
+}
+
+int bodyCount() {
+    const Scene* scene = director().runningScene();
+    const PhysicsWorld* world = scene ? scene->physicsWorld() : nullptr;
+    return world ? static_cast<int>(world->bodies().size()) : 0;
+}
+
+void open(Harness& game, EndlessGame which) {
+    game.open(static_cast<int>(Screen::game), which.id, which.subMode);
+    for (int frame = 0; !runningMode() || director().pendingScene(); ++frame) {
+        if (frame == longestWaitFrames)
+            throw std::runtime_error(fmt::format("game {} did not come up", which.id));
+        game.step();
+    }
+}
+
+} // namespace
+
+std::vector<EndlessGame> endlessGames() {
+    return {
+        // Climbers
+        {10034},
+        {10058},
+        {10084},
+        {10104},
+        {97950},
+        {300021},
+        // Stackers and the tower
+        {10100},
+        {10113},
+        {10114},
+        {300025},
+        {97900},
+        {300023},
+        // Scrollers and runners
+        {10036},
+        {10042},
+        {10052},
+        {10091},
+        {10093},
+        {10094},
+        {10098},
+        {10105},
+        {10115},
+        {10116},
+        {97960},
+        {300033},
+        // The dune ride, the shaft, the snake
+        {300024},
+        {10087},
+        {10096},
+        // Catchers and shooters that go on while the bot keeps scoring
+        {10059},
+        {10079},
+        {10089},
+        {10102},
+        {10112},
+        {97953},
+        {97955},
+        {300028},
+        {300031},
+        // In 3D
+        {300015},
+    };
+}
+
+LongRun playLong(Harness& game, EndlessGame which, const LongPlayOptions& options) {
+    LongRun run{.game = which, .minutes = std::vector<Minute>(static_cast<std::size_t>(options.minutes))};
+    constexpr int plentyOfDiamonds = 100000;
+    ModeBaseData& player = ModeBaseData::GetInstance();
+    open(game, which);
+    Bot bot(game);
+    std::vector<int> framesInPlay(run.minutes.size());
+    int offeredFor = 0;
+    int playFrames = 0;
+    for (int frame = 0; frame < options.minutes * framesPerMinute; ++frame) {
+        Minute& minute = run.minutes[static_cast<std::size_t>(frame / framesPerMinute)];
+        if (Relive* relive = offeredContinue()) {
+            if (++offeredFor > framesBeforePaying)
+                if (Node* pay = payButton(*relive)) {
+                    player.setCurCoinNum(plentyOfDiamonds);
+                    game.tap(pay->worldBox().centre());
+                    ++run.continues;
+                    offeredFor = 0;
+                }
+            game.step();
+            continue;
+        }
+        offeredFor = 0;
+        const ModeBase* mode = runningMode();
+        if (!director().pendingScene() && (!mode || (!mode->reliveOffered && !player.isInGame))) {
+            open(game, which);
+            ++run.restarts;
+            continue;
+        }
+        const bool playing = isInPlay();
+        if (!mode->reliveOffered)
+            bot.move();
+        const double logic = threadMilliseconds([&] { game.step(); });
+        if (!playing || !isInPlay())
+            continue;
+        ++framesInPlay[static_cast<std::size_t>(frame / framesPerMinute)];
+        minute.logic += logic;
+        minute.nodes = std::max(minute.nodes, Node::liveCount());
+        minute.bodies = std::max(minute.bodies, bodyCount());
+        if (++playFrames % options.drawEvery == 0) {
+            game.draw();
+            minute.drawCalls = std::max(minute.drawCalls, renderer().stats().drawCalls);
+        }
+    }
+    for (std::size_t index = 0; index < run.minutes.size(); ++index)
+        run.minutes[index].logic /= std::max(framesInPlay[index], 1);
+    return run;
+}
+
+std::string describeGrowth(const LongRun& run, double factor, double logicFactor, double logicFloor) {
+    // Counts this small move by a few from frame to frame, as a popup or a burst comes and goes.
+    constexpr double nodeSlack = 10;
+    constexpr double bodySlack = 4;
+    constexpr double drawCallSlack = 4;
+    if (run.minutes.empty())
+        return {};
+    const Minute& first = run.minutes.front();
+    std::string growth;
+    const auto check = [&](const char* what, double firstValue, double value, double allowed, double slack = 0) {
+        if (value > firstValue * allowed + slack && growth.find(what) == std::string::npos)
+            growth += fmt::format("{}{} {:.3g} to {:.3g}", growth.empty() ? "" : ", ", what, firstValue, value);
+    };
+    for (const Minute& minute : run.minutes) {
+        check("nodes", first.nodes, minute.nodes, factor, nodeSlack);
+        check("bodies", first.bodies, minute.bodies, factor, bodySlack);
+        check("draw calls", first.drawCalls, minute.drawCalls, factor, drawCallSlack);
+        check("logic ms", std::max(first.logic, logicFloor), std::max(minute.logic, logicFloor), logicFactor);
+    }
+    return growth;
+}
+
+} // namespace nivaro

@@ -1,0 +1,40 @@
+// The long stop's judgement of whether an endless game grew.
+
+#include "bench/tour/LongPlay.h"
+
+#include <gtest/gtest.h>
+
+namespace nivaro {
+namespace {
+
+LongRun runOf(std::vector<Minute> minutes) {
+    return {.game = {10114}, .minutes = std::move(minutes)};
+}
+
+TEST(LongPlay, AGameGrowsWhenALaterMinutePassesTheFirstByAFactorAndAFewOfEach) {
+    const Minute first{.logic = 0.05, .nodes = 60, .bodies = 12, .drawCalls = 6};
+    struct Case {
+        Minute later;
+        std::string growth;
+    };
+    const Case cases[] = {
+        {first, ""},
+        // A factor of 1.5 and ten nodes, four bodies and four draw calls; twice the logic.
+        {{.logic = 0.1, .nodes = 100, .bodies = 22, .drawCalls = 13}, ""},
+        {{.logic = 0.05, .nodes = 101, .bodies = 12, .drawCalls = 6}, "nodes 60 to 101"},
+        {{.logic = 0.05, .nodes = 60, .bodies = 23, .drawCalls = 14}, "bodies 12 to 23, draw calls 6 to 14"},
+        {{.logic = 0.4, .nodes = 560, .bodies = 12, .drawCalls = 6}, "nodes 60 to 560, logic ms 0.05 to 0.4"},
+    };
+    for (const Case& row : cases)
+        EXPECT_EQ(describeGrowth(runOf({first, first, row.later})), row.growth) << row.growth;
+}
+
+TEST(LongPlay, LogicTooSmallToMatterCountsAsTheFloor) {
+    const Minute idle{.logic = 0.002, .nodes = 30};
+    EXPECT_EQ(describeGrowth(runOf({idle, {.logic = 0.03, .nodes = 30}})), "");
+    EXPECT_EQ(describeGrowth(runOf({idle, {.logic = 0.05, .nodes = 30}})), "logic ms 0.02 to 0.05");
+    EXPECT_EQ(describeGrowth(runOf({})), "");
+}
+
+} // namespace
+} // namespace nivaro

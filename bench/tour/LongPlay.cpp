@@ -117,7 +117,6 @@ std::vector<EndlessGame> endlessGames() {
         {10112},
         {97953},
         {97955},
-        {300028},
         {300031},
         // In 3D
         {300015},

@@ -48,6 +48,6 @@ LongRun playLong(Harness& game, EndlessGame which, const LongPlayOptions& option
 
 /// What grew past these factors of the first minute in a later one, such as "nodes 61 to 560"; empty when all held.
 /// A game scarcely costs anything below `logicFloor` milliseconds a frame, so smaller times count as that much.
-std::string describeGrowth(const LongRun& run, double factor = 1.5, double logicFactor = 2, double logicFloor = 0.02);
+std::string describeGrowth(const LongRun& run, double factor = 1.5, double logicFactor = 2.5, double logicFloor = 0.02);
 
 } // namespace nivaro

@@ -19,8 +19,8 @@ TEST(LongPlay, AGameGrowsWhenALaterMinutePassesTheFirstByAFactorAndAFewOfEach) {
     };
     const Case cases[] = {
         {first, ""},
-        // A factor of 1.5 and ten nodes, four bodies and four draw calls; twice the logic.
-        {{.logic = 0.1, .nodes = 100, .bodies = 22, .drawCalls = 13}, ""},
+        // A factor of 1.5 and ten nodes, four bodies and four draw calls; 2.5 times the logic.
+        {{.logic = 0.125, .nodes = 100, .bodies = 22, .drawCalls = 13}, ""},
         {{.logic = 0.05, .nodes = 101, .bodies = 12, .drawCalls = 6}, "nodes 60 to 101"},
         {{.logic = 0.05, .nodes = 60, .bodies = 23, .drawCalls = 14}, "bodies 12 to 23, draw calls 6 to 14"},
         {{.logic = 0.4, .nodes = 560, .bodies = 12, .drawCalls = 6}, "nodes 60 to 560, logic ms 0.05 to 0.4"},
@@ -31,8 +31,8 @@ TEST(LongPlay, AGameGrowsWhenALaterMinutePassesTheFirstByAFactorAndAFewOfEach) {
 
 TEST(LongPlay, LogicTooSmallToMatterCountsAsTheFloor) {
     const Minute idle{.logic = 0.002, .nodes = 30};
-    EXPECT_EQ(describeGrowth(runOf({idle, {.logic = 0.03, .nodes = 30}})), "");
-    EXPECT_EQ(describeGrowth(runOf({idle, {.logic = 0.05, .nodes = 30}})), "logic ms 0.02 to 0.05");
+    EXPECT_EQ(describeGrowth(runOf({idle, {.logic = 0.05, .nodes = 30}})), "");
+    EXPECT_EQ(describeGrowth(runOf({idle, {.logic = 0.06, .nodes = 30}})), "logic ms 0.02 to 0.06");
     EXPECT_EQ(describeGrowth(runOf({})), "");
 }
 

@@ -77,7 +77,10 @@ void Mode100::buildBoard() {
         createMonster();
 
     ball = &shaft->add<AnimatedLayout>({.at = {winSize.width / 2, winSize.height - 250}, .z = 4}, ballFile);
+    // A damaged layout, which has been reported, leaves the ball without its joint: the picture goes on the ball.
     Node* shell = ball->child<Node>(ballPictureTag);
+    if (!shell)
+        shell = &ball->add<Node>({.tag = ballPictureTag});
     shell->setCascadeOpacity(false);
     shell->setOpacity(0);
     ballPicture = &shell->add<Sprite>({}, ballPicturePath);

@@ -1,5 +1,6 @@
 #include "game/modes/action/reflex/Mode100.h"
 
+#include "tests/fuzz/ScratchPackage.h"
 #include "tests/support/MixTest.h"
 
 namespace nivaro {
@@ -57,6 +58,22 @@ TEST_F(Shaft, ABallThatDropsFasterThanTheScrollStaysInTheWindowAndTheShaftKeepsA
     EXPECT_GT(lowest, 0);
     // Ten, and for a while those that a blast or a quick drop added.
     EXPECT_LE(most, 14u);
+}
+
+TEST_F(Shaft, ADamagedBallLayoutIsReportedAndTheBallStillRolls) {
+    constexpr const char* layout = "action/qiu/qiu.csb";
+    ScratchPackage package("");
+    package.put(layout, "not a layout");
+    allowMissing(layout);
+    options.packageFolder = package.path();
+    restart();
+    boot();
+    const Mode100& game = open();
+    EXPECT_TRUE(std::ranges::any_of(eventLog().all(), [&](const OutsideEvent& event) {
+        return event.kind == OutsideEvent::Kind::missing && event.name == layout;
+    }));
+    playTill(game, [&] { return game.score >= 3; });
+    EXPECT_GT(ball().x, 0);
 }
 
 } // namespace

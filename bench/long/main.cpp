@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* usage = R"(usage: nivaro-bench-long [--minutes N] [ID[:SUB-MODE]...]
 Plays each endless game, or each one given, for ten minutes (or N) with its bot, and fails unless its logic, nodes,
-bodies and draw calls stay within a small factor of the first minute's. docs/performance.md explains it.
+bodies, draw calls and actions stay within a small factor of the first minute's. docs/performance.md explains it.
 )";
 
 EndlessGame parse(const std::string& text) {
@@ -31,10 +31,12 @@ void print(const LongRun& run, const std::string& growth) {
         most = {.logic = std::max(most.logic, minute.logic),
                 .nodes = std::max(most.nodes, minute.nodes),
                 .bodies = std::max(most.bodies, minute.bodies),
-                .drawCalls = std::max(most.drawCalls, minute.drawCalls)};
+                .drawCalls = std::max(most.drawCalls, minute.drawCalls),
+                .actions = std::max(most.actions, minute.actions)};
     }
     const auto figures = [](const Minute& minute) {
-        return fmt::format("{:>5} {:>6} {:>5} {:>6.3f}", minute.nodes, minute.bodies, minute.drawCalls, minute.logic);
+        return fmt::format("{:>5} {:>6} {:>5} {:>7} {:>6.3f}", minute.nodes, minute.bodies, minute.drawCalls,
+                           minute.actions, minute.logic);
     };
     fmt::print("{:>9} | {} | {} | {:>4} {:>4} | {}\n", fmt::format("{}:{}", run.game.id, run.game.subMode),
                figures(run.minutes.front()), figures(most), run.continues, run.restarts,
@@ -46,9 +48,9 @@ int run(const std::vector<EndlessGame>& games, const LongPlayOptions& options) {
     Harness game;
     ModeBaseData::GetInstance().setGetFirstDayMoney(true);
     game.boot();
-    fmt::print("{:>9} | {:^25} | {:^25} | {:^9} |\n{:>9} | {:>25} | {:>25} | {:>9} |\n", "", "first minute",
-               "the most of a later one", "", "game", "nodes bodies calls  logic", "nodes bodies calls  logic",
-               "cont rest");
+    fmt::print("{:>9} | {:^33} | {:^33} | {:^9} |\n{:>9} | {:>33} | {:>33} | {:>9} |\n", "", "first minute",
+               "the most of a later one", "", "game", "nodes bodies calls actions  logic",
+               "nodes bodies calls actions  logic", "cont rest");
     int grown = 0;
     for (const EndlessGame which : games) {
         const LongRun played = playLong(game, which, options);

@@ -59,6 +59,13 @@ Node* payButton(Relive& relive) {
     return nullptr;
 }
 
+int actionCount() {
+    int actions = 0;
+    for (const Node* node : allNodes(director().runningScene()))
+        actions += node->actionCount();
+    return actions;
+}
+
 int bodyCount() {
     const Scene* scene = director().runningScene();
     const PhysicsWorld* world = scene ? scene->physicsWorld() : nullptr;
@@ -72,6 +79,45 @@ void open(Harness& game, EndlessGame which) {
             throw std::runtime_error(fmt::format("game {} did not come up", which.id));
         game.step();
     }
+}
+
+/// Pays the continue once it takes touches. Answers whether it did.
+bool payContinue(Harness& game, Relive& relive) {
+    constexpr int plentyOfDiamonds = 100000;
+    Node* pay = payButton(relive);
+    if (!pay)
+        return false;
+    ModeBaseData::GetInstance().setCurCoinNum(plentyOfDiamonds);
+    game.tap(pay->worldBox().centre());
+    return true;
+}
+
+/// What one minute has seen so far.
+struct Tally {
+    int frames = 0;
+    /// A burst or a banner runs many actions for a moment, so the minute counts the median of its drawn frames.
+    std::vector<int> actions;
+};
+
+void count(double logic, bool draws, Harness& game, Minute& minute, Tally& tally) {
+    ++tally.frames;
+    minute.logic += logic;
+    minute.nodes = std::max(minute.nodes, Node::liveCount());
+    minute.bodies = std::max(minute.bodies, bodyCount());
+    if (!draws)
+        return;
+    game.draw();
+    minute.drawCalls = std::max(minute.drawCalls, renderer().stats().drawCalls);
+    tally.actions.push_back(actionCount());
+}
+
+void close(Minute& minute, Tally& tally) {
+    minute.logic /= std::max(tally.frames, 1);
+    if (tally.actions.empty())
+        return;
+    const auto middle = tally.actions.begin() + static_cast<std::ptrdiff_t>(tally.actions.size() / 2);
+    std::ranges::nth_element(tally.actions, middle);
+    minute.actions = *middle;
 }
 
 } // namespace
@@ -125,29 +171,24 @@ std::vector<EndlessGame> endlessGames() {
 
 LongRun playLong(Harness& game, EndlessGame which, const LongPlayOptions& options) {
     LongRun run{.game = which, .minutes = std::vector<Minute>(static_cast<std::size_t>(options.minutes))};
-    constexpr int plentyOfDiamonds = 100000;
-    ModeBaseData& player = ModeBaseData::GetInstance();
+    std::vector<Tally> tallies(run.minutes.size());
     open(game, which);
     Bot bot(game);
-    std::vector<int> framesInPlay(run.minutes.size());
     int offeredFor = 0;
     int playFrames = 0;
     for (int frame = 0; frame < options.minutes * framesPerMinute; ++frame) {
-        Minute& minute = run.minutes[static_cast<std::size_t>(frame / framesPerMinute)];
+        const auto index = static_cast<std::size_t>(frame / framesPerMinute);
         if (Relive* relive = offeredContinue()) {
-            if (++offeredFor > framesBeforePaying)
-                if (Node* pay = payButton(*relive)) {
-                    player.setCurCoinNum(plentyOfDiamonds);
-                    game.tap(pay->worldBox().centre());
-                    ++run.continues;
-                    offeredFor = 0;
-                }
+            if (++offeredFor > framesBeforePaying && payContinue(game, *relive)) {
+                ++run.continues;
+                offeredFor = 0;
+            }
             game.step();
             continue;
         }
         offeredFor = 0;
         const ModeBase* mode = runningMode();
-        if (!director().pendingScene() && (!mode || (!mode->reliveOffered && !player.isInGame))) {
+        if (!director().pendingScene() && (!mode || (!mode->reliveOffered && !ModeBaseData::GetInstance().isInGame))) {
             open(game, which);
             ++run.restarts;
             continue;
@@ -156,19 +197,11 @@ LongRun playLong(Harness& game, EndlessGame which, const LongPlayOptions& option
         if (!mode->reliveOffered)
             bot.move();
         const double logic = threadMilliseconds([&] { game.step(); });
-        if (!playing || !isInPlay())
-            continue;
-        ++framesInPlay[static_cast<std::size_t>(frame / framesPerMinute)];
-        minute.logic += logic;
-        minute.nodes = std::max(minute.nodes, Node::liveCount());
-        minute.bodies = std::max(minute.bodies, bodyCount());
-        if (++playFrames % options.drawEvery == 0) {
-            game.draw();
-            minute.drawCalls = std::max(minute.drawCalls, renderer().stats().drawCalls);
-        }
+        if (playing && isInPlay())
+            count(logic, ++playFrames % options.drawEvery == 0, game, run.minutes[index], tallies[index]);
     }
     for (std::size_t index = 0; index < run.minutes.size(); ++index)
-        run.minutes[index].logic /= std::max(framesInPlay[index], 1);
+        close(run.minutes[index], tallies[index]);
     return run;
 }
 
@@ -177,19 +210,35 @@ std::string describeGrowth(const LongRun& run, double factor, double logicFactor
     constexpr double nodeSlack = 10;
     constexpr double bodySlack = 4;
     constexpr double drawCallSlack = 4;
-    if (run.minutes.empty())
-        return {};
-    const Minute& first = run.minutes.front();
-    std::string growth;
-    const auto check = [&](const char* what, double firstValue, double value, double allowed, double slack = 0) {
-        if (value > firstValue * allowed + slack && growth.find(what) == std::string::npos)
-            growth += fmt::format("{}{} {:.3g} to {:.3g}", growth.empty() ? "" : ", ", what, firstValue, value);
+    constexpr double actionSlack = 10;
+    struct Figure {
+        const char* name;
+        double (*of)(const Minute&);
+        double allowed;
+        double slack = 0;
+        /// Less than this counts as this much.
+        double floor = 0;
     };
-    for (const Minute& minute : run.minutes) {
-        check("nodes", first.nodes, minute.nodes, factor, nodeSlack);
-        check("bodies", first.bodies, minute.bodies, factor, bodySlack);
-        check("draw calls", first.drawCalls, minute.drawCalls, factor, drawCallSlack);
-        check("logic ms", std::max(first.logic, logicFloor), std::max(minute.logic, logicFloor), logicFactor);
+    const Figure figures[] = {
+        {"nodes", [](const Minute& minute) { return static_cast<double>(minute.nodes); }, factor, nodeSlack},
+        {"bodies", [](const Minute& minute) { return static_cast<double>(minute.bodies); }, factor, bodySlack},
+        {"draw calls", [](const Minute& minute) { return static_cast<double>(minute.drawCalls); }, factor,
+         drawCallSlack},
+        {"actions", [](const Minute& minute) { return static_cast<double>(minute.actions); }, factor, actionSlack},
+        {"logic ms", [](const Minute& minute) { return minute.logic; }, logicFactor, 0, logicFloor},
+    };
+    std::string growth;
+    for (const Figure& figure : figures) {
+        const auto value = [&](const Minute& minute) { return std::max(figure.of(minute), figure.floor); };
+        const double first = run.minutes.empty() ? 0 : value(run.minutes.front());
+        const auto passes = [&](const Minute& minute) { return value(minute) > first * figure.allowed + figure.slack; };
+        // A death, a restart or a burst passes in less than a minute; what has grown stays.
+        for (std::size_t index = 2; index < run.minutes.size(); ++index)
+            if (passes(run.minutes[index - 1]) && passes(run.minutes[index])) {
+                growth += fmt::format("{}{} {:.3g} to {:.3g}", growth.empty() ? "" : ", ", figure.name, first,
+                                      value(run.minutes[index]));
+                break;
+            }
     }
     return growth;
 }

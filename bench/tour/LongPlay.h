@@ -21,10 +21,12 @@ std::vector<EndlessGame> endlessGames();
 struct Minute {
     /// Milliseconds of logic a frame, on average, on the processor clock of the game's thread.
     double logic = 0;
-    /// The most nodes alive, bodies in the scene's world and draw calls of a drawn frame.
+    /// The most nodes alive, bodies in the scene's world and draw calls of a drawn frame, and the actions running in
+    /// the median drawn frame.
     int nodes = 0;
     int bodies = 0;
     int drawCalls = 0;
+    int actions = 0;
 };
 
 struct LongRun {
@@ -46,8 +48,9 @@ struct LongPlayOptions {
 /// again after a result.
 LongRun playLong(Harness& game, EndlessGame which, const LongPlayOptions& options = {});
 
-/// What grew past these factors of the first minute in a later one, such as "nodes 61 to 560"; empty when all held.
-/// A game scarcely costs anything below `logicFloor` milliseconds a frame, so smaller times count as that much.
+/// What grew past these factors of the first minute, and a few more, in two later minutes in a row, such as "nodes 61
+/// to 560"; empty when all held. A game scarcely costs anything below `logicFloor` milliseconds a frame, so smaller
+/// times count as that much.
 std::string describeGrowth(const LongRun& run, double factor = 1.5, double logicFactor = 2.5, double logicFloor = 0.02);
 
 } // namespace nivaro

@@ -164,6 +164,11 @@ std::vector<EndlessGame> endlessGames() {
         {97953},
         {97955},
         {300031},
+        // Tile boards that scroll without end
+        {10003},
+        {10051, 1},
+        {10051, 2},
+        {10086, 1},
         // In 3D
         {300015},
     };

@@ -127,7 +127,8 @@ void Mode132::settleSunkenPieces() {
     for (Node* piece : stack->children()) {
         if (piece == currentBox)
             continue;
-        const float top = piece->toWorld({0, piece->height()}).y;
+        const Rect box = piece->worldBox();
+        const float top = box.y + box.height;
         if (top < -winSize.height) {
             gone.push_back(piece);
         } else if (PhysicsBody* body = physicsBody(*piece); body && top < 0 && body->isDynamic() && !body->isFixed()) {

@@ -44,10 +44,13 @@ void print(const LongRun& run, const std::string& growth) {
     std::fflush(stdout);
 }
 
-int run(const std::vector<EndlessGame>& games, const LongPlayOptions& options) {
+/// None: every endless game.
+int run(std::vector<EndlessGame> games, const LongPlayOptions& options) {
     Harness game;
     ModeBaseData::GetInstance().setGetFirstDayMoney(true);
     game.boot();
+    if (games.empty())
+        games = endlessGames();
     fmt::print("{:>9} | {:^33} | {:^33} | {:^9} |\n{:>9} | {:>33} | {:>33} | {:>9} |\n", "", "first minute",
                "the most of a later one", "", "game", "nodes bodies calls actions  logic",
                "nodes bodies calls actions  logic", "cont rest");
@@ -81,7 +84,7 @@ int main(int argc, char** argv) {
             }
             games.push_back(nivaro::parse(argv[index]));
         }
-        return nivaro::run(games.empty() ? nivaro::endlessGames() : games, options);
+        return nivaro::run(games, options);
     } catch (const std::exception& error) {
         std::cerr << "nivaro-bench-long: " << error.what() << '\n';
         return 2;

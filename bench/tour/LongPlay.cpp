@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "game/data/ModeBaseData.h"
 #include "game/modes/framework/ModeBase.h"
+#include "game/modes/framework/ModeFactory.h"
 #include "game/modes/framework/Relive.h"
 #include "game/shell/ChangeSceneLoad.h"
 
@@ -123,7 +124,7 @@ void close(Minute& minute, Tally& tally) {
 } // namespace
 
 std::vector<EndlessGame> endlessGames() {
-    return {
+    std::vector<EndlessGame> games{
         // Climbers
         {10034},
         {10058},
@@ -169,9 +170,20 @@ std::vector<EndlessGame> endlessGames() {
         {10051, 1},
         {10051, 2},
         {10086, 1},
+        // A swiper and a builder without a clock
+        {10073},
+        {300003, 2},
         // In 3D
         {300015},
     };
+    // Those that this build's factory makes.
+    const std::vector<GameListing> built = listGames();
+    std::erase_if(games, [&](EndlessGame game) {
+        return std::ranges::none_of(built, [&](const GameListing& listing) {
+            return listing.gameID == game.id && game.subMode <= listing.subModes;
+        });
+    });
+    return games;
 }
 
 LongRun playLong(Harness& game, EndlessGame which, const LongPlayOptions& options) {

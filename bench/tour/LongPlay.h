@@ -14,7 +14,8 @@ struct EndlessGame {
     int subMode = 1;
 };
 
-/// Every game that its bot can play on and on: the climbers, stackers and scrollers, the rides and the tower.
+/// Every game of the factory that its bot can play on and on: the climbers, stackers and scrollers, the rides and the
+/// tower.
 std::vector<EndlessGame> endlessGames();
 
 /// One minute of long play, counted only in the frames of play, not in those of the continue or the result.

@@ -39,6 +39,8 @@ constexpr float lineUp = 10;
 constexpr int unlanded = 1;
 constexpr int slideTag = 1;
 constexpr PhysicsMaterial ballMaterial{.density = 1000, .restitution = 1, .friction = 0};
+/// How far the ground's picture reaches above its position.
+constexpr float groundPictureTop = 54;
 
 } // namespace
 
@@ -111,7 +113,7 @@ void Mode151::createGround() {
     auto& ground =
         board->add<Node151>({.at = {width / 2, groundTop - 30}, .tag = 0}, Color{160, 173, 182}, Size{width, 30});
     physicsBody(ground)->setName("BASEBOARD");
-    ground.add<Sprite>({.at = {-width / 2, 54}, .anchor = {0, 1}}, "image/universal/ground.png");
+    ground.add<Sprite>({.at = {-width / 2, groundPictureTop}, .anchor = {0, 1}}, "image/universal/ground.png");
     ground.add<ColorLayer>({.at = {-width / 2, 30 - 400}, .z = -1}, Color{211, 211, 211, 255}, Size{width, 400});
     floorList.push_back(&ground);
 }
@@ -203,6 +205,20 @@ void Mode151::update(float) {
     }
     ball->shift({0, velocityY * frameSeconds});
     physicsBody(*ball)->setVelocity({});
+    dropSunkenFloors();
+}
+
+void Mode151::dropSunkenFloors() {
+    // The stack only ever sinks, so a floor below the window never comes back, and its body would cost every step.
+    // The floor above it stays, landed on long ago, as the top of the stack after any continue.
+    const auto hasSunk = [&](const Node151& floor) {
+        return board->toWorld(floor.position()).y + std::max(floor.size.height, groundPictureTop) < 0;
+    };
+    while (floorList.size() > 2 && floorList[1]->tag() != unlanded && hasSunk(*floorList.front())) {
+        floorList.front()->remove();
+        floorList.erase(floorList.begin());
+        floorList.front()->below = nullptr;
+    }
 }
 
 bool Mode151::onContactBegin(PhysicsContact& contact) {

@@ -16,7 +16,8 @@ public:
 
     Color color;
     Size size;
-    /// The floor that topped the stack when this block was sent; null for the ground.
+    /// The floor that topped the stack when this block was sent; null for the ground, and once that floor has sunk
+    /// out of the window.
     Node151* below = nullptr;
     /// Of its slide, in points a second.
     float speed = 0;
@@ -69,6 +70,7 @@ private:
     bool onTouchBegan(const Touch& touch) override;
     void onRun() override;
     void update(float dt) override;
+    void dropSunkenFloors();
     void takeOff(float speed);
     void squash(Vec2 first, Vec2 second);
     bool onContactBegin(PhysicsContact& contact) override;

@@ -117,6 +117,29 @@ void Mode132::addStaticBody(const ColorLayer& box) {
 void Mode132::update(float seconds) {
     if (!isOver)
         logDebug("update : {:f}", seconds);
+    settleSunkenPieces();
+}
+
+void Mode132::settleSunkenPieces() {
+    // The stack only scrolls down. A box below the window stands still for good, as static as the ground, so that
+    // the steps cost no more as the stack grows; what lies a window lower still touches nothing that moves, and goes.
+    std::vector<Node*> gone;
+    for (Node* piece : stack->children()) {
+        if (piece == currentBox)
+            continue;
+        const Rect box = piece->worldBox();
+        const float top = box.y + box.height;
+        if (top < -winSize.height) {
+            gone.push_back(piece);
+        } else if (PhysicsBody* body = physicsBody(*piece); body && top < 0 && body->isDynamic() && !body->isFixed()) {
+            body->setVelocity({});
+            body->setFixed(true);
+        }
+    }
+    for (Node* piece : gone) {
+        std::erase(boxes, piece);
+        piece->remove();
+    }
 }
 
 bool Mode132::onTouchBegan(const Touch&) {

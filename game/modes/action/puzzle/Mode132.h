@@ -10,7 +10,8 @@ class ColorLayer;
 
 /// Box stacking: a white box sweeps across above the stack and a tap drops it. Once it has come to rest the next one
 /// sweeps 300 above it, and the stack scrolls down when its top passes half the window. The bodies' outlines are
-/// drawn; there is no score and no end, and the button at the upper left begins again.
+/// drawn; there is no score and no end, and the button at the upper left begins again. What the stack has taken below
+/// the window stands still, and a window lower it goes.
 class Mode132 final : public MiniGameBoard {
 public:
     ColorLayer* currentBox = nullptr;
@@ -30,6 +31,7 @@ private:
     void update(float seconds) override;
     Move moveOnBoard() const override;
 
+    void settleSunkenPieces();
     void infoScene();
     ColorLayer& createBox(Size size);
     void setBoxBody(ColorLayer& box);

@@ -45,6 +45,8 @@ constexpr int spikeOpacity = 180;
 /// Seconds of a boost or a freeze.
 constexpr float bonusSeconds = 5;
 constexpr std::size_t minimumRowsBelow = 4;
+/// Rows below the ball and passed ones together, as the shaft is built with.
+constexpr std::size_t rowsKept = 10;
 /// A nearly stopped ball counts as stopped.
 constexpr float reverseSpeed = 8;
 
@@ -71,11 +73,14 @@ void Mode100::buildBoard() {
                           .z = 9,
                           .scale = 0.8f},
                          side == 0 ? "helpFinger_radical1_2.png" : "helpFinger_radical2_2.png");
-    for (int row = 0; row < 10; ++row)
+    for (std::size_t row = 0; row < rowsKept; ++row)
         createMonster();
 
     ball = &shaft->add<AnimatedLayout>({.at = {winSize.width / 2, winSize.height - 250}, .z = 4}, ballFile);
+    // A damaged layout, which has been reported, leaves the ball without its joint: the picture goes on the ball.
     Node* shell = ball->child<Node>(ballPictureTag);
+    if (!shell)
+        shell = &ball->add<Node>({.tag = ballPictureTag});
     shell->setCascadeOpacity(false);
     shell->setOpacity(0);
     ballPicture = &shell->add<Sprite>({}, ballPicturePath);
@@ -183,7 +188,10 @@ void Mode100::update(float seconds) {
         passedRows.front()->stopAllActions();
         passedRows.front()->remove();
         passedRows.erase(passedRows.begin());
-        createMonster();
+        // A blast, or a ball that outran the spikes, has already added rows below, so the shaft does not grow
+        // without end.
+        if (rows.size() + passedRows.size() < rowsKept)
+            createMonster();
     }
 
     const float y0 = rows.front().y();
@@ -210,6 +218,10 @@ void Mode100::update(float seconds) {
     else if (onScreen >= upper)
         scrollSpeed = 0;
     shaft->shift({0, scrollSpeed});
+    // The fastest scroll falls behind a ball that drops through gap after gap. The shaft never lets it leave the
+    // window, where nobody could steer it, and the spikes that follow the window clear the rows it passed.
+    if (const float lowest = 2 * ballHalfHeight(); ball->y() + shaft->y() < lowest)
+        shaft->setY(lowest - ball->y());
 
     if (speedX != 0) {
         ball->setX(ball->x() + speedX);

@@ -30,6 +30,8 @@ public:
 
     /// Points a frame; the bot reads them.
     float horizontalSpeed() const { return speedX; }
+    /// The rows below the ball and the passed ones that the spikes have not reached.
+    std::size_t rowsInShaft() const { return rows.size() + passedRows.size(); }
 
 private:
     enum class Steering { left = 0, right = 1, none = 2 };

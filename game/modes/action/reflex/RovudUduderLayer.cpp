@@ -222,15 +222,14 @@ void RovudUduderLayer::upData(float) {
 
     const auto touched = [&](std::vector<Sprite*>& sprites, auto take) {
         for (std::size_t k = sprites.size(); k-- > 0;) {
+            // One already taken is hidden, and goes as well once it has scrolled out of the window.
             Sprite* sprite = sprites[k];
-            if (!sprite->isVisible())
-                continue;
             const float half = sprite->boundingBox().size().width / 2;
             const Vec2 place = screenOf(*sprite);
             if (place.y < -half) {
                 sprites.erase(sprites.begin() + static_cast<std::ptrdiff_t>(k));
                 sprite->remove();
-            } else if (place.distanceTo(at) <= half + ballRadius())
+            } else if (sprite->isVisible() && place.distanceTo(at) <= half + ballRadius())
                 take(*sprite);
         }
     };

@@ -1,4 +1,5 @@
 #include "game/modes/action/physics/Mode151.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "tests/support/MixTest.h"
 
 #include <vector>
@@ -114,6 +115,24 @@ TEST_F(StackJump, ARunOfPerfectLandingsScoresOneTwoFourSixNineAContinueRemovesTh
     EXPECT_NEAR(highest - from, 100, 10) << "the queued jump leaves at 800 points a second, not 1000";
     EXPECT_FLOAT_EQ(game.ballNode()->y(), from);
     EXPECT_EQ(game.score, score);
+}
+
+TEST_F(StackJump, FloorsThatTheStackPushesOutOfTheWindowGoWithTheirBodies) {
+    const auto& game = openGame<Mode151>(10114);
+    stepUntil([&] { return game.isTouchEnabled(); });
+    std::size_t most = 0;
+    playTill(
+        game,
+        [&] {
+            most = std::max(most, game.floors().size());
+            return game.score >= 300;
+        },
+        300);
+    // The window holds sixteen floors, and a few more are on their way in.
+    EXPECT_LE(most, 22u);
+    EXPECT_LE(game.world()->bodies().size(), most + 2);
+    const Node151& lowest = *game.floors().front();
+    EXPECT_GT(lowest.parent()->toWorld(lowest.position()).y, -150) << "only the floor just below the window stays";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/modes/action/puzzle/Mode132.h"
 
 #include "engine/draw/ColorLayer.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/MixTest.h"
@@ -39,6 +40,38 @@ TEST_F(Mode132Test, StacksBoxesScrollsTheStackAndRestarts) {
     EXPECT_NE(&fresh, &game);
     EXPECT_EQ(fresh.dropped, 0);
     ASSERT_NE(fresh.currentBox, nullptr);
+}
+
+TEST_F(Mode132Test, BoxesThatTheStackTakesBelowTheWindowStandStillAndAWindowLowerGo) {
+    const auto& game = openGame<Mode132>(300023);
+    const float window = windowSize().height;
+    const auto lowest = [&] {
+        float bottom = 0;
+        for (const Node* piece : game.stack->children())
+            bottom = std::min(bottom, piece->toWorld({0, piece->height()}).y);
+        return bottom;
+    };
+    playTill(
+        game, [&] { return game.dropped >= 7 && game.currentBox; }, 120);
+    stepSeconds(3);
+    ASSERT_LT(lowest(), -200) << "the stack has scrolled boxes out of the window";
+    int moving = 0;
+    for (const Node* piece : game.stack->children()) {
+        const PhysicsBody* body = physicsBody(*piece);
+        if (piece->toWorld({0, piece->height()}).y < 0) {
+            EXPECT_TRUE(!body || !body->isDynamic()) << "a box below the window still moves";
+        }
+        moving += body && body->isDynamic();
+    }
+    EXPECT_LE(moving, 6);
+
+    // As the stack goes on scrolling, what lies more than a window below goes.
+    const std::size_t before = game.stack->children().size();
+    game.stack->shift({0, -window});
+    step();
+    EXPECT_GE(lowest(), -window);
+    EXPECT_LT(game.stack->children().size(), before);
+    EXPECT_TRUE(std::ranges::all_of(game.boxes, [&](const ColorLayer* box) { return box->parent() == game.stack; }));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "game/modes/action/reflex/Mode93.h"
 
+#include "apps/drive/Inspection.h"
+#include "engine/draw/Sprite.h"
 #include "game/modes/action/reflex/RovudUduderLayer.h"
-#include "tests/support/TileBot.h"
+#include "tests/support/MixTest.h"
 
 #include <map>
 
@@ -95,7 +97,7 @@ TEST(ColourSwitchRules, PointsFollowTheirPicturesColourByColour) {
     }
 }
 
-class ColourSwitch : public TileBot {};
+class ColourSwitch : public MixTest {};
 
 TEST_F(ColourSwitch, EachShapeTurnsAndPassesByItsOwnRule) {
     openGame<Mode93>(97950);
@@ -166,6 +168,20 @@ TEST_F(ColourSwitch, TheFirstTapThrowsHigherAndAWrongColourKillsAtTheFirstPart) 
     EXPECT_EQ(std::ranges::count(pictures(), "image/RovudUduder/dian_ceshi.png"), 16);
     EXPECT_FALSE(continueIsOffered(1));
     EXPECT_EQ(awaitResult().score, 0);
+}
+
+TEST_F(ColourSwitch, CoinsAndChangersThatTheBallTookGoOnceTheyHaveScrolledOutOfTheWindow) {
+    const auto& game = openGame<Mode93>(97950);
+    auto& field = const_cast<RovudUduderLayer&>(*game.field());
+    const auto takenOnes = [&] {
+        return std::ranges::count_if(allNodes(&field), [](const Node* node) {
+            return dynamic_cast<const Sprite*>(node) && className(*node) == "Sprite" && !node->isVisible();
+        });
+    };
+    playTill(
+        game, [&] { return game.score >= 60; }, 300);
+    // Those of the shapes still on the window.
+    EXPECT_LE(takenOnes(), 8);
 }
 
 } // namespace

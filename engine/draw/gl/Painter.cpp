@@ -43,16 +43,23 @@ int Painter::paint(const DrawList& drawList, const Rect& area, Color background)
     camera.reset();
 
     const auto cover = findCover();
-    shapes = std::span(list->shapes()).subspan(cover.value_or(0));
+    std::size_t next = cover.value_or(0);
+    std::optional<Color> clear;
+    if (!cover)
+        clear = premultiplied(background);
+    else if (const auto flat = plainColorOf(list->shapes()[*cover])) {
+        // Clearing gives the same pixels as filling, for a fraction of the cost.
+        clear = flat;
+        ++next;
+    }
+    shapes = std::span(list->shapes()).subspan(next);
     store.place(shapes, placements);
     resetState();
-    if (!cover) {
-        const Color clear = premultiplied(background);
+    if (clear) {
         applyClip(list->shown());
-        glClearColor(clear.r / 255.0f, clear.g / 255.0f, clear.b / 255.0f, clear.a / 255.0f);
+        glClearColor(clear->r / 255.0f, clear->g / 255.0f, clear->b / 255.0f, clear->a / 255.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    std::size_t next = cover.value_or(0);
     for (const DrawList::Command& command : list->commands()) {
         drawShapes(next, command.position);
         next = command.position;
@@ -73,6 +80,18 @@ std::optional<std::size_t> Painter::findCover() {
             return index;
     }
     return std::nullopt;
+}
+
+std::optional<Color> Painter::plainColorOf(const DrawList::Shape& shape) const {
+    // Two triangles without a smoothed rim.
+    constexpr std::uint32_t quadPoints = 6;
+    if (shape.texture || shape.count != quadPoints || !hidesWhatIsBehind(shape))
+        return std::nullopt;
+    const auto points = std::span(list->points()).subspan(shape.first, shape.count);
+    const Color color = points.front().color;
+    if (std::ranges::any_of(points, [&](const DrawList::Point& point) { return point.color != color; }))
+        return std::nullopt;
+    return color;
 }
 
 bool Painter::isPixelForPixel(const DrawList::Shape& shape) const {

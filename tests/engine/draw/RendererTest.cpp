@@ -168,6 +168,27 @@ TEST_F(Rendering, BatchingNeverChangesThePicture) {
     EXPECT_LT(batchedCalls * 2, renderer().stats().drawCalls);
 }
 
+TEST_F(Rendering, AWindowFilledWithOneColourIsClearedAndLooksAsIfDrawn) {
+    bool drawnFirst = false;
+    Color color;
+    scene().add<Sketch>({}, [&](DrawList& list, const Matrix& toWorld) {
+        if (drawnFirst)
+            list.setCamera({});
+        list.fill(toWorld, {-5, -5, side + 10, side + 10}, color);
+    });
+    for (const Color each : {Color(3, 127, 254), Color(255, 1, 128), colors::black}) {
+        SCOPED_TRACE(testing::PrintToString(each));
+        color = each;
+        drawnFirst = false;
+        const Image cleared = renderer().screenshot();
+        EXPECT_EQ(renderer().stats().drawCalls, 0);
+        drawnFirst = true;
+        EXPECT_TRUE(renderer().screenshot() == cleared);
+        EXPECT_EQ(renderer().stats().drawCalls, 1);
+        EXPECT_EQ(cleared.at(0, 0), each);
+    }
+}
+
 TEST_F(Rendering, ABoardOfTilesPicturesAndTextTakesFewDrawCalls) {
     director().setDesignSize({640, 1136});
     scene().add<Sprite>({.at = {320, 568}}, Texture::fromImage(Image(640, 1136, white)));

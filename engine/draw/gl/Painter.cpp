@@ -152,6 +152,8 @@ void Painter::drawBatch(const Batcher::Batch& batch) {
     vertices.clear();
     for (const DrawList::Shape* shape : batch.shapes) {
         const Rect& area = placementOf(*shape).area;
+        if (addOutlined(*shape))
+            continue;
         for (DrawList::Point point : std::span(list->points()).subspan(shape->first, shape->count)) {
             point.uv = area.origin() + area.size().at(point.uv);
             vertices.push_back(point);
@@ -170,6 +172,54 @@ void Painter::drawBatch(const Batcher::Batch& batch) {
     glVertexAttribPointer(colorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, &vertices[0].color);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     ++drawCalls;
+}
+
+/// A whole picture drawn as a parallelogram of one colour, outside a mask, is drawn only where it is not clear.
+bool Painter::addOutlined(const DrawList::Shape& shape) {
+    // Below this many square pixels, the triangles cost more than the pixels that they leave out.
+    constexpr float smallestArea = 48 * 48;
+    const Placement& placement = placementOf(shape);
+    if (!placement.outline || shape.shader || shape.count != 6 || camera || openMask() ||
+        shape.box.width * shape.box.height * list->pixelsPerPoint() * list->pixelsPerPoint() < smallestArea)
+        return false;
+    // Two triangles of a fan, as a quadrangle comes.
+    const auto points = std::span(list->points()).subspan(shape.first, shape.count);
+    const auto same = [](const DrawList::Point& one, const DrawList::Point& other) {
+        return one.x == other.x && one.y == other.y && one.z == other.z && one.uv == other.uv &&
+               one.color == other.color;
+    };
+    if (!same(points[3], points[0]) || !same(points[4], points[2]))
+        return false;
+    const DrawList::Point* cornerAt[2][2] = {};
+    for (const DrawList::Point* corner : {&points[0], &points[1], &points[2], &points[5]}) {
+        if ((corner->uv.x != 0 && corner->uv.x != 1) || (corner->uv.y != 0 && corner->uv.y != 1) ||
+            corner->color != points[0].color)
+            return false;
+        cornerAt[static_cast<int>(corner->uv.x)][static_cast<int>(corner->uv.y)] = corner;
+    }
+    const DrawList::Point *origin = cornerAt[0][0], *across = cornerAt[1][0], *down = cornerAt[0][1],
+                          *opposite = cornerAt[1][1];
+    if (!origin || !across || !down || !opposite)
+        return false;
+    const auto placeOf = [](const DrawList::Point* corner) { return Vec3{corner->x, corner->y, corner->z}; };
+    const Vec3 fourth = placeOf(across) + placeOf(down) - placeOf(origin);
+    constexpr float slack = 1e-3f;
+    if (std::abs(fourth.x - opposite->x) > slack || std::abs(fourth.y - opposite->y) > slack)
+        return false;
+    const Rect& area = placement.area;
+    // Exact at the corners, and along the edges as near as rounding allows.
+    const auto pointAt = [&](float u, float v) {
+        const Vec3 at = placeOf(origin) * ((1 - u) * (1 - v)) + placeOf(across) * (u * (1 - v)) +
+                        placeOf(down) * ((1 - u) * v) + placeOf(opposite) * (u * v);
+        return DrawList::Point{at.x, at.y, at.z, area.origin() + area.size().at({u, v}), origin->color};
+    };
+    for (const Outline::Band& band : placement.outline->bands) {
+        const DrawList::Point topLeft = pointAt(band.leftTop, band.top), topRight = pointAt(band.rightTop, band.top),
+                              bottomRight = pointAt(band.rightBottom, band.bottom),
+                              bottomLeft = pointAt(band.leftBottom, band.bottom);
+        vertices.insert(vertices.end(), {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
+    }
+    return true;
 }
 
 bool Painter::applyState(const BatchState& state) {

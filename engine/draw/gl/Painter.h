@@ -34,6 +34,8 @@ private:
     void resetState();
     void drawShapes(std::size_t first, std::size_t end);
     void drawBatch(const Batcher::Batch& batch);
+    /// Answers whether it has added the shape's vertices.
+    bool addOutlined(const DrawList::Shape& shape);
     bool applyState(const BatchState& state);
     void applyClip(const std::optional<Rect>& clip) const;
     void applyMasks() const;

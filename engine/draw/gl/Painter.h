@@ -36,6 +36,9 @@ private:
     void drawBatch(const Batcher::Batch& batch);
     /// Answers whether it has added the shape's vertices.
     bool addOutlined(const DrawList::Shape& shape);
+    bool addOutlinedQuad(std::span<const DrawList::Point> points, const Placement& placement);
+    /// With their places in the texture, which lie in `area` of the GL texture.
+    void addPoints(std::span<const DrawList::Point> points, const Rect& area);
     bool applyState(const BatchState& state);
     void applyClip(const std::optional<Rect>& clip) const;
     void applyMasks() const;

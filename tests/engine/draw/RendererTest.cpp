@@ -226,6 +226,24 @@ TEST_F(Rendering, APictureThatIsMostlyClearDrawsOnlyItsMiddleAndLooksTheSame) {
     }
 }
 
+TEST_F(Rendering, WarmingUpLeavesNoTraceInTheFrameThatFollows) {
+    // A frame that clears, and one that an opaque picture covers; each with a mask and a see-through picture.
+    for (const bool covered : {false, true}) {
+        SCOPED_TRACE(covered);
+        if (covered)
+            scene().add<Sprite>({.at = {100, 100}}, Texture::fromImage(Image(side, side, blue)));
+        auto& clip = scene().add<ClippingNode>({.z = 1});
+        clip.stencil().add<ColorLayer>({.at = {20, 20}}, white, Size{80, 80});
+        clip.add<Sprite>({.at = {60, 60}}, Texture::fromImage(quarters()));
+        scene().add<Sprite>({.at = {150, 150}, .z = 2}, Texture::fromImage(Image(50, 50, Color(60, 0, 0, 60))));
+        const Image plain = renderer().screenshot();
+        const int calls = renderer().stats().drawCalls;
+        renderer().warmUp();
+        EXPECT_TRUE(renderer().screenshot() == plain);
+        EXPECT_EQ(renderer().stats().drawCalls, calls);
+    }
+}
+
 TEST_F(Rendering, ABoardOfTilesPicturesAndTextTakesFewDrawCalls) {
     director().setDesignSize({640, 1136});
     scene().add<Sprite>({.at = {320, 568}}, Texture::fromImage(Image(640, 1136, white)));

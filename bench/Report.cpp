@@ -29,11 +29,11 @@ void printTable(const Stops& stops) {
                "logic x", "calls", "build ms", "notes/taps", "reads");
     for (const Figures& each : stops) {
         const bool isGame = each.stop->isGame();
-        fmt::print("{:<40} {:>8.2f} {:>8.2f}{}{:>8.2f} {:>8.0f}{}{:>6}{}{:>9.1f}{}", each.stop->name,
-                   each.frames.median(), ratioOf(each), flag(ratioOf(each) > goals::worstFrame),
-                   each.againstFloor.quantile(slowShare), each.logicSpeed,
-                   flag(isGame && each.logicSpeed < goals::logicSpeed), each.drawCalls, flag(makesTooManyCalls(each)),
-                   each.build, flag(each.build >= goals::buildMilliseconds));
+        fmt::print(
+            "{:<40} {:>8.2f} {:>8.2f}{}{:>8.2f} {:>8.0f}{}{:>6}{}{:>9.1f}{}", each.stop->name, each.frames.median(),
+            ratioOf(each), flag(ratioOf(each) > (each.hasPhysicsOr3D ? goals::physicsGameFrame : goals::worstFrame)),
+            each.againstFloor.quantile(slowShare), each.logicSpeed, flag(isGame && each.logicSpeed < goals::logicSpeed),
+            each.drawCalls, flag(makesTooManyCalls(each)), each.build, flag(each.build >= goals::buildMilliseconds));
         if (isGame)
             fmt::print("{:>10} {:>6}{}", fmt::format("{}/{}", each.notes, each.touches), each.notesAfterFileRead,
                        flag(each.notesAfterFileRead > 0));
@@ -68,6 +68,12 @@ void printGameGoals(const Stops& games) {
     if (games.empty())
         return;
     printRatioGoal("frame of the median game", ratioOf(games[games.size() / 2]), goals::medianGameFrame);
+
+    Stops physical = games;
+    std::erase_if(physical, [](const Figures& each) { return !each.hasPhysicsOr3D; });
+    if (!physical.empty())
+        printRatioGoal("frame of a physics or 3D game", ratioOf(physical.front()), goals::physicsGameFrame,
+                       fmt::format("{}, the worst of {}", physical.front().stop->name, physical.size()));
 
     const Figures& slowest = *std::ranges::min_element(games, {}, &Figures::logicSpeed);
     printGoal("logic of the slowest game", fmt::format("{:.0f} x", slowest.logicSpeed),

@@ -6,6 +6,7 @@
 #include "engine/draw/Renderer.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "game/data/CollectJson.h"
 #include "game/data/ModeBaseData.h"
 #include "game/modes/framework/ModeBase.h"
@@ -159,6 +160,8 @@ Figures Tour::visit(const Stop& stop) {
         if (touches)
             probe->listen();
         const double logic = cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID, [&] { game.step(); });
+        if (const Scene* scene = director().runningScene(); stop.isGame() && scene)
+            figures.hasPhysicsOr3D = figures.hasPhysicsOr3D || scene->physicsWorld() || !scene->cameras().empty();
         allLogic += logic;
         if (touches)
             countTouch(probe->stopListening(), figures);

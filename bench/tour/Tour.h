@@ -11,9 +11,11 @@ class NoteProbe;
 namespace goals {
 
 /// Times the floor.
-constexpr double medianGameFrame = 1.5;
-constexpr double worstFrame = 3;
-constexpr double launch = 1.5;
+constexpr double medianGameFrame = 0.6;
+constexpr double worstFrame = 2;
+/// Every game with bodies or a camera of its own.
+constexpr double physicsGameFrame = 1;
+constexpr double launch = 1.1;
 /// Times real time.
 constexpr double logicSpeed = 200;
 constexpr int boardDrawCalls = 8;
@@ -38,6 +40,8 @@ struct Figures {
     int drawCalls = 0;
     /// The same without the frames before the first touch, which show the help and the thanks.
     int drawCallsInPlay = 0;
+    /// Its scene had a world of bodies or a camera of its own.
+    bool hasPhysicsOr3D = false;
     int touches = 0;
     /// Touches in whose own frame a note was played.
     int notes = 0;

@@ -3,10 +3,12 @@
 #include "engine/core/Services.h"
 #include "engine/draw/gl/Offscreen.h"
 #include "engine/draw/gl/Painter.h"
+#include "engine/draw/gl/WarmUp.h"
 #include "engine/scene/Director.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace nivaro {
 namespace {
@@ -41,6 +43,7 @@ struct Renderer::State {
     DrawList list;
     int drawCalls = 0;
     std::vector<std::weak_ptr<Texture>> prepared;
+    bool warmsUp = false;
 
     bool makeReady() {
         if (!usesWindow && !(context ? *context : context.emplace()).makeCurrent())
@@ -66,7 +69,10 @@ struct Renderer::State {
         }
         // Less than a pixel of the design may be cut off, so that a point is exactly as wide as it is high.
         const float density = pixelsPerPoint(pixels, design);
-        list.reset({0, 0, viewport.width / density, viewport.height / density}, density);
+        const Rect shown{0, 0, viewport.width / density, viewport.height / density};
+        if (std::exchange(warmsUp, false))
+            painter->paint(warmUpList(shown, density), viewport, colors::clear);
+        list.reset(shown, density);
         director().drawScenes(list);
         list.fill({}, list.shown(), colors::black.withAlpha(director().veilOpacity()));
         for (Node* panel : panels)
@@ -135,6 +141,10 @@ void Renderer::prepare(TexturePtr texture) {
     std::erase_if(state->prepared, [](const auto& each) { return each.expired(); });
     if (texture)
         state->prepared.push_back(texture);
+}
+
+void Renderer::warmUp() {
+    state->warmsUp = true;
 }
 
 RenderStats Renderer::stats() const {

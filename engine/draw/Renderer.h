@@ -45,6 +45,10 @@ public:
     /// room again, as any picture that is not drawn.
     void prepare(TexturePtr texture);
 
+    /// Before the next frame, draws each kind of shape that it can draw, where that frame then covers it, so that
+    /// software GL has compiled what each needs before a frame that matters waits for it. For a loading screen.
+    void warmUp();
+
     RenderStats stats() const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/draw/FrameCache.h"
+#include "engine/draw/Renderer.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/scene/Scene.h"
@@ -89,6 +90,8 @@ CLoading::CLoading() {
         if (const SpriteFrame* help = frameCache().find(helpFrame))
             help->texture->keepDrawn();
         add<Sprite>({.at = size().centre(), .opacity = faintest}, helpFrame);
+        // So that no game's first frame waits for software GL to compile what it draws with.
+        renderer().warmUp();
     });
 
     BridgeAd::hideAds();

@@ -3,6 +3,7 @@
 #include "engine/draw/ColorMath.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace nivaro {
@@ -43,16 +44,23 @@ int Painter::paint(const DrawList& drawList, const Rect& area, Color background)
     camera.reset();
 
     const auto cover = findCover();
-    shapes = std::span(list->shapes()).subspan(cover.value_or(0));
+    std::size_t next = cover.value_or(0);
+    std::optional<Color> clear;
+    if (!cover)
+        clear = premultiplied(background);
+    else if (const auto flat = plainColorOf(list->shapes()[*cover])) {
+        // Clearing gives the same pixels as filling, for a fraction of the cost.
+        clear = flat;
+        ++next;
+    }
+    shapes = std::span(list->shapes()).subspan(next);
     store.place(shapes, placements);
     resetState();
-    if (!cover) {
-        const Color clear = premultiplied(background);
+    if (clear) {
         applyClip(list->shown());
-        glClearColor(clear.r / 255.0f, clear.g / 255.0f, clear.b / 255.0f, clear.a / 255.0f);
+        glClearColor(clear->r / 255.0f, clear->g / 255.0f, clear->b / 255.0f, clear->a / 255.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    std::size_t next = cover.value_or(0);
     for (const DrawList::Command& command : list->commands()) {
         drawShapes(next, command.position);
         next = command.position;
@@ -73,6 +81,18 @@ std::optional<std::size_t> Painter::findCover() {
             return index;
     }
     return std::nullopt;
+}
+
+std::optional<Color> Painter::plainColorOf(const DrawList::Shape& shape) const {
+    // Two triangles without a smoothed rim.
+    constexpr std::uint32_t quadPoints = 6;
+    if (shape.texture || shape.count != quadPoints || !hidesWhatIsBehind(shape))
+        return std::nullopt;
+    const auto points = std::span(list->points()).subspan(shape.first, shape.count);
+    const Color color = points.front().color;
+    if (std::ranges::any_of(points, [&](const DrawList::Point& point) { return point.color != color; }))
+        return std::nullopt;
+    return color;
 }
 
 bool Painter::isPixelForPixel(const DrawList::Shape& shape) const {
@@ -131,13 +151,9 @@ void Painter::drawShapes(std::size_t first, std::size_t end) {
 
 void Painter::drawBatch(const Batcher::Batch& batch) {
     vertices.clear();
-    for (const DrawList::Shape* shape : batch.shapes) {
-        const Rect& area = placementOf(*shape).area;
-        for (DrawList::Point point : std::span(list->points()).subspan(shape->first, shape->count)) {
-            point.uv = area.origin() + area.size().at(point.uv);
-            vertices.push_back(point);
-        }
-    }
+    for (const DrawList::Shape* shape : batch.shapes)
+        if (!addOutlined(*shape))
+            addPoints(std::span(list->points()).subspan(shape->first, shape->count), placementOf(*shape).area);
     if (batch.state.sampled) {
         // Where filtering would change nothing, software GL is much faster without it.
         const bool exact = std::all_of(batch.shapes.begin(), batch.shapes.end(),
@@ -151,6 +167,111 @@ void Painter::drawBatch(const Batcher::Batch& batch) {
     glVertexAttribPointer(colorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, &vertices[0].color);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
     ++drawCalls;
+}
+
+namespace {
+
+using Corner = Vec2;
+
+/// What of a convex polygon lies at or above `at` on one axis, or with `keepAbove` false at or below it.
+std::vector<Corner> clipped(const std::vector<Corner>& polygon, int axis, float at, bool keepAbove) {
+    std::vector<Corner> kept;
+    const auto valueOf = [&](Corner corner) { return axis == 0 ? corner.x : corner.y; };
+    const auto isInside = [&](Corner corner) { return keepAbove ? valueOf(corner) >= at : valueOf(corner) <= at; };
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Corner from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+        if (isInside(from))
+            kept.push_back(from);
+        if (isInside(from) != isInside(to)) {
+            const float share = (at - valueOf(from)) / (valueOf(to) - valueOf(from));
+            Corner crossing = from + (to - from) * share;
+            (axis == 0 ? crossing.x : crossing.y) = at;
+            kept.push_back(crossing);
+        }
+    }
+    return kept;
+}
+
+} // namespace
+
+/// A picture drawn in quadrangles of one colour each, outside a mask, is drawn only where it is not clear.
+bool Painter::addOutlined(const DrawList::Shape& shape) {
+    // Below this many square pixels, the triangles cost more than the pixels that they leave out.
+    constexpr float smallestArea = 48 * 48;
+    const Placement& placement = placementOf(shape);
+    if (!placement.outline || shape.shader || camera || openMask() ||
+        shape.box.width * shape.box.height * list->pixelsPerPoint() * list->pixelsPerPoint() < smallestArea)
+        return false;
+    const auto points = std::span(list->points()).subspan(shape.first, shape.count);
+    std::size_t next = 0;
+    for (; next + 6 <= points.size(); next += 6)
+        if (!addOutlinedQuad(points.subspan(next, 6), placement))
+            addPoints(points.subspan(next, 6), placement.area);
+    addPoints(points.subspan(next), placement.area);
+    return true;
+}
+
+void Painter::addPoints(std::span<const DrawList::Point> points, const Rect& area) {
+    for (DrawList::Point point : points) {
+        point.uv = area.origin() + area.size().at(point.uv);
+        vertices.push_back(point);
+    }
+}
+
+bool Painter::addOutlinedQuad(std::span<const DrawList::Point> points, const Placement& placement) {
+    // Two triangles of a fan, as a quadrangle comes, with a rectangle of the picture.
+    const auto same = [](const DrawList::Point& one, const DrawList::Point& other) {
+        return one.x == other.x && one.y == other.y && one.z == other.z && one.uv == other.uv &&
+               one.color == other.color;
+    };
+    if (!same(points[3], points[0]) || !same(points[4], points[2]))
+        return false;
+    const std::array corners{&points[0], &points[1], &points[2], &points[5]};
+    Vec2 low{INFINITY, INFINITY}, high = -low;
+    for (const DrawList::Point* corner : corners) {
+        if (corner->color != points[0].color)
+            return false;
+        low = {std::min(low.x, corner->uv.x), std::min(low.y, corner->uv.y)};
+        high = {std::max(high.x, corner->uv.x), std::max(high.y, corner->uv.y)};
+    }
+    if (!(low.x < high.x && low.y < high.y))
+        return false;
+    const DrawList::Point* cornerAt[2][2] = {};
+    for (const DrawList::Point* corner : corners) {
+        const bool right = corner->uv.x == high.x, lower = corner->uv.y == high.y;
+        if ((!right && corner->uv.x != low.x) || (!lower && corner->uv.y != low.y) || cornerAt[right][lower])
+            return false;
+        cornerAt[right][lower] = corner;
+    }
+    const DrawList::Point *origin = cornerAt[0][0], *across = cornerAt[1][0], *down = cornerAt[0][1],
+                          *opposite = cornerAt[1][1];
+    const auto placeOf = [](const DrawList::Point* corner) { return Vec3{corner->x, corner->y, corner->z}; };
+    const Vec3 fourth = placeOf(across) + placeOf(down) - placeOf(origin);
+    constexpr float slack = 1e-3f;
+    if (std::abs(fourth.x - opposite->x) > slack || std::abs(fourth.y - opposite->y) > slack)
+        return false;
+    const Rect& area = placement.area;
+    const Vec2 span = high - low;
+    // Exact at the corners, and along the edges as near as rounding allows.
+    const auto pointAt = [&](Corner uv) {
+        const float u = uv.x == high.x ? 1 : (uv.x - low.x) / span.x, v = uv.y == high.y ? 1 : (uv.y - low.y) / span.y;
+        const Vec3 at = placeOf(origin) * ((1 - u) * (1 - v)) + placeOf(across) * (u * (1 - v)) +
+                        placeOf(down) * ((1 - u) * v) + placeOf(opposite) * (u * v);
+        return DrawList::Point{at.x, at.y, at.z, area.origin() + area.size().at(uv), origin->color};
+    };
+    for (const Outline::Band& band : placement.outline->bands) {
+        if (band.bottom <= low.y || band.top >= high.y)
+            continue;
+        std::vector<Corner> polygon{{band.leftTop, band.top},
+                                    {band.rightTop, band.top},
+                                    {band.rightBottom, band.bottom},
+                                    {band.leftBottom, band.bottom}};
+        polygon = clipped(clipped(clipped(clipped(polygon, 0, low.x, true), 0, high.x, false), 1, low.y, true), 1,
+                          high.y, false);
+        for (std::size_t i = 2; i < polygon.size(); ++i)
+            vertices.insert(vertices.end(), {pointAt(polygon[0]), pointAt(polygon[i - 1]), pointAt(polygon[i])});
+    }
+    return true;
 }
 
 bool Painter::applyState(const BatchState& state) {

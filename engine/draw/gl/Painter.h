@@ -27,11 +27,18 @@ private:
     /// The last shape that hides everything before it. A picture that might is uploaded to learn whether it does, so
     /// that what it hides is never decoded.
     std::optional<std::size_t> findCover();
+    /// The colour of a shape that is one flat colour and hides what is behind it: filling with it is a clear.
+    std::optional<Color> plainColorOf(const DrawList::Shape& shape) const;
     /// Whether each pixel of its picture falls on exactly one of the target.
     bool isPixelForPixel(const DrawList::Shape& shape) const;
     void resetState();
     void drawShapes(std::size_t first, std::size_t end);
     void drawBatch(const Batcher::Batch& batch);
+    /// Answers whether it has added the shape's vertices.
+    bool addOutlined(const DrawList::Shape& shape);
+    bool addOutlinedQuad(std::span<const DrawList::Point> points, const Placement& placement);
+    /// With their places in the texture, which lie in `area` of the GL texture.
+    void addPoints(std::span<const DrawList::Point> points, const Rect& area);
     bool applyState(const BatchState& state);
     void applyClip(const std::optional<Rect>& clip) const;
     void applyMasks() const;

@@ -148,6 +148,11 @@ TextureStore::Entry TextureStore::upload(const Key& key, const TexturePtr& sourc
     }
     placement->opaque = image.isOpaque();
     placement->size = image.size();
+    if (!placement->opaque) {
+        OutlineMaker outline(image.width(), image.height());
+        outline.addRows(&image.at(0, 0), image.height());
+        placement->outline = outline.finish();
+    }
     return {source, *placement, pixelsOf(image), frame, kept};
 }
 
@@ -160,11 +165,14 @@ std::optional<TextureStore::Entry> TextureStore::uploadInBands(const TexturePtr&
     GLuint texture = 0;
     Size whole;
     bool opaque = true;
+    std::optional<OutlineMaker> outline;
     const Image::Bands bands = source->pixelsInBands(bandRows, [&](Size size, int top, int rows, const Color* pixels) {
         if (texture == 0) {
             whole = size;
             texture = makeTexture(static_cast<int>(size.width), static_cast<int>(size.height), nullptr);
+            outline.emplace(static_cast<int>(size.width), static_cast<int>(size.height));
         }
+        outline->addRows(pixels, rows);
         glBindTexture(GL_TEXTURE_2D, texture);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, static_cast<int>(size.width), rows, GL_RGBA, GL_UNSIGNED_BYTE,
                         pixels);
@@ -180,7 +188,8 @@ std::optional<TextureStore::Entry> TextureStore::uploadInBands(const TexturePtr&
     const auto pixels = static_cast<std::size_t>(whole.width * whole.height);
     const bool kept = source->isKeptDrawn();
     (kept ? keptPixels : ownPixels) += pixels;
-    return Entry{source, {texture, {0, 0, 1, 1}, opaque, whole}, pixels, frame, kept};
+    return Entry{
+        source, {texture, {0, 0, 1, 1}, opaque, whole, opaque ? nullptr : outline->finish()}, pixels, frame, kept};
 }
 
 std::optional<Placement> TextureStore::addToAtlas(const Image& image) {

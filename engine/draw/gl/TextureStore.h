@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/DrawList.h"
+#include "engine/draw/gl/Outline.h"
 
 #include <GLES2/gl2.h>
 
@@ -19,6 +20,8 @@ struct Placement {
     bool opaque = false;
     /// In pixels.
     Size size;
+    /// Where it is not clear, when that leaves out enough.
+    std::shared_ptr<const Outline> outline;
 };
 
 /// Holds in GL the pixels of the textures that are being drawn. Small pictures, glyphs and a patch of white share one

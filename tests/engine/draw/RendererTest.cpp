@@ -18,6 +18,11 @@ namespace {
 
 using Rendering = Canvas;
 
+MATCHER_P2(IsWithin, wanted, tolerance, "") {
+    return std::abs(arg.r - wanted.r) <= tolerance && std::abs(arg.g - wanted.g) <= tolerance &&
+           std::abs(arg.b - wanted.b) <= tolerance && std::abs(arg.a - wanted.a) <= tolerance;
+}
+
 TEST_F(Rendering, SpritesAreUprightAndFollowFlipTintAndOpacity) {
     auto& sprite = scene().add<Sprite>({.at = {100, 100}}, Texture::fromImage(quarters()));
     EXPECT_EQ(pixel(80, 119), red);
@@ -166,6 +171,77 @@ TEST_F(Rendering, BatchingNeverChangesThePicture) {
     oneByOne = true;
     EXPECT_TRUE(renderer().screenshot() == batched);
     EXPECT_LT(batchedCalls * 2, renderer().stats().drawCalls);
+}
+
+TEST_F(Rendering, AWindowFilledWithOneColourIsClearedAndLooksAsIfDrawn) {
+    bool drawnFirst = false;
+    Color color;
+    scene().add<Sketch>({}, [&](DrawList& list, const Matrix& toWorld) {
+        if (drawnFirst)
+            list.setCamera({});
+        list.fill(toWorld, {-5, -5, side + 10, side + 10}, color);
+    });
+    for (const Color each : {Color(3, 127, 254), Color(255, 1, 128), colors::black}) {
+        SCOPED_TRACE(testing::PrintToString(each));
+        color = each;
+        drawnFirst = false;
+        const Image cleared = renderer().screenshot();
+        EXPECT_EQ(renderer().stats().drawCalls, 0);
+        drawnFirst = true;
+        EXPECT_TRUE(renderer().screenshot() == cleared);
+        EXPECT_EQ(renderer().stats().drawCalls, 1);
+        EXPECT_EQ(cleared.at(0, 0), each);
+    }
+}
+
+TEST_F(Rendering, APictureThatIsMostlyClearDrawsOnlyItsMiddleAndLooksTheSame) {
+    // The usual program under another name, which draws every shape whole.
+    const auto whole = std::make_shared<Shader>(Shader{.fragmentSource = R"(
+        precision highp float; uniform highp sampler2D picture; varying vec2 pictureAt; varying vec4 tint;
+        void main() { gl_FragColor = tint * texture2D(picture, pictureAt); })"});
+    // A slanted band with hard edges, and a dot alone in a corner, on clear; one in the atlas, one on its own.
+    for (const Size size : {Size{120, 90}, Size{640, 300}}) {
+        SCOPED_TRACE(size.width);
+        Image band(static_cast<int>(size.width), static_cast<int>(size.height), colors::clear);
+        for (int y = 0; y < band.height(); ++y)
+            for (int x = 0; x < band.width(); ++x) {
+                const float apart = std::abs(x - band.width() * y / static_cast<float>(band.height()));
+                if (apart < 12)
+                    band.at(x, y) = Color(200, 40, 90);
+            }
+        band.at(1, band.height() - 2) = blue;
+        auto& sprite =
+            scene().add<Sprite>({.at = {100.3f, 99.6f}, .scale = 190 / size.width}, Texture::fromImage(band));
+        const Image trimmed = renderer().screenshot();
+        sprite.setShader(whole);
+        const Image drawnWhole = renderer().screenshot();
+        int coloured = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                coloured += trimmed.at(x, y) != black;
+                ASSERT_THAT(trimmed.at(x, y), IsWithin(drawnWhole.at(x, y), 1)) << x << ", " << y;
+            }
+        EXPECT_GT(coloured, 500);
+        sprite.remove();
+    }
+}
+
+TEST_F(Rendering, WarmingUpLeavesNoTraceInTheFrameThatFollows) {
+    // A frame that clears, and one that an opaque picture covers; each with a mask and a see-through picture.
+    for (const bool covered : {false, true}) {
+        SCOPED_TRACE(covered);
+        if (covered)
+            scene().add<Sprite>({.at = {100, 100}}, Texture::fromImage(Image(side, side, blue)));
+        auto& clip = scene().add<ClippingNode>({.z = 1});
+        clip.stencil().add<ColorLayer>({.at = {20, 20}}, white, Size{80, 80});
+        clip.add<Sprite>({.at = {60, 60}}, Texture::fromImage(quarters()));
+        scene().add<Sprite>({.at = {150, 150}, .z = 2}, Texture::fromImage(Image(50, 50, Color(60, 0, 0, 60))));
+        const Image plain = renderer().screenshot();
+        const int calls = renderer().stats().drawCalls;
+        renderer().warmUp();
+        EXPECT_TRUE(renderer().screenshot() == plain);
+        EXPECT_EQ(renderer().stats().drawCalls, calls);
+    }
 }
 
 TEST_F(Rendering, ABoardOfTilesPicturesAndTextTakesFewDrawCalls) {

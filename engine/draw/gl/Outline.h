@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace nivaro {
+
+/// Where a picture is not wholly clear, with a texel to spare all round for filtering: outside it, sampling the picture
+/// gives nothing at all, so that what is drawn there changes no pixel. Software GL pays for every pixel that a shape
+/// covers, and many pictures are mostly clear around a slanted or round middle.
+struct Outline {
+    /// From the top of the picture down, in fractions of it.
+    struct Band {
+        float top, bottom;
+        float leftTop, rightTop;
+        float leftBottom, rightBottom;
+    };
+    std::vector<Band> bands;
+};
+
+/// Takes a picture's rows from the top, in runs of any length, and makes its outline.
+class OutlineMaker {
+public:
+    OutlineMaker(int width, int height);
+
+    void addRows(const Color* pixels, int rows);
+    /// None when the outline would leave out too little to be worth its triangles.
+    std::shared_ptr<const Outline> finish() const;
+
+private:
+    int width, height;
+    /// The first and one past the last pixel of each row that is not clear; the same for a clear row.
+    std::vector<std::pair<int, int>> extents;
+};
+
+} // namespace nivaro

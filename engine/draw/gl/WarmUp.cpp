@@ -1,0 +1,97 @@
+#include "engine/draw/gl/WarmUp.h"
+
+#include "engine/core/Matrix.h"
+#include "engine/draw/Image.h"
+#include "engine/draw/Mesh.h"
+
+#include <cmath>
+
+namespace nivaro {
+namespace {
+
+/// Points on a side: above what the batcher lets share a batch of a costlier state.
+constexpr float side = 130;
+constexpr Color seeThrough{128, 128, 128, 128};
+
+std::shared_ptr<const Mesh> triangle() {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->positions = {{-1, -1, 0}, {1, -1, 0}, {0, 1, 0}};
+    mesh->normals.assign(3, {0, 0, 1});
+    mesh->texCoords = {{0, 1}, {1, 1}, {0.5f, 0}};
+    mesh->indices = {0, 1, 2};
+    for (const Vec3 corner : mesh->positions)
+        mesh->bounds.add(corner);
+    return mesh;
+}
+
+} // namespace
+
+DrawList warmUpList(const Rect& shown, float pixelsPerPoint) {
+    DrawList list(shown, pixelsPerPoint);
+    const Matrix flat;
+    // Software GL compiles apart for a picture whose width or height is a power of two. Too tall for the atlas,
+    // these leave where the pictures to come go in it as it was.
+    struct Pictures {
+        SpriteFrame opaque, clear;
+        Rect exact, scaled;
+    };
+    std::vector<Pictures> sizes;
+    for (const int width : {32, 33})
+        for (const int height : {1024, 1030}) {
+            const Size pixels{static_cast<float>(width), static_cast<float>(height)};
+            sizes.push_back({Texture::fromImage(Image(width, height, colors::white)),
+                             Texture::fromImage(Image(width, height, seeThrough)),
+                             {shown.origin(), pixels * (1 / pixelsPerPoint)},
+                             {shown.origin(), pixels * (1.5f / pixelsPerPoint)}});
+        }
+    const Rect filled{shown.origin(), {side, side}};
+
+    // Drawn one to one they are sampled without filtering, and scaled with it.
+    const auto drawEachKind = [&](const Paint& paint) {
+        for (const Color color : {colors::white, colors::white.withAlpha(128)})
+            list.fill(flat, filled, color, paint);
+        for (const Pictures& each : sizes)
+            for (const SpriteFrame* picture : {&each.opaque, &each.clear})
+                for (const Rect* rect : {&each.exact, &each.scaled})
+                    list.picture(flat, *rect, *picture, colors::white, paint);
+    };
+    for (const Blend blend : {Blend::Normal, Blend::Multiply, Blend::Screen})
+        drawEachKind({.blend = blend});
+
+    const auto maskShapes = [&] {
+        list.fill(flat, filled, colors::white);
+        for (const Pictures& each : sizes)
+            list.picture(flat, each.scaled, each.clear);
+    };
+    for (const bool inverted : {false, true}) {
+        list.pushMask(maskShapes, inverted);
+        drawEachKind({});
+        list.pushMask(maskShapes);
+        drawEachKind({});
+        list.popClip();
+        list.popClip();
+    }
+    list.pushMask(maskShapes, false, 0.5f);
+    drawEachKind({});
+    list.popClip();
+
+    Camera camera = Camera::perspective(60, shown.width / shown.height, 1, 10 * side);
+    const Vec3 centre{shown.centre(), 0};
+    camera.lookAt({centre.x, centre.y, 2 * side}, {centre.x, centre.y, 0});
+    list.setCamera(camera, 2);
+    list.setLights({{.kind = LightSource::Kind::Ambient, .color = {0.5f, 0.5f, 0.5f}},
+                    {.kind = LightSource::Kind::Directional, .color = {0.5f, 0.5f, 0.5f}, .direction = {0, 0, -1}}});
+    drawEachKind({});
+    const Matrix model = Matrix::translation(centre) * Matrix::scaling(Vec3{side, side, side});
+    const auto mesh = triangle();
+    for (const Pictures& each : sizes)
+        for (const SpriteFrame* picture : {&each.opaque, &each.clear})
+            for (const Color tint : {colors::white, colors::white.withAlpha(128)})
+                for (const bool far : {false, true})
+                    list.solid(model, mesh, picture->texture, tint, {.far = far});
+    list.lines(model, {{-1, -1, 0}, {1, 1, 0}}, colors::white);
+    list.setCamera({});
+    return list;
+}
+
+} // namespace nivaro

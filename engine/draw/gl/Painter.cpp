@@ -130,14 +130,14 @@ void Painter::resetState() {
     applyMasks();
 }
 
-const Placement& Painter::placementOf(const DrawList::Shape& shape) const {
+const TexturePlacement& Painter::placementOf(const DrawList::Shape& shape) const {
     return placements[&shape - shapes.data()];
 }
 
 void Painter::drawShapes(std::size_t first, std::size_t end) {
     batcher.clear();
     for (const DrawList::Shape& shape : std::span(list->shapes()).subspan(first, end - first))
-        if (const Placement& placement = placementOf(shape); placement.texture != 0 && !shape.solid)
+        if (const TexturePlacement& placement = placementOf(shape); placement.texture != 0 && !shape.solid)
             batcher.add(shape, {.texture = placement.texture,
                                 .shader = shape.shader,
                                 .blend = shape.blend,
@@ -198,7 +198,7 @@ std::vector<Corner> clipped(const std::vector<Corner>& polygon, int axis, float 
 bool Painter::addOutlined(const DrawList::Shape& shape) {
     // Below this many square pixels, the triangles cost more than the pixels that they leave out.
     constexpr float smallestArea = 48 * 48;
-    const Placement& placement = placementOf(shape);
+    const TexturePlacement& placement = placementOf(shape);
     if (!placement.outline || shape.shader || camera || openMask() ||
         shape.box.width * shape.box.height * list->pixelsPerPoint() * list->pixelsPerPoint() < smallestArea)
         return false;
@@ -218,7 +218,7 @@ void Painter::addPoints(std::span<const DrawList::Point> points, const Rect& are
     }
 }
 
-bool Painter::addOutlinedQuad(std::span<const DrawList::Point> points, const Placement& placement) {
+bool Painter::addOutlinedQuad(std::span<const DrawList::Point> points, const TexturePlacement& placement) {
     // Two triangles of a fan, as a quadrangle comes, with a rectangle of the picture.
     const auto same = [](const DrawList::Point& one, const DrawList::Point& other) {
         return one.x == other.x && one.y == other.y && one.z == other.z && one.uv == other.uv &&

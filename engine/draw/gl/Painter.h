@@ -36,7 +36,7 @@ private:
     void drawBatch(const Batcher::Batch& batch);
     /// Answers whether it has added the shape's vertices.
     bool addOutlined(const DrawList::Shape& shape);
-    bool addOutlinedQuad(std::span<const DrawList::Point> points, const Placement& placement);
+    bool addOutlinedQuad(std::span<const DrawList::Point> points, const TexturePlacement& placement);
     /// With their places in the texture, which lie in `area` of the GL texture.
     void addPoints(std::span<const DrawList::Point> points, const Rect& area);
     bool applyState(const BatchState& state);
@@ -46,12 +46,12 @@ private:
     /// Around all that a mask and what it clips draw, where the stencil must be cleared for it; none when unknown.
     std::optional<Rect> reachOf(const DrawList::Command& mask) const;
     void run(const DrawList::Command& command);
-    const Placement& placementOf(const DrawList::Shape& shape) const;
+    const TexturePlacement& placementOf(const DrawList::Shape& shape) const;
 
     TextureStore store;
     Programs programs;
     Batcher batcher;
-    std::vector<Placement> placements;
+    std::vector<TexturePlacement> placements;
     std::vector<DrawList::Point> vertices;
     /// Each has one bit of the stencil buffer, in order.
     std::vector<Mask> masks;

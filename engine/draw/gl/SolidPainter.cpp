@@ -83,7 +83,7 @@ std::array<float, 4> fractions(Color color) {
 SolidPainter::SolidPainter(Programs& programs)
     : programs(programs), usual{.vertexSource = vertexSource, .fragmentSource = fragmentSource} {}
 
-void SolidPainter::draw(const DrawList::Solid& solid, const Placement& picture, const Shader* shader,
+void SolidPainter::draw(const DrawList::Solid& solid, const TexturePlacement& picture, const Shader* shader,
                         const Camera& camera) {
     if (picture.texture == 0 || (solid.mesh && solid.mesh->empty()) ||
         !programs.use(shader ? *shader : usual, camera.worldToClip(), usual.vertexSource))

@@ -10,7 +10,8 @@ class SolidPainter {
 public:
     explicit SolidPainter(Programs& programs);
 
-    void draw(const DrawList::Solid& solid, const Placement& picture, const Shader* shader, const Camera& camera);
+    void draw(const DrawList::Solid& solid, const TexturePlacement& picture, const Shader* shader,
+              const Camera& camera);
 
 private:
     void drawLines(const DrawList::Solid& solid) const;

@@ -91,7 +91,7 @@ void TextureStore::prepare(const TexturePtr& texture) {
         entries.emplace(key, upload(key, texture));
 }
 
-void TextureStore::place(std::span<const DrawList::Shape> shapes, std::vector<Placement>& placements) {
+void TextureStore::place(std::span<const DrawList::Shape> shapes, std::vector<TexturePlacement>& placements) {
     ++frame;
     dropExpired();
     for (const DrawList::Shape& shape : shapes)
@@ -132,7 +132,7 @@ TextureStore::Entry TextureStore::upload(const Key& key, const TexturePtr& sourc
         return {source};
     if (key.shrink > 1)
         image = image.shrunk(key.shrink);
-    std::optional<Placement> placement;
+    std::optional<TexturePlacement> placement;
     if (suitsAtlas(key, image.size())) {
         needAtlas();
         placement = addToAtlas(image);
@@ -143,7 +143,7 @@ TextureStore::Entry TextureStore::upload(const Key& key, const TexturePtr& sourc
     }
     const bool kept = !placement && source->isKeptDrawn();
     if (!placement) {
-        placement = Placement{makeTexture(image.width(), image.height(), &image.at(0, 0))};
+        placement = TexturePlacement{makeTexture(image.width(), image.height(), &image.at(0, 0))};
         (kept ? keptPixels : ownPixels) += pixelsOf(image);
     }
     placement->opaque = image.isOpaque();
@@ -192,7 +192,7 @@ std::optional<TextureStore::Entry> TextureStore::uploadInBands(const TexturePtr&
         source, {texture, {0, 0, 1, 1}, opaque, whole, opaque ? nullptr : outline->finish()}, pixels, frame, kept};
 }
 
-std::optional<Placement> TextureStore::addToAtlas(const Image& image) {
+std::optional<TexturePlacement> TextureStore::addToAtlas(const Image& image) {
     const int width = image.width() + 2, height = image.height() + 2;
     const auto suits = [&](const Shelf& shelf) {
         return shelf.height >= height && shelf.height <= height * 3 / 2 + 8 && shelf.filled + width <= atlasWidth;
@@ -211,7 +211,7 @@ std::optional<Placement> TextureStore::addToAtlas(const Image& image) {
                     &bordered(image).at(0, 0));
     constexpr Size texel{1.0f / atlasWidth, 1.0f / atlasHeight};
     const Vec2 extent = texel.at({image.width(), image.height()});
-    return Placement{atlas, {texel.at({left + 1, shelf->top + 1}), {extent.x, extent.y}}};
+    return TexturePlacement{atlas, {texel.at({left + 1, shelf->top + 1}), {extent.x, extent.y}}};
 }
 
 /// Making it takes software GL as long as a frame, and the first frame of all does without it.

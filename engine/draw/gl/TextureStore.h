@@ -12,7 +12,7 @@ namespace nivaro {
 class Image;
 
 /// Where a texture's pixels are in GL.
-struct Placement {
+struct TexturePlacement {
     /// 0 for a picture that turned out to be damaged.
     GLuint texture = 0;
     /// In fractions of that GL texture.
@@ -35,7 +35,7 @@ public:
 
     /// Uploads what the shapes need, and answers where each one's picture is; for a plain shape, the white patch.
     /// The answers hold until the next call.
-    void place(std::span<const DrawList::Shape> shapes, std::vector<Placement>& placements);
+    void place(std::span<const DrawList::Shape> shapes, std::vector<TexturePlacement>& placements);
     /// Whether the picture has no see-through pixel. One that is not in GL yet is uploaded now, for a shape that is
     /// to be drawn in the coming frame.
     bool isOpaque(const DrawList::Shape& shape);
@@ -57,7 +57,7 @@ private:
     };
     struct Entry {
         std::weak_ptr<Texture> source;
-        Placement placement;
+        TexturePlacement placement;
         std::size_t pixels = 0;
         std::int64_t lastUse = 0;
         /// Never dropped for room, nor counted against it.
@@ -75,7 +75,7 @@ private:
     static bool suitsAtlas(const Key& key, Size pixels);
     /// Nothing for a picture that comes only whole.
     std::optional<Entry> uploadInBands(const TexturePtr& source);
-    std::optional<Placement> addToAtlas(const Image& image);
+    std::optional<TexturePlacement> addToAtlas(const Image& image);
     void needAtlas();
     void addWhitePatch();
     void emptyAtlas();
@@ -86,7 +86,7 @@ private:
 
     GLuint atlas = 0;
     std::vector<Shelf> shelves;
-    Placement white;
+    TexturePlacement white;
     std::map<Key, Entry> entries;
     /// Of the textures of their own that may be dropped for room.
     std::size_t ownPixels = 0;

@@ -40,7 +40,6 @@ constexpr float bob = 25;
 constexpr float floorHeight = 125;
 constexpr float floorDrop = 200;
 constexpr float armSpeed = 50;
-constexpr float slideSeconds = 0.8f;
 /// Beyond the window's sides, where the bars of a plain pair begin.
 constexpr float barOverhang = 40;
 constexpr float rowBarHeight = 40;
@@ -564,7 +563,9 @@ Mode61::Plan Mode61::bestCourse(const Dangers& ahead) const {
                     next.push_back(course);
             }
         std::ranges::sort(next, first);
-        next.erase(std::ranges::unique(next, {}, alike).begin(), next.end());
+        next.erase(std::unique(next.begin(), next.end(),
+                               [&](const Course& one, const Course& other) { return alike(one) == alike(other); }),
+                   next.end());
         lastAlive = std::exchange(courses, std::move(next));
     }
     const bool reachesTheEnd = !courses.empty();

@@ -19,7 +19,6 @@ namespace {
 constexpr const char* tileSheet = "image/spriteFrame/xuejian_yuansu01.plist";
 /// Between tiles and around them.
 constexpr float gap = 1;
-constexpr float playSeconds = 60;
 constexpr Color bandColor{237, 153, 91};
 constexpr float bandBottom = 120;
 constexpr float clockSize = 45;

@@ -86,7 +86,7 @@ void ActionMode::bringBack(Node& hero, float scale) {
     roleOut(hero, scale, {});
 }
 
-Move ActionMode::nextMove() const {
+Move ActionMode::chooseMove() const {
     return resumePending ? Move{{winSize.centre()}} : moveOnBoard();
 }
 

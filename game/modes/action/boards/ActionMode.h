@@ -9,11 +9,10 @@ namespace nivaro {
 /// A game that is not played on tiles: a board, perhaps the thanks panel, a hint, and the run course. A game sets its
 /// keys in `initBaseModeStruct`; after a continue the next touch, which does nothing else, sets the run going again.
 class ActionMode : public RunCourse {
-public:
-    /// While a continued game waits, a touch anywhere; otherwise `moveOnBoard`.
-    Move nextMove() const final;
-
 protected:
+    /// While a continued game waits, a touch anywhere; otherwise `moveOnBoard`.
+    Move chooseMove() const final;
+
     void Wbody() override;
     virtual void addBackdrop() { createCloud(); }
     virtual void buildBoard() = 0;

@@ -340,7 +340,7 @@ std::optional<std::pair<int, int>> Mode111::chooseDrop(bool fill) const {
     return chosen;
 }
 
-Move Mode111::nextMove() const {
+Move Mode111::chooseMove() const {
     if (busy || reliveOffered)
         return {};
     const auto drop = chooseDrop(false);

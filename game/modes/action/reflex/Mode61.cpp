@@ -101,6 +101,8 @@ int Mode61::raw() {
 }
 
 void Mode61::initBaseModeStruct() {
+    // Play goes on by itself once the ball is back.
+    firstTouchOnlyResumes = false;
     scoreBoardId = numbered("com.quillmere.NV4_dashup_", std::clamp(modeID, 1, 3));
     olderBestKey = numbered("bestNumMode61_", modeID);
     thanks = {.key = numbered("isThanksMode61_", modeID),
@@ -426,7 +428,7 @@ void Mode61::resetForContinue() {
 
 void Mode61::funcOK() {
     resetForContinue();
-    RunCourse::funcOK();
+    ActionMode::funcOK();
     addReliveAct(*this, 10, ball->worldBox().centre(), 0.5f);
     roleOut(*ball, ball->scale(), [this] {
         resumeOnTouch();

@@ -186,6 +186,7 @@ void Mode106::BallFrameNode::removeSelf() {
 // Building
 
 void Mode106::initBaseModeStruct() {
+    playsOnAfterContinue = heroBackSeconds;
     frame.world.gravity = gravity;
     frame.song.playsOnTimer = false;
     frame.ending = {.once = true, .delay = 0.5f};

@@ -65,6 +65,11 @@ TEST_F(ChargeJumpPlay, EachBoxClimbsThirtyDegreesFromTheLastAndAMissEndsOnTheBox
     stepSeconds(0.3);
     EXPECT_EQ(game.currentBox().position().x, from.x) << "the ball comes back on the box it jumped from";
     EXPECT_EQ(game.perfectRun(), 0);
+    ASSERT_TRUE(game.isReady());
+    fingerDown({320, 300}, 0);
+    step();
+    EXPECT_FALSE(game.isReady()) << "the first hold after the continue charges";
+    fingerUp({320, 300}, 0);
 }
 
 } // namespace

@@ -11,12 +11,12 @@ namespace {
 /// The lower ones are the monkey's and the script's.
 constexpr int firstFinger = 2;
 
-/// The move of the first game in drawing order.
-Move chooseMove() {
+/// The first game in drawing order.
+const ModeBase* gameOnShow() {
     for (const Node* node : visibleNodes())
         if (const auto* game = dynamic_cast<const ModeBase*>(node))
-            return game->nextMove();
-    return {};
+            return game;
+    return nullptr;
 }
 
 } // namespace
@@ -36,7 +36,13 @@ bool Bot::move() {
 }
 
 bool Bot::makeMove() {
-    const Move move = chooseMove();
+    const ModeBase* shown = gameOnShow();
+    // A player lets go of the game to answer a question or the continue screen.
+    if (shown && (shown->isAsked() || shown->relivesLeft != continuesLeftWhenDown))
+        liftFingers();
+    if (shown && shown->isAsked())
+        return false;
+    const Move move = shown ? shown->nextMove() : Move{};
     if (move.tilt)
         game.tilt(*move.tilt, 0, -1);
     if (move.voice)
@@ -53,6 +59,7 @@ bool Bot::makeMove() {
     }
     liftFingers();
     fingers = move.points;
+    continuesLeftWhenDown = shown ? shown->relivesLeft : 0;
     for (int finger = 0; finger < std::ssize(fingers); ++finger) {
         game.fingerDown(fingers[finger], firstFinger + finger);
         if (move.swipe != Vec2())

@@ -25,6 +25,8 @@ private:
 
     Harness& game;
     std::vector<Vec2> fingers;
+    /// The continues that the game had left when the fingers went down.
+    int continuesLeftWhenDown = 0;
 };
 
 } // namespace nivaro

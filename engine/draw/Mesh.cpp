@@ -6,8 +6,11 @@
 
 #include <tiny_obj_loader.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
+#include <span>
 #include <sstream>
 #include <tuple>
 
@@ -151,7 +154,67 @@ std::string textureOf(const std::vector<tinyobj::shape_t>& shapes, const std::ve
     return {};
 }
 
+/// Whether the word is a whole number that is finite, as a corner, a normal or a texture place must be.
+bool isFiniteNumber(std::string_view word) {
+    float value = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    return error == std::errc() && end == word.data() + word.size() && std::isfinite(value);
+}
+
+/// Whether the word is a face's corner: a position, and perhaps a texture place and a normal, each a whole number.
+bool isFaceCorner(std::string_view word) {
+    int part = 0;
+    for (std::string_view rest = word;; ++part) {
+        const std::size_t slash = rest.find('/');
+        const std::string_view field = rest.substr(0, slash);
+        int index = 0;
+        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), index);
+        // Only the texture place may be left out.
+        const bool skipped = field.empty() && part == 1 && slash != std::string_view::npos;
+        if (!skipped && (error != std::errc() || end != field.data() + field.size()))
+            return false;
+        if (slash == std::string_view::npos)
+            return part <= 2;
+        rest.remove_prefix(slash + 1);
+    }
+}
+
+/// The reader takes what it can of a line and goes on, so a model that was cut, or has words for numbers, is caught
+/// here: each line of corners, normals, texture places and faces must be whole, and so must the last line.
+void checkLines(std::string_view bytes) {
+    if (!bytes.empty() && bytes.back() != '\n')
+        throw Damage{"its last line is cut short"};
+    int number = 0;
+    for (std::size_t start = 0; start < bytes.size();) {
+        const std::size_t end = bytes.find('\n', start);
+        std::string_view line = bytes.substr(start, end - start);
+        start = end + 1;
+        ++number;
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        std::vector<std::string_view> words;
+        for (std::size_t at = line.find_first_not_of(" \t"); at != std::string_view::npos;
+             at = line.find_first_not_of(" \t", at)) {
+            const std::size_t wordEnd = std::min(line.find_first_of(" \t", at), line.size());
+            words.push_back(line.substr(at, wordEnd - at));
+            at = wordEnd;
+        }
+        if (words.empty())
+            continue;
+        const std::string_view kind = words.front();
+        const auto fields = std::span(words).subspan(1);
+        const std::size_t needed = kind == "f" ? 3 : kind == "vt" ? 2 : kind == "v" || kind == "vn" ? 3 : 0;
+        if (needed == 0)
+            continue;
+        const bool whole =
+            fields.size() >= needed && std::ranges::all_of(fields, kind == "f" ? isFaceCorner : isFiniteNumber);
+        if (!whole)
+            throw Damage{fmt::format("line {} is not whole: {}", number, line)};
+    }
+}
+
 Mesh parseObj(std::string_view bytes, std::string_view name) {
+    checkLines(bytes);
     tinyobj::attrib_t attributes;
     std::vector<tinyobj::shape_t> shapes;
     std::vector<tinyobj::material_t> materials;

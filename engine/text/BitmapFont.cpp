@@ -139,7 +139,8 @@ BitmapFont BitmapFont::fromCells(std::string picture, Size pictureSize, Size cel
     };
     const int columns = cellsAlong(pictureSize.width, cell.width), rows = cellsAlong(pictureSize.height, cell.height);
     for (int index = 0; index < std::min(columns * rows, mostCells) && first <= lastCharacter; ++index) {
-        const Vec2 corner{index % columns * cell.width, index / columns * cell.height};
+        const int across = index % columns, down = index / columns;
+        const Vec2 corner{static_cast<float>(across) * cell.width, static_cast<float>(down) * cell.height};
         font.glyphs[first++] = {{corner, cell}, {}, cell.width};
     }
     return font;

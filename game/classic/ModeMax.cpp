@@ -74,7 +74,7 @@ gameOverParam ModeMax::makeResult(int diamonds, bool isSuccess, bool lowerIsBett
     return result;
 }
 
-Move ModeMax::nextMove() const {
+Move ModeMax::chooseMove() const {
     if (!board_)
         return {};
     const auto row = std::ranges::find(board_->rows(), false, &TileBase::hiddenRow);

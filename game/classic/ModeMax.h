@@ -14,7 +14,7 @@ public:
     /// Null when the package holds no song that can be played.
     MainGame* board() const { return board_; }
     /// Every tile of the lowest row as it reaches the bottom quarter, held down for a held note.
-    Move nextMove() const override;
+    Move chooseMove() const override;
 
 private:
     void initBaseModeStruct() override;

@@ -73,7 +73,7 @@ private:
 };
 
 /// Fills `map` from the rows of the file at `path`, each read by `read(row, record)`. Rows without a numeric "id" are
-/// skipped; a later row replaces an earlier one of the same id.
+/// skipped as the tables' way of leaving a row out, not as damage; a later row replaces an earlier one of the same id.
 template <class Record, class Read>
 void readTable(const std::string& path, std::map<int, Record>& map, Read read) {
     const auto bytes = files().readResource(path);
@@ -83,12 +83,13 @@ void readTable(const std::string& path, std::map<int, Record>& map, Read read) {
     bool damaged = !parseJson(*bytes, document).empty() || !document.IsArray();
     if (!damaged) {
         for (const rapidjson::Value& element : document.GetArray()) {
-            const Row row(element, damaged);
-            const rapidjson::Value* id = element.IsObject() ? row.member("id") : nullptr;
-            if (!id || !id->IsNumber()) {
+            if (!element.IsObject()) {
                 damaged = true;
                 continue;
             }
+            const Row row(element, damaged);
+            if (const rapidjson::Value* id = row.member("id"); !id || !id->IsNumber())
+                continue;
             Record record;
             row.integer("id", record.id);
             read(row, record);

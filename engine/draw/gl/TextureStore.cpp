@@ -158,7 +158,7 @@ TextureStore::Entry TextureStore::upload(const Key& key, const TexturePtr& sourc
 
 bool TextureStore::suitsAtlas(const Key& key, Size pixels) {
     return !key.alone && static_cast<std::size_t>(pixels.width * pixels.height) <= mostPixelsInAtlas &&
-           pixels.height <= tallestInAtlas && pixels.width <= atlasWidth / 2;
+           pixels.height <= tallestInAtlas && 2 * pixels.width <= atlasWidth;
 }
 
 std::optional<TextureStore::Entry> TextureStore::uploadInBands(const TexturePtr& source) {

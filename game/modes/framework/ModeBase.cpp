@@ -17,10 +17,15 @@
 #include "game/modes/framework/ColorManage.h"
 #include "game/modes/framework/GameText.h"
 #include "game/modes/framework/HelpPanel.h"
+#include "game/modes/framework/Relive.h"
 #include "game/modes/framework/StillLayer.h"
 #include "game/modes/framework/TimeText.h"
 #include "game/modes/framework/WindowCover.h"
 #include "game/shell/ChangeSceneLoad.h"
+#include "game/shell/DialogueTip.h"
+#include "game/shell/DialogueTipForAndroid.h"
+
+#include <algorithm>
 
 namespace nivaro {
 namespace {
@@ -98,6 +103,21 @@ void ModeBase::GameStartShow(int, bool showBanner) {
 void ModeBase::showHelp() {
     helpPanel = add<HelpPanel>({.z = 800}, gameID, modeID);
     helpPanel->setTextSizes(helpTextSizes);
+}
+
+Move ModeBase::nextMove() const {
+    return isAsked() ? Move{} : chooseMove();
+}
+
+bool ModeBase::isAsked() const {
+    // The questions and the continue screen lie on the scene itself, over the game and its buttons.
+    const Node* scene = this;
+    while (scene->parent())
+        scene = scene->parent();
+    return std::ranges::any_of(scene->children(), [](const Node* over) {
+        return over->isVisible() && (dynamic_cast<const DialogueTip*>(over) || dynamic_cast<const Relive*>(over) ||
+                                     dynamic_cast<const DialogueTipForAndroid*>(over));
+    });
 }
 
 void ModeBase::setHelpTextSize(int title, int line2, int line3) {

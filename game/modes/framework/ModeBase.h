@@ -55,8 +55,11 @@ public:
     /// Whether the factory makes this class for its game and sub-mode; one that only its scene function opens
     /// cannot be replayed through the router.
     bool isMadeForItsID() const;
-    /// What a good player would do now; no move while the game waits, or for a game that no bot plays.
-    virtual Move nextMove() const { return {}; }
+    /// What a good player would do now; no move while the game waits, while a question or the continue screen stands
+    /// over it, or for a game that no bot plays.
+    Move nextMove() const;
+    /// A question or the continue screen stands over the game.
+    bool isAsked() const;
     void setDataForShot(DataForShot data) { shotData = std::move(data); }
     /// Photographs the score and offers the picture to the host a second later.
     virtual void onShareGame();
@@ -102,6 +105,9 @@ public:
     static void monsterDieFunc(Node& parent, Vec2 position, int z, Color color, int kind);
 
 protected:
+    /// The move of `nextMove` while nothing stands over the game.
+    virtual Move chooseMove() const { return {}; }
+
     // Set-up, in this order.
 
     /// Sets what the game is: its score-board id and its rules. Nothing of the game is on screen yet.

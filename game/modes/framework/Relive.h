@@ -30,6 +30,9 @@ public:
 
     explicit Relive(DataReLive data);
 
+    /// What the game offered.
+    const DataReLive& offered() const { return offer; }
+
 private:
     enum class State { offering, waitingForVideo, leaving };
 

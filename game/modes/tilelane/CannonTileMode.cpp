@@ -138,7 +138,7 @@ void CannonTileMode::bulletUpdate() {
 
 // Playing
 
-Move CannonTileMode::nextMove() const {
+Move CannonTileMode::chooseMove() const {
     if (!isTouchEnabled() || director().frame() < nextShotFrame())
         return {};
     const Tile* tile = field.lowest([&](const Tile& piece) {

@@ -33,7 +33,7 @@ public:
     const std::vector<Node*>& balls() const { return balls_; }
     /// A shot at the lowest tile that no ball is on its way to, aimed where the tile will be when the ball arrives, no
     /// sooner than a person could fire again and never past a bomb.
-    Move nextMove() const override;
+    Move chooseMove() const override;
 
 protected:
     explicit CannonTileMode(const CannonRules& rules) : rules(rules) {}

@@ -215,7 +215,7 @@ Tile* TileMode::nextTile() const {
     return isWithinReach(*tile) ? tile : nullptr;
 }
 
-Move TileMode::nextMove() const {
+Move TileMode::chooseMove() const {
     const Tile* tile = nextTile();
     return tile ? Move{{tapPointOf(*tile)}} : Move{};
 }

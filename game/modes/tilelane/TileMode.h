@@ -88,7 +88,7 @@ public:
     virtual Vec2 tapPointOf(const Tile& tile) const;
     /// The tile that a good player would tap now; null while none is within reach.
     Tile* nextTile() const;
-    Move nextMove() const override;
+    Move chooseMove() const override;
 
 protected:
     // Building.

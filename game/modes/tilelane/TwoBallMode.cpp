@@ -169,7 +169,7 @@ bool TwoBallMode::holdsApart(int reactionFrames) const {
     return held != isInTheWay;
 }
 
-Move TwoBallMode::nextMove() const {
+Move TwoBallMode::chooseMove() const {
     const Vec2 thumb = winSize.at({0.5f, 0.1f});
     if (!isTouchEnabled())
         return {};

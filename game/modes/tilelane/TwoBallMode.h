@@ -29,7 +29,7 @@ public:
     /// the next pair would strike, and turns to that pair `reactionFrames` after the last one has cleared the balls.
     bool holdsApart(int reactionFrames = 0) const;
     /// A thumb that goes down or comes up as `holdsApart` says.
-    Move nextMove() const override;
+    Move chooseMove() const override;
 
     Sprite* leftBall = nullptr;
     Sprite* rightBall = nullptr;

@@ -77,7 +77,7 @@ TEST_F(BrickTablesTest, ADamagedTableIsReportedOnceAndKeepsWhatCouldBeRead) {
         {"", 0},
         {"not json", 0},
         {R"({"id": 101})", 0},
-        {R"([{"id": "101"}, {"name": "no id"}, 7, {"id": 102}])", 1},
+        {R"([7, {"id": 102}])", 1},
         {R"([{"id": 101, "point": "ten", "name": true}])", 1},
     };
     for (const auto& [bytes, rowsKept] : cases) {
@@ -91,6 +91,12 @@ TEST_F(BrickTablesTest, ADamagedTableIsReportedOnceAndKeepsWhatCouldBeRead) {
         EXPECT_EQ(tables.colorMap.size() + tables.artMap.size() + tables.rateMap.size(), 6u)
             << "the other tables are read all the same";
     }
+}
+
+TEST_F(BrickTablesTest, ARowWithoutANumericIdIsLeftOutWithoutAReport) {
+    const Mode113JsonManager tables = read("KORVA_point.json", R"([{"id": "101"}, {"name": "no id"}, {"id": 102}])");
+    EXPECT_TRUE(reported.empty());
+    EXPECT_THAT(tables.ballMap, ElementsAre(Pair(102, testing::_)));
 }
 
 TEST_F(BrickTablesTest, TheShippedTablesHoldEveryRowThatPlayLooksUp) {

@@ -68,6 +68,14 @@ void ActionMode::keepBelowHelp(Node& hint) const {
 
 void ActionMode::funcOK() {
     RunCourse::funcOK();
+    if (playsOnAfterContinue) {
+        // No touch reaches the game before it plays again.
+        setTouchEnabled(false);
+        return scheduleOnce("playOn", *playsOnAfterContinue, [this] {
+            setTouchEnabled(true);
+            resumeOnTouch();
+        });
+    }
     if (!firstTouchOnlyResumes)
         return;
     add<ResumePad>({.z = resumePadZ}, [this] {
@@ -77,6 +85,8 @@ void ActionMode::funcOK() {
 }
 
 void ActionMode::showResumeHint(Node& next) {
+    if (playsOnAfterContinue)
+        return;
     hintStand = add<Node>({.at = toLocal(next.worldBox().centre()), .z = resumeHintZ});
     fengerStartAct(*hintStand);
 }
@@ -86,7 +96,7 @@ void ActionMode::bringBack(Node& hero, float scale) {
     roleOut(hero, scale, {});
 }
 
-Move ActionMode::nextMove() const {
+Move ActionMode::chooseMove() const {
     return resumePending ? Move{{winSize.centre()}} : moveOnBoard();
 }
 

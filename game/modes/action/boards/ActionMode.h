@@ -7,13 +7,13 @@
 namespace nivaro {
 
 /// A game that is not played on tiles: a board, perhaps the thanks panel, a hint, and the run course. A game sets its
-/// keys in `initBaseModeStruct`; after a continue the next touch, which does nothing else, sets the run going again.
+/// keys in `initBaseModeStruct`; after a continue the next touch, which does nothing else, sets the run going again,
+/// unless the game plays on by itself or with that touch.
 class ActionMode : public RunCourse {
-public:
-    /// While a continued game waits, a touch anywhere; otherwise `moveOnBoard`.
-    Move nextMove() const final;
-
 protected:
+    /// While a continued game waits, a touch anywhere; otherwise `moveOnBoard`.
+    Move chooseMove() const final;
+
     void Wbody() override;
     virtual void addBackdrop() { createCloud(); }
     virtual void buildBoard() = 0;
@@ -51,6 +51,11 @@ protected:
     /// After a continue the next touch only resumes the run; without it, the game's own touch handler resumes it
     /// with `resumeOnTouch` and plays on with the same touch.
     bool firstTouchOnlyResumes = true;
+    /// After a continue the run goes on by itself this many seconds later, while the hero comes back, and the next
+    /// touch is already a move.
+    std::optional<float> playsOnAfterContinue;
+    /// What `roleOut` takes with its usual delay of 0.1 s.
+    static constexpr float heroBackSeconds = 0.35f;
     GestureHint* helpFinger = nullptr;
 
 private:

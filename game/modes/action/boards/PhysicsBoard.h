@@ -118,6 +118,8 @@ protected:
     void funcOK() override;
     Node* prepareResume() final;
     int earnedDiamonds() const override { return score / frame.ending.pointsPerDiamond; }
+    /// Past the best the gap turns negative; the continue screen then shows its motto.
+    Shortfall shortfall() const override { return {best - score, score >= best}; }
 
     /// The song's next note, a tick of the song timer.
     void autoPlayMusic();

@@ -45,6 +45,7 @@ Mode113::~Mode113() {
 }
 
 void Mode113::initBaseModeStruct() {
+    playsOnAfterContinue = 0.0f;
     scoreBoardId = "com.quillmere.NV4_bricks";
 }
 

@@ -186,6 +186,7 @@ void Mode106::BallFrameNode::removeSelf() {
 // Building
 
 void Mode106::initBaseModeStruct() {
+    playsOnAfterContinue = heroBackSeconds;
     frame.world.gravity = gravity;
     frame.song.playsOnTimer = false;
     frame.ending = {.once = true, .delay = 0.5f};
@@ -383,9 +384,7 @@ void Mode106::onHalt() {
     shieldTouches(true);
 }
 
-void Mode106::onGameOver() {
-    if (modeID == 1)
-        return;
+void Mode106::showTimeOut() {
     for (Label* label : perfectLabels)
         if (label)
             label->setVisible(false);
@@ -397,9 +396,10 @@ void Mode106::onGameOver() {
 }
 
 void Mode106::GameOver() {
-    // The banner of a game without a continue shows for a second first.
+    // The banner of a game without a continue comes with the end of the loss, and shows for a second first.
     if (modeID != 1 && !bannerShown) {
         bannerShown = true;
+        showTimeOut();
         return scheduleOnce("result", 1, [this] { GameOver(); });
     }
     hoops->stopRequested = true;

@@ -99,9 +99,10 @@ private:
     void calcGetPoint(Ball& scorer, int category);
     void addPointLabel(int points, Ball& scorer);
     void PerFectAniB();
+    /// The banner of a game that the clock has ended.
+    void showTimeOut();
 
     void onHalt() override;
-    void onGameOver() override;
     bool mayContinue(Loss) const override { return modeID == 1; }
     void GameOver() override;
     Node* restore() override;

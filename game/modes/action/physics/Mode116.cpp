@@ -102,6 +102,7 @@ bool Mode116::isSquare(float degrees) {
 // Building
 
 void Mode116::initBaseModeStruct() {
+    playsOnAfterContinue = heroBackSeconds;
     frame.world = {.gravity = {0, -3500}, .startsAfter = 0.0f};
     // Each throw plays a note; no way back is offered in play.
     frame.song.playsOnTimer = false;

@@ -284,6 +284,7 @@ Mode148::Polygon Mode148::nextPolygon(const Polygon& last, int count) {
 // Building
 
 void Mode148::initBaseModeStruct() {
+    playsOnAfterContinue = 0.5f;
     frame.world.gravity = {0, 0};
     frame.back.exists = false;
 }

@@ -150,6 +150,7 @@ bool Mode150::lineIsRising() const {
 // Building
 
 void Mode150::initBaseModeStruct() {
+    playsOnAfterContinue = 0.0f;
     frame.world = {.gravity = {0, -600}, .subSteps = 15, .subStep = 1.0f / 900, .pausesWhileAsking = true};
     frame.ending = {.once = true, .pointsPerDiamond = 15};
     frame.back = {.below = 6, .opacity = 153, .z = 9, .onPress = true, .guarded = true};

@@ -80,6 +80,7 @@ Mode151::Tempo Mode151::nextTempo(Tempo tempo, const std::function<int()>& drawM
 // Building
 
 void Mode151::initBaseModeStruct() {
+    playsOnAfterContinue = 0.5f;
     frame.world.gravity = {0, 0};
     frame.back.exists = false;
 }

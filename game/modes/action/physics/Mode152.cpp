@@ -109,6 +109,7 @@ bool Mode152::isResting(Vec2 velocity) {
 // Building
 
 void Mode152::initBaseModeStruct() {
+    playsOnAfterContinue = 0.0f;
     frame.world = {.gravity = {}, .pausesWhileAsking = true};
     frame.ending.delay = 0.5f;
     frame.back = {.below = winSize.width == 640 ? 16.0f : 26.0f, .tint = {163, 163, 163}, .z = 10, .guarded = true};

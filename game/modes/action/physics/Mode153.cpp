@@ -106,6 +106,7 @@ Vec2 Mode153::ballFoot() const {
 // Building
 
 void Mode153::initBaseModeStruct() {
+    playsOnAfterContinue = 0.5f;
     frame.world = {.exists = false, .startsAfter = std::nullopt, .pausesWhileAsking = true};
     frame.song.fromSetUp = false;
     // The frame's update sets `isOver` before the board slides back and the loss follows.

@@ -200,6 +200,7 @@ int Mode154::risesFor(float belowTop, bool firstRowEmpty) {
 // Building
 
 void Mode154::initBaseModeStruct() {
+    playsOnAfterContinue = 0.4f;
     frame.world = {.gravity = {0, -1500}, .pausesWhileAsking = true};
     // Each hit plays a note; the loss check sets `isOver` itself.
     frame.song.playsOnTimer = false;

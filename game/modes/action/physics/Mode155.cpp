@@ -161,6 +161,7 @@ std::array<Vec2, 10> Mode155::previewDots(Vec2 start, Vec2 v) {
 // Building
 
 void Mode155::initBaseModeStruct() {
+    playsOnAfterContinue = 0.0f;
     frame.world = {.gravity = {0, -2500}, .updatesWhileOver = true, .stepsWhileOver = true};
     frame.ending.pointsPerDiamond = 15;
     frame.back = {.tint = {163, 163, 163}};

@@ -184,6 +184,7 @@ Vec2 Mode157::placeNet(Vec2 net, Vec2 finger, bool began, float height) {
 // Building
 
 void Mode157::initBaseModeStruct() {
+    playsOnAfterContinue = 0.0f;
     frame.world = {.gravity = {0, -1500},
                    .startsAfter = std::nullopt,
                    .subSteps = 30,
@@ -377,17 +378,6 @@ Node* Mode157::restore() {
     fireMode = false;
     spawnTimer = 1;
     return basket;
-}
-
-void Mode157::showResumeHint(Node& next) {
-    PhysicsBoard::showResumeHint(next);
-    slidingHand.showAgain();
-}
-
-void Mode157::onRun() {
-    PhysicsBoard::onRun();
-    // The hand that came back with a continue leaves with the touch that resumes the game.
-    slidingHand.fade();
 }
 
 // The bot

@@ -112,9 +112,7 @@ private:
     void setLook(bool fire);
 
     void GameOverShow(int diamonds, bool isSuccess, bool lowerIsBetter) override;
-    void onRun() override;
     Node* restore() override;
-    void showResumeHint(Node& next) override;
     Move moveOnBoard() const override;
 
     Basket157* basket = nullptr;

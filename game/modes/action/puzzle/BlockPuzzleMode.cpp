@@ -396,7 +396,7 @@ Move BlockPuzzleMode::dragTo(int slot, Cell anchor) const {
     return {.points = {from}, .swipe = fingerFor(slot, anchor) - from, .holds = true};
 }
 
-Move BlockPuzzleMode::nextMove() const {
+Move BlockPuzzleMode::chooseMove() const {
     if (ended || reliveOffered)
         return {};
     // Lifting the finger drops the piece where it has been carried; the new touch lands on the shield.

@@ -27,7 +27,7 @@ public:
     bool isHolding() const { return selectedSlot != noSlot; }
 
     /// Lays a piece where it completes a line or else leaves the fewest holes; while a piece rises, waits.
-    Move nextMove() const override;
+    Move chooseMove() const override;
     /// A drag that lays a piece snugly where it completes no line, so that the board fills up; none while a piece is
     /// held or when nothing fits.
     Move fillingMove() const;

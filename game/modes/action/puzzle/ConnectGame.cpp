@@ -71,10 +71,10 @@ void ConnectGame::beginPlay() {
     });
 }
 
-Move ConnectGame::nextMove() const {
+Move ConnectGame::chooseMove() const {
     if (tutorialButton)
         return {.points = {tutorialButton->worldBox().centre()}};
-    return ConnectScreen::nextMove();
+    return ConnectScreen::chooseMove();
 }
 
 } // namespace nivaro

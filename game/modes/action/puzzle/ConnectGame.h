@@ -18,7 +18,7 @@ public:
     /// No game id leads here, so the replay builds this class again without the router.
     void onAgainGame() override { restart(); }
     /// The tutorial's button first.
-    Move nextMove() const override;
+    Move chooseMove() const override;
 
 private:
     void addScenery() override;

@@ -677,7 +677,7 @@ void ConnectScreen::stopHint() {
 
 // The bot
 
-Move ConnectScreen::nextMove() const {
+Move ConnectScreen::chooseMove() const {
     if (board.isOver() || isGuarded() || gameOverLayer)
         return {};
     if (board.isDragging()) {

@@ -47,7 +47,7 @@ struct ConnectLook {
 class ConnectScreen : public ModeBase {
 public:
     /// A chain against the ghosts, dragged one cell at a time.
-    Move nextMove() const override;
+    Move chooseMove() const override;
     /// The middle of a cell in the window.
     Vec2 cellCentre(ConnectBoard::Cell cell) const;
     /// Takes no touch while a round is announced or a move is resolved.

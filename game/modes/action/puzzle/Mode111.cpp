@@ -231,7 +231,8 @@ void Mode111::placeShape() {
         overlay.setScale(1);
         overlay.run(act::after(cleared.delay, act::scaleTo(shrinkSeconds, 0)));
     }
-    addScore(placement.points);
+    // The label keeps the old score until the end of the move.
+    score += placement.points;
     tray[slot].node->remove();
     tray.erase(tray.begin() + slot);
     refreshMove(slot);
@@ -340,7 +341,7 @@ std::optional<std::pair<int, int>> Mode111::chooseDrop(bool fill) const {
     return chosen;
 }
 
-Move Mode111::nextMove() const {
+Move Mode111::chooseMove() const {
     if (busy || reliveOffered)
         return {};
     const auto drop = chooseDrop(false);

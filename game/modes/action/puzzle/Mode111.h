@@ -20,7 +20,7 @@ public:
     const Sprite& overlay(int cell) const { return *cells[cell].overlay; }
 
     /// Lays a shape where it clears the most, or else among the most blocks.
-    Move nextMove() const override;
+    Move chooseMove() const override;
     /// A drag that lays a shape snugly where it clears nothing, so that the board fills up; none while busy or
     /// when nothing fits.
     Move fillingMove() const;

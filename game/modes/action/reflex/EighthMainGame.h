@@ -56,7 +56,7 @@ private:
     void infoData();
     void infoScene();
     void addBackButton();
-    void update(float seconds);
+    void update(float seconds) override;
     /// Answers whether the figure died on this frame's tests.
     bool meetGround();
     bool meetSpikesAndEnemies();

@@ -152,7 +152,7 @@ void MBSortingLayer::backToModeSelect() {
     BackButton::leaveTo(Screen::modeBrowser);
 }
 
-Move MBSortingLayer::nextMove() const {
+Move MBSortingLayer::chooseMove() const {
     if (stopped)
         return {};
     const auto button = std::ranges::find(buttons, frontColour(), &Node::tag);

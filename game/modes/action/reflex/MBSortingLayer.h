@@ -19,7 +19,7 @@ public:
     int frontColour() const;
     int hits() const { return hitCount; }
     bool isStopped() const { return stopped; }
-    Move nextMove() const override;
+    Move chooseMove() const override;
 
 private:
     void Wbody() override;

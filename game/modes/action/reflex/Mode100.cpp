@@ -53,6 +53,8 @@ constexpr float reverseSpeed = 8;
 } // namespace
 
 void Mode100::initBaseModeStruct() {
+    // Play goes on by itself once the ball is back.
+    firstTouchOnlyResumes = false;
     scoreBoardId = numbered("com.quillmere.NV4_Mode100_", std::clamp(modeID, 1, 3));
 }
 
@@ -540,7 +542,7 @@ Node* Mode100::prepareResume() {
 }
 
 void Mode100::funcOK() {
-    RunCourse::funcOK();
+    ActionMode::funcOK();
     addReliveAct(*this, 10, toLocal(ballPicture->worldBox().centre()) + Vec2{0, 25}, 0.5f);
     roleOut(*ball, 1, [this] {
         spikeBar->setVisible(true);

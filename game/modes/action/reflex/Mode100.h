@@ -51,7 +51,7 @@ private:
     Move moveOnBoard() const override;
 
     void addSpikeBar();
-    void update(float seconds);
+    void update(float seconds) override;
     void updateSpeed(float seconds);
     void createMonster();
     void runActDown();

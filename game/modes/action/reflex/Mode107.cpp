@@ -149,7 +149,7 @@ float Mode107::onScreen(float y) const {
 }
 
 void Mode107::update(float dt) {
-    float rise = speed * dt;
+    float rise = 0;
     if (onScreen(pieces[0]->y()) < roleHeight) {
         if (climbSpeed < speed + 300)
             climbSpeed += climbGain;

@@ -290,6 +290,8 @@ Node* Mode108::prepareResume() {
     const float off = picture->x() + world->x() - winSize.width / 2;
     if (off > 0)
         world->run(act::moveBy(off / 1000, {-off, 0}));
+    // The ball dives once it is back and the world stands still.
+    playsOnAfterContinue = std::max(heroBackSeconds, off / 1000);
     shieldTouches(false);
     continued = true;
     return picture;

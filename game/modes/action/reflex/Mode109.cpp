@@ -113,11 +113,13 @@ void FlipBoard::setEdges(float topEdge, float bottomEdge) {
 // The game
 
 void Mode109::initBaseModeStruct() {
+    playsOnAfterContinue = heroBackSeconds;
     if (modeID == 1)
         scoreBoardId = "com.quillmere.NV4_Mode109_1";
 }
 
 void Mode109b::initBaseModeStruct() {
+    playsOnAfterContinue = heroBackSeconds;
     if (modeID == 1)
         scoreBoardId = "com.quillmere.NV4_Mode109b_1";
 }

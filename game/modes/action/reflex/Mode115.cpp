@@ -59,6 +59,7 @@ float Mode115::stoneInner() const {
 // Building
 
 void Mode115::buildBoard() {
+    playsOnAfterContinue = 0.0f;
     home = {winSize.width / 2, 0.1f * winSize.width + 30 + winSize.height / 2};
     shrinkingWidth = (winSize.width - 100) / 2;
     field = &add<Node>();

@@ -158,6 +158,7 @@ Mode128::Landing Mode128::landingOn(float ballBottom, float barBottom, bool isOw
 // Building
 
 void Mode128::initBaseModeStruct() {
+    playsOnAfterContinue = 0.2f;
     frame.world = {.exists = false, .startsAfter = 0.0f, .updatesWhileOver = true};
     frame.song.playsOnTimer = false;
     frame.ending = {.once = true, .delay = lossDelay, .pointsPerDiamond = 10};

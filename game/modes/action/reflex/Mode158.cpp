@@ -159,6 +159,7 @@ Mode158::Landing Mode158::landingOf(float distance, int run) {
 // Building
 
 void Mode158::initBaseModeStruct() {
+    playsOnAfterContinue = 0.2f;
     frame.world = {.exists = false, .startsAfter = {}};
     frame.back = {.below = 6, .opacity = 153, .onPress = false};
 }

@@ -95,7 +95,10 @@ RoadPiece RoadPiece::after(const RoadPiece& last, int count, const std::array<Si
         return next;
     };
     // The halves of a straight are whole points.
-    const auto half = [](const RoadPiece& piece) { return static_cast<float>(piece.pieceLength / 2); };
+    const auto half = [](const RoadPiece& piece) {
+        const int whole = piece.pieceLength / 2;
+        return static_cast<float>(whole);
+    };
 
     if (last.pieceType == straight) {
         next = curve(draw(2, 3));

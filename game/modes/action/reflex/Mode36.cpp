@@ -20,6 +20,7 @@ const std::array<Features, 4> subModes{{
 } // namespace
 
 void Mode36::initBaseModeStruct() {
+    playsOnAfterContinue = 0.0f;
     // Any other sub-mode plays as the first, without a score board.
     const Features& features = forSubMode(subModes, {"", subModes.front().rules});
     scoreBoardId = features.scoreBoardId;

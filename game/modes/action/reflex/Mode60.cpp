@@ -92,6 +92,7 @@ void Box60::bounce(Vec2& centre, Vec2& velocity, Size size, const Rect& arena) {
 // Building
 
 void Mode60::initBaseModeStruct() {
+    playsOnAfterContinue = 0.0f;
     scores = modeID >= 1 && modeID <= lastScoringMode;
     scoreBoardId = fmt::format("com.quillmere.NV4_dodge_{}", std::clamp(modeID, 1, 4));
     olderBestKey = numbered("bestNumMode60_", modeID);

@@ -40,7 +40,6 @@ constexpr float bob = 25;
 constexpr float floorHeight = 125;
 constexpr float floorDrop = 200;
 constexpr float armSpeed = 50;
-constexpr float slideSeconds = 0.8f;
 /// Beyond the window's sides, where the bars of a plain pair begin.
 constexpr float barOverhang = 40;
 constexpr float rowBarHeight = 40;
@@ -102,6 +101,8 @@ int Mode61::raw() {
 }
 
 void Mode61::initBaseModeStruct() {
+    // Play goes on by itself once the ball is back.
+    firstTouchOnlyResumes = false;
     scoreBoardId = numbered("com.quillmere.NV4_dashup_", std::clamp(modeID, 1, 3));
     olderBestKey = numbered("bestNumMode61_", modeID);
     thanks = {.key = numbered("isThanksMode61_", modeID),
@@ -427,7 +428,7 @@ void Mode61::resetForContinue() {
 
 void Mode61::funcOK() {
     resetForContinue();
-    RunCourse::funcOK();
+    ActionMode::funcOK();
     addReliveAct(*this, 10, ball->worldBox().centre(), 0.5f);
     roleOut(*ball, ball->scale(), [this] {
         resumeOnTouch();
@@ -564,7 +565,9 @@ Mode61::Plan Mode61::bestCourse(const Dangers& ahead) const {
                     next.push_back(course);
             }
         std::ranges::sort(next, first);
-        next.erase(std::ranges::unique(next, {}, alike).begin(), next.end());
+        next.erase(std::unique(next.begin(), next.end(),
+                               [&](const Course& one, const Course& other) { return alike(one) == alike(other); }),
+                   next.end());
         lastAlive = std::exchange(courses, std::move(next));
     }
     const bool reachesTheEnd = !courses.empty();

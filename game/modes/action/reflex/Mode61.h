@@ -94,7 +94,7 @@ class Mode61 final : public ActionMode {
     void addPair(Row kind, float y, float pause, float slide);
     void addRoteBox(bool threeArms, float y);
     void createRoteBox(Vec2 hub, float angle, float speed);
-    void update(float seconds);
+    void update(float seconds) override;
     void moveCoins(float seconds);
     void followBall(float seconds);
     void deleteBox();

@@ -151,7 +151,7 @@ void Mode7::GameOver() {
     GameOverForBattle(winner == &upper, winner == &lower);
 }
 
-Move Mode7::nextMove() const {
+Move Mode7::chooseMove() const {
     Move move;
     for (const TileField* field : {&lower.field, &upper.field})
         if (const Tile* tile = field->lowestDue(); tile && isTouchEnabled() && field->isAtHand(*tile))

@@ -22,7 +22,7 @@ public:
     Side upper{.waiting = {10, TileRole::target}, .tapped = {11, TileRole::spent}};
 
     /// Both players at once, each on the next tile once it is within reach.
-    Move nextMove() const override;
+    Move chooseMove() const override;
 
 private:
     void initBaseModeStruct() override { showsBanner = false; }

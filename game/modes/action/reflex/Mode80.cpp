@@ -39,6 +39,7 @@ void Mode80::setMaxNumber(int level) {
 }
 
 void Mode80::initBaseModeStruct() {
+    playsOnAfterContinue = 0.0f;
     hasLadder = modeID == 1;
     scoreBoardId = hasLadder ? "com.quillmere.NV4_Mode80_1" : "com.quillmere.NV4_Mode80_2";
 }

@@ -66,6 +66,7 @@ bool needlesTouch(Vec2 flying, Vec2 stuck, Vec2 dialCentre, float radius, float 
 }
 
 void Mode85::initBaseModeStruct() {
+    playsOnAfterContinue = 0.0f;
     constexpr std::array boards{"com.quillmere.NV4_Mode85_1", "com.quillmere.NV4_Mode85_2",
                                 "com.quillmere.NV4_Mode85_3"};
     scoreBoardId = forSubMode(boards);

@@ -36,6 +36,7 @@ constexpr float frameSeconds = 1.0f / 60;
 } // namespace
 
 void Mode96::initBaseModeStruct() {
+    playsOnAfterContinue = heroBackSeconds;
     constexpr std::array boards{"com.quillmere.NV4_Mode96_1", "com.quillmere.NV4_Mode96_2",
                                 "com.quillmere.NV4_Mode96_3"};
     scoreBoardId = forSubMode(boards);

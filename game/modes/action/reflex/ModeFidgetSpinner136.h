@@ -27,7 +27,7 @@ class ModeFidgetSpinner136 final : public ActionMode {
     void createGround();
     void hit(Vec2 point);
     void push();
-    void update(float seconds);
+    void update(float seconds) override;
     void playBoomPartical(Vec2 at, Color color);
 
     std::optional<PaletteBackdrop> backdrop;

@@ -181,7 +181,7 @@ void RovudUduderLayer::upData(float) {
         }
     }
 
-    if (ball && !waitFirstTap && ball->isVisible()) {
+    if (!waitFirstTap && ball->isVisible()) {
         ballSpeed -= pull;
         ball->shift({0, ballSpeed});
         if (!nearShape && screenOf(*ball).y <= winSize.height * restHeight) {

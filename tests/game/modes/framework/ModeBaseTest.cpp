@@ -9,6 +9,8 @@
 #include "game/modes/tilelane/Mode21.h"
 #include "game/result/GameOverSence.h"
 #include "game/shell/DialogButton.h"
+#include "game/shell/DialogueTip.h"
+#include "game/shell/DialogueTipForAndroid.h"
 #include "tests/support/TileBot.h"
 
 namespace nivaro {
@@ -191,6 +193,25 @@ TEST_F(ModeFrame, TheEffectsOfADeathAndAContinueCleanUpAfterThemselves) {
     EXPECT_TRUE(stage.children().empty());
     EXPECT_TRUE(isBack);
     EXPECT_EQ(stage.scale(), 0.7f);
+}
+
+TEST_F(ModeFrame, TheBotMakesNoMoveWhileAQuestionOrTheContinueScreenStandsOverTheGame) {
+    using Open = Node& (*)(ModeBase&);
+    const Open dialogs[] = {
+        [](ModeBase&) -> Node& { return *DialogueTipForAndroid::addTip("", ""); },
+        [](ModeBase&) -> Node& { return DialogueTip::create({.tip = "Back to the menu?"}); },
+        [](ModeBase& game) -> Node& { return Relive::create(game, {.onContinue = [] {}, .onCancel = [] {}}); },
+    };
+    for (const Open open : dialogs) {
+        ModeBase& game = openBoard(race);
+        ASSERT_FALSE(game.nextMove().points.empty());
+        Node& dialog = open(game);
+        stepSeconds(0.5);
+        EXPECT_TRUE(game.nextMove().points.empty());
+        dialog.remove();
+        step(1);
+        EXPECT_FALSE(game.nextMove().points.empty());
+    }
 }
 
 TEST(TimeTexts, ShowMinutesOnlyFromAMinuteOn) {

@@ -1,6 +1,7 @@
 #include "game/modes/action/physics/Mode106.h"
 
 #include "game/modes/action/boards/BackButton.h"
+#include "game/result/GameOverSence.h"
 #include "tests/support/MixTest.h"
 
 namespace nivaro {
@@ -91,6 +92,16 @@ TEST_F(Basketball, TheClockRunsFromTheFirstThrowAndStandsWhileTheBackQuestionIsO
     EXPECT_FALSE(continueIsOffered(25));
     EXPECT_TRUE(findText("TIME OUT!"));
     EXPECT_GE(awaitResult().score, 2);
+}
+
+TEST_F(Basketball, TimeOutShowsHalfASecondAfterTheLossAndTheResultASecondAfterThat) {
+    const Mode106& game = open(2);
+    throwIn(game);
+    stepUntil([&] { return game.isOverNow(); }, 25);
+    const double toBanner = stepUntil([] { return findText("TIME OUT!") != nullptr; }, 2) / 60.0;
+    EXPECT_NEAR(toBanner, 0.5, 0.05);
+    const double toResult = stepUntil([] { return find<GameOverSence>() != nullptr; }, 3) / 60.0;
+    EXPECT_NEAR(toResult, 1, 0.05);
 }
 
 } // namespace

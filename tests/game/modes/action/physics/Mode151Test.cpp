@@ -92,9 +92,9 @@ TEST_F(StackJump, ARunOfPerfectLandingsScoresOneTwoFourSixNineAContinueRemovesTh
     const Node151& top = *after.back();
     EXPECT_FLOAT_EQ(game.ballNode()->y(), top.y() + top.size.height + game.ballNode()->height() / 2);
 
-    // The touch that resumes sends a block and does not jump.
+    // Half a second later play goes on by itself with a new block, and the ball stands.
     const std::size_t kept = after.size();
-    tap({320, 300});
+    stepUntil([&] { return !game.resumePending; }, 1);
     EXPECT_EQ(game.jumpState(), Mode151::Jump::standing);
     EXPECT_EQ(game.floors().size(), kept + 1);
     // While that block is on its way, a hop lands back on the block already landed on and pays nothing; a tap in

@@ -132,11 +132,11 @@ TEST_F(ColourBricks, PlayMakesChargedBreaksAndColourChangesAndAContinueLiftsTheB
     });
     EXPECT_GE(bricks.colorChanges(), 4);
 
-    // Left alone, the ball rides off the top; a continue slides it back to 384 on the phone.
+    // Left alone, the ball rides off the top; a continue slides it back to 384 on the phone, and play goes on.
     ASSERT_TRUE(continueIsOffered(30));
     takeContinue();
-    step(40);
-    EXPECT_NEAR(bricks.ballFoot().y, 384, 1);
+    stepUntil([&] { return !bricks.resumePending; }, 1);
+    EXPECT_NEAR(bricks.ballFoot().y, 384, 3);
     EXPECT_EQ(bricks.ballCharge().charge, 0);
 }
 

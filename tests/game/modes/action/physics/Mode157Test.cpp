@@ -129,13 +129,12 @@ TEST_F(NetCatchPlay, ABallFromBelowIsCaughtOnlyAfterItHasComeInThroughTheOpening
     EXPECT_TRUE(findText("+" + std::to_string(run + 2)));
 }
 
-TEST_F(NetCatchPlay, TheSlidingHandThatComesBackWithAContinueLeavesWithTheResume) {
+TEST_F(NetCatchPlay, AContinuePlaysOnAtOnceWithoutTheSlidingHand) {
     const Mode157& game = loseTheFirstBall();
     ASSERT_TRUE(continueIsOffered());
     takeContinue();
-    EXPECT_EQ(findName("FINGERMOVE")->opacity(), 255);
-    tap({320, 250});
     stepSeconds(1);
+    EXPECT_FALSE(game.resumePending);
     EXPECT_FALSE(game.isOverNow());
     for (const char* part : {"FINGERMOVE", "FINGERBASE"})
         EXPECT_EQ(findName(part)->opacity(), 0) << part;

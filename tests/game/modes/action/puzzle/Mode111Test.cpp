@@ -2,6 +2,7 @@
 
 #include "engine/draw/Sprite.h"
 #include "engine/io/Settings.h"
+#include "engine/text/Label.h"
 #include "game/data/ModeBaseData.h"
 #include "game/modes/framework/Relive.h"
 #include "tests/support/MixTest.h"
@@ -80,6 +81,19 @@ TEST_F(Mode111Test, AGameLeftThroughBackResumesWithoutGlossAndResetStartsAfreshW
     EXPECT_FALSE(fresh.puzzle().isOccupied(HexBoard::centreCell));
     EXPECT_FALSE(findText("Connect the same color")) << "a reset game starts without the help finger";
     EXPECT_FALSE(settings().getBool("Mode111Blocks_Record"));
+}
+
+TEST_F(Mode111Test, TheScoreLabelKeepsTheOldScoreUntilTheEndOfTheMove) {
+    bootOnce();
+    auto& game = open();
+    const Label& label = *game.child<Label>(ModeBase::scoreLabelTag);
+    const Move move = game.dragTo(0, HexBoard::centreCell);
+    drag(move.points[0], move.points[0] + move.swipe);
+    ASSERT_GT(game.score, 0);
+    stepSeconds(0.4);
+    EXPECT_EQ(label.text(), "0");
+    stepSeconds(0.2);
+    EXPECT_EQ(label.text(), std::to_string(game.score));
 }
 
 TEST_F(Mode111Test, TheBotLaysShapesOnATabletToo) {

@@ -88,14 +88,13 @@ TEST_F(Decks, TheFirstTapLandsPerfectlyAndAContinueDivesOntoADeckAhead) {
     tap({320, 300});
     ASSERT_TRUE(continueIsOffered(5));
     takeContinue();
-    stepSeconds(1);
+    stepUntil([&] { return !game.resumePending; }, 2);
     const Node& ball = game.ballPicture();
     EXPECT_TRUE(ball.isVisible());
     EXPECT_GT(ball.worldBox().centre().x, windowSize().width / 2 - 1);
     EXPECT_LT(ball.worldBox().centre().x, windowSize().width / 2 + 1);
-    tap({320, 300});
     stepUntil([&] { return game.score > before; });
-    EXPECT_GE(game.score - before, 2) << "the dive after a continue lands in the middle of the deck below";
+    EXPECT_GE(game.score - before, 2) << "the ball dives by itself after a continue, into the middle of the deck below";
 }
 
 } // namespace

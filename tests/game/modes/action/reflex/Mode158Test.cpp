@@ -1,5 +1,6 @@
 #include "game/modes/action/reflex/Mode158.h"
 
+#include "game/modes/framework/Relive.h"
 #include "tests/support/MixTest.h"
 
 namespace nivaro {
@@ -61,10 +62,19 @@ TEST_F(ChargeJumpPlay, EachBoxClimbsThirtyDegreesFromTheLastAndAMissEndsOnTheBox
 
     tap({320, 300});
     ASSERT_TRUE(continueIsOffered());
+    // Past the best the screen shows a motto, and the gap below it is what the best falls short by.
+    ASSERT_GT(game.score, game.best);
+    EXPECT_EQ(get<Relive>().offered().gap, game.best - game.score);
+    EXPECT_TRUE(get<Relive>().offered().showMotto);
     takeContinue();
     stepSeconds(0.3);
     EXPECT_EQ(game.currentBox().position().x, from.x) << "the ball comes back on the box it jumped from";
     EXPECT_EQ(game.perfectRun(), 0);
+    ASSERT_TRUE(game.isReady());
+    fingerDown({320, 300}, 0);
+    step();
+    EXPECT_FALSE(game.isReady()) << "the first hold after the continue charges";
+    fingerUp({320, 300}, 0);
 }
 
 } // namespace

@@ -48,16 +48,15 @@ TEST_F(TiltJumper, AfterAContinueTheBallJumpsUpThroughTheLowestStillPlatformWell
     playTill(game, [&] { return game.score >= 12; });
     loseRun(game);
     ASSERT_TRUE(continueIsOffered(60));
+    tilt(0, 0, -1);
     takeContinue();
-    ASSERT_TRUE(game.resumePending);
+    EXPECT_FALSE(game.resumePending) << "the ball jumps again by itself";
     const auto ledge = std::ranges::find_if(game.platforms(), [&](const Platform* platform) {
         return platform->kind == 0 && platform->worldBox().y > 300;
     });
     ASSERT_NE(ledge, game.platforms().end());
-    EXPECT_EQ(game.ball().position(), (*ledge)->position() + Vec2(50, -85));
-
-    tilt(0, 0, -1);
-    tap({320, 568});
+    EXPECT_NEAR(game.ball().x(), (*ledge)->x() + 50, 1);
+    EXPECT_LT(game.ball().y(), (*ledge)->y()) << "it comes back below the platform";
     stepUntil([&] { return game.flight().isFalling; });
     EXPECT_GT(game.ball().boundingBox().y, (*ledge)->boundingBox().top());
     stepUntil([&] { return !game.flight().isFalling; });

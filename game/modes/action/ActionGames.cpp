@@ -1,4 +1,5 @@
 #include "game/modes/action/bricks/Mode113.h"
+#include "game/modes/action/flight/Mode17.h"
 #include "game/modes/action/physics/Mode106.h"
 #include "game/modes/action/physics/Mode116.h"
 #include "game/modes/action/physics/Mode147.h"
@@ -60,6 +61,7 @@ GameTable actionGames() {
     // One game a line, in the order of their ids.
     // clang-format off
     return {
+        {10002, {makeMode<Mode17>, makeMode<Mode17b>, makeMode<Mode17c>, makeMode<Mode17d>}},
         {10016, {makeMode<Mode7>}},
         {10023, {makeMode<Mode27>, makeMode<Mode27b>}},
         {10034, {makeMode<Mode36>}},

@@ -399,6 +399,7 @@ void PrintTo(const ActionGame& game, std::ostream* out) {
 }
 
 const ActionGame games[] = {
+    {.id = 10002, .playsOnAtOnce = true},
     {.id = 10016, .points = 0, .lose = missBelow, .hasContinue = false, .isDuel = true},
     {.id = 10023, .points = 20, .hasContinue = false},
     {.id = 10034, .lose = tiltAway},

@@ -1,5 +1,6 @@
 #include "game/modes/action/bricks/Mode113.h"
 #include "game/modes/action/flight/Mode17.h"
+#include "game/modes/action/flight/Mode39.h"
 #include "game/modes/action/physics/Mode106.h"
 #include "game/modes/action/physics/Mode116.h"
 #include "game/modes/action/physics/Mode147.h"
@@ -67,6 +68,7 @@ GameTable actionGames() {
         {10034, {makeMode<Mode36>}},
         {10036, {makeMode<Mode37>}},
         {10042, {makeMode<Mode43>}},
+        {10045, {makeMode<Mode39>, makeMode<Mode39>, makeMode<Mode39>, makeMode<Mode39>}},
         {10047, {makeMode<Mode49>, makeMode<Mode49>}},
         {10048, {makeMode<Mode46>}},
         {10052, {makeMode<Mode50>}},

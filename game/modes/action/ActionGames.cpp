@@ -3,6 +3,7 @@
 #include "game/modes/action/flight/Mode39.h"
 #include "game/modes/action/physics/Mode106.h"
 #include "game/modes/action/physics/Mode116.h"
+#include "game/modes/action/physics/Mode137.h"
 #include "game/modes/action/physics/Mode147.h"
 #include "game/modes/action/physics/Mode148.h"
 #include "game/modes/action/physics/Mode150.h"
@@ -91,6 +92,7 @@ GameTable actionGames() {
         {10102, {makeMode<ModeBubblePopMode121>}},
         {10104, {makeMode<Mode128>}},
         {10105, {makeMode<Mode130>}},
+        {10108, {makeMode<Mode137>}},
         {10111, {makeMode<Mode147>}},
         {10112, {makeMode<Mode148>}},
         {10113, {makeMode<Mode153>}},

@@ -432,6 +432,7 @@ const ActionGame games[] = {
     {.id = 10105, .lose = steerToALoss<Mode130, 1200>},
     {.id = 10112, .lose = tapOutOfLine},
     {.id = 10113},
+    {.id = 10108},
     {.id = 10111, .points = 50, .lose = playOutTheClock, .hasContinue = false},
     {.id = 10114},
     {.id = 10115, .lose = slideOffTheStairs},

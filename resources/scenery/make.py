@@ -31,3 +31,16 @@ def tap(x, y, size):
 
 hint("helpFinger.png", 120, 140, tap(48, 42, 96))
 hint("helpFinger_Tower.png", 150, 176, tap(62, 52, 122))
+
+
+def hop_hint(words):
+    """The hop game's hint: its foot stands on the ball, which jumps from the block along the arc to the next."""
+    return (
+        slab(0, 0, 250, 150, SLATE, 20),
+        stroke("M40,96Q95,8 150,70", SUN, 6), symbols.arrow(156, 76, 26, SUN).rotated(132, 156, 76),
+        tap(196, 70, 70), text(125, 132, words, 26),
+    )
+
+
+hint("helpFinger_ground.png", 250, 150, hop_hint("Tap to jump"))
+hint("helpFinger_groundCN.png", 250, 150, hop_hint("点击跳跃"))

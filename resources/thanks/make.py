@@ -51,3 +51,8 @@ portrait(
     front=(path("M34,58C32,24 108,24 106,58C96,44 80,38 70,38C58,38 44,44 34,58Z", INK),
            rect(28, 44, 84, 8, SUN, 4)),
 )
+portrait(
+    "thanks_flutter", SKY, "#E8B48C", SUN,
+    front=(path("M34,60C30,22 110,22 106,60C96,46 84,40 70,40C56,40 44,46 34,60Z", darker(ORANGE, 0.3)),
+           path("M96,26 122,12 114,40Z", SUN, r=3)),
+)

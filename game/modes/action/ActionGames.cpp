@@ -1,6 +1,9 @@
 #include "game/modes/action/bricks/Mode113.h"
+#include "game/modes/action/flight/Mode17.h"
+#include "game/modes/action/flight/Mode39.h"
 #include "game/modes/action/physics/Mode106.h"
 #include "game/modes/action/physics/Mode116.h"
+#include "game/modes/action/physics/Mode137.h"
 #include "game/modes/action/physics/Mode147.h"
 #include "game/modes/action/physics/Mode148.h"
 #include "game/modes/action/physics/Mode150.h"
@@ -66,11 +69,13 @@ GameTable actionGames() {
     // One game a line, in the order of their ids.
     // clang-format off
     return {
+        {10002, {makeMode<Mode17>, makeMode<Mode17b>, makeMode<Mode17c>, makeMode<Mode17d>}},
         {10016, {makeMode<Mode7>}},
         {10023, {makeMode<Mode27>, makeMode<Mode27b>}},
         {10034, {makeMode<Mode36>}},
         {10036, {makeMode<Mode37>}},
         {10042, {makeMode<Mode43>}},
+        {10045, {makeMode<Mode39>, makeMode<Mode39>, makeMode<Mode39>, makeMode<Mode39>}},
         {10047, {makeMode<Mode49>, makeMode<Mode49>}},
         {10048, {makeMode<Mode46>}},
         {10052, {makeMode<Mode50>}},
@@ -96,6 +101,7 @@ GameTable actionGames() {
         {10104, {makeMode<Mode128>}},
         {10105, {makeMode<Mode130>}},
         {10106, {makeMode<ModeFinalShift127>}},
+        {10108, {makeMode<Mode137>}},
         {10111, {makeMode<Mode147>}},
         {10112, {makeMode<Mode148>}},
         {10113, {makeMode<Mode153>}},

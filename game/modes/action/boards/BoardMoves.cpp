@@ -55,7 +55,8 @@ bool fliesOn(const PillarFlightMode& game, Rect ball, Flight flight, int frame) 
     constexpr float spentRise = 3;
     for (int i = 0; i < framesPerMove; ++i) {
         ball.x += game.scrollSpeed();
-        const auto isInTheWay = [&](const PillarPair* pair) { return pair->touches(ball.expanded(1)); };
+        const int ahead = frame + i + 1;
+        const auto isInTheWay = [&](const PillarPair* pair) { return pair->touches(ball.expanded(1), ahead); };
         if (ball.y < aboveGround || std::ranges::any_of(game.pairs(), isInTheWay))
             return false;
         ball.y += flight.step();

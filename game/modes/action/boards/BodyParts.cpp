@@ -19,7 +19,8 @@ std::vector<Node*> addBoxParts(Node& parent, std::span<const BoxPart> parts) {
     std::vector<Node*> nodes;
     for (const BoxPart& part : parts) {
         auto& holder = parent.add<Node>({.at = part.at, .rotation = part.rotation});
-        auto& body = setPhysicsBody(holder, PhysicsBody::createBox(part.size, part.material));
+        auto& body = setPhysicsBody(holder, part.round ? PhysicsBody::createCircle(part.size.width / 2, part.material)
+                                                       : PhysicsBody::createBox(part.size, part.material));
         body.setDynamic(false);
         setMasks(body, part.category, part.collision, part.name);
         nodes.push_back(&holder);

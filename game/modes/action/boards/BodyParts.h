@@ -12,7 +12,7 @@ namespace nivaro {
 /// names it for the contact handlers when a name is given.
 PhysicsBody& setMasks(PhysicsBody& body, std::uint32_t category, std::uint32_t collision, const char* name = nullptr);
 
-/// One still box of a thing built of several, such as a basket's rim ends, net sides and sensors.
+/// One still box (or circle) of a thing built of several, such as a basket's rim ends, net sides and sensors.
 struct BoxPart {
     const char* name;
     /// The middle of the box in the parent.
@@ -23,6 +23,8 @@ struct BoxPart {
     PhysicsMaterial material{};
     /// Degrees, clockwise.
     float rotation = 0;
+    /// A circle as wide as the box, such as a rim's round end.
+    bool round = false;
 };
 
 /// Adds to `parent` a node for each part, holding its box; answers the nodes in the parts' order.

@@ -11,13 +11,22 @@ struct Flight {
     double damping = 1;
     /// The rise ends at this speed, and `riseSpeed` keeps its last value.
     float leastRise = 0;
+    /// Where each fall starts.
+    float fallStart = firstFallSpeed;
+    /// The fall quickens by `slowGrowth` while it is at most `slowUpTo`, then by `middleGrowth` while it is at most
+    /// `middleUpTo`, then by `fastGrowth`.
+    double slowGrowth = 1.16;
+    double middleGrowth = 1.09;
+    double fastGrowth = 1.04;
+    float slowUpTo = 4;
+    float middleUpTo = 8;
     float riseSpeed = 0;
     float fallSpeed = firstFallSpeed;
     bool isFalling = false;
 
     constexpr void launch(float speed) {
         riseSpeed = speed;
-        fallSpeed = firstFallSpeed;
+        fallSpeed = fallStart;
         isFalling = false;
     }
 
@@ -26,7 +35,8 @@ struct Flight {
         isFalling = riseSpeed <= leastRise;
         if (!isFalling)
             return riseSpeed = static_cast<float>(riseSpeed * damping);
-        fallSpeed = static_cast<float>(fallSpeed * (fallSpeed <= 4 ? 1.16 : fallSpeed <= 8 ? 1.09 : 1.04));
+        const double growth = fallSpeed <= slowUpTo ? slowGrowth : fallSpeed <= middleUpTo ? middleGrowth : fastGrowth;
+        fallSpeed = static_cast<float>(fallSpeed * growth);
         return -fallSpeed;
     }
 };

@@ -17,6 +17,13 @@ constexpr Size capSize{118, 54};
 constexpr Color passedColor{150, 150, 150};
 constexpr int bobTag = 1001;
 constexpr float deathFallGrowth = 1.13f;
+/// Seconds after the continue screen opens at which the pairs glide on.
+constexpr float glidesOnAfter = 0.15f;
+constexpr float burstReach = 80;
+constexpr int burstZ = 10;
+/// Frames from a continue until the ball, back at its size, can flap clear of a pillar.
+constexpr float clearFrames = 30;
+constexpr float firstFlapRise = 110;
 
 } // namespace
 
@@ -31,9 +38,36 @@ PillarPair::PillarPair(Color color, float gap) : gap(gap) {
         addStone({-overhang, y}, capSize, "image/universal/pillarFrieze.png");
 }
 
-bool PillarPair::touches(const Rect& box) const {
-    return box.intersects({position(), pillarSize}) ||
-           box.intersects({position() - Vec2{0, gap + pillarSize.height}, pillarSize});
+bool PillarPair::touches(const Rect& box, int framesAhead) const {
+    if (!isVisible())
+        return false;
+    const Vec2 at = position() + Vec2{0, glideOffset(glideFrame + framesAhead) - glideOffset(glideFrame)};
+    return box.intersects({at, pillarSize}) || box.intersects({at - Vec2{0, gap + pillarSize.height}, pillarSize});
+}
+
+void PillarPair::startGliding(float way) {
+    restingY = y();
+    glideWay = way;
+    glideFrame = 0;
+}
+
+float PillarPair::glideOffset(int frame) const {
+    const int phase = frame % (2 * glideFrames);
+    return glideWay * static_cast<float>(std::min(phase, 2 * glideFrames - phase)) / glideFrames;
+}
+
+void PillarPair::glide() {
+    ++glideFrame;
+    setY(restingY + glideOffset(glideFrame));
+}
+
+void PillarPair::burst() {
+    setVisible(false);
+    const Color color = children().front()->color();
+    Node& mode = *parent();
+    for (const float y : {pillarSize.height / 2, -gap - pillarSize.height / 2})
+        for (const float way : {burstReach, -burstReach})
+            ModeBase::monsterDieFunc(mode, mode.toLocal(toWorld({pillarSize.width / 2, y + way})), burstZ, color, 1);
 }
 
 void PillarPair::markPassed() {
@@ -76,17 +110,34 @@ bool PillarFlightMode::onTouchBegan(const Touch&) {
     return true;
 }
 
+void PillarFlightMode::flap() {
+    musicManager->autoPlayMusic();
+    flight_.launch(flapSpeed);
+}
+
 void PillarFlightMode::takeOff() {
     helpFinger->dismiss();
     ball_->stopAction(bobTag);
     CreateZhuzi();
+    // Before the flight, which tests what the pairs touch where they have glided to.
+    if (pillars.glide != 0)
+        schedule(&PillarFlightMode::glidePairs);
     start();
 }
 
 void PillarFlightMode::CreateZhuzi() {
     const Color color = colorManage->nextTileColor();
-    const int lift = (getRandomNumber(0, 10) - 2) * 960 / 25;
-    pairs_.push_back(&add<PillarPair>({.at = winSize.at({1.4f, 0.6f}) + Vec2{0, lift}, .z = 1}, color, pillars.gap));
+    const int lift = (getRandomNumber(0, 10) - 2) * pillars.liftSteps / pillars.liftParts;
+    const Vec2 at = winSize.at({1.4f, pillars.openingShare}) + Vec2{0, static_cast<float>(lift)};
+    auto& pair = add<PillarPair>({.at = at, .z = 1}, color, pillars.gap);
+    if (pillars.glide != 0)
+        pair.startGliding(at.y > winSize.height / 2 + pillars.gap ? -pillars.glide : pillars.glide);
+    pairs_.push_back(&pair);
+}
+
+void PillarFlightMode::glidePairs() {
+    for (PillarPair* pair : pairs_)
+        pair->glide();
 }
 
 void PillarFlightMode::BgPosUpate() {
@@ -106,6 +157,8 @@ void PillarFlightMode::AutoMoved() {
     for (PillarPair* pair : pairs_)
         pair->shift({-pillars.scrollSpeed, 0});
     if (!pairs_.empty() && pairs_.front()->x() <= -winSize.width / 4) {
+        if (pairs_.front() == hitPair)
+            hitPair = nullptr;
         pairs_.front()->remove();
         pairs_.erase(pairs_.begin());
     }
@@ -130,6 +183,10 @@ bool PillarFlightMode::hasCrashed() const {
 }
 
 void PillarFlightMode::crash() {
+    const auto hit =
+        std::ranges::find_if(pairs_, [this](const PillarPair* pair) { return pair->touches(ball_->boundingBox()); });
+    hitPair = hit == pairs_.end() ? nullptr : *hit;
+    unschedule(&PillarFlightMode::glidePairs);
     halt();
     onLoss(Loss::crash);
     if (ball_->y() > ball_->height() / 2) {
@@ -151,6 +208,31 @@ void PillarFlightMode::HoresDie() {
     if (pillars.dimsAtEnd)
         add<ColorLayer>({.z = 11}, colors::black.withAlpha(150));
     settleLoss(Loss::crash);
+    if (reliveOffered && pillars.glide != 0)
+        scheduleOnce("glideOn", glidesOnAfter, [this] { schedule(&PillarFlightMode::glidePairs); });
+}
+
+void PillarFlightMode::funcOK() {
+    if (!pillars.flapsOnAfterContinue)
+        return ActionMode::funcOK();
+    halted = false;
+    // Also a pair that the ball, back at its start, would meet before it can flap clear of it, as after a fall
+    // beside one: the ball pops up larger than it is, and its first flap lifts it.
+    const Size popped = ball_->size() * (ballScale + 0.2f);
+    const Rect start{home - popped.centre(),
+                     {popped.width + pillars.scrollSpeed * clearFrames, popped.height + firstFlapRise}};
+    for (PillarPair* pair : pairs_)
+        if (pair == hitPair || pair->touches(start))
+            pair->burst();
+    hitPair = nullptr;
+    ball_->run(act::sequence(act::scaleTo(0.15f, 0), act::call([this](Node&) { flapOn(); })));
+}
+
+void PillarFlightMode::flapOn() {
+    ball_->setPosition(home);
+    bringBack(*ball_, ballScale);
+    resumeRun();
+    flap();
 }
 
 Node* PillarFlightMode::prepareResume() {

@@ -12,19 +12,34 @@ class PillarPair final : public Node {
 public:
     static constexpr Size pillarSize{108, 680};
 
+    /// Frames of a glide each way.
+    static constexpr int glideFrames = 120;
+
     PillarPair(Color color, float gap);
 
     /// The space between the pillars, in the parent's space.
     Rect opening() const { return {x(), y() - gap, pillarSize.width, gap}; }
-    /// The caps are wider, but do not count.
-    bool touches(const Rect& box) const;
+    /// The caps are wider, but do not count, and nor does a pair that has been burst. That many frames from now, it
+    /// may have glided.
+    bool touches(const Rect& box, int framesAhead = 0) const;
     bool isPassed() const { return passed; }
     /// Turns it grey.
     void markPassed();
+    /// Up and down by `way` and back, from where it stands now.
+    void startGliding(float way);
+    /// One frame of its glide.
+    void glide();
+    /// Gone from sight, and harmless.
+    void burst();
 
 private:
+    float glideOffset(int frame) const;
+
     float gap;
     bool passed = false;
+    float restingY = 0;
+    float glideWay = 0;
+    int glideFrame = 0;
 };
 
 struct PillarRules {
@@ -40,6 +55,16 @@ struct PillarRules {
     bool dimsAtEnd = false;
     /// The ground is only where a fallen ball comes to rest.
     bool showsGround = true;
+    /// A new pair's opening starts this share of the height up, raised by whole points in steps of
+    /// `liftSteps` / `liftParts` for draws of -2 to 7.
+    float openingShare = 0.6f;
+    int liftSteps = 960;
+    int liftParts = 25;
+    /// Points that each pair glides up or down and back, in 2 s each way; none stand still at 0.
+    float glide = 0;
+    /// After a continue the pair that was hit bursts and is harmless, the others stay, and the ball comes back
+    /// flapping at its first height, without waiting for a touch.
+    bool flapsOnAfterContinue = false;
 };
 
 /// A ball that each tap throws upwards, between pillars that come from the right. Each pair passed scores.
@@ -71,6 +96,8 @@ protected:
     virtual void onLanded() {}
     /// Bobs until the first flap, and again after a continue.
     void bob();
+    /// A tap's flight, and the song's next note.
+    void flap();
 
     PillarRules pillars;
     Flight flight_{.damping = 0.85, .leastRise = 1.4f};
@@ -88,9 +115,15 @@ private:
 
     void crash();
     void HoresDie();
+    void glidePairs();
+    void funcOK() override;
+    /// The ball has shrunk away after a continue, and comes back where it started, flapping.
+    void flapOn();
 
     GroundStrip* ground = nullptr;
     std::vector<PillarPair*> pairs_;
+    /// The pair whose pillar ended the run.
+    PillarPair* hitPair = nullptr;
 };
 
 } // namespace nivaro

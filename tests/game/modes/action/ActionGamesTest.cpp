@@ -425,11 +425,15 @@ void PrintTo(const ActionGame& game, std::ostream* out) {
 }
 
 const ActionGame games[] = {
+    {.id = 10002, .playsOnAtOnce = true},
     {.id = 10016, .points = 0, .lose = missBelow, .hasContinue = false, .isDuel = true},
     {.id = 10023, .points = 20, .hasContinue = false},
     {.id = 10034, .lose = tiltAway, .playsOnAtOnce = true},
     {.id = 10036, .playsOnAtOnce = true},
     {.id = 10042},
+    // Some drops from a high block to a low one cannot be made with taps four frames apart, so the bot is sure only
+    // of the first block, and after the continue of none.
+    {.id = 10045, .points = 1, .playsOnAtOnce = true, .pointsAfterContinue = 0},
     {.id = 10047, .points = 20, .lose = fillTheBoard, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
     {.id = 10052, .lose = hopBlindly, .playsOnAtOnce = true},
@@ -456,6 +460,7 @@ const ActionGame games[] = {
     {.id = 10100},
     {.id = 10105, .lose = steerToALoss<Mode130, 1200>},
     {.id = 10106},
+    {.id = 10108},
     {.id = 10112, .lose = tapOutOfLine, .playsOnAtOnce = true},
     {.id = 10113, .playsOnAtOnce = true},
     {.id = 10111, .points = 50, .lose = playOutTheClock, .hasContinue = false},

@@ -1,0 +1,333 @@
+#include "game/modes/action/flight/Mode39.h"
+
+#include "engine/action/Actions.h"
+#include "engine/core/Random.h"
+#include "engine/draw/FrameCache.h"
+#include "engine/draw/Sprite.h"
+#include "engine/io/Language.h"
+#include "engine/text/Label.h"
+#include "game/audio/MusicManager.h"
+#include "game/modes/action/boards/Scenery.h"
+#include "game/modes/framework/ColorManage.h"
+#include "game/modes/framework/LightningMask.h"
+#include "game/modes/framework/ScorePop.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <tuple>
+
+namespace nivaro {
+namespace {
+
+constexpr float scrollSpeed = 7;
+constexpr float jumpSpeed = 35;
+constexpr float stripHeight = 30;
+constexpr float blockHeight = 1000;
+constexpr float ballScale = 0.8f;
+/// A ball whose middle comes this far below a ground's top has met its side.
+constexpr float sideReach = 10;
+/// Points a frame with which a ball that meets a block starts to fall.
+constexpr float bumpFall = 6;
+constexpr float deathFallGrowth = 1.13f;
+constexpr std::size_t mostPieces = 9;
+constexpr int startTag = 111;
+constexpr int ceilingTag = 9;
+constexpr int groundTag = 90;
+constexpr std::array startColors{Color{244, 164, 96}, Color{138, 123, 194}, Color{0, 198, 234}};
+constexpr Color stripColor{200, 200, 200};
+constexpr std::array gaps{250.0f, 230.0f, 210.0f, 200.0f};
+/// Frames that the bot looks ahead.
+constexpr int botHorizon = 120;
+
+constexpr Flight hopFlight{.damping = 0.85,
+                           .leastRise = 1.6f,
+                           .fallStart = 2,
+                           .slowGrowth = 1.11,
+                           .middleGrowth = 1.05,
+                           .fastGrowth = 1.05,
+                           .slowUpTo = 15,
+                           .middleUpTo = 15};
+
+HopBall::Kind kindOf(const Node& node) {
+    return node.tag() == ceilingTag ? HopBall::Kind::ceiling
+           : node.tag() == startTag ? HopBall::Kind::startingGround
+                                    : HopBall::Kind::ground;
+}
+
+} // namespace
+
+HopBall::Outcome HopBall::advance(std::span<const Piece> pieces, float ceilingHeight, std::size_t* on) {
+    if (!standing)
+        at.y += flight.step();
+    standing = false;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& piece = pieces[i];
+        if (!piece.box.intersects(box()))
+            continue;
+        // Any block stops a rise.
+        flight.riseSpeed = 0;
+        flight.fallSpeed = bumpFall;
+        if (piece.kind == Kind::ceiling || at.y < piece.box.top() - sideReach)
+            return Outcome::dies;
+        standing = true;
+        at.y = piece.box.top() + size / 2;
+        if (on)
+            *on = i;
+    }
+    // Fallen into a hole, as deep as the ball's picture is high.
+    if (at.y <= size / ballScale)
+        return Outcome::dies;
+    at.y = std::min(at.y, ceilingHeight);
+    return standing ? Outcome::stands : Outcome::flies;
+}
+
+// Building
+
+void Mode39::initBaseModeStruct() {
+    scoreBoardId = "com.quillmere.NV4_ground_2";
+    olderBestKey = fmt::format("bestNumMode39_{}", modeID);
+    gap = forSubMode(gaps);
+    hop.flight = hopFlight;
+    whileUnderWay(&Mode39::frame);
+}
+
+void Mode39::buildBoard() {
+    frameCache().addSheet("image/spriteFrame/Swings.plist");
+    auto& start = add<Block>({.z = 2, .tag = startTag}, startColors[getRandomNumber(0, 3)],
+                             Size{winSize.width * 1.5f, winSize.height / 3});
+    start.add<ColorLayer>({.at = {0, start.height() - stripHeight}, .z = 1}, stripColor.withAlpha(255),
+                          Size{start.width(), stripHeight});
+    addGroundLabel(start, 1.0f / 3);
+    track.push_back(&start);
+
+    ballSprite = &add<Sprite>({.z = 8, .scale = ballScale}, fmt::format("sBall_{}.png", getRandomNumber(0, 4)));
+    hop.size = ballSprite->height() * ballScale;
+    hop.at = {winSize.width / 4, start.height() + hop.size / 2};
+    hop.standing = true;
+    syncBall();
+    // Its lower left corner by the ball.
+    showHint(localized("helpFinger_ground.png", "helpFinger_groundCN.png"), hop.at + Vec2{-5 + 125, 40 + 75});
+    dim = &add<ColorLayer>({.z = 12, .visible = false}, colors::black.withAlpha(150));
+}
+
+Label& Mode39::addGroundLabel(Node& ground, float share) {
+    const Vec2 at{ground.width() * share, ground.height() - stripHeight - 25};
+    return ground.add<Label>({.at = at, .z = 2}, localized("GROUND", "地面"), localized("Verdana", "Arial"), 40);
+}
+
+void Mode39::syncBall() {
+    ballSprite->setPosition(hop.at);
+}
+
+// Playing
+
+bool Mode39::onTouchBegan(const Touch&) {
+    if (!started) {
+        helpFinger->dismiss();
+        start();
+        CreateZhuzi();
+        ++builds;
+    }
+    hop.standing = false;
+    landingHandled = false;
+    hop.flight.launch(jumpSpeed);
+    musicManager->autoPlayMusic();
+    return true;
+}
+
+void Mode39::frame() {
+    CreateZhuzi();
+    ++builds;
+    AutoMoved();
+    const std::vector<HopBall::Piece> now = pieces();
+    std::size_t on = 0;
+    const HopBall::Outcome outcome = hop.advance(now, winSize.height, &on);
+    syncBall();
+    if (outcome == HopBall::Outcome::dies)
+        return crash();
+    if (outcome == HopBall::Outcome::stands)
+        land(*track[on]);
+}
+
+std::vector<HopBall::Piece> Mode39::pieces() const {
+    std::vector<HopBall::Piece> found;
+    for (const Node* node : track)
+        found.push_back({node->boundingBox(), kindOf(*node)});
+    return found;
+}
+
+void Mode39::CreateZhuzi() {
+    if (track.size() > mostPieces)
+        return;
+    const Color color = colorManage->nextTileColor();
+    const int r = getRandomNumber(0, 16);
+    float a = 50;
+    float e = 400;
+    float c = static_cast<float>(r);
+    if (modeID == 1) {
+        a = 250;
+        e = 450;
+    } else if (modeID == 2) {
+        a = 150;
+        e = 15.0f * r + 275;
+    } else if (modeID == 3) {
+        e = 16.0f * r + 268;
+    } else {
+        c = highNext ? 15 : winSize.height >= 1136 ? 1 : 0;
+        highNext = !highNext;
+    }
+    const float f = a + gap + 100;
+    const float g = (winSize.height - a - f) * c / 15;
+    const Node& last = *track.back();
+    const float x = last.x() + last.width() + e - 100;
+    const float w = (e - 300) + 300 * randomReal();
+    track.push_back(&add<Block>({.at = {x, g + f}, .z = 1, .tag = ceilingTag}, color, Size{w, blockHeight}));
+    auto& ground =
+        add<Block>({.at = {x, g + f - blockHeight - gap}, .z = 1, .tag = groundTag}, color, Size{w, blockHeight});
+    ground.add<ColorLayer>({.at = {0, blockHeight - stripHeight}, .z = 1}, stripColor.withAlpha(255),
+                           Size{w, stripHeight});
+    if (builds <= 1)
+        addGroundLabel(ground, 0.5f).setOpacity(150);
+    track.push_back(&ground);
+}
+
+void Mode39::AutoMoved() {
+    for (Node* node : track)
+        node->shift({-scrollSpeed, 0});
+    std::erase_if(track, [](Node* node) {
+        if (node->x() > -node->width())
+            return false;
+        node->remove();
+        return true;
+    });
+}
+
+void Mode39::land(Node& block) {
+    if (landingHandled)
+        return;
+    landingHandled = true;
+    musicManager->ontoGroundSound();
+    if (block.tag() == startTag || &block == lastScoredBlock)
+        return;
+    lastScoredBlock = &block;
+    scoreAt(ballSprite->worldBox().centre());
+    scoreLabel->run(pop::score());
+}
+
+// Losing and continuing
+
+void Mode39::crash() {
+    halt();
+    onLoss(Loss::fall);
+    if (hop.at.y > ballSprite->height() / 2) {
+        flashWhite(*this);
+        CameraShockBig(1);
+    }
+    hop.flight.launch(jumpSpeed);
+    schedule(&Mode39::HoresDie);
+}
+
+void Mode39::HoresDie() {
+    if (ballSprite->y() > -ballSprite->height()) {
+        hop.flight.fallSpeed *= deathFallGrowth;
+        return ballSprite->shift({0, -hop.flight.fallSpeed});
+    }
+    unschedule(&Mode39::HoresDie);
+    settleLoss(Loss::fall);
+}
+
+void Mode39::funcOK() {
+    halted = false;
+    // Onto the first ground whose right edge lies right of the ball, so that it never comes back over a hole.
+    const auto under = std::ranges::find_if(track, [this](const Node* node) {
+        return node->tag() != ceilingTag && node->boundingBox().right() > hop.at.x;
+    });
+    if (under != track.end()) {
+        const float shift = std::max((*under)->x() - hop.at.x, 0.0f);
+        for (Node* node : track)
+            node->shift({-shift, 0});
+        hop.at.y = (*under)->boundingBox().top() + hop.size / 2;
+    }
+    hop.standing = true;
+    hop.flight.launch(0);
+    landingHandled = true;
+    syncBall();
+    addReliveAct(*this, 10, toLocal(ballSprite->worldBox().centre()), 0.5f);
+    // Play goes on at once: the ball stands on the block until the next tap.
+    roleOut(*ballSprite, ballScale, [this] {
+        dim->setVisible(false);
+        resumeRun();
+    });
+}
+
+} // namespace nivaro
+
+namespace nivaro {
+
+// The bot
+
+std::array<int, 2> Mode39::movesLasted(const HopBall& from) const {
+    // Every way of tapping or not at each move, one move after another; ways that reach nearly the same state are
+    // followed once.
+    struct Way {
+        HopBall ball;
+        int firstTap;
+    };
+    std::vector<Way> ways;
+    for (const int tap : {0, 1}) {
+        Way way{from, tap};
+        if (tap) {
+            way.ball.standing = false;
+            way.ball.flight.launch(jumpSpeed);
+        }
+        ways.push_back(way);
+    }
+    std::vector<HopBall::Piece> track = pieces();
+    std::array<int, 2> lasted{};
+    for (int move = 1; move <= botHorizon / framesPerMove && !ways.empty(); ++move) {
+        std::vector<HopBall::Piece> moved = track;
+        std::vector<Way> next;
+        std::set<std::tuple<int, int, int, int, bool>> seen;
+        for (Way way : ways) {
+            moved = track;
+            bool dies = false;
+            for (int i = 0; i < framesPerMove && !dies; ++i) {
+                for (HopBall::Piece& piece : moved)
+                    piece.box.x -= scrollSpeed;
+                dies = way.ball.advance(moved, winSize.height) == HopBall::Outcome::dies;
+            }
+            if (dies)
+                continue;
+            lasted[way.firstTap] = move;
+            for (const int tap : {0, 1}) {
+                Way then = way;
+                if (tap) {
+                    then.ball.standing = false;
+                    then.ball.flight.launch(jumpSpeed);
+                }
+                const HopBall& b = then.ball;
+                const auto key =
+                    std::tuple{way.firstTap, static_cast<int>(b.at.y), static_cast<int>(b.flight.riseSpeed),
+                               static_cast<int>(b.flight.fallSpeed * 2), b.standing};
+                if (seen.insert(key).second)
+                    next.push_back(then);
+            }
+        }
+        for (HopBall::Piece& piece : track)
+            piece.box.x -= scrollSpeed * framesPerMove;
+        ways = std::move(next);
+    }
+    return lasted;
+}
+
+Move Mode39::moveOnBoard() const {
+    if (!isUnderWay())
+        return !started && isTouchEnabled() ? Move{{winSize.at({0.5f, 0.2f})}} : Move{};
+    const std::array<int, 2> lasted = movesLasted(hop);
+    return lasted[1] > lasted[0] ? Move{{winSize.at({0.5f, 0.2f})}} : Move{};
+}
+
+} // namespace nivaro

@@ -1,4 +1,6 @@
 #include "game/modes/action/bricks/Mode113.h"
+#include "game/modes/action/locks/Mode75.h"
+#include "game/modes/action/locks/Mode75b.h"
 #include "game/modes/action/physics/Mode106.h"
 #include "game/modes/action/physics/Mode116.h"
 #include "game/modes/action/physics/Mode147.h"
@@ -74,6 +76,8 @@ GameTable actionGames() {
         {10058, {makeMode<Mode61>}},
         {10059, {makeMode<Mode60>}},
         {10064, {makeMode<Mode70>}},
+        // The ring, and the square track for every other sub-mode.
+        {10069, {makeMode<Mode75>, makeMode<Mode75b>}},
         {10073, {makeMode<Mode77>}},
         {10075, {makeMode<Mode80>}},
         {10079, {makeMode<Mode85>}},

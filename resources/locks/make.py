@@ -5,8 +5,10 @@ from 33 to 336 across its body, with corners of radius 63."""
 
 from resources.kit import *
 
-GROOVE = rgb(150, 150, 150)
+GROOVE = rgb(165, 165, 165)
 RIM = rgb(205, 205, 205)
+# The count is drawn in the tint itself, so the face under it is darker than white.
+FACE = rgb(100, 100, 100)
 
 
 def ring_body():
@@ -14,6 +16,7 @@ def ring_body():
     return (
         circle(c, c, 200, PAPER),
         ring(c, c, 192, RIM, 6),
+        circle(c, c, 126, FACE),
         ring(c, c, 155.5, GROOVE, 58),
         # Ticks around the groove, as on a dial.
         [line(*polar(c, c, 118, a), *polar(c, c, 108, a), RIM, 4) for a in range(0, 360, 30)],
@@ -26,6 +29,7 @@ def square_body():
     return (
         rect(0, 0, size, size, PAPER, r=70),
         rect(5, 5, size - 10, size - 10, PAPER, r=66, stroke=RIM, stroke_width=6),
+        rect(low + 26, low + 26, side - 52, side - 52, FACE, r=corner - 26),
         rect(low, low, side, side, "none", r=corner, stroke=GROOVE, stroke_width=52),
     )
 

@@ -78,12 +78,15 @@ bool LockMode::onTouchBegan(const Touch&) {
     start();
     if (std::exchange(waitingForStart, false)) {
         startPointer();
-        helpFinger->run(
-            act::sequence(act::fadeOut(0.5f), [this] { countLabel->run(act::fadeTo(0.3f, countOpacity)); }));
+        helpFinger->run(act::sequence(act::fadeOut(0.5f), [this] { onHelperEnd(); }));
         return true;
     }
-    isOverTarget() ? hit() : miss(Loss::wrongTap);
+    isCollide() ? hit() : failAni(Loss::wrongTap);
     return true;
+}
+
+void LockMode::onHelperEnd() {
+    countLabel->run(act::fadeTo(0.3f, countOpacity));
 }
 
 void LockMode::hit() {
@@ -108,8 +111,8 @@ void LockMode::showHits() {
 
 // The loss
 
-void LockMode::miss(Loss cause) {
-    lastLoss = cause;
+void LockMode::failAni(Loss cause) {
+    missedByTap = cause == Loss::wrongTap;
     lose(cause, lossDelay);
 }
 
@@ -124,18 +127,6 @@ void LockMode::onLoss(Loss cause) {
     lockNode->run(act::sequence(act::sineIn(act::rotateBy(shakeSeconds / 4, 8)),
                                 act::sineIn(act::rotateBy(shakeSeconds / 2, -16)),
                                 act::sineIn(act::rotateBy(shakeSeconds / 4, 8))));
-}
-
-void LockMode::popPointer(Node& pointer, Node& glowAt, float glowScale, std::function<void()> go) {
-    musicManager->reliveSound(4);
-    pointer.setVisible(true);
-    pointer.setScale(0, 1);
-    pointer.run(act::sequence(act::scaleTo(0.15f, 1.2f, 1), act::scaleTo(0.1f, 1, 1), [this, go = std::move(go)] {
-        shieldTouches(false);
-        resumeRun();
-        go();
-    }));
-    addReliveAct(*this, 10, toLocal(glowAt.worldBox().centre()), glowScale);
 }
 
 // The level won

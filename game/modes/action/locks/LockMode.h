@@ -18,7 +18,7 @@ public:
     int hitsLeft() const { return hits; }
     bool isWaitingForStart() const { return waitingForStart; }
     /// The pointer overlaps the target now.
-    virtual bool isOverTarget() const = 0;
+    virtual bool isCollide() const = 0;
     /// Taps reach the lock: nothing covers it, no question is open.
     bool takesTaps() const;
     void onAgainGame() override { restart(); }
@@ -48,16 +48,15 @@ protected:
     virtual void onLevelWon() {}
 
     /// Shakes the lock, and after a pause offers the continue or ends.
-    void miss(Loss cause);
-    /// The pointer pops back after a continue; then play goes on.
-    void popPointer(Node& pointer, Node& glowAt, float glowScale, std::function<void()> go);
+    void failAni(Loss cause);
     void onLoss(Loss cause) override;
 
     Node* body = nullptr;
     Sprite* target = nullptr;
     /// The way the pointer will next approach the target: true for clockwise.
     bool clockwise = true;
-    Loss lastLoss = Loss::wrongTap;
+    /// The last loss came from a tap off the target, not from a pointer that ran past it.
+    bool missedByTap = false;
 
 private:
     void initBaseModeStruct() override { scoreBoardId = look.scoreBoardId; }
@@ -71,6 +70,7 @@ private:
     /// A tap now would hit.
     virtual bool isDueToTap() const = 0;
 
+    void onHelperEnd();
     void upDATA_DATA_STRUCT();
     void hit();
     void sucessAni();

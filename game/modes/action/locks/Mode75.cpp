@@ -3,14 +3,18 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Random.h"
 #include "engine/draw/Sprite.h"
+#include "game/audio/MusicManager.h"
 
 #include <cmath>
+#include <utility>
 
 namespace nivaro {
 namespace {
 
 constexpr float targetScale = 0.6f;
 constexpr int markerTag = 110;
+constexpr int reliveGlowZ = 10;
+constexpr float reliveGlowScale = 0.3f;
 /// The bot taps this close to the middle of the window.
 constexpr float botAim = 6;
 
@@ -44,7 +48,7 @@ float Mode75::targetAngle() const {
     return target->rotation();
 }
 
-bool Mode75::isOverTarget() const {
+bool Mode75::isCollide() const {
     return LockDial::isOver(target->rotation(), pointer->rotation());
 }
 
@@ -77,7 +81,7 @@ void Mode75::move() {
     // Always the way the pointer is going: after a swing past, the short way to the end can lie behind it.
     const float degrees = LockDial::turn(pointer->rotation(), end, clockwise);
     pointer->run(act::sequence(act::rotateBy(std::abs(degrees) / LockDial::degreesPerSecond, degrees),
-                               [this] { miss(Loss::missedTile); }));
+                               [this] { failAni(Loss::missedTile); }));
 }
 
 void Mode75::jumpTarget() {
@@ -112,7 +116,7 @@ void Mode75::onLoss(Loss cause) {
 
 void Mode75::funcOK() {
     halted = false;
-    if (lastLoss == Loss::wrongTap)
+    if (std::exchange(missedByTap, false))
         return popPointer();
     target->run(act::sequence(act::scaleTo(0.1f, 0, targetScale), [this] {
         jumpTarget();
@@ -121,7 +125,15 @@ void Mode75::funcOK() {
 }
 
 void Mode75::popPointer() {
-    LockMode::popPointer(*pointer, *marker, 0.3f, [this] { move(); });
+    musicManager->reliveSound(4);
+    pointer->setVisible(true);
+    pointer->setScale(0, 1);
+    pointer->run(act::sequence(act::scaleTo(0.15f, 1.2f, 1), act::scaleTo(0.1f, 1, 1), [this] {
+        shieldTouches(false);
+        resumeRun();
+        move();
+    }));
+    addReliveAct(*this, reliveGlowZ, toLocal(marker->worldBox().centre()), reliveGlowScale);
 }
 
 } // namespace nivaro

@@ -28,7 +28,7 @@ public:
     float pointerAngle() const;
     float targetAngle() const;
 
-    bool isOverTarget() const override;
+    bool isCollide() const override;
 
 private:
     bool isDueToTap() const override;

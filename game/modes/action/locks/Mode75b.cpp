@@ -81,7 +81,7 @@ Vec2 Mode75b::targetPosition() const {
     return target->position();
 }
 
-bool Mode75b::isOverTarget() const {
+bool Mode75b::isCollide() const {
     return runner->boundingBox().intersects(target->boundingBox());
 }
 
@@ -100,6 +100,10 @@ void Mode75b::placePieces() {
     stopPointer();
     runner->setPosition(runnerStart);
     runner->setRotation(0);
+    randBallPosition();
+}
+
+void Mode75b::randBallPosition() {
     clockwise = randomInt(-10, 10) >= 0;
     target->setPosition({clockwise ? SquareTrack::high : SquareTrack::low, 121 + 127 * randomReal()});
 }
@@ -112,22 +116,22 @@ void Mode75b::startPointer() {
 
 void Mode75b::move() {
     runner->stopAllActions();
-    canAct = true;
+    setCanAct(true);
     active.fill(false);
 }
 
 void Mode75b::trackStep() {
     if (canAct)
         moveByData();
-    if (isOverTarget())
+    if (isCollide())
         overlapSeen = true;
     else if (overlapSeen)
-        miss(Loss::missedTile);
+        failAni(Loss::missedTile);
 }
 
 void Mode75b::moveByData() {
     runner->stopAllActions();
-    canAct = false;
+    setCanAct(false);
     const int region = SquareTrack::getRandBoxIndex(runner->position());
     const SquareTrack::RoteData& current = SquareTrack::segments[static_cast<std::size_t>(region)];
     active[static_cast<std::size_t>(current.prevId)] = false;
@@ -148,7 +152,7 @@ void Mode75b::moveByData() {
         travel = act::moveTo(distance / lineSpeed, end);
     } else
         travel = CircleTo::create(way.angle / arcSpeed, way.centre, clockwise ? way.angle : -way.angle);
-    runner->run(act::sequence(std::move(travel), [this] { canAct = true; }));
+    runner->run(act::sequence(std::move(travel), [this] { setCanAct(true); }));
 }
 
 void Mode75b::nextTarget() {

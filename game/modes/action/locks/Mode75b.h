@@ -40,13 +40,15 @@ public:
     Vec2 runnerPosition() const;
     Vec2 targetPosition() const;
 
-    bool isOverTarget() const override;
+    bool isCollide() const override;
 
 private:
     bool isDueToTap() const override;
     bool mayContinue(Loss) const override { return false; }
     void addPieces(Node& face) override;
     void placePieces() override;
+    /// At the start of a level the ball waits on the right edge for a clockwise runner, else on the left.
+    void randBallPosition();
     void startPointer() override;
     void nextTarget() override;
     void stopPointer() override;
@@ -54,6 +56,7 @@ private:
     /// The runner goes on from where it stands, on the next frame.
     void move();
     void moveByData();
+    void setCanAct(bool value) { canAct = value; }
     /// Each frame while the runner runs: its next move, and whether it has passed the ball untouched.
     void trackStep();
 

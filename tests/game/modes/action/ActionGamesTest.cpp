@@ -149,7 +149,7 @@ void tapOffTheBall(MixTest& bot, const ModeBase& game) {
     bot.stepUntil([&] { return lock.takesTaps(); });
     if (lock.isWaitingForStart())
         bot.tap({320, 300});
-    bot.stepUntil([&] { return lock.takesTaps() && !lock.isOverTarget(); });
+    bot.stepUntil([&] { return lock.takesTaps() && !lock.isCollide(); });
     bot.tap({320, 300});
 }
 

@@ -136,8 +136,8 @@ TEST_F(Locks, ASwingPastLosesAndTheContinueTurnsTheWayToTheMovedBall) {
     EXPECT_NE(game.targetAngle(), first);
     EXPECT_FALSE(game.resumePending) << "play goes on by itself";
     // Whatever the leap, the pointer reaches the ball before it can stop.
-    stepUntil([&] { return game.isOverTarget() || !game.isUnderWay(); }, 3);
-    EXPECT_TRUE(game.isOverTarget());
+    stepUntil([&] { return game.isCollide() || !game.isUnderWay(); }, 3);
+    EXPECT_TRUE(game.isCollide());
 }
 
 TEST_F(Locks, TheResetQuestionHoldsTheGameAndItsYesGoesBackToLevelOne) {
@@ -192,8 +192,8 @@ TEST_F(Locks, TheRunnerGoesRoundTheTrackWithoutStoppingAndTurnsBackAtEachHit) {
 TEST_F(Locks, OnTheSquareTrackPassingTheBallEndsTheGameWithoutAContinue) {
     auto& game = openBoard<Mode75b>(10069, 2);
     tap({320, 300});
-    stepUntil([&] { return game.isOverTarget(); }, 3);
-    stepUntil([&] { return !game.isOverTarget(); }, 1);
+    stepUntil([&] { return game.isCollide(); }, 3);
+    stepUntil([&] { return !game.isCollide(); }, 1);
     EXPECT_FALSE(game.isUnderWay()) << "lost on the first frame off the ball";
     EXPECT_FALSE(continueIsOffered(3));
     EXPECT_EQ(awaitResult().diamonds, 0);
@@ -203,7 +203,7 @@ TEST_F(Locks, AResetOnTheSquareTrackStopsTheRunnerUntilTheNextStart) {
     settings().setInt("Mode75b_max_number", 3);
     auto& game = openBoard<Mode75b>(10069, 2);
     tap({320, 300});
-    stepUntil([&] { return game.isOverTarget(); }, 3);
+    stepUntil([&] { return game.isCollide(); }, 3);
     tapReset();
     tapText("RESET");
     step(2);

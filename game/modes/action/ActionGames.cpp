@@ -1,6 +1,8 @@
 #include "game/modes/action/bricks/Mode113.h"
 #include "game/modes/action/flight/Mode17.h"
 #include "game/modes/action/flight/Mode39.h"
+#include "game/modes/action/locks/Mode75.h"
+#include "game/modes/action/locks/Mode75b.h"
 #include "game/modes/action/physics/Mode106.h"
 #include "game/modes/action/physics/Mode116.h"
 #include "game/modes/action/physics/Mode137.h"
@@ -82,6 +84,8 @@ GameTable actionGames() {
         {10058, {makeMode<Mode61>}},
         {10059, {makeMode<Mode60>}},
         {10064, {makeMode<Mode70>}},
+        // The ring, and the square track for every other sub-mode.
+        {10069, {makeMode<Mode75>, makeMode<Mode75b>}},
         {10071, {makeMode<Mode64>, makeMode<Mode64>, makeMode<Mode64>}},
         {10073, {makeMode<Mode77>}},
         {10075, {makeMode<Mode80>}},

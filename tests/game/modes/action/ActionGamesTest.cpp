@@ -5,6 +5,7 @@
 #include "game/data/ModeBaseData.h"
 #include "game/modes/action/boards/PhysicsBoard.h"
 #include "game/modes/action/bricks/Mode113.h"
+#include "game/modes/action/locks/LockMode.h"
 #include "game/modes/action/physics/Mode106.h"
 #include "game/modes/action/physics/Mode116.h"
 #include "game/modes/action/physics/Mode148.h"
@@ -141,6 +142,16 @@ void fillTheBoard(MixTest& bot, const ModeBase& game) {
 void tapOffCentre(MixTest& bot, const ModeBase& game) {
     const auto& centreTap = dynamic_cast<const Mode80&>(game);
     bot.stepUntil([&] { return centreTap.takesTaps() && (centreTap.cubeIndex() == 0 || centreTap.cubeIndex() == 6); });
+    bot.tap({320, 300});
+}
+
+/// Starts the pointer if it waits, and taps while it is away from the ball.
+void tapOffTheBall(MixTest& bot, const ModeBase& game) {
+    const auto& lock = dynamic_cast<const LockMode&>(game);
+    bot.stepUntil([&] { return lock.takesTaps(); });
+    if (lock.isWaitingForStart())
+        bot.tap({320, 300});
+    bot.stepUntil([&] { return lock.takesTaps() && !lock.isCollide(); });
     bot.tap({320, 300});
 }
 
@@ -440,6 +451,7 @@ const ActionGame games[] = {
     {.id = 10058, .points = 10},
     {.id = 10059, .lose = meetABox, .playsOnAtOnce = true},
     {.id = 10064, .points = 10, .hasContinue = false},
+    {.id = 10069, .lose = tapOffTheBall, .playsOnAtOnce = true, .scoringSeconds = 120, .continuesOnlyIn = 1},
     {.id = 10071, .lose = cutToTheEnd, .hasContinue = false},
     {.id = 10073, .playsOnAtOnce = true},
     {.id = 10075, .lose = tapOffCentre, .playsOnAtOnce = true},

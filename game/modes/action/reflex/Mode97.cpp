@@ -10,6 +10,7 @@
 #include "game/modes/framework/DiamondCreate.h"
 #include "game/shell/Fonts.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace nivaro {
@@ -19,6 +20,8 @@ constexpr int playTag = 1010;
 constexpr Color backdrop{250, 248, 239};
 /// The score stands on the arena's dark ground.
 constexpr Color scoreColour{248, 243, 231};
+/// The lowest middle of the hint's line at which the finger below it stays in the window.
+constexpr float lowestHint = 160;
 
 } // namespace
 
@@ -34,8 +37,9 @@ void Mode97::addBackdrop() {
 
 void Mode97::buildBoard() {
     scoreLabel->setTextColor(scoreColour);
-    helpFinger = &addFingerHint(*this, {.at = {winSize.width / 2, winSize.height / 4 - 120}, .z = 9},
-                                {{{"Jump to kill the big ball", 28}, {"点击跳跃击杀敌人", 34}, {}}}, fonts::title());
+    helpFinger =
+        &addFingerHint(*this, {.at = {winSize.width / 2, std::max(winSize.height / 4 - 120, lowestHint)}, .z = 9},
+                       {{{"Jump to kill the big ball", 28}, {"点击跳跃击杀敌人", 34}, {}}}, fonts::title());
     play = &add<ModeStart97>({.tag = playTag}, *this);
     play->startCallback = [this] { gameStart(); };
     play->scoreCallback = [this](int n) { rushScore(n); };

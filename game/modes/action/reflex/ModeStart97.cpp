@@ -182,8 +182,7 @@ const char* ModeStart97::bannerText(int type) {
 // Building
 
 ModeStart97::ModeStart97(ModeBase& owner) : owner(owner), centre(windowSize().centre()) {
-    for (const std::string_view name : armatures)
-        armatureCache().add(std::string(folder) + std::string(name) + ".ExportJson");
+    initEffectRes();
     add<ColorLayer>({}, background);
     seedRand31(static_cast<std::uint32_t>(wallClock().seconds()));
     initColorData();
@@ -192,6 +191,12 @@ ModeStart97::ModeStart97(ModeBase& owner) : owner(owner), centre(windowSize().ce
     doCircleAction();
     addStarEffect();
     setTouchEnabled(true);
+}
+
+void ModeStart97::initEffectRes() {
+    // Each file names its own sheet, the armature's name followed by 0.
+    for (const std::string_view name : armatures)
+        armatureCache().add(std::string(folder) + std::string(name) + ".ExportJson");
 }
 
 void ModeStart97::initColorData() {

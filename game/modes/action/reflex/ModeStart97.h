@@ -122,6 +122,7 @@ public:
 private:
     bool onTouchBegan(const Touch& touch) override;
 
+    void initEffectRes();
     void initColorData();
     Color getColorByType(int type, bool random);
     void createMainBall();

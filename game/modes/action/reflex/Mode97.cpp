@@ -129,7 +129,8 @@ float closestPass(const ModeStart97& arena, Vec2 centre, Vec2 from, int wait, in
 Move Mode97::moveOnBoard() const {
     constexpr int lookAhead = 12, dashFrames = 24, afterLanding = 60;
     constexpr float margin = 8;
-    if (!isTouchEnabled() || halted || reliveOffered || play->ballState() == 2 || play->isInFlight())
+    if (!isTouchEnabled() || halted || reliveOffered || play->ballState() == 2 || play->isInFlight() ||
+        play->isReturning())
         return {};
     const Vec2 centre = winSize.centre();
     const Sprite& ball = *play->mainBall();

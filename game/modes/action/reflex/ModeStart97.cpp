@@ -308,6 +308,9 @@ bool ModeStart97::onTouchBegan(const Touch&) {
         started = true;
         gameStart();
     }
+    // While the ball pops back in after a continue it is not yet in play.
+    if (returning)
+        return true;
     if (state == 0) {
         removeOrbit(orbit);
         if (ball->hasAction(swayTag))
@@ -566,9 +569,11 @@ void ModeStart97::gameRestart() {
     constexpr float glowScale = 0.55f;
     dashing = false;
     state = 0;
+    returning = true;
     ball->setPosition(centre);
     ModeBase::addReliveAct(owner, 10, owner.toLocal(toWorld(ball->position())), glowScale);
     owner.roleOut(*ball, 1, [this] {
+        returning = false;
         createMainBall();
         ring->setColor(getColorByType(1, false));
         initGameData();

@@ -102,6 +102,7 @@ public:
     const Sprite* mainBall() const { return ball; }
     /// 0 at the centre, 1 on the ring, 2 lost.
     int ballState() const { return state; }
+    bool isReturning() const { return returning; }
     bool isDashing() const { return dashing; }
     /// The dash to the ring or across it is under way.
     bool isInFlight() const;
@@ -162,6 +163,8 @@ private:
     int state = 0;
     bool started = false;
     bool dashing = false;
+    /// From the continue until the ball has popped back in.
+    bool returning = false;
     int progress = 0;
     int foodInRow = 0;
     int rate = 1;

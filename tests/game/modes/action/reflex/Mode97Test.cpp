@@ -157,6 +157,11 @@ TEST_F(RingArena, AnEnemyThatMeetsTheCirclingBallEndsTheRunAndTheContinueBringsI
     player.setCurCoinNum(500);
     takeContinue();
     EXPECT_EQ(player.getCurCoinNum(), 500 - ModeConfig::GetInstance().getdataByID(games::race)->record->continuePrice);
+    // A touch as soon as the dialog has gone finds the ball still popping back in; it stays at the centre.
+    stepUntil([&] { return game.isTouchEnabled(); }, 1);
+    ASSERT_TRUE(arena.isReturning());
+    tap(centre);
+    EXPECT_FALSE(arena.isInFlight());
     stepSeconds(1);
     EXPECT_EQ(arena.ballState(), 0);
     EXPECT_TRUE(arena.mainBall()->isVisible());

@@ -56,6 +56,7 @@
 #include "game/modes/action/reflex/Mode93.h"
 #include "game/modes/action/reflex/Mode94.h"
 #include "game/modes/action/reflex/Mode96.h"
+#include "game/modes/action/reflex/Mode97.h"
 #include "game/modes/action/reflex/ModeBricks118.h"
 #include "game/modes/action/reflex/ModeBubblePopMode121.h"
 #include "game/modes/action/reflex/ModeFidgetSpinner136.h"
@@ -121,6 +122,7 @@ GameTable actionGames() {
         {97955, {makeMode<ModeFidgetSpinner136>}},
         {97960, {makeMode<EighthMainGame>}},
         // Only the first of the two drains its time bar.
+        {300001, {makeMode<Mode97>, makeMode<Mode97>, makeMode<Mode97>}},
         {300003, {makeMode<Mode92>, makeMode<Mode92>}},
         {300006, {makeMode<Mode103>, makeMode<Mode103>}},
         {300008, {makeMode<Mode113>}},

@@ -22,6 +22,15 @@ float aimDegrees(Vec2 drag, AimSense sense) {
     return degrees < 0 ? degrees + fullTurn : degrees;
 }
 
+Vec2 pointOnCircle(Vec2 centre, float radius, float radians) {
+    return centre + Vec2{radius * std::sin(radians), radius * std::cos(radians)};
+}
+
+float turnFromTop(Vec2 centre, Vec2 point) {
+    const Vec2 offset = point - centre;
+    return std::atan2(offset.x, offset.y);
+}
+
 Vec2 throwVector(const Sprite& arrow) {
     const float x = arrow.width() / 2;
     return arrow.toWorld({x, arrow.height()}) - arrow.toWorld({x, 0});

@@ -15,6 +15,11 @@ enum class AimSense { alongDrag, againstDrag };
 /// down the arrow stands upright at 360.
 float aimDegrees(Vec2 drag, AimSense sense);
 
+/// The point `radius` from `centre` that lies `radians` clockwise from straight up.
+Vec2 pointOnCircle(Vec2 centre, float radius, float radians);
+/// How far clockwise from straight up `point` lies as seen from `centre`, in radians from -pi to pi.
+float turnFromTop(Vec2 centre, Vec2 point);
+
 /// From the arrow's foot to its tip, in window points: the picture's height times its height scale, turned with it.
 /// The games throw at a multiple of it.
 Vec2 throwVector(const Sprite& arrow);

@@ -487,6 +487,7 @@ const ActionGame games[] = {
     {.id = 97953, .points = 10, .lose = steerToALoss<Mode135, 1200>, .hasContinue = false},
     {.id = 97955, .points = 10, .hasContinue = false},
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
+    {.id = 300001, .playsOnAtOnce = true},
     {.id = 300003, .points = 20, .lose = takeTheWrongIngredient, .hasContinue = false},
     {.id = 300006, .playsOnAtOnce = true},
     {.id = 300008, .lose = shootStraightUp, .playsOnAtOnce = true, .scoringSeconds = 180, .pointsAfterContinue = 3},

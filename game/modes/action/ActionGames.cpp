@@ -1,4 +1,5 @@
 #include "game/modes/action/bricks/Mode113.h"
+#include "game/modes/action/match/Mode104.h"
 #include "game/modes/action/physics/Mode106.h"
 #include "game/modes/action/physics/Mode116.h"
 #include "game/modes/action/physics/Mode147.h"
@@ -84,6 +85,7 @@ GameTable actionGames() {
         {10084, {makeMode<Mode94>}},
         {10087, {makeMode<Mode100>}},
         {10089, {makeMode<Mode96>}},
+        {10090, {makeMode<Mode104>, makeMode<Mode104>}},
         {10091, {makeMode<Mode107>}},
         {10092, {makeMode<Mode106>}},
         {10093, {makeMode<Mode115>}},

@@ -442,6 +442,7 @@ const ActionGame games[] = {
     {.id = 10079, .points = 10, .lose = shootIntoANeedle},
     {.id = 10084, .hasContinue = false},
     {.id = 10087, .points = 12},
+    {.id = 10090, .playsOnAtOnce = true},
     {.id = 10091, .playsOnAtOnce = true},
     {.id = 10089, .lose = shootAtTheSide},
     {.id = 10092, .lose = throwWideOfTheHoop, .continuesOnlyIn = 1},
@@ -623,9 +624,9 @@ TEST_P(ActionGameHelp, ShowsAboveTheHintsOnATablet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ActionGameHelp,
-                         testing::Values(10071, 10087, 10094, 10104, 10111, 10112, 10113, 10114, 10115, 10116, 20006,
-                                         97900, 97950, 97953, 97955, 300003, 300008, 300019, 300020, 300025, 300026,
-                                         300027, 300028, 300029, 300030, 300031, 300032, 300033),
+                         testing::Values(10071, 10087, 10090, 10094, 10104, 10111, 10112, 10113, 10114, 10115, 10116,
+                                         20006, 97900, 97950, 97953, 97955, 300003, 300008, 300019, 300020, 300025,
+                                         300026, 300027, 300028, 300029, 300030, 300031, 300032, 300033),
                          [](const auto& row) { return std::to_string(row.param); });
 
 } // namespace

@@ -11,7 +11,6 @@
 #include "game/modes/action/boards/TintedBurst.h"
 #include "game/modes/framework/DiamondCreate.h"
 #include "game/modes/framework/HelpPanel.h"
-#include "game/modes/framework/ScorePop.h"
 #include "game/modes/framework/changeColorLayer.h"
 #include "game/shell/Fonts.h"
 
@@ -301,7 +300,6 @@ void Mode104::getScoreAct(int side) {
 void Mode104::rushScore(int points) {
     scoreAt(sides[MatchingPieces::right]->worldBox().centre(), points);
     pieces.score = score;
-    scoreLabel->run(pop::score());
     fallSpeed = MatchingPieces::fallSpeed(score, style);
     spawnGap = MatchingPieces::spawnGap(score, winSize.height - pieceY);
 }

@@ -1,5 +1,6 @@
 #include "game/modes/action/bricks/Mode113.h"
 #include "game/modes/action/match/Mode104.h"
+#include "game/modes/action/match/Mode69.h"
 #include "game/modes/action/physics/Mode106.h"
 #include "game/modes/action/physics/Mode116.h"
 #include "game/modes/action/physics/Mode147.h"
@@ -79,6 +80,7 @@ GameTable actionGames() {
         {10059, {makeMode<Mode60>}},
         {10064, {makeMode<Mode70>}},
         {10071, {makeMode<Mode64>, makeMode<Mode64>, makeMode<Mode64>}},
+        {10072, {makeMode<Mode69>, makeMode<Mode69>, makeMode<Mode69>}},
         {10073, {makeMode<Mode77>}},
         {10075, {makeMode<Mode80>}},
         {10079, {makeMode<Mode85>}},

@@ -437,6 +437,7 @@ const ActionGame games[] = {
     {.id = 10059, .lose = meetABox},
     {.id = 10064, .points = 10, .hasContinue = false},
     {.id = 10071, .lose = cutToTheEnd, .hasContinue = false},
+    {.id = 10072},
     {.id = 10073, .playsOnAtOnce = true},
     {.id = 10075, .lose = tapOffCentre},
     {.id = 10079, .points = 10, .lose = shootIntoANeedle},
@@ -624,9 +625,9 @@ TEST_P(ActionGameHelp, ShowsAboveTheHintsOnATablet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ActionGameHelp,
-                         testing::Values(10071, 10087, 10090, 10094, 10104, 10111, 10112, 10113, 10114, 10115, 10116,
-                                         20006, 97900, 97950, 97953, 97955, 300003, 300008, 300019, 300020, 300025,
-                                         300026, 300027, 300028, 300029, 300030, 300031, 300032, 300033),
+                         testing::Values(10071, 10072, 10087, 10090, 10094, 10104, 10111, 10112, 10113, 10114, 10115,
+                                         10116, 20006, 97900, 97950, 97953, 97955, 300003, 300008, 300019, 300020,
+                                         300025, 300026, 300027, 300028, 300029, 300030, 300031, 300032, 300033),
                          [](const auto& row) { return std::to_string(row.param); });
 
 } // namespace

@@ -93,5 +93,6 @@ particles(
     endSize=4, rotation=(0, 360), spin=(-360, 360), colors=[PAPER, lighter(SUN, 0.5)],
 )
 
-# The stars that twinkle in the sky behind the tower.
-picture("image/universal/box03.png", 24, 24, symbols.sparkle(12, 12, 24, PAPER))
+# The stars that twinkle in the sky behind the tower, which are sized by their width. The shape memory game shows it
+# as one of its three shapes, as large as the other two.
+picture("image/universal/box03.png", 360, 360, symbols.sparkle(180, 180, 352, PAPER))

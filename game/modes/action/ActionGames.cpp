@@ -3,6 +3,8 @@
 #include "game/modes/action/flight/Mode39.h"
 #include "game/modes/action/locks/Mode75.h"
 #include "game/modes/action/locks/Mode75b.h"
+#include "game/modes/action/match/Mode104.h"
+#include "game/modes/action/match/Mode69.h"
 #include "game/modes/action/physics/Mode106.h"
 #include "game/modes/action/physics/Mode116.h"
 #include "game/modes/action/physics/Mode137.h"
@@ -88,12 +90,14 @@ GameTable actionGames() {
         // The ring, and the square track for every other sub-mode.
         {10069, {makeMode<Mode75>, makeMode<Mode75b>}},
         {10071, {makeMode<Mode64>, makeMode<Mode64>, makeMode<Mode64>}},
+        {10072, {makeMode<Mode69>, makeMode<Mode69>, makeMode<Mode69>}},
         {10073, {makeMode<Mode77>}},
         {10075, {makeMode<Mode80>}},
         {10079, {makeMode<Mode85>}},
         {10084, {makeMode<Mode94>}},
         {10087, {makeMode<Mode100>}},
         {10089, {makeMode<Mode96>}},
+        {10090, {makeMode<Mode104>, makeMode<Mode104>}},
         {10091, {makeMode<Mode107>}},
         {10092, {makeMode<Mode106>}},
         {10093, {makeMode<Mode115>}},

@@ -48,12 +48,13 @@ picture(
 )  # fmt: skip
 
 # The pair in the tray: two squares 105 apart that turn clockwise a quarter at a time, their numbers staying upright.
+# The game puts the number pictures on the two number joints.
 keyframes(
     f"{FOLDER}/zhuandong.csb",
     node(
         "turn", None,
-        node("first", f"{FOLDER}/merged00.png", node("firstNumber", f"{FOLDER}/merged01.png", tag=7), at=[-52.5, 0], tag=5),
-        node("second", f"{FOLDER}/merged00.png", node("secondNumber", f"{FOLDER}/merged02.png", tag=9), at=[52.5, 0],
+        node("first", f"{FOLDER}/merged00.png", node("firstNumber", None, tag=7), at=[-52.5, 0], tag=5),
+        node("second", f"{FOLDER}/merged00.png", node("secondNumber", None, tag=9), at=[52.5, 0],
              tag=6),
     ),
     animation("turn", 64, {

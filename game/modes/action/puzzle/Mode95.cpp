@@ -35,6 +35,7 @@ constexpr float reach = 47.5f;
 constexpr int pieceTag = 101;
 constexpr Color backdrop{213, 216, 252};
 constexpr Color cellColor{198, 200, 233};
+constexpr Color priceInk{92, 84, 140};
 constexpr const char* square = "action/merged/merged00.png";
 constexpr const char* pairFile = "action/merged/zhuandong.csb";
 constexpr int pairFrames = 16;
@@ -99,6 +100,7 @@ void Mode95::Wbody() {
     buyButton->setPosition({buyButton->width() / 2 + 20, trayAt.y});
     buyButton->onTap([this] { event_resetDownSquare(); });
     priceLabel = &playPanel->add<Label>({}, "", fonts::body, 24);
+    priceLabel->setTextColor(priceInk);
     showPrice();
     priceLabel->setPosition({buyButton->x(), buyButton->y() - (buyButton->height() + priceLabel->height()) / 2 - 5});
     initDownLayerData();
@@ -219,8 +221,8 @@ void Mode95::buildPiece() {
         for (int k = 0; k < 2; ++k) {
             if (Sprite* block = pair.part<Sprite>(k == 0 ? "first" : "second"))
                 block->setColor(colorOf(types[k]));
-            if (Sprite* number = pair.part<Sprite>(k == 0 ? "firstNumber" : "secondNumber"))
-                number->setPicture(numberPicture(types[k]));
+            if (Node* number = pair.part(k == 0 ? "firstNumber" : "secondNumber"))
+                number->add<Sprite>({}, numberPicture(types[k]));
         }
         pairNode = &pair;
         piece = pair;

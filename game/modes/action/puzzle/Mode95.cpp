@@ -127,12 +127,8 @@ void Mode95::addButtons() {
         {.at = {10, y}, .color = Color{150, 150, 150}, .opacity = 153},
         BackButton::Ask{.mayAsk = [this] { return buttonsLive(); }, .onYes = [this] { backToModeSelect(); }},
         BackButton::roundPicture);
-    frameCache().addSheet("StartLayerResNew.plist");
-    resetButton = &add<BackButton>({.at = {winSize.width - 20, y}, .anchor = anchor::right},
-                                   BackButton::Ask{.mayAsk = [this] { return buttonsLive(); },
-                                                   .tip = localized("Do you want to RESET?", "是否重新开始?"),
-                                                   .onYes = [this] { resetGame(); }},
-                                   "Icon_reset.png");
+    resetButton = &BackButton::addReset(
+        *this, {winSize.width - 20, y}, [this] { resetGame(); }, [this] { return buttonsLive(); });
 }
 
 bool Mode95::buttonsLive() const {
@@ -522,9 +518,7 @@ void Mode95::resetGame() {
 void Mode95::backToModeSelect() {
     saveAllData();
     saveDownLayerData();
-    ModeBaseData::GetInstance().removeRes();
-    musicManager->playMusicRandom();
-    BackButton::leaveTo(Screen::vipModes);
+    BackButton::leaveKeptGame();
 }
 
 // The bot

@@ -46,13 +46,10 @@ void BackButton::leaveTo(Screen screen) {
         {.type = screen, .transition = Slide::none, .pageIndex = ModeBaseData::GetInstance().getModeSelectPageIndex()});
 }
 
-BackButton& BackButton::addReset(Node& parent, Vec2 at, std::function<void()> onYes, std::function<bool()> mayAsk) {
+BackButton& BackButton::addReset(Node& parent, Vec2 at, Ask ask) {
     frameCache().addSheet("StartLayerResNew.plist");
-    return parent.add<BackButton>({.at = at, .anchor = anchor::right},
-                                  Ask{.mayAsk = std::move(mayAsk),
-                                      .tip = localized("Do you want to RESET?", "是否重新开始?"),
-                                      .onYes = std::move(onYes)},
-                                  "Icon_reset.png");
+    ask.tip = localized("Do you want to RESET?", "是否重新开始?");
+    return parent.add<BackButton>({.at = at, .anchor = anchor::right}, std::move(ask), "Icon_reset.png");
 }
 
 void BackButton::leaveKeptGame() {

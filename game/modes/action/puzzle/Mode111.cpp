@@ -112,7 +112,7 @@ Vec2 Mode111::cellPosition(int id) const {
 
 void Mode111::addButtons() {
     const float y = scoreBg->y();
-    BackButton::addReset(*this, {winSize.width - 20, y}, [this] { resetGame(); });
+    BackButton::addReset(*this, {winSize.width - 20, y}, {.onYes = [this] { resetGame(); }});
     add<BackButton>({.at = {20, y}}, BackButton::Ask{.onYes = [this] { backToModeSelect(); }});
 }
 

@@ -60,7 +60,7 @@ void Mode86::addButtons() {
     const float y = scoreBg->y() - 6;
     add<BackButton>({.at = {10, y}, .color = buttonTint, .opacity = backOpacity},
                     BackButton::Ask{.onYes = [this] { backToModeSelect(); }}, BackButton::roundPicture);
-    BackButton::addReset(*this, {winSize.width - 20, y}, [this] { resetGame(); });
+    BackButton::addReset(*this, {winSize.width - 20, y}, {.onYes = [this] { resetGame(); }});
 }
 
 void Mode86::addHint() {

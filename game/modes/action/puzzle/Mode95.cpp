@@ -63,6 +63,15 @@ constexpr const char* scoreKey = "mode_95_cur_score";
 constexpr const char* trayCountKey = "mode95_Square_num";
 constexpr const char* purchasesKey = "Mode95_set_rush_num";
 
+std::string effectFile(std::string_view name) {
+    return fmt::format("action/merged/{0}/{0}.ExportJson", name);
+}
+
+void forgetEffects() {
+    for (const char* name : effects)
+        armatureCache().remove(effectFile(name));
+}
+
 int priceOf(int bought) {
     return std::min(bought + 1, 5) * 200;
 }
@@ -78,7 +87,12 @@ void Mode95::initBaseModeStruct() {
 void Mode95::Wbody() {
     loadBest();
     for (const char* name : effects)
-        armatureCache().add(fmt::format("action/merged/{0}/{0}.ExportJson", name));
+        armatureCache().add(effectFile(name));
+    ModeBaseData& player = ModeBaseData::GetInstance();
+    player.addPicInModesToVector("action/merged/merged_delete", false);
+    player.addPicInModesToVector("action/merged/merged_rotate", false);
+    for (int type = 0; type <= 7; ++type)
+        player.addPicInModesToVector(fmt::format("action/merged/merged0{}", type), false);
     rushNum = std::clamp(settings().getInt(purchasesKey), 0, 5);
     const float h = winSize.height;
     const float boardY = h == 960 ? h / 2 + 110 : h < 1136 ? h / 2 + 90 : h / 2 + 80;
@@ -123,12 +137,22 @@ void Mode95::Wbody() {
 
 void Mode95::addButtons() {
     const float y = scoreBg->y() - 6;
-    backButton = &add<BackButton>(
-        {.at = {10, y}, .color = Color{150, 150, 150}, .opacity = 153},
-        BackButton::Ask{.mayAsk = [this] { return buttonsLive(); }, .onYes = [this] { backToModeSelect(); }},
-        BackButton::roundPicture);
-    resetButton = &BackButton::addReset(
-        *this, {winSize.width - 20, y}, [this] { resetGame(); }, [this] { return buttonsLive(); });
+    // Both questions hold the play time while they are open.
+    const auto question = [this](std::function<void()> onYes) {
+        return BackButton::Ask{.mayAsk = [this] { return buttonsLive(); },
+                               .onAsk = [this] { unschedule(&Mode95::gameRunTimeCount); },
+                               .onYes = std::move(onYes),
+                               .onNo = [this] { gameContinue(); }};
+    };
+    backButton = &add<BackButton>({.at = {10, y}, .color = Color{150, 150, 150}, .opacity = 153},
+                                  question([this] { backToModeSelect(); }), BackButton::roundPicture);
+    resetButton = &BackButton::addReset(*this, {winSize.width - 20, y}, question([this] { resetGame(); }));
+}
+
+void Mode95::gameContinue() {
+    if (gameStarted)
+        schedule(&Mode95::gameRunTimeCount, 0.1f);
+    musicManager->playMusicRandom();
 }
 
 bool Mode95::buttonsLive() const {
@@ -430,6 +454,7 @@ void Mode95::showGameOver() {
 void Mode95::GameOver() {
     if (gameOverLayer)
         return;
+    forgetEffects();
     clearData();
     clearDownLayerData();
     rushNum = 0;
@@ -516,6 +541,7 @@ void Mode95::resetGame() {
 }
 
 void Mode95::backToModeSelect() {
+    forgetEffects();
     saveAllData();
     saveDownLayerData();
     BackButton::leaveKeptGame();

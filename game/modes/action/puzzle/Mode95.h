@@ -73,6 +73,7 @@ private:
     void clearData();
     void resetGame();
     void backToModeSelect();
+    void gameContinue();
     bool buttonsLive() const;
     std::optional<Cell> chooseCell(bool merging) const;
     Move chooseMove(bool merging) const;

@@ -19,6 +19,9 @@ class Sprite;
 /// its three sub-modes keep one game between visits.
 class Mode95 final : public ModeBase {
 public:
+    /// A new game in a new scene of its own.
+    void onAgainGame() override { restart(); }
+
     const MergeBoard& board() const { return board_; }
     const std::vector<int>& trayTypes() const { return types; }
     const std::vector<Cell>& trayOffsets() const { return offsets; }

@@ -381,7 +381,8 @@ void Mode95::deletSquare() {
 void Mode95::playMerge(const Merge& merge) {
     for (Cell cell : merge.group)
         showCell(cell);
-    numImages[merge.origin.x][merge.origin.y]->setVisible(false);
+    // The new number pops in later; a bomb shows at once, alone, until it goes off.
+    numImages[merge.origin.x][merge.origin.y]->setVisible(board_.at(merge.origin) == MergeBoard::bomb);
     const Vec2 at = cellNode->toLocal(cellCentre(merge.origin));
     for (int e : merge.effects) {
         // Each streak starts at a corner of the cell and turns with its side.

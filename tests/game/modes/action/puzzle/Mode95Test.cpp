@@ -140,5 +140,29 @@ TEST_F(Mode95Test, TapsDuringATurnQueueAndAPairLandsAsItStands) {
     EXPECT_EQ(game.board().at({2, 2}), 5);
 }
 
+TEST_F(Mode95Test, APurchaseCostsItsPriceAndWantsTheWholePrice) {
+    bootOnce();
+    keep({".....", ".....", ".....", ".....", "....."}, {1}, 0, 4);
+    ModeBaseData& player = ModeBaseData::GetInstance();
+    player.setCurCoinNum(999);
+    auto& game = open();
+    tap(game.buyButtonPosition());
+    stepSeconds(0.3);
+    EXPECT_FALSE(findText("YES"));
+    EXPECT_EQ(game.purchases(), 4);
+    EXPECT_EQ(game.trayTypes(), (std::vector<int>{1}));
+    EXPECT_FALSE(messages().empty()) << "no word of the missing diamonds";
+
+    player.setCurCoinNum(1000);
+    tap(game.buyButtonPosition());
+    stepSeconds(0.3);
+    tapText("YES");
+    stepSeconds(0.3);
+    EXPECT_EQ(player.getCurCoinNum(), 0);
+    EXPECT_EQ(game.purchases(), 5);
+    EXPECT_EQ(settings().getInt("Mode95_set_rush_num"), 5);
+    EXPECT_TRUE(findText("1000")) << "the price after the fifth stays 1000";
+}
+
 } // namespace
 } // namespace nivaro

@@ -27,6 +27,7 @@
 #include "game/modes/action/puzzle/Mode27.h"
 #include "game/modes/action/puzzle/Mode49.h"
 #include "game/modes/action/puzzle/Mode86.h"
+#include "game/modes/action/puzzle/Mode95.h"
 #include "game/modes/action/puzzle/ModeConnect120.h"
 #include "game/modes/action/reflex/EighthMainGame.h"
 #include "game/modes/action/reflex/MBSortingLayer.h"
@@ -118,6 +119,7 @@ GameTable actionGames() {
         {10115, {makeMode<Mode156>}},
         {10116, {makeMode<Mode158>}},
         {20001, {makeMode<Mode86>}},
+        {20005, {makeMode<Mode95>}},
         {20006, {makeMode<Mode103>, makeMode<Mode103>}},
         {20007, {makeMode<ModeConnect120>}},
         {97900, {makeMode<Mode91>}},

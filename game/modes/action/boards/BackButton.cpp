@@ -1,5 +1,6 @@
 #include "game/modes/action/boards/BackButton.h"
 
+#include "engine/draw/FrameCache.h"
 #include "game/audio/MusicManager.h"
 #include "game/data/ModeBaseData.h"
 #include "game/shell/DialogueTip.h"
@@ -43,6 +44,18 @@ void BackButton::ask() {
 void BackButton::leaveTo(Screen screen) {
     goTo(
         {.type = screen, .transition = Slide::none, .pageIndex = ModeBaseData::GetInstance().getModeSelectPageIndex()});
+}
+
+BackButton& BackButton::addReset(Node& parent, Vec2 at, Ask ask) {
+    frameCache().addSheet("StartLayerResNew.plist");
+    ask.tip = localized("Do you want to RESET?", "是否重新开始?");
+    return parent.add<BackButton>({.at = at, .anchor = anchor::right}, std::move(ask), "Icon_reset.png");
+}
+
+void BackButton::leaveKeptGame() {
+    ModeBaseData::GetInstance().removeRes();
+    MusicManager::getInstance().playMusicRandom();
+    leaveTo(Screen::vipModes);
 }
 
 } // namespace nivaro

@@ -52,6 +52,12 @@ public:
 
     /// Without a transition, to the page of the browser that the player last saw.
     static void leaveTo(Screen screen);
+    /// The restart of a game kept between visits: "Icon_reset.png" with its right edge at `at`, asking "Do you want
+    /// to RESET?" in place of the tip of `ask`.
+    static BackButton& addReset(Node& parent, Vec2 at, Ask ask);
+    /// Leaving a game whose board the caller has just saved: the mode's pictures go, a note plays, and the VIP
+    /// screen opens.
+    static void leaveKeptGame();
 
 private:
     Ask question;

@@ -112,11 +112,7 @@ Vec2 Mode111::cellPosition(int id) const {
 
 void Mode111::addButtons() {
     const float y = scoreBg->y();
-    frameCache().addSheet("StartLayerResNew.plist");
-    add<BackButton>(
-        {.at = {winSize.width - 20, y}, .anchor = anchor::right},
-        BackButton::Ask{.tip = localized("Do you want to RESET?", "是否重新开始?"), .onYes = [this] { resetGame(); }},
-        "Icon_reset.png");
+    BackButton::addReset(*this, {winSize.width - 20, y}, {.onYes = [this] { resetGame(); }});
     add<BackButton>({.at = {20, y}}, BackButton::Ask{.onYes = [this] { backToModeSelect(); }});
 }
 

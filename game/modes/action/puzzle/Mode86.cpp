@@ -60,11 +60,7 @@ void Mode86::addButtons() {
     const float y = scoreBg->y() - 6;
     add<BackButton>({.at = {10, y}, .color = buttonTint, .opacity = backOpacity},
                     BackButton::Ask{.onYes = [this] { backToModeSelect(); }}, BackButton::roundPicture);
-    frameCache().addSheet("StartLayerResNew.plist");
-    add<BackButton>(
-        {.at = {winSize.width - 20, y}, .anchor = anchor::right},
-        BackButton::Ask{.tip = localized("Do you want to RESET?", "是否重新开始?"), .onYes = [this] { resetGame(); }},
-        "Icon_reset.png");
+    BackButton::addReset(*this, {winSize.width - 20, y}, {.onYes = [this] { resetGame(); }});
 }
 
 void Mode86::addHint() {
@@ -77,9 +73,7 @@ void Mode86::addHint() {
 
 void Mode86::backToModeSelect() {
     saveGame();
-    ModeBaseData::GetInstance().removeRes();
-    musicManager->playMusicRandom();
-    BackButton::leaveTo(Screen::vipModes);
+    BackButton::leaveKeptGame();
 }
 
 } // namespace nivaro

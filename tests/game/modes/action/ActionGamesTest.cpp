@@ -25,6 +25,7 @@
 #include "game/modes/action/puzzle/Game2048Layer.h"
 #include "game/modes/action/puzzle/Mode111.h"
 #include "game/modes/action/puzzle/Mode49.h"
+#include "game/modes/action/puzzle/Mode95.h"
 #include "game/modes/action/reflex/Mode108.h"
 #include "game/modes/action/reflex/Mode115.h"
 #include "game/modes/action/reflex/Mode128.h"
@@ -482,6 +483,7 @@ const ActionGame games[] = {
     {.id = 10115, .lose = slideOffTheStairs},
     {.id = 10116, .lose = jumpShort, .playsOnAtOnce = true},
     {.id = 20001, .points = 10, .lose = fillWithBlocks<BlockPuzzleMode>, .playsOnAtOnce = true},
+    {.id = 20005, .points = 10, .lose = fillWithBlocks<Mode95>, .hasContinue = false},
     {.id = 20006, .playsOnAtOnce = true},
     {.id = 20007, .points = 20, .lose = wasteMoves, .hasContinue = false},
     {.id = 97900, .points = 30, .lose = dropBesideTheTower, .hasContinue = false, .builtSubModes = 3},

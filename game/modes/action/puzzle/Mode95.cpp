@@ -598,7 +598,7 @@ Move Mode95::chooseMove(bool merging) const {
     return types.size() == 2 ? Move{.points = {trayAt}} : Move{};
 }
 
-Move Mode95::nextMove() const {
+Move Mode95::chooseMove() const {
     return chooseMove(true);
 }
 

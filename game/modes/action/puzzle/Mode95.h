@@ -36,7 +36,7 @@ public:
     Vec2 cellCentre(Cell cell) const;
 
     /// Lays the piece where it merges the most, or else beside equal squares.
-    Move nextMove() const override;
+    Move chooseMove() const override;
     /// Lays the piece where it merges nothing, so that the board fills up.
     Move fillingMove() const;
     /// The drag that lays the tray piece with its first square on `cell`.

@@ -448,6 +448,7 @@ const ActionGame games[] = {
     {.id = 300010, .points = 10, .lose = fillWithBlocks<Mode111>, .playsOnAtOnce = true},
     {.id = 300019, .lose = climbRecklessly},
     {.id = 300013},
+    {.id = 300014},
     {.id = 300015, .lose = chargeTooLong, .playsOnAtOnce = true},
     {.id = 300017},
     {.id = 300018, .endsAtReplay = true},

@@ -30,7 +30,6 @@ constexpr const char* bottleModel = "image/ModeBottleFlip3D_125/bottle001.obj";
 constexpr const char* boxPicture = "image/universal/box64.png";
 constexpr unsigned backdropFlag = 4;
 constexpr int deckTag = 2;
-constexpr int backLayerTag = 107;
 
 /// The deck model is 2 high, its middle at y 4: at its full y scale of 2 it stands from 2 to 6.
 constexpr float deckY = 4;
@@ -137,40 +136,16 @@ void ModeBottleFlip3D125::initDebugCamera(Scene& scene) {
 void ModeBottleFlip3D125::addBackdrop() {
     Stage3DMode::addBackdrop();
     addFlatCamera(backdropFlag, -2);
-    backLayer = &add<ColorLayer>({.tag = backLayerTag}, colors::white, winSize);
-    backdrop =
-        &backLayer->add<Sprite>({.at = {winSize.width / 2, 0}, .anchor = {0.5f, 0}}, "image/Mode91Res/stack_bg2.png");
-    backdrop->setScaleX(60);
-    backLayer->setCameraMask(backdropFlag);
-    initAllColor();
+    stations.emplace(*this, winSize, backdropFlag, 4);
 }
 
 void ModeBottleFlip3D125::initAllColor() {
     // The tables are constant; the walk starts afresh.
-    walk = PaletteWalk(static_cast<int>(palettes().size()), 4);
+    stations->restart();
 }
 
 void ModeBottleFlip3D125::setChangeColor() {
-    const auto& table = palettes();
-    if (!walk.hasBegun()) {
-        const int shown = walk.begin();
-        deckColour = table[shown][0];
-        backLayer->setColor(table[shown][1]);
-        backdrop->setColor(table[shown][2]);
-        colourStep = walkStep(deckColour, table[walk.target()][0], 4);
-        return;
-    }
-    const int reached = walk.target();
-    if (walk.step()) {
-        deckColour = table[reached][0];
-        const auto& next = table[walk.target()];
-        colourStep = walkStep(deckColour, next[0], 4);
-        for (auto [node, colour] : {std::pair<Node*, Color>{backLayer, next[1]}, {backdrop, next[2]}}) {
-            node->stopAllActions();
-            node->run(act::tintTo(5, colour));
-        }
-    }
-    deckColour = walkColor(deckColour, colourStep);
+    deckColour = stations->step();
 }
 
 void ModeBottleFlip3D125::buildBoard() {

@@ -22,7 +22,6 @@ constexpr const char* cubeModel = "image/ModeHop123/cube02.c3b";
 constexpr const char* ballPicture = "image/ModeHop123/spheretex.png";
 constexpr const char* recordPicture = "image/thanks/thanks03.png";
 constexpr unsigned backdropFlag = 4;
-constexpr int backLayerTag = 107;
 constexpr int landingMarkTag = 1;
 constexpr int middleMarkTag = 2;
 constexpr float ballZ = 50;
@@ -78,34 +77,11 @@ void ModeHop123::initBaseModeStruct() {
 void ModeHop123::addBackdrop() {
     Stage3DMode::addBackdrop();
     addFlatCamera(backdropFlag, -2);
-    backLayer = &add<ColorLayer>({.tag = backLayerTag}, colors::white, winSize);
-    backdrop =
-        &backLayer->add<Sprite>({.at = {winSize.width / 2, 0}, .anchor = {0.5f, 0}}, "image/Mode91Res/stack_bg2.png");
-    backdrop->setScaleX(60);
-    backLayer->setCameraMask(backdropFlag);
+    stations.emplace(*this, winSize, backdropFlag, 10);
 }
 
 void ModeHop123::setChangeColor() {
-    const auto& table = stationPalettes();
-    if (!walk.hasBegun()) {
-        const int shown = walk.begin();
-        cubeColour_ = table[shown][0];
-        backLayer->setColor(table[shown][1]);
-        backdrop->setColor(table[shown][2]);
-        colourStep = walkStep(cubeColour_, table[walk.target()][0], 10);
-        return;
-    }
-    const int reached = walk.target();
-    if (walk.step()) {
-        cubeColour_ = table[reached][0];
-        const auto& next = table[walk.target()];
-        colourStep = walkStep(cubeColour_, next[0], 10);
-        for (auto [node, colour] : {std::pair<Node*, Color>{backdrop, next[2]}, {backLayer, next[1]}}) {
-            node->stopAllActions();
-            node->run(act::tintTo(5, colour));
-        }
-    }
-    cubeColour_ = walkColor(cubeColour_, colourStep);
+    cubeColour_ = stations->step();
 }
 
 void ModeHop123::buildBoard() {
@@ -201,6 +177,7 @@ bool ModeHop123::onTouchBegan(const Touch& touch) {
     start();
     resumeOnTouch();
     calcCurSpped();
+    createBgStar();
     if (startHint) {
         startHint->run(act::fadeTo(0.5f, 0));
         startHint = nullptr;
@@ -324,7 +301,7 @@ void ModeHop123::createBgStar() {
     if (stars > 9)
         return;
     ++stars;
-    auto& star = backLayer->add<Sprite>({.scale = 0, .opacity = 0}, "image/universal/box03.png");
+    auto& star = stations->layer().add<Sprite>({.scale = 0, .opacity = 0}, "image/universal/box03.png");
     star.setPosition(
         {static_cast<float>(randomInt(20, static_cast<int>(winSize.width) - 20)),
          static_cast<float>(randomInt(static_cast<int>(winSize.height / 2), static_cast<int>(winSize.height)))});

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "game/modes/action/boards/PaletteWalk.h"
 #include "game/modes/action/boards/Stage3DMode.h"
+#include "game/modes/action/boards/StationBackdrop.h"
 
 #include <deque>
+#include <optional>
 
 namespace nivaro {
 
@@ -60,8 +61,7 @@ private:
     int earnedDiamonds() const override { return score / 10; }
     Move moveOnBoard() const override;
 
-    ColorLayer* backLayer = nullptr;
-    Sprite* backdrop = nullptr;
+    std::optional<StationBackdrop> stations;
     Sprite3D* ball_ = nullptr;
     Sprite* shadow_ = nullptr;
     Label* perfect = nullptr;
@@ -72,9 +72,7 @@ private:
     Sprite3D* target = nullptr;
     Sprite3D* missed = nullptr;
 
-    PaletteWalk walk{18, 10};
     Color cubeColour_{255, 0, 0};
-    std::array<float, 3> colourStep{};
     int cubesMade = 0;
     int stars = 0;
     float speed_ = 50;

@@ -177,6 +177,7 @@ void ModeJustRolling124::buildBoard() {
                        .color = anyOf(ballColours),
                        .order = 5});
     cameraOffset = worldCamera().position3D() - ball_->position3D();
+    tileSize = Sprite3D(cubeModel).mesh().bounds.size();
     checkAddRecord(middleX, 70);
     createFloor();
     addCollision(randomInt(1, 7));
@@ -208,8 +209,8 @@ void ModeJustRolling124::addLine() {
     const bool empty = tiles_.empty();
     const float lastZ = empty ? startZ : tiles_.back()->positionZ();
     parity = !parity;
-    const float width = 10;
-    const float depth = 10;
+    const float width = tileSize.x;
+    const float depth = tileSize.z;
     const auto nextRow = [&] {
         return std::pair{tiles_.empty() ? startZ : tiles_.back()->positionZ() + depth,
                          tiles_.empty() ? 1 : tiles_.back()->tag() + 1};

@@ -64,6 +64,8 @@ private:
     std::vector<Sprite3D*> risers_;
     std::vector<Section> sections_;
     Vec3 cameraOffset;
+    /// The slab's size: the floor's tiles stand side by side across and row after row along.
+    Vec3 tileSize;
     float sectionZ = 1200;
     float obstacleZ = 120;
     float lastSide = 0.5f;

@@ -41,7 +41,7 @@ constexpr float fallSeconds = 0.5f;
 constexpr float steerShare = 0.1f;
 constexpr std::array<Color, 4> ballColours{{{190, 31, 57}, {255, 112, 0}, {0, 203, 31}, {6, 124, 255}}};
 
-int opacityByDistance(float z) {
+int getOpacityByDistance(float z) {
     return std::clamp(static_cast<int>(255 - 1.8 * (80 - static_cast<double>(z))), 0, 255);
 }
 
@@ -96,8 +96,7 @@ void ModeHop123::buildBoard() {
                        .scale = ballScale,
                        .color = anyOf(ballColours),
                        .order = 2});
-    for (int i = 0; i < 6; ++i)
-        createCube(false);
+    createAllCubes();
     shadow_ = &addShadow({middleX, -0.3f, ballZ + 0.5f}, shadowScale);
     shadow_->setZ(10);
     perfect = &addPerfectLabel(*this, {.z = 8});
@@ -113,6 +112,11 @@ void ModeHop123::addStartHint() {
     caption.setPosition(Vec2{startHint->width(), startHint->height()} / 2);
 }
 
+void ModeHop123::createAllCubes() {
+    for (int i = 0; i < 6; ++i)
+        createCube(false);
+}
+
 Sprite3D& ModeHop123::createCube(bool dropIn) {
     const int a = randomInt(-1, 1);
     const int k = rand31() % 100 <= 70 ? 2 * a : a;
@@ -126,7 +130,7 @@ Sprite3D& ModeHop123::createCube(bool dropIn) {
     Sprite3D& cube = addModel({.model = cubeModel, .picture = "image/universal/box64.png", .at = at});
     cube.setColor(cubeColour_);
     cube.setScaleZ(cubeScaleZ);
-    cube.setOpacity(opacityByDistance(at.z));
+    cube.setOpacity(getOpacityByDistance(at.z));
     addDiAndZhongjian(cube);
     if (dropIn)
         cube.run(act::sequence(act::backOut(act::moveBy(0.5f, Vec3{0, -12, 0})),
@@ -205,7 +209,7 @@ void ModeHop123::step(float dt) {
     for (std::size_t i = 0; i < cubes_.size();) {
         Sprite3D* cube = cubes_[i];
         cube->setPositionZ(cube->positionZ() + dt * speed_);
-        cube->setOpacity(opacityByDistance(cube->positionZ()));
+        cube->setOpacity(getOpacityByDistance(cube->positionZ()));
         if (record && record->parent() == cube)
             record->setOpacity(cube->opacity());
         if (cube->positionZ() < recycleZ) {
@@ -288,13 +292,17 @@ void ModeHop123::showMiddleHint() {
 void ModeHop123::fall(Sprite3D& cube) {
     missed = &cube;
     lose(Loss::fall, fallSeconds);
-    // The row comes back until the missed slab stands where the ball is.
-    cube.stopAllActions();
-    const float back = ballZ - cube.positionZ();
-    for (Sprite3D* each : cubes_)
-        each->run(act::moveBy(0.5f, Vec3{0, 0, back}));
+    adjustCubePos();
     ball_->run(act::spawn(act::fadeOut(0.2f), act::moveBy(0.2f, Vec3{0, -20, 0}), act::scaleTo(0.2f, 0)));
     worldCamera().run(act::rotateBy(0.3f, Vec3{-25, 0, 0}));
+}
+
+void ModeHop123::adjustCubePos() {
+    // The row comes back until the missed slab stands where the ball is.
+    missed->stopAllActions();
+    const float back = ballZ - missed->positionZ();
+    for (Sprite3D* each : cubes_)
+        each->run(act::moveBy(0.5f, Vec3{0, 0, back}));
 }
 
 void ModeHop123::createBgStar() {

@@ -41,6 +41,7 @@ private:
     void buildBoard() override;
     void setChangeColor();
     void addStartHint();
+    void createAllCubes();
     Sprite3D& createCube(bool dropIn);
     void addDiAndZhongjian(Sprite3D& cube);
     void checkAddRecord(Sprite3D& cube);
@@ -55,6 +56,7 @@ private:
     void checkLanding();
     void showMiddleHint();
     void fall(Sprite3D& missed);
+    void adjustCubePos();
     void createBgStar();
 
     void funcOK() override;

@@ -59,8 +59,6 @@ constexpr float lossDelay = 1;
 /// Units a second squared: quicker than the world's own, so that a bottle dropped at the end of its jump lands at once.
 constexpr Vec3 gravity{0, -40, 0};
 
-constexpr std::array<Color, 4> bottleColours{{{190, 31, 57}, {255, 112, 0}, {0, 203, 31}, {6, 124, 255}}};
-
 /// Up to the y of the pillar's middle, over a flight of `seconds` into its fall.
 float fallDrop(float seconds) {
     return 5 * seconds - jumpGravity * seconds * seconds / 2;
@@ -152,7 +150,7 @@ void ModeBottleFlip3D125::buildBoard() {
     // Two first steps; the second replaces the first.
     setChangeColor();
     initAllColor();
-    bottleColour = anyOf(bottleColours);
+    bottleColour = anyOf(ballColours);
     setChangeColor();
     addButtons();
 

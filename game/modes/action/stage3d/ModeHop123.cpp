@@ -39,8 +39,6 @@ constexpr float hopHeight = 10;
 constexpr float fallSeconds = 0.5f;
 /// Units of the ball's way across for each point that the finger slides.
 constexpr float steerShare = 0.1f;
-constexpr std::array<Color, 4> ballColours{{{190, 31, 57}, {255, 112, 0}, {0, 203, 31}, {6, 124, 255}}};
-
 int getOpacityByDistance(float z) {
     return std::clamp(static_cast<int>(255 - 1.8 * (80 - static_cast<double>(z))), 0, 255);
 }

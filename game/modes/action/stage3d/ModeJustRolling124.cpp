@@ -9,6 +9,7 @@
 #include "engine/draw/Sprite3D.h"
 #include "engine/scene/Director.h"
 #include "game/audio/MusicManager.h"
+#include "game/modes/action/boards/PaletteWalk.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +23,6 @@ constexpr Color fogColour{148, 255, 140, 125};
 constexpr Color greenA{140, 254, 29};
 constexpr Color greenB{130, 240, 59};
 constexpr Color spikeColour{69, 128, 6};
-constexpr std::array<Color, 4> ballColours{{{190, 31, 57}, {255, 112, 0}, {0, 203, 31}, {6, 124, 255}}};
 constexpr float middleX = 50;
 constexpr float startZ = 50;
 constexpr float ballY = 9;

@@ -12,6 +12,8 @@ BOTTLE = (
 
 box_model("image/ModeHop123/box.c3t", 1, 1, 1)
 box_model("image/ModeHop123/box002.obj", 1, 2, 1)
+# The cube hop's slab: 10 across, so that a landing within half a unit of its middle line is perfect.
+box_model("image/ModeHop123/cube02.c3b", 10, 1.3, 10)
 lathe_model("image/ModeBottleFlip3D_125/bottle001.obj", BOTTLE, segments=24)
 
 # A white face with a grey rim, so that the edges of a tinted box show.
@@ -75,6 +77,12 @@ picture(
     [rect(16 * i, 0, 16, 64, colour) for i, colour in enumerate((CORAL, PAPER, SUN, PAPER, SKY, PAPER, MINT, PAPER))],
     rect(0, 0, 128, 5, PAPER), rect(0, 59, 128, 5, PAPER),
 )
+
+# The ball of the cube hop and of the rolling ball, 10 in radius.
+lathe_model("image/ModeHop123/sphere.c3b", _profile_of_ball(10), segments=24)
+
+# The mark along a slab's middle line: where a landing is perfect.
+picture("image/ModeHop123/zhongjian.png", 16, 128, rect(2, 0, 12, 128, PAPER, r=6))
 
 # The near-white picture of the 3D balls and of the fog's backdrop, lit a little from the top left.
 picture(

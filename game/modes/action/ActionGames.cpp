@@ -66,6 +66,8 @@
 #include "game/modes/action/slice/Mode64.h"
 #include "game/modes/action/stage3d/ModeFinalShift127.h"
 #include "game/modes/action/stage3d/ModeGeometry134.h"
+#include "game/modes/action/stage3d/ModeHop123.h"
+#include "game/modes/action/stage3d/ModeJustRolling124.h"
 #include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/ModeFactory.h"
 
@@ -135,6 +137,8 @@ GameTable actionGames() {
         {300009, {makeMode<Mode108>}},
         {300010, {makeMode<Mode111>}},
         {300012, {makeMode<MBSortingLayer>}},
+        {300013, {makeMode<ModeHop123>}},
+        {300014, {makeMode<ModeJustRolling124>}},
         {300015, {makeMode<ModeBottleFlip3D125>}},
         {300017, {makeMode<ModeFinalShift127>}},
         {300018, {makeMode<ModeGeometry134>}},

@@ -11,6 +11,12 @@ Color walkColor(Color color, const std::array<float, 3>& step);
 /// The step that takes `from` to `to` in `steps` steps.
 std::array<float, 3> walkStep(Color from, Color to, int steps);
 
+/// The 3D games' stations: the colour of their models, of the background and of the backdrop's strip.
+const std::array<std::array<Color, 3>, 18>& stationPalettes();
+
+/// The colours of the 3D games' balls, one drawn for each game.
+inline constexpr std::array<Color, 4> ballColours{{{190, 31, 57}, {255, 112, 0}, {0, 203, 31}, {6, 124, 255}}};
+
 /// Walks a game's colours through the entries of its palettes: one drawn at random to begin with, then, every few
 /// steps, a new target other than the last one, towards which the game tints its backdrop.
 class PaletteWalk {

@@ -30,7 +30,6 @@ constexpr const char* bottleModel = "image/ModeBottleFlip3D_125/bottle001.obj";
 constexpr const char* boxPicture = "image/universal/box64.png";
 constexpr unsigned backdropFlag = 4;
 constexpr int deckTag = 2;
-constexpr int backLayerTag = 107;
 
 /// The deck model is 2 high, its middle at y 4: at its full y scale of 2 it stands from 2 to 6.
 constexpr float deckY = 4;
@@ -59,8 +58,6 @@ constexpr float panSeconds = 0.5f;
 constexpr float lossDelay = 1;
 /// Units a second squared: quicker than the world's own, so that a bottle dropped at the end of its jump lands at once.
 constexpr Vec3 gravity{0, -40, 0};
-
-constexpr std::array<Color, 4> bottleColours{{{190, 31, 57}, {255, 112, 0}, {0, 203, 31}, {6, 124, 255}}};
 
 /// Up to the y of the pillar's middle, over a flight of `seconds` into its fall.
 float fallDrop(float seconds) {
@@ -93,28 +90,7 @@ std::unique_ptr<Scene> ModeBottleFlip3D125::scene(int gameID, int modeID) {
 }
 
 const std::array<std::array<Color, 3>, 18>& ModeBottleFlip3D125::palettes() {
-    // Deck, background, backdrop.
-    static const std::array<std::array<Color, 3>, 18> table{{
-        {{{243, 255, 186}, {168, 219, 168}, {59, 134, 134}}},
-        {{{255, 255, 0}, {51, 102, 102}, {102, 140, 77}}},
-        {{{92, 0, 125}, {23, 1, 50}, {188, 225, 171}}},
-        {{{205, 72, 220}, {242, 124, 124}, {222, 82, 140}}},
-        {{{255, 103, 14}, {252, 88, 12}, {253, 202, 73}}},
-        {{{169, 255, 255}, {248, 238, 171}, {59, 134, 134}}},
-        {{{100, 76, 74}, {255, 208, 179}, {218, 75, 119}}},
-        {{{240, 45, 86}, {0, 62, 79}, {204, 38, 73}}},
-        {{{255, 240, 246}, {77, 74, 75}, {41, 33, 36}}},
-        {{{137, 170, 182}, {190, 210, 217}, {247, 249, 254}}},
-        {{{27, 255, 255}, {0, 180, 252}, {0, 91, 197}}},
-        {{{1, 45, 140}, {0, 91, 197}, {0, 180, 252}}},
-        {{{199, 106, 96}, {169, 90, 82}, {255, 164, 70}}},
-        {{{255, 96, 165}, {14, 158, 185}, {155, 203, 213}}},
-        {{{255, 0, 0}, {26, 23, 23}, {58, 56, 56}}},
-        {{{100, 115, 132}, {78, 205, 196}, {199, 244, 100}}},
-        {{{69, 158, 158}, {59, 134, 134}, {168, 219, 168}}},
-        {{{221, 229, 255}, {112, 112, 112}, {234, 234, 234}}},
-    }};
-    return table;
+    return stationPalettes();
 }
 
 float ModeBottleFlip3D125::chargeFor(float deckScale) {
@@ -158,47 +134,23 @@ void ModeBottleFlip3D125::initDebugCamera(Scene& scene) {
 void ModeBottleFlip3D125::addBackdrop() {
     Stage3DMode::addBackdrop();
     addFlatCamera(backdropFlag, -2);
-    backLayer = &add<ColorLayer>({.tag = backLayerTag}, colors::white, winSize);
-    backdrop =
-        &backLayer->add<Sprite>({.at = {winSize.width / 2, 0}, .anchor = {0.5f, 0}}, "image/Mode91Res/stack_bg2.png");
-    backdrop->setScaleX(60);
-    backLayer->setCameraMask(backdropFlag);
-    initAllColor();
+    stations.emplace(*this, winSize, backdropFlag, 4);
 }
 
 void ModeBottleFlip3D125::initAllColor() {
     // The tables are constant; the walk starts afresh.
-    walk = PaletteWalk(static_cast<int>(palettes().size()), 4);
+    stations->restart();
 }
 
 void ModeBottleFlip3D125::setChangeColor() {
-    const auto& table = palettes();
-    if (!walk.hasBegun()) {
-        const int shown = walk.begin();
-        deckColour = table[shown][0];
-        backLayer->setColor(table[shown][1]);
-        backdrop->setColor(table[shown][2]);
-        colourStep = walkStep(deckColour, table[walk.target()][0], 4);
-        return;
-    }
-    const int reached = walk.target();
-    if (walk.step()) {
-        deckColour = table[reached][0];
-        const auto& next = table[walk.target()];
-        colourStep = walkStep(deckColour, next[0], 4);
-        for (auto [node, colour] : {std::pair<Node*, Color>{backLayer, next[1]}, {backdrop, next[2]}}) {
-            node->stopAllActions();
-            node->run(act::tintTo(5, colour));
-        }
-    }
-    deckColour = walkColor(deckColour, colourStep);
+    deckColour = stations->step();
 }
 
 void ModeBottleFlip3D125::buildBoard() {
     // Two first steps; the second replaces the first.
     setChangeColor();
     initAllColor();
-    bottleColour = anyOf(bottleColours);
+    bottleColour = anyOf(ballColours);
     setChangeColor();
     addButtons();
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "game/modes/action/boards/PaletteWalk.h"
 #include "game/modes/action/boards/Stage3DMode.h"
+#include "game/modes/action/boards/StationBackdrop.h"
 
 #include <array>
+#include <optional>
 
 namespace nivaro {
 
@@ -77,8 +78,7 @@ private:
     int earnedDiamonds() const override { return 1; }
     Move moveOnBoard() const override;
 
-    ColorLayer* backLayer = nullptr;
-    Sprite* backdrop = nullptr;
+    std::optional<StationBackdrop> stations;
     Sprite3D* floor = nullptr;
     Sprite3D* current = nullptr;
     Sprite3D* target = nullptr;
@@ -89,8 +89,6 @@ private:
 
     Color bottleColour;
     Color deckColour;
-    PaletteWalk walk{18, 4};
-    std::array<float, 3> colourStep{};
 
     Vec3 startPosition;
     Vec3 velocity;

@@ -497,6 +497,8 @@ const ActionGame games[] = {
     {.id = 300008, .lose = shootStraightUp, .playsOnAtOnce = true, .scoringSeconds = 180, .pointsAfterContinue = 3},
     {.id = 300009, .lose = diveIntoAGap, .playsOnAtOnce = true},
     {.id = 300010, .points = 10, .lose = fillWithBlocks<Mode111>, .playsOnAtOnce = true},
+    {.id = 300013},
+    {.id = 300014},
     {.id = 300019, .lose = climbRecklessly, .playsOnAtOnce = true},
     {.id = 300015, .lose = chargeTooLong, .playsOnAtOnce = true},
     {.id = 300017},

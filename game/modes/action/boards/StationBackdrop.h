@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/modes/action/boards/PaletteWalk.h"
+
+namespace nivaro {
+
+class ColorLayer;
+class Node;
+class Sprite;
+struct Size;
+
+/// Behind a 3D game's world: a colour over the window with a strip of a second colour rising from its bottom, for the
+/// camera of `flag`. The game's models walk through the stations' colours a step at a time, and every `stride` steps,
+/// as a new station is drawn, the two colours tint towards it.
+class StationBackdrop {
+public:
+    StationBackdrop(Node& parent, Size window, unsigned flag, int stride);
+
+    /// A walk from the start, to a station drawn anew.
+    void restart();
+    /// The colour of the next model. The first step shows a station at once.
+    Color step();
+    ColorLayer& layer() const { return *layer_; }
+
+private:
+    int stride;
+    PaletteWalk walk;
+    ColorLayer* layer_;
+    Sprite* strip;
+    Color colour;
+    std::array<float, 3> colourStep{};
+};
+
+} // namespace nivaro

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "game/modes/action/boards/Stage3DMode.h"
+
+#include <deque>
+
+namespace nivaro {
+
+/// A ball rolls on by itself along a floor of green tiles in a green fog, drifting sideways all the while; each tap
+/// turns the drift the other way. Rolling off the floor or into a spike ends the run; one point for each 40 units.
+/// Every 600 to 800 units the floor narrows to one or two strips, where one of two forks ends.
+class ModeJustRolling124 final : public Stage3DMode {
+public:
+    /// A narrow stretch of the floor, from `startZ` to `endZ`, with 10 units to spare at each end.
+    struct Section {
+        float startZ = 0;
+        float endZ = 0;
+        /// Its lasting strip is at x 40; without it, at 60.
+        bool side = false;
+    };
+    enum Result { onFloor = 0, hit = 1, offFloor = 2 };
+
+    static int scoreAt(float ballZ);
+
+    const Sprite3D& ball() const { return *ball_; }
+    const std::deque<Sprite3D*>& tiles() const { return tiles_; }
+    const std::vector<Sprite3D*>& spikes() const { return spikes_; }
+    const std::vector<Sprite3D*>& risers() const { return risers_; }
+    const std::vector<Section>& sections() const { return sections_; }
+    const Node* recordMarker() const { return record; }
+    bool driftsLeft() const { return driftLeft; }
+    bool isRolling() const { return rolling; }
+    bool isCrashed() const { return crashed; }
+    float nextObstacleZ() const { return obstacleZ; }
+    Result checkGameOver() const;
+
+private:
+    void initBaseModeStruct() override;
+    void buildBoard() override;
+    void createFloor();
+    void addLine();
+    Sprite3D& addTile(float x, float z, int tag, bool colourA, bool tinted);
+    void checkAddRecord(float x, float z);
+    void addCollision(int pattern);
+    Sprite3D& getCollision(int kind, bool rising);
+    void refreshDeleteCollision();
+
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void step(float dt);
+    void endRun(Result result);
+    void playBoomPartical(Vec3 at);
+    void funcOK() override;
+    int earnedDiamonds() const override { return score / 10; }
+    Move moveOnBoard() const override;
+    bool isFloorAt(float x, float z) const;
+
+    FogStates fog;
+    Sprite3D* ball_ = nullptr;
+    Sprite* shadow = nullptr;
+    Node* record = nullptr;
+    std::deque<Sprite3D*> tiles_;
+    std::vector<Sprite3D*> spikes_;
+    std::vector<Sprite3D*> risers_;
+    std::vector<Section> sections_;
+    Vec3 cameraOffset;
+    /// The slab's size: the floor's tiles stand side by side across and row after row along.
+    Vec3 tileSize;
+    float sectionZ = 1200;
+    float obstacleZ = 120;
+    float lastSide = 0.5f;
+    bool parity = true;
+    bool driftLeft = false;
+    bool rolling = false;
+    bool crashed = false;
+};
+
+} // namespace nivaro

@@ -1,4 +1,5 @@
 #include "game/modes/action/bricks/Mode113.h"
+#include "game/modes/action/lanes/Mode23a.h"
 #include "game/modes/action/physics/Mode106.h"
 #include "game/modes/action/physics/Mode116.h"
 #include "game/modes/action/physics/Mode147.h"
@@ -62,6 +63,7 @@ GameTable actionGames() {
     // One game a line, in the order of their ids.
     // clang-format off
     return {
+        {10012, {makeMode<Mode23a>, makeMode<Mode23b>, makeMode<Mode23c>, makeMode<Mode23d>}},
         {10016, {makeMode<Mode7>}},
         {10023, {makeMode<Mode27>, makeMode<Mode27b>}},
         {10034, {makeMode<Mode36>}},

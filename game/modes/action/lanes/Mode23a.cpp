@@ -148,7 +148,7 @@ void JumpingRunners::touchCallback(int lane) {
     // A tap while the lock lasts neither renews it nor adds another.
     const std::string lock = numbered("jump lock ", lane);
     if (!isScheduled(lock))
-        scheduleOnce(lock, jumpLockSeconds, [this, lane] { jumping[lane] = false; });
+        scheduleOnce(lock, jumpLockSeconds, [this, lane] { setKidJumpFalse(lane); });
 }
 
 void JumpingRunners::kidsJump(Node& runner, float height) {

@@ -70,6 +70,7 @@ private:
 
     void addLane(int lane);
     void touchCallback(int lane);
+    void setKidJumpFalse(int lane) { jumping[lane] = false; }
     void kidsJump(Node& runner, float height);
     void StartPosUpdate();
     void BgPosUpate();

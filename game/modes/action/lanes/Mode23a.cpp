@@ -132,7 +132,7 @@ void JumpingRunners::onTouchesBegan(const Touches& touches) {
             touchCallback(*lane);
     if (started)
         return;
-    // The first stones come on the next frame.
+    // Primed, so that the first stones come in this frame.
     spawnClock = static_cast<float>(rules.spawnPeriod);
     start();
     for (Node* finger : fingers)

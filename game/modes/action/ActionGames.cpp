@@ -1,6 +1,7 @@
 #include "game/modes/action/bricks/Mode113.h"
 #include "game/modes/action/flight/Mode17.h"
 #include "game/modes/action/flight/Mode39.h"
+#include "game/modes/action/lanes/Mode23a.h"
 #include "game/modes/action/locks/Mode75.h"
 #include "game/modes/action/locks/Mode75b.h"
 #include "game/modes/action/match/Mode104.h"
@@ -78,6 +79,7 @@ GameTable actionGames() {
     // clang-format off
     return {
         {10002, {makeMode<Mode17>, makeMode<Mode17b>, makeMode<Mode17c>, makeMode<Mode17d>}},
+        {10012, {makeMode<Mode23a>, makeMode<Mode23b>, makeMode<Mode23c>, makeMode<Mode23d>}},
         {10016, {makeMode<Mode7>}},
         {10023, {makeMode<Mode27>, makeMode<Mode27b>}},
         {10034, {makeMode<Mode36>}},

@@ -92,7 +92,7 @@ const Formula formulas[] = {
     {[](const Terms& t) { return 0.01 * t.altScore * t.p5 + double{t.seconds} / t.p3 * t.p4; }, capped, {{3001}}},
     {proportional,
      uncapped,
-     {{3601, 3602}, {3701, 3703}, {4801}, {4901}, {5001}, {5102}, {5201}, {5301}, {5401, 5402}, {5601}}},
+     {{2311, 2314}, {3601, 3602}, {3701, 3703}, {4801}, {4901}, {5001}, {5102}, {5201}, {5301}, {5401, 5402}, {5601}}},
     {proportional, capped, {{3901, 3904}, {4301, 4302}, {6901, 6904}}},
     {[](const Terms& t) -> double { return (t.score + t.bonus / t.p3) * t.p4; },
      uncapped,

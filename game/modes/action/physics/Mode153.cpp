@@ -1,10 +1,12 @@
 #include "game/modes/action/physics/Mode153.h"
 
 #include "engine/action/Actions.h"
+#include "engine/animation/AnimationFiles.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Random.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/Sprite.h"
+#include "engine/draw/TextureCache.h"
 #include "game/modes/action/boards/FingerHint.h"
 #include "game/modes/action/boards/PlayEffects.h"
 #include "game/shell/Fonts.h"
@@ -26,6 +28,8 @@ constexpr float colorWait = 0.2f;
 /// More breaks than this since the last change let a wrong brick change the colour.
 constexpr int breaksBeforeChange = 5;
 constexpr float startSpeed = 150;
+constexpr const char* burstFile = "image/Mode153/Brk_p.plist";
+constexpr const char* burstPicture = "image/Mode153/Brk_shard.png";
 constexpr float topSpeed = 400;
 constexpr float speedGainPerFrame = 1.0f / 30;
 /// The board keeps the ball's foot at least this high.
@@ -136,6 +140,9 @@ void Mode153::buildGame() {
                                 fonts::title());
     keepBelowHelp(*helpFinger);
     addColourBackdrop(backColour);
+    // Read now, so that the note of the touch whose break bursts need not wait.
+    animationFiles().particles(burstFile);
+    textureCache().load(burstPicture);
     board->run(act::sineOut(act::moveBy(0.5f, {0, 3 * lane})));
     ball->run(
         act::sequence(act::moveTo(0.4f, {ball->x(), 0}), act::moveBy(0.05f, {0, 10}), act::moveBy(0.05f, {0, -10})));
@@ -242,8 +249,7 @@ void Mode153::breakRow(Node153& row, bool bursts) {
             for (int i = 0; i < lanes; ++i)
                 add<ParticleSystem>(
                     {.at = toLocal(gone.toWorld({(static_cast<float>(i) + 0.5f) * lane, lane / 2})), .z = effectZ},
-                    "image/Mode153/Brk_p.plist",
-                    ParticleOptions{.color = Node153::palette[gone.colors[i]].withAlpha(255)});
+                    burstFile, ParticleOptions{.color = Node153::palette[gone.colors[i]].withAlpha(255)});
             auto& band = board->add<ColorLayer>({.at = gone.position() - Vec2{0, lane}}, Color{255, 255, 255, 150},
                                                 Size{winSize.width, lane});
             band.run(act::sequence(act::fadeOut(0.3f), act::removeSelf()));

@@ -42,11 +42,6 @@ const std::array<RowLook, 3> rowLooks{{
     {{255, 156, 0}, "tileparticle3.plist"},
 }};
 
-/// The rows of several stand on this ground line and share the height up to 50 below the top.
-constexpr float lowestLine = 150;
-constexpr float topMargin = 50;
-/// Touches this near the top belong to no row.
-constexpr float deadTop = 100;
 constexpr int hintedPlays = 5;
 constexpr float fingerLift = 62;
 constexpr float hintFade = 0.5f;
@@ -65,17 +60,15 @@ void Mode37::initBaseModeStruct() {
 
 void Mode37::buildBoard() {
     const Rows rows = forSubMode(subModes, {1, 10, ""});
-    const float gap = (winSize.height - lowestLine - topMargin) / static_cast<float>(rows.count);
-    for (int row = 0; row < rows.count; ++row) {
-        const float line = rows.count > 1 ? lowestLine + gap * static_cast<float>(row)
-                           : isPlayable   ? 0.45f * winSize.height
-                                          : 0.35f * winSize.height;
-        lanes.push_back(&add<SquareLane>({.at = {0, line}, .z = 4},
+    stack = rows.count > 1 ? LaneStack::stacked(rows.count, winSize.height)
+            : isPlayable   ? LaneStack::single(0.45f * winSize.height)
+                           : LaneStack::single(0.35f * winSize.height);
+    for (int row = 0; row < rows.count; ++row)
+        lanes.push_back(&add<SquareLane>({.at = {0, stack.line(row)}, .z = 4},
                                          SquareLaneRules{.speed = rows.speed,
                                                          .stoneColor = rowLooks[row].stone,
                                                          .burst = rowLooks[row].burst,
                                                          .nextColor = [this] { return anyFixedColor(); }}));
-    }
     whileUnderWay(&Mode37::AutoMoved);
 
     const std::string playsKey =
@@ -133,23 +126,10 @@ void Mode37::onTouchesBegan(const Touches& touches) {
     }
     for (const Touch& touch : touches) {
         const Vec2 point = toLocal(touch.location);
-        if (SquareLane* lane = rowAt(point))
-            if (lane->tileJump(point.x <= winSize.width / 2 ? SquareLane::left : SquareLane::right))
-                musicManager->autoPlayMusic();
+        const std::optional<int> row = isPlayable ? stack.laneAt(point.y) : std::nullopt;
+        if (row && lanes[*row]->tileJump(point.x <= winSize.width / 2 ? SquareLane::left : SquareLane::right))
+            musicManager->autoPlayMusic();
     }
-}
-
-SquareLane* Mode37::rowAt(Vec2 point) const {
-    if (!isPlayable)
-        return nullptr;
-    if (lanes.size() == 1)
-        return lanes.front();
-    for (std::size_t row = 0; row < lanes.size(); ++row) {
-        const float top = row + 1 < lanes.size() ? lanes[row + 1]->y() : winSize.height - deadTop;
-        if (point.y >= lanes[row]->y() && point.y < top)
-            return lanes[row];
-    }
-    return nullptr;
 }
 
 void Mode37::AutoMoved() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/modes/action/boards/ActionMode.h"
+#include "game/modes/action/boards/LaneStack.h"
 #include "game/modes/action/boards/SquareLane.h"
 
 namespace nivaro {
@@ -28,9 +29,7 @@ private:
     void beginPlay();
     void AutoMoved();
     void Over();
-    /// The row whose band holds that point of the layer, if any.
-    SquareLane* rowAt(Vec2 point) const;
-
+    LaneStack stack = LaneStack::single(0);
     std::vector<SquareLane*> lanes;
     std::vector<Node*> startHints;
     /// Rows jump and score; sub-modes beyond the table only watch.

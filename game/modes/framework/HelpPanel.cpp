@@ -22,11 +22,17 @@ constexpr HelpLayout threeLines{250, {50, -15, -70}};
 constexpr int firstLineTag = 101;
 constexpr float sideMargin = 16;
 
+/// The rows of the rewards table are few, so sub-modes that are played alike and earn alike share the help of the first.
+const DATA_DATA_STRUCT* helpOf(int gameID, int modeID) {
+    const Date& table = Date::GetInstance();
+    const DATA_DATA_STRUCT* own = table.find(table.dataID(gameID, modeID));
+    return own ? own : table.find(table.dataID(gameID, 1));
+}
+
 } // namespace
 
 HelpPanel::HelpPanel(int gameID, int modeID) : ColorLayer({60, 60, 60, 230}) {
-    const Date& table = Date::GetInstance();
-    const DATA_DATA_STRUCT* entry = table.find(table.dataID(gameID, modeID));
+    const DATA_DATA_STRUCT* entry = helpOf(gameID, modeID);
     const int lineCount = entry ? static_cast<int>(entry->helpLines.size()) : 0;
     const HelpLayout& layout = !entry || lineCount == 3 ? threeLines : twoLines;
     setName(nodeName);

@@ -94,6 +94,19 @@ TEST_F(ModeFrame, HelpShowsToANewPlayerUntilTheFirstTouch) {
     EXPECT_EQ(find<HelpPanel>(), nullptr);
 }
 
+TEST_F(ModeFrame, ASubModeWithoutHelpOfItsOwnShowsThatOfTheFirst) {
+    const auto helpOf = [&](int game, int mode) {
+        openGame<ModeBase>(game, mode);
+        return texts(&get<HelpPanel>());
+    };
+    // The shape memory game's three sub-modes are played alike and keep one row of help between them.
+    const auto first = helpOf(10072, 1);
+    ASSERT_THAT(first, testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(helpOf(10072, 3), first);
+    // The matching pieces have a row for each, and show their own.
+    EXPECT_NE(helpOf(10090, 2), helpOf(10090, 1));
+}
+
 TEST_F(ModeFrame, TheThanksPanelHoldsBackTouchesOnTheFirstStartOnly) {
     auto& game = openGame<TileMode>(10051);
     stepSeconds(2.6);

@@ -22,7 +22,7 @@ constexpr HelpLayout threeLines{250, {50, -15, -70}};
 constexpr int firstLineTag = 101;
 constexpr float sideMargin = 16;
 
-/// The rows of the rewards table are few, so sub-modes that are played alike and earn alike share the help of the first.
+/// The rows of the rewards table are few, so sub-modes that are played alike and earn alike share the first one's help.
 const DATA_DATA_STRUCT* helpOf(int gameID, int modeID) {
     const Date& table = Date::GetInstance();
     const DATA_DATA_STRUCT* own = table.find(table.dataID(gameID, modeID));

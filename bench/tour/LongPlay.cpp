@@ -173,8 +173,21 @@ std::vector<EndlessGame> endlessGames() {
         // A swiper and a builder without a clock
         {10073},
         {300003, 2},
+        // Fliers, hoppers and runners that came later
+        {10002},
+        {10045},
+        {10012, 1},
+        {10012, 4},
+        {10090, 1},
+        {10072},
+        {10108},
+        {300001},
         // In 3D
         {300015},
+        {10106},
+        {300013},
+        {300014},
+        {300018},
     };
     // Those that this build's factory makes.
     const std::vector<GameListing> built = listGames();

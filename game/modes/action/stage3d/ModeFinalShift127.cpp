@@ -5,6 +5,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/draw/DrawList.h"
+#include "engine/draw/Mesh.h"
 #include "engine/draw/ParticleSystem3D.h"
 #include "engine/draw/SceneCamera.h"
 #include "engine/draw/Shader.h"
@@ -43,6 +45,33 @@ constexpr float shakeStrength = 0.5f;
 constexpr float putBackSeconds = 0.5f;
 constexpr float clearedReach = 40;
 constexpr int laneMoveTag = 1;
+/// After the course, whose models all cover what they draw, and before the signs and marks that show through.
+constexpr float backdropOrder = 2.9f;
+constexpr float sinkingOrder = 2.95f;
+
+/// The fog behind the course, drawn once the course is drawn and at the far end of the depth, so that it only fills
+/// the pixels that no house or floor has taken: the same picture as a flat sprite, at a third of the frame's cost.
+class FogBackdrop : public Sprite {
+public:
+    using Sprite::Sprite;
+
+    void draw(DrawList& list, const Matrix& toWorld) override {
+        static const MeshPtr square = [] {
+            Mesh mesh;
+            mesh.positions = {{0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {0, 0, 0}};
+            mesh.normals.assign(4, Vec3{0, 0, 1});
+            mesh.texCoords = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            mesh.indices = {0, 1, 2, 0, 2, 3};
+            for (const Vec3 corner : mesh.positions)
+                mesh.bounds.add(corner);
+            return std::make_shared<const Mesh>(std::move(mesh));
+        }();
+        const Rect area = pictureRect();
+        list.solid(toWorld * Matrix::translation(Vec3{area.x, area.y, 0}) *
+                       Matrix::scaling(Vec3{area.width, area.height, 1}),
+                   square, frame().texture, shownColor(), {.lightMask = 0, .far = true});
+    }
+};
 
 } // namespace
 
@@ -90,9 +119,9 @@ void ModeFinalShift127::addScene() {
     floorFog.addState(fogColour, laneColours[0]);
     floorFog.addState(fogColour, laneColours[1]);
     houseFog = FogStates("image/Shader/fogHouse.vert", "image/Shader/fogHouse.frag");
-    fogBackdrop = &world().add<Sprite>({.scale = 10, .color = fogColour}, "image/ModeHop123/spheretex.png");
+    fogBackdrop = &world().add<FogBackdrop>({.scale = 10, .color = fogColour}, "image/ModeHop123/spheretex.png");
     fogBackdrop->setPosition3D({0, -10, 0});
-    fogBackdrop->setGlobalOrder(-1);
+    fogBackdrop->setGlobalOrder(backdropOrder);
     fogBackdrop->setCameraMask(worldFlag);
     addLight(Light::Kind::Ambient, {180, 180, 180}, 0.8f);
     addLight(Light::Kind::Directional, colors::white, 0.9f).setDirection({0.8f, -2, -1.5f});
@@ -231,6 +260,8 @@ void ModeFinalShift127::checkAllEffect(float) {
         }
         if (item.tag() == sinkingTile && at.z - item.positionZ() <= 80) {
             item.stopAllActions();
+            // As it fades it shows what lies behind it, the fog among it.
+            item.setGlobalOrder(sinkingOrder);
             item.run(
                 act::sequence(act::spawn(act::fadeOut(0.5f), act::moveBy(0.5f, Vec3{0, -20, 0})), act::removeSelf()));
             effects_.erase(effects_.begin() + static_cast<long>(i));

@@ -9,6 +9,7 @@
 #include "game/modes/action/match/Mode104.h"
 #include "game/modes/action/match/Mode69.h"
 #include "game/modes/action/physics/Mode106.h"
+#include "game/modes/action/physics/Mode114.h"
 #include "game/modes/action/physics/Mode116.h"
 #include "game/modes/action/physics/Mode137.h"
 #include "game/modes/action/physics/Mode147.h"
@@ -111,6 +112,7 @@ GameTable actionGames() {
         {10094, {makeMode<Mode109>, makeMode<Mode109b>}},
         {10095, {makeMode<Mode116>}},
         {10096, {makeMode<Mode117>}},
+        {10097, {makeMode<Mode114>, makeMode<Mode114>, makeMode<Mode114>, makeMode<Mode114>}},
         {10098, {makeMode<Mode108>}},
         {10099, {makeMode<Mode105>, makeMode<Mode105>, makeMode<Mode105b>}},
         {10100, {makeMode<ModeBricks118>}},

@@ -476,6 +476,7 @@ const ActionGame games[] = {
     {.id = 10102},
     // Its bot misses a deck now and then, the sooner where the decks come faster.
     {.id = 10098, .points = 8, .lose = diveIntoAGap, .playsOnAtOnce = true},
+    {.id = 10097, .playsOnAtOnce = true, .continuesOnlyIn = 1, .duelIn = 4},
     {.id = 10099, .playsOnAtOnce = true, .duelIn = 3},
     {.id = 10100},
     {.id = 10105, .lose = steerToALoss<Mode130, 1200>},

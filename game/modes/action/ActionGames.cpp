@@ -61,6 +61,7 @@
 #include "game/modes/action/reflex/Mode94.h"
 #include "game/modes/action/reflex/Mode96.h"
 #include "game/modes/action/reflex/Mode97.h"
+#include "game/modes/action/reflex/Mode98.h"
 #include "game/modes/action/reflex/ModeBricks118.h"
 #include "game/modes/action/reflex/ModeBubblePopMode121.h"
 #include "game/modes/action/reflex/ModeFidgetSpinner136.h"
@@ -101,6 +102,7 @@ GameTable actionGames() {
         {10079, {makeMode<Mode85>}},
         {10084, {makeMode<Mode94>}},
         {10087, {makeMode<Mode100>}},
+        {10088, {makeMode<Mode98>}},
         {10089, {makeMode<Mode96>}},
         {10090, {makeMode<Mode104>, makeMode<Mode104>}},
         {10091, {makeMode<Mode107>}},

@@ -430,6 +430,8 @@ struct ActionGame {
     int continuesOnlyIn = 0;
     /// It has no end: it is played for a while and then started afresh with its "Replay".
     bool endsAtReplay = false;
+    /// Its diamonds come from a row of rewards that it does not have yet.
+    bool earnsDiamonds = true;
 };
 
 void PrintTo(const ActionGame& game, std::ostream* out) {
@@ -462,6 +464,7 @@ const ActionGame games[] = {
     {.id = 10079, .points = 10, .lose = shootIntoANeedle, .playsOnAtOnce = true},
     {.id = 10084, .hasContinue = false},
     {.id = 10087, .points = 12},
+    {.id = 10088, .hasContinue = false},
     {.id = 10090, .playsOnAtOnce = true},
     {.id = 10091, .playsOnAtOnce = true},
     {.id = 10089, .lose = shootAtTheSide, .playsOnAtOnce = true},
@@ -575,7 +578,7 @@ void ActionGames::playToTheResult(const ActionGame& row, int subMode) {
     EXPECT_GE(result.score, row.points);
     EXPECT_EQ(settings().getInt(result.bestKey), result.score);
     EXPECT_EQ(result.bestKey, "best_score_" + std::to_string(row.id) + "_" + std::to_string(subMode));
-    EXPECT_GT(result.diamonds, 0);
+    EXPECT_EQ(result.diamonds > 0, row.earnsDiamonds);
     // The router credits the diamonds of the games that it opened.
     if (!row.scene) {
         EXPECT_EQ(player.getCurCoinNum(), diamondsBefore + result.diamonds);

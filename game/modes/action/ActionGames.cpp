@@ -5,6 +5,7 @@
 #include "game/modes/action/locks/Mode75.h"
 #include "game/modes/action/locks/Mode75b.h"
 #include "game/modes/action/match/Mode104.h"
+#include "game/modes/action/match/Mode68.h"
 #include "game/modes/action/match/Mode69.h"
 #include "game/modes/action/physics/Mode106.h"
 #include "game/modes/action/physics/Mode116.h"
@@ -93,6 +94,7 @@ GameTable actionGames() {
         {10058, {makeMode<Mode61>}},
         {10059, {makeMode<Mode60>}},
         {10064, {makeMode<Mode70>}},
+        {10065, {makeMode<Mode68>}},
         // The ring, and the square track for every other sub-mode.
         {10069, {makeMode<Mode75>, makeMode<Mode75b>}},
         {10071, {makeMode<Mode64>, makeMode<Mode64>, makeMode<Mode64>}},

@@ -6,6 +6,7 @@
 #include "game/modes/action/boards/PhysicsBoard.h"
 #include "game/modes/action/bricks/Mode113.h"
 #include "game/modes/action/locks/LockMode.h"
+#include "game/modes/action/match/Mode68.h"
 #include "game/modes/action/physics/Mode106.h"
 #include "game/modes/action/physics/Mode116.h"
 #include "game/modes/action/physics/Mode148.h"
@@ -59,6 +60,13 @@ constexpr int purse = 1000;
 using Play = void (*)(MixTest&, const ModeBase&);
 /// Lets the game run on without a touch.
 void lookAway(MixTest&, const ModeBase&) {}
+
+/// Taps the cell after the one due, once the show has ended.
+void tapAWrongCell(MixTest& bot, const ModeBase& game) {
+    const auto& echo = dynamic_cast<const Mode68&>(game);
+    bot.stepUntil([&] { return echo.isAccepting(); });
+    bot.tap(echo.wrongMove().points.at(0));
+}
 
 /// Waits until the slab slides clear of the tower, and drops it there.
 void dropBesideTheTower(MixTest& bot, const ModeBase& game) {
@@ -456,6 +464,7 @@ const ActionGame games[] = {
     {.id = 10058, .points = 10},
     {.id = 10059, .lose = meetABox, .playsOnAtOnce = true},
     {.id = 10064, .points = 10, .hasContinue = false},
+    {.id = 10065, .lose = tapAWrongCell, .playsOnAtOnce = true, .earnsDiamonds = false},
     {.id = 10069, .lose = tapOffTheBall, .playsOnAtOnce = true, .scoringSeconds = 120, .continuesOnlyIn = 1},
     {.id = 10071, .lose = cutToTheEnd, .hasContinue = false},
     {.id = 10072},

@@ -57,6 +57,7 @@
 #include "game/modes/action/reflex/Mode77.h"
 #include "game/modes/action/reflex/Mode80.h"
 #include "game/modes/action/reflex/Mode85.h"
+#include "game/modes/action/reflex/Mode89.h"
 #include "game/modes/action/reflex/Mode92.h"
 #include "game/modes/action/reflex/Mode93.h"
 #include "game/modes/action/reflex/Mode94.h"
@@ -102,6 +103,7 @@ GameTable actionGames() {
         {10073, {makeMode<Mode77>}},
         {10075, {makeMode<Mode80>}},
         {10079, {makeMode<Mode85>}},
+        {10082, {makeMode<Mode89>}},
         {10084, {makeMode<Mode94>}},
         {10087, {makeMode<Mode100>}},
         {10088, {makeMode<Mode98>}},

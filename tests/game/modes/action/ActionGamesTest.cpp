@@ -471,6 +471,7 @@ const ActionGame games[] = {
     {.id = 10073, .playsOnAtOnce = true},
     {.id = 10075, .lose = tapOffCentre, .playsOnAtOnce = true},
     {.id = 10079, .points = 10, .lose = shootIntoANeedle, .playsOnAtOnce = true},
+    {.id = 10082, .playsOnAtOnce = true},
     {.id = 10084, .hasContinue = false},
     {.id = 10087, .points = 12},
     {.id = 10088, .hasContinue = false},

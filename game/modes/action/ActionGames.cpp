@@ -5,6 +5,7 @@
 #include "game/modes/action/locks/Mode75.h"
 #include "game/modes/action/locks/Mode75b.h"
 #include "game/modes/action/match/Mode104.h"
+#include "game/modes/action/match/Mode68.h"
 #include "game/modes/action/match/Mode69.h"
 #include "game/modes/action/physics/Mode106.h"
 #include "game/modes/action/physics/Mode116.h"
@@ -56,11 +57,13 @@
 #include "game/modes/action/reflex/Mode77.h"
 #include "game/modes/action/reflex/Mode80.h"
 #include "game/modes/action/reflex/Mode85.h"
+#include "game/modes/action/reflex/Mode89.h"
 #include "game/modes/action/reflex/Mode92.h"
 #include "game/modes/action/reflex/Mode93.h"
 #include "game/modes/action/reflex/Mode94.h"
 #include "game/modes/action/reflex/Mode96.h"
 #include "game/modes/action/reflex/Mode97.h"
+#include "game/modes/action/reflex/Mode98.h"
 #include "game/modes/action/reflex/ModeBricks118.h"
 #include "game/modes/action/reflex/ModeBubblePopMode121.h"
 #include "game/modes/action/reflex/ModeFidgetSpinner136.h"
@@ -92,6 +95,7 @@ GameTable actionGames() {
         {10058, {makeMode<Mode61>}},
         {10059, {makeMode<Mode60>}},
         {10064, {makeMode<Mode70>}},
+        {10065, {makeMode<Mode68>}},
         // The ring, and the square track for every other sub-mode.
         {10069, {makeMode<Mode75>, makeMode<Mode75b>}},
         {10071, {makeMode<Mode64>, makeMode<Mode64>, makeMode<Mode64>}},
@@ -99,8 +103,10 @@ GameTable actionGames() {
         {10073, {makeMode<Mode77>}},
         {10075, {makeMode<Mode80>}},
         {10079, {makeMode<Mode85>}},
+        {10082, {makeMode<Mode89>}},
         {10084, {makeMode<Mode94>}},
         {10087, {makeMode<Mode100>}},
+        {10088, {makeMode<Mode98>}},
         {10089, {makeMode<Mode96>}},
         {10090, {makeMode<Mode104>, makeMode<Mode104>}},
         {10091, {makeMode<Mode107>}},

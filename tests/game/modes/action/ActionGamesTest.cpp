@@ -6,6 +6,7 @@
 #include "game/modes/action/boards/PhysicsBoard.h"
 #include "game/modes/action/bricks/Mode113.h"
 #include "game/modes/action/locks/LockMode.h"
+#include "game/modes/action/match/Mode68.h"
 #include "game/modes/action/physics/Mode106.h"
 #include "game/modes/action/physics/Mode116.h"
 #include "game/modes/action/physics/Mode148.h"
@@ -59,6 +60,13 @@ constexpr int purse = 1000;
 using Play = void (*)(MixTest&, const ModeBase&);
 /// Lets the game run on without a touch.
 void lookAway(MixTest&, const ModeBase&) {}
+
+/// Taps the cell after the one due, once the show has ended.
+void tapAWrongCell(MixTest& bot, const ModeBase& game) {
+    const auto& echo = dynamic_cast<const Mode68&>(game);
+    bot.stepUntil([&] { return echo.isAccepting(); });
+    bot.tap(echo.wrongMove().points.at(0));
+}
 
 /// Waits until the slab slides clear of the tower, and drops it there.
 void dropBesideTheTower(MixTest& bot, const ModeBase& game) {
@@ -430,6 +438,8 @@ struct ActionGame {
     int continuesOnlyIn = 0;
     /// It has no end: it is played for a while and then started afresh with its "Replay".
     bool endsAtReplay = false;
+    /// Its diamonds come from a row of rewards that it does not have yet.
+    bool earnsDiamonds = true;
 };
 
 void PrintTo(const ActionGame& game, std::ostream* out) {
@@ -454,14 +464,17 @@ const ActionGame games[] = {
     {.id = 10058, .points = 10},
     {.id = 10059, .lose = meetABox, .playsOnAtOnce = true},
     {.id = 10064, .points = 10, .hasContinue = false},
+    {.id = 10065, .lose = tapAWrongCell, .playsOnAtOnce = true, .earnsDiamonds = false},
     {.id = 10069, .lose = tapOffTheBall, .playsOnAtOnce = true, .scoringSeconds = 120, .continuesOnlyIn = 1},
     {.id = 10071, .lose = cutToTheEnd, .hasContinue = false},
     {.id = 10072},
     {.id = 10073, .playsOnAtOnce = true},
     {.id = 10075, .lose = tapOffCentre, .playsOnAtOnce = true},
     {.id = 10079, .points = 10, .lose = shootIntoANeedle, .playsOnAtOnce = true},
+    {.id = 10082, .playsOnAtOnce = true},
     {.id = 10084, .hasContinue = false},
     {.id = 10087, .points = 12},
+    {.id = 10088, .hasContinue = false},
     {.id = 10090, .playsOnAtOnce = true},
     {.id = 10091, .playsOnAtOnce = true},
     {.id = 10089, .lose = shootAtTheSide, .playsOnAtOnce = true},
@@ -575,7 +588,7 @@ void ActionGames::playToTheResult(const ActionGame& row, int subMode) {
     EXPECT_GE(result.score, row.points);
     EXPECT_EQ(settings().getInt(result.bestKey), result.score);
     EXPECT_EQ(result.bestKey, "best_score_" + std::to_string(row.id) + "_" + std::to_string(subMode));
-    EXPECT_GT(result.diamonds, 0);
+    EXPECT_EQ(result.diamonds > 0, row.earnsDiamonds);
     // The router credits the diamonds of the games that it opened.
     if (!row.scene) {
         EXPECT_EQ(player.getCurCoinNum(), diamondsBefore + result.diamonds);

@@ -1,6 +1,8 @@
 #include "game/modes/action/bricks/Mode113.h"
 #include "game/modes/action/flight/Mode17.h"
 #include "game/modes/action/flight/Mode39.h"
+#include "game/modes/action/in_out/Mode105.h"
+#include "game/modes/action/in_out/Mode105b.h"
 #include "game/modes/action/lanes/Mode23a.h"
 #include "game/modes/action/locks/Mode75.h"
 #include "game/modes/action/locks/Mode75b.h"
@@ -116,6 +118,7 @@ GameTable actionGames() {
         {10095, {makeMode<Mode116>}},
         {10096, {makeMode<Mode117>}},
         {10098, {makeMode<Mode108>}},
+        {10099, {makeMode<Mode105>, makeMode<Mode105>, makeMode<Mode105b>}},
         {10100, {makeMode<ModeBricks118>}},
         {10102, {makeMode<ModeBubblePopMode121>}},
         {10104, {makeMode<Mode128>}},
@@ -140,6 +143,7 @@ GameTable actionGames() {
         // Only the first of the two drains its time bar.
         {300001, {makeMode<Mode97>, makeMode<Mode97>, makeMode<Mode97>}},
         {300003, {makeMode<Mode92>, makeMode<Mode92>}},
+        {300005, {makeMode<Mode105>, makeMode<Mode105>, makeMode<Mode105b>}},
         {300006, {makeMode<Mode103>, makeMode<Mode103>}},
         {300008, {makeMode<Mode113>}},
         {300009, {makeMode<Mode108>}},

@@ -440,6 +440,8 @@ struct ActionGame {
     bool endsAtReplay = false;
     /// Its diamonds come from a row of rewards that it does not have yet.
     bool earnsDiamonds = true;
+    /// The sub-mode in which two players share the window, face to face.
+    int duelIn = 0;
 };
 
 void PrintTo(const ActionGame& game, std::ostream* out) {
@@ -487,6 +489,7 @@ const ActionGame games[] = {
     {.id = 10102},
     // Its bot misses a deck now and then, the sooner where the decks come faster.
     {.id = 10098, .points = 8, .lose = diveIntoAGap, .playsOnAtOnce = true},
+    {.id = 10099, .playsOnAtOnce = true, .duelIn = 3},
     {.id = 10100},
     {.id = 10105, .lose = steerToALoss<Mode130, 1200>},
     {.id = 10106},
@@ -508,6 +511,7 @@ const ActionGame games[] = {
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
     {.id = 300001, .playsOnAtOnce = true},
     {.id = 300003, .points = 20, .lose = takeTheWrongIngredient, .hasContinue = false},
+    {.id = 300005, .playsOnAtOnce = true, .duelIn = 3},
     {.id = 300006, .playsOnAtOnce = true},
     {.id = 300008, .lose = shootStraightUp, .playsOnAtOnce = true, .scoringSeconds = 180, .pointsAfterContinue = 3},
     {.id = 300009, .lose = diveIntoAGap, .playsOnAtOnce = true},
@@ -539,6 +543,7 @@ class ActionGames : public MixTest, public testing::WithParamInterface<ActionGam
 protected:
     void playToTheResult(const ActionGame& row, int subMode);
     void playToItsReplay(const ActionGame& row, int subMode);
+    void playTheDuel(const ActionGame& row, int subMode);
     void playEverySubMode();
     const ModeBase& openByScene(const ActionGame& row, int subMode);
     /// Plays until that many more points, or, in a duel, until each player has made a few hits.
@@ -595,6 +600,25 @@ void ActionGames::playToTheResult(const ActionGame& row, int subMode) {
     }
 }
 
+/// Both players play well for a while; then one of them stops, and the other wins. Each side wins once.
+void ActionGames::playTheDuel(const ActionGame& row, int subMode) {
+    for (const bool lowerStops : {true, false}) {
+        SCOPED_TRACE(lowerStops ? "the lower player stops" : "the upper player stops");
+        const ModeBase& game = openGame<ModeBase>(row.id, subMode);
+        stepUntil([&] { return game.isTouchEnabled(); });
+        play(game, 20 * framesPerSecond);
+        ASSERT_EQ(find<GameOverSence>(), nullptr) << "a player lost while both played well";
+        const float middle = windowSize().height / 2;
+        playOnlyWhere([=](Vec2 point) { return (point.y < middle) != lowerStops; });
+        playTill(game, [] { return find<GameOverSence>() != nullptr; });
+        playOnlyWhere({});
+        const gameOverParam& result = awaitResult();
+        EXPECT_EQ(result.player1Win, lowerStops);
+        EXPECT_EQ(result.player2Win, !lowerStops);
+        EXPECT_EQ(result.diamonds, 0);
+    }
+}
+
 void ActionGames::playToItsReplay(const ActionGame& row, int subMode) {
     const auto& game = openGame<RunCourse>(row.id, subMode);
     stepUntil([&] { return game.isTouchEnabled(); });
@@ -618,6 +642,8 @@ void ActionGames::playEverySubMode() {
         ModeBaseData::GetInstance().setCurCoinNum(purse);
         if (GetParam().endsAtReplay)
             playToItsReplay(GetParam(), subMode);
+        else if (subMode == GetParam().duelIn)
+            playTheDuel(GetParam(), subMode);
         else
             playToTheResult(GetParam(), subMode);
     }

@@ -26,10 +26,9 @@ bool onRay(Vec2 corner, Vec2 P, Vec2 Q) {
 }
 
 bool crosses(Vec2 P, Vec2 Q, Vec2 a, Vec2 b) {
-    const bool boxesMeet = std::max(P.x, Q.x) >= std::min(a.x, b.x) && std::max(a.x, b.x) >= std::min(P.x, Q.x) &&
-                           between(P.y, a.y, b.y);
-    return boxesMeet &&
-           static_cast<double>(cross(a - P, Q - P)) * static_cast<double>(cross(Q - P, b - P)) >= 0 &&
+    const bool boxesMeet =
+        std::max(P.x, Q.x) >= std::min(a.x, b.x) && std::max(a.x, b.x) >= std::min(P.x, Q.x) && between(P.y, a.y, b.y);
+    return boxesMeet && static_cast<double>(cross(a - P, Q - P)) * static_cast<double>(cross(Q - P, b - P)) >= 0 &&
            static_cast<double>(cross(P - a, b - a)) * static_cast<double>(cross(b - a, Q - a)) >= 0;
 }
 
@@ -42,12 +41,18 @@ struct Arm {
 /// The arm that ends at `a`, and the one that ends at `b`.
 std::pair<Arm, Arm> armsOf(CutDirection direction) {
     switch (direction) {
-    case CutDirection::upDown: return {{true, 1}, {true, -1}};
-    case CutDirection::leftRight: return {{false, -1}, {false, 1}};
-    case CutDirection::upRight: return {{true, 1}, {false, 1}};
-    case CutDirection::downRight: return {{true, -1}, {false, 1}};
-    case CutDirection::downLeft: return {{true, -1}, {false, -1}};
-    case CutDirection::upLeft: return {{true, 1}, {false, -1}};
+    case CutDirection::upDown:
+        return {{true, 1}, {true, -1}};
+    case CutDirection::leftRight:
+        return {{false, -1}, {false, 1}};
+    case CutDirection::upRight:
+        return {{true, 1}, {false, 1}};
+    case CutDirection::downRight:
+        return {{true, -1}, {false, 1}};
+    case CutDirection::downLeft:
+        return {{true, -1}, {false, -1}};
+    case CutDirection::upLeft:
+        return {{true, 1}, {false, -1}};
     }
     return {{true, 1}, {true, -1}};
 }
@@ -127,6 +132,21 @@ std::optional<CutPath> CutBoard::cut(CutDirection direction, Vec2 at) const {
     return path;
 }
 
+std::vector<Vec2> CutBoard::outline() const {
+    std::vector<Vec2> kept = corners;
+    for (bool changed = true; changed && kept.size() > 3;) {
+        changed = false;
+        for (std::size_t i = 0; i < kept.size() && kept.size() > 3; ++i) {
+            const Vec2 before = kept[(i + kept.size() - 1) % kept.size()], after = kept[(i + 1) % kept.size()];
+            if (cross(kept[i] - before, after - kept[i]) == 0) {
+                kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(i));
+                changed = true;
+            }
+        }
+    }
+    return kept;
+}
+
 CutBoard CutBoard::split(const CutPath& path, Vec2 ball) const {
     const int n = static_cast<int>(corners.size());
     // Taken in this order both pieces run clockwise.
@@ -158,9 +178,8 @@ CutBoard CutBoard::split(const CutPath& path, Vec2 ball) const {
             break;
     }
     other.corners.insert(other.corners.end(), cutLine.rbegin(), cutLine.rend());
-    const auto head = std::ranges::min_element(other.corners, [](Vec2 p, Vec2 q) {
-        return p.y < q.y || (p.y == q.y && p.x < q.x);
-    });
+    const auto head =
+        std::ranges::min_element(other.corners, [](Vec2 p, Vec2 q) { return p.y < q.y || (p.y == q.y && p.x < q.x); });
     std::rotate(other.corners.begin(), head, other.corners.end());
     return other;
 }

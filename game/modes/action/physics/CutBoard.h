@@ -37,6 +37,9 @@ struct CutBoard {
     bool contains(Vec2 point) const;
     bool isHorizontal(int side) const;
     Vec2 cornerAfter(int i) const { return corners[(i + 1) % corners.size()]; }
+    /// The corners without those that repeat the one before or lie on a straight line between their neighbours,
+    /// which cuts leave behind: clipping ears from those can leave a straight remainder and drop part of the fill.
+    std::vector<Vec2> outline() const;
 
     /// The lines of a cutter of that kind at that point, each to the nearest side in its direction; none when a line
     /// finds no side, which cannot happen for a point inside.

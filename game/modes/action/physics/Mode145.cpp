@@ -104,7 +104,8 @@ Vec2 lerp(Vec2 from, Vec2 to, float share) {
 
 // The cutter
 
-Button145::Button145(CutDirection type, bool isRota) : Sprite("image/Mode145/scale_003.png"), type(type), isRota(isRota) {
+Button145::Button145(CutDirection type, bool isRota)
+    : Sprite("image/Mode145/scale_003.png"), type(type), isRota(isRota) {
     setCascadeOpacity(true);
     add<Sprite>({.at = size().centre()}, isBar(type) ? "image/Mode145/scale_005.png" : "image/Mode145/scale_004.png");
     setRotation(rotationOf(type));
@@ -112,10 +113,14 @@ Button145::Button145(CutDirection type, bool isRota) : Sprite("image/Mode145/sca
 
 CutDirection Button145::turned(CutDirection type) {
     switch (type) {
-    case CutDirection::upDown: return CutDirection::leftRight;
-    case CutDirection::leftRight: return CutDirection::upDown;
-    case CutDirection::upLeft: return CutDirection::upRight;
-    default: return static_cast<CutDirection>(static_cast<int>(type) + 1);
+    case CutDirection::upDown:
+        return CutDirection::leftRight;
+    case CutDirection::leftRight:
+        return CutDirection::upDown;
+    case CutDirection::upLeft:
+        return CutDirection::upRight;
+    default:
+        return static_cast<CutDirection>(static_cast<int>(type) + 1);
     }
 }
 
@@ -132,6 +137,8 @@ void Mode145::initBaseModeStruct() {
     frame.song.resumesAfterContinue = false;
     frame.ending = {.once = true, .delay = 0.5f};
     frame.back = {.below = 6, .tint = {163, 163, 163}, .opacity = 153};
+    // The game keeps the banner away while it runs.
+    showsBanner = false;
 }
 
 void Mode145::buildGame() {
@@ -153,9 +160,9 @@ void Mode145::buildGame() {
     rushLifeItem(lives_);
     addItemButtons();
 
-    rotateHint = &add<Sprite>({.at = {w / 2, isShort ? 185.0f : 213.0f}, .scale = cutterScale, .opacity = 130,
-                               .visible = false},
-                              "action/merged/merged_rotate.png");
+    rotateHint =
+        &add<Sprite>({.at = {w / 2, isShort ? 185.0f : 213.0f}, .scale = cutterScale, .opacity = 130, .visible = false},
+                     "action/merged/merged_rotate.png");
     rotateHint->run(act::forever(act::rotateBy(7, 360)));
     if (!settings().getBool(shownTimesKey)) {
         tutorialCount = 3;
@@ -169,8 +176,9 @@ void Mode145::buildGame() {
     add<Sprite>({.at = {w / 2 - boardSize / 2, barY}, .anchor = {0, 0.5f}, .color = Color{38, 42, 78}, .opacity = 76},
                 "image/Mode145/pix10.png")
         .setScaleX(boardSize);
-    barFill = &add<Sprite>({.at = {w / 2 - boardSize / 2, barY}, .anchor = {0, 0.5f}, .color = palettes[colorIndex].bar},
-                           "image/Mode145/pix10.png");
+    barFill =
+        &add<Sprite>({.at = {w / 2 - boardSize / 2, barY}, .anchor = {0, 0.5f}, .color = palettes[colorIndex].bar},
+                     "image/Mode145/pix10.png");
     barFill->setScaleX(0);
 
     refreshPosData();
@@ -268,7 +276,7 @@ void Mode145::refreshLine() {
 
 void Mode145::drawPolygon() {
     std::vector<Vec2> triangles;
-    PolygonTools::Process(board.corners, triangles);
+    PolygonTools::Process(board.outline(), triangles);
     colorHolder->clear();
     for (std::size_t t = 0; t + 2 < triangles.size(); t += 3)
         colorHolder->drawPolygon({triangles[t], triangles[t + 1], triangles[t + 2]}, colors::white, 1, colors::white);
@@ -367,8 +375,8 @@ void Mode145::createButton(bool forceRotatable) {
         cutter_->remove();
     }
     const auto type = static_cast<CutDirection>(randomInt(1, 6));
-    cutter_ = &add<Button145>({.at = rotateHint->position(), .z = cutterZ, .scale = cutterScale * 0.5f}, type,
-                              rotatable);
+    cutter_ =
+        &add<Button145>({.at = rotateHint->position(), .z = cutterZ, .scale = cutterScale * 0.5f}, type, rotatable);
     cutter_->run(act::sequence(act::scaleTo(0.1f, cutterScale * 1.1f), act::scaleTo(0.05f, cutterScale * 0.9f),
                                act::scaleTo(0.05f, cutterScale)));
     auto& body = setPhysicsBody(*cutter_, PhysicsBody::createCircle(cutterBodyRadius, material));
@@ -386,9 +394,9 @@ void Mode145::createButton(bool forceRotatable) {
 void Mode145::teaching() {
     --tutorialCount;
     const Vec2 from = rotateHint->position() + Vec2{40, -40};
-    tutorialHand->run(act::forever(act::sequence(act::scaleTo(0, 1.5f), act::show(), act::place(from),
-                                                 act::scaleTo(0.2f, 1), act::moveBy(1, {100, 350}), act::delay(0.5f),
-                                                 act::hide())));
+    tutorialHand->run(
+        act::forever(act::sequence(act::scaleTo(0, 1.5f), act::show(), act::place(from), act::scaleTo(0.2f, 1),
+                                   act::moveBy(1, {100, 350}), act::delay(0.5f), act::hide())));
 }
 
 // Items
@@ -464,7 +472,9 @@ void Mode145::nodeMoveToPoint(Sprite& head, Vec2 to) {
 
 bool Mode145::touchesLine(Vec2 head) const {
     const Vec2 ball = ball_->position(), origin = cutPath->origin;
-    const auto within = [](float value, float a, float b) { return value >= std::min(a, b) && value <= std::max(a, b); };
+    const auto within = [](float value, float a, float b) {
+        return value >= std::min(a, b) && value <= std::max(a, b);
+    };
     if (head.y == origin.y)
         return within(ball.x, origin.x, head.x) && std::abs(ball.y - head.y) < hitReach;
     return within(ball.y, origin.y, head.y) && std::abs(ball.x - head.x) < hitReach;
@@ -620,10 +630,10 @@ void Mode145::nextLevel() {
 void Mode145::createBaseNode() {
     baseNode->clear();
     std::vector<Vec2> triangles;
-    PolygonTools::Process(board.corners, triangles);
+    PolygonTools::Process(board.outline(), triangles);
     for (std::size_t t = 0; t + 2 < triangles.size(); t += 3)
-        baseNode->drawPolygon({triangles[t], triangles[t + 1], triangles[t + 2]}, {255, 255, 255, 77}, 1,
-                              {255, 255, 255, 77});
+        // Borders would overlap on the see-through triangles and show their seams.
+        baseNode->drawPolygon({triangles[t], triangles[t + 1], triangles[t + 2]}, {255, 255, 255, 77});
     startArea_ = board.area();
     goalFraction = std::min(goalFraction + goalStep, highestGoal);
     cutTarget_ = startArea_ * goalFraction;
@@ -649,7 +659,8 @@ void Mode145::rushLifeItem(int count) {
     for (int i = 0; i < startingLives; ++i) {
         if (!lifeIcons[i]) {
             lifeIcons[i] = &add<Sprite>({.anchor = {1, 1}, .z = 3, .scale = 0.8f}, "ui/gameOverScene/favorites_on.png");
-            lifeIcons[i]->setPosition({winSize.width - i * lifeIcons[i]->width() * 0.6f, winSize.height - 20});
+            // A step of 0.6 of the picture's width would lay the hearts over each other.
+            lifeIcons[i]->setPosition({winSize.width - 10 - i * lifeIcons[i]->width() * 0.85f, winSize.height - 20});
         }
         lifeIcons[i]->setColor(i >= count ? lostLife : lifeColour);
     }
@@ -702,7 +713,7 @@ std::vector<Vec2> Mode145::ballPath(float seconds) const {
 }
 
 std::optional<Mode145::Plan> Mode145::judge(const std::vector<Vec2>& path, Vec2 at, CutDirection type,
-                                           bool wantsHit) const {
+                                            bool wantsHit) const {
     const std::optional<CutPath> cut = board.cut(type, at);
     if (!cut)
         return {};

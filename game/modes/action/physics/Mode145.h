@@ -117,6 +117,10 @@ private:
     Node* restore() override;
     void GameOver() override;
     int earnedDiamonds() const override { return 2 * finalLevel; }
+    /// During play the score is the level; the continue and its gap count in the points of the best instead.
+    int points() const { return 5 * (score - 1); }
+    int reliveProgress() const override { return points(); }
+    Shortfall shortfall() const override { return {best - points(), points() >= best}; }
 
     bool onContactBegin(PhysicsContact& contact) override;
     void onContactSeperate(PhysicsContact& contact) override;

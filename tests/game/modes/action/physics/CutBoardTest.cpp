@@ -169,12 +169,35 @@ TEST(CutBoard, InsideIsStrictlyInside) {
         bool inside;
     };
     const Case cases[] = {
-        {{50, 50}, true},   {{150, 50}, true},   {{50, 150}, true},  {{150, 150}, false}, {{0, 50}, false},
+        {{50, 50}, true},    {{150, 50}, true},   {{50, 150}, true}, {{150, 150}, false}, {{0, 50}, false},
         {{100, 150}, false}, {{150, 100}, false}, {{50, 100}, true}, {{250, 50}, false},  {{50, 0}, false},
         {{-10, 100}, false}, {{50, 200}, false},  {{0, 0}, false},   {{199, 1}, true},
     };
     for (const Case& row : cases)
         EXPECT_EQ(l.contains(row.point), row.inside) << row.point.x << ", " << row.point.y;
+}
+
+TEST(CutBoard, TheOutlineOfABoardLeftWithStraightCornersIsFilledWhole) {
+    // An L whose sides carry the points of earlier cuts, one of them twice.
+    const CutBoard l{{{197, 343},
+                      {197, 943},
+                      {441, 943},
+                      {441, 820},
+                      {441, 820},
+                      {441, 460},
+                      {380, 460},
+                      {290, 460},
+                      {290, 400},
+                      {290, 343},
+                      {250, 343}}};
+    const Points outline = l.outline();
+    EXPECT_EQ(outline, (Points{{197, 343}, {197, 943}, {441, 943}, {441, 460}, {290, 460}, {290, 343}}));
+    Points triangles;
+    EXPECT_TRUE(PolygonTools::Process(outline, triangles));
+    float covered = 0;
+    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3)
+        covered += PolygonTools::Area({triangles[t], triangles[t + 1], triangles[t + 2]});
+    EXPECT_FLOAT_EQ(covered, l.area());
 }
 
 TEST(CutBoard, AreaAndTheFitBetweenLevels) {

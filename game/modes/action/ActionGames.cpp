@@ -12,6 +12,7 @@
 #include "game/modes/action/physics/Mode106.h"
 #include "game/modes/action/physics/Mode116.h"
 #include "game/modes/action/physics/Mode137.h"
+#include "game/modes/action/physics/Mode145.h"
 #include "game/modes/action/physics/Mode147.h"
 #include "game/modes/action/physics/Mode148.h"
 #include "game/modes/action/physics/Mode150.h"
@@ -125,6 +126,7 @@ GameTable actionGames() {
         {10105, {makeMode<Mode130>}},
         {10106, {makeMode<ModeFinalShift127>}},
         {10108, {makeMode<Mode137>}},
+        {10109, {makeMode<Mode145>}},
         {10111, {makeMode<Mode147>}},
         {10112, {makeMode<Mode148>}},
         {10113, {makeMode<Mode153>}},

@@ -9,6 +9,7 @@
 #include "game/modes/action/match/Mode68.h"
 #include "game/modes/action/physics/Mode106.h"
 #include "game/modes/action/physics/Mode116.h"
+#include "game/modes/action/physics/Mode145.h"
 #include "game/modes/action/physics/Mode148.h"
 #include "game/modes/action/physics/Mode149.h"
 #include "game/modes/action/physics/Mode150.h"
@@ -413,6 +414,22 @@ void cutToTheEnd(MixTest& bot, const ModeBase& game) {
     }
 }
 
+/// Drags each cutter where its lines will meet the ball, until no life is left.
+void cutIntoTheBall(MixTest& bot, const ModeBase& game) {
+    const auto& cutter = dynamic_cast<const Mode145&>(game);
+    for (int cuts = 0; cuts < 20 && !cutter.isOverNow(); ++cuts) {
+        bot.stepUntil([&] { return cutter.isOverNow() || !cutter.failingMove().points.empty(); });
+        if (cutter.isOverNow())
+            return;
+        const Move move = cutter.failingMove();
+        if (move.swipe == Vec2())
+            bot.tap(move.points.front());
+        else
+            bot.drag(move.points.front(), move.points.front() + move.swipe, 1);
+        bot.stepUntil([&] { return cutter.isOverNow() || cutter.isReady(); });
+    }
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -494,6 +511,8 @@ const ActionGame games[] = {
     {.id = 10105, .lose = steerToALoss<Mode130, 1200>},
     {.id = 10106},
     {.id = 10108},
+    // A point is a level cleared.
+    {.id = 10109, .points = 1, .lose = cutIntoTheBall, .playsOnAtOnce = true},
     {.id = 10112, .lose = tapOutOfLine, .playsOnAtOnce = true},
     {.id = 10113, .playsOnAtOnce = true},
     {.id = 10111, .points = 50, .lose = playOutTheClock, .hasContinue = false},

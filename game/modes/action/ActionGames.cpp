@@ -51,6 +51,7 @@
 #include "game/modes/action/reflex/Mode50.h"
 #include "game/modes/action/reflex/Mode60.h"
 #include "game/modes/action/reflex/Mode61.h"
+#include "game/modes/action/reflex/Mode63.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/action/reflex/Mode70.h"
 #include "game/modes/action/reflex/Mode77.h"
@@ -91,6 +92,7 @@ GameTable actionGames() {
         {10052, {makeMode<Mode50>}},
         {10058, {makeMode<Mode61>}},
         {10059, {makeMode<Mode60>}},
+        {10060, {makeMode<Mode63>}},
         {10064, {makeMode<Mode70>}},
         // The ring, and the square track for every other sub-mode.
         {10069, {makeMode<Mode75>, makeMode<Mode75b>}},

@@ -1,6 +1,7 @@
 #include "game/modes/action/bricks/Mode113.h"
 #include "game/modes/action/flight/Mode17.h"
 #include "game/modes/action/flight/Mode39.h"
+#include "game/modes/action/grid/Mode83.h"
 #include "game/modes/action/lanes/Mode23a.h"
 #include "game/modes/action/locks/Mode75.h"
 #include "game/modes/action/locks/Mode75b.h"
@@ -101,6 +102,7 @@ GameTable actionGames() {
         {10073, {makeMode<Mode77>}},
         {10075, {makeMode<Mode80>}},
         {10079, {makeMode<Mode85>}},
+        {10080, {makeMode<Mode83>}},
         {10084, {makeMode<Mode94>}},
         {10087, {makeMode<Mode100>}},
         {10089, {makeMode<Mode96>}},
@@ -125,6 +127,7 @@ GameTable actionGames() {
         {10115, {makeMode<Mode156>}},
         {10116, {makeMode<Mode158>}},
         {20001, {makeMode<Mode86>}},
+        {20002, {makeMode<Mode83>}},
         {20005, {makeMode<Mode95>}},
         {20006, {makeMode<Mode103>, makeMode<Mode103>}},
         {20007, {makeMode<ModeConnect120>}},

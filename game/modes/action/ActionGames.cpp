@@ -3,6 +3,7 @@
 #include "game/modes/action/flight/Mode39.h"
 #include "game/modes/action/in_out/Mode105.h"
 #include "game/modes/action/in_out/Mode105b.h"
+#include "game/modes/action/grid/Mode83.h"
 #include "game/modes/action/lanes/Mode23a.h"
 #include "game/modes/action/locks/Mode75.h"
 #include "game/modes/action/locks/Mode75b.h"
@@ -55,6 +56,7 @@
 #include "game/modes/action/reflex/Mode50.h"
 #include "game/modes/action/reflex/Mode60.h"
 #include "game/modes/action/reflex/Mode61.h"
+#include "game/modes/action/reflex/Mode63.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/action/reflex/Mode70.h"
 #include "game/modes/action/reflex/Mode77.h"
@@ -97,6 +99,7 @@ GameTable actionGames() {
         {10052, {makeMode<Mode50>}},
         {10058, {makeMode<Mode61>}},
         {10059, {makeMode<Mode60>}},
+        {10060, {makeMode<Mode63>}},
         {10064, {makeMode<Mode70>}},
         {10065, {makeMode<Mode68>}},
         // The ring, and the square track for every other sub-mode.
@@ -107,6 +110,7 @@ GameTable actionGames() {
         {10075, {makeMode<Mode80>}},
         {10079, {makeMode<Mode85>}},
         {10082, {makeMode<Mode89>}},
+        {10080, {makeMode<Mode83>}},
         {10084, {makeMode<Mode94>}},
         {10087, {makeMode<Mode100>}},
         {10088, {makeMode<Mode98>}},
@@ -134,6 +138,7 @@ GameTable actionGames() {
         {10115, {makeMode<Mode156>}},
         {10116, {makeMode<Mode158>}},
         {20001, {makeMode<Mode86>}},
+        {20002, {makeMode<Mode83>}},
         {20005, {makeMode<Mode95>}},
         {20006, {makeMode<Mode103>, makeMode<Mode103>}},
         {20007, {makeMode<ModeConnect120>}},

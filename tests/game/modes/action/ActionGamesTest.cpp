@@ -5,6 +5,7 @@
 #include "game/data/ModeBaseData.h"
 #include "game/modes/action/boards/PhysicsBoard.h"
 #include "game/modes/action/bricks/Mode113.h"
+#include "game/modes/action/grid/Mode83.h"
 #include "game/modes/action/locks/LockMode.h"
 #include "game/modes/action/match/Mode68.h"
 #include "game/modes/action/physics/Mode106.h"
@@ -428,6 +429,20 @@ void cutIntoTheBall(MixTest& bot, const ModeBase& game) {
             bot.drag(move.points.front(), move.points.front() + move.swipe, 1);
         bot.stepUntil([&] { return cutter.isOverNow() || cutter.isReady(); });
     }
+/// Coils the snake into itself, or on the grid with bombs steers it onto one.
+void coilOrMeetABomb(MixTest& bot, const ModeBase& game) {
+    const auto& snake = dynamic_cast<const Mode83&>(game);
+    const bool bombs = !snake.grid().bombs().empty();
+    for (int frames = 0; frames < 3000 && !snake.isOver(); ++frames) {
+        const Move move = bombs ? snake.steerTowards(snake.grid().bombs().front()) : snake.curl();
+        if (move.points.empty())
+            bot.step();
+        else
+            bot.drag(move.points[0], move.points[0] + move.swipe, 1);
+    }
+    ASSERT_TRUE(snake.isOver());
+    const SnakeCell end = snake.grid().nextPlace();
+    EXPECT_TRUE(bombs ? snake.grid().isBomb(end) : snake.grid().isOnSnake(end));
 }
 
 struct ActionGame {
@@ -482,6 +497,7 @@ const ActionGame games[] = {
     {.id = 10052, .lose = hopBlindly, .playsOnAtOnce = true},
     {.id = 10058, .points = 10},
     {.id = 10059, .lose = meetABox, .playsOnAtOnce = true},
+    {.id = 10060, .points = 10, .hasContinue = false},
     {.id = 10064, .points = 10, .hasContinue = false},
     {.id = 10065, .lose = tapAWrongCell, .playsOnAtOnce = true, .earnsDiamonds = false},
     {.id = 10069, .lose = tapOffTheBall, .playsOnAtOnce = true, .scoringSeconds = 120, .continuesOnlyIn = 1},
@@ -491,6 +507,7 @@ const ActionGame games[] = {
     {.id = 10075, .lose = tapOffCentre, .playsOnAtOnce = true},
     {.id = 10079, .points = 10, .lose = shootIntoANeedle, .playsOnAtOnce = true},
     {.id = 10082, .playsOnAtOnce = true},
+    {.id = 10080, .lose = coilOrMeetABomb, .hasContinue = false},
     {.id = 10084, .hasContinue = false},
     {.id = 10087, .points = 12},
     {.id = 10088, .hasContinue = false},
@@ -520,6 +537,7 @@ const ActionGame games[] = {
     {.id = 10115, .lose = slideOffTheStairs},
     {.id = 10116, .lose = jumpShort, .playsOnAtOnce = true},
     {.id = 20001, .points = 10, .lose = fillWithBlocks<BlockPuzzleMode>, .playsOnAtOnce = true},
+    {.id = 20002, .lose = coilOrMeetABomb, .hasContinue = false},
     {.id = 20005, .points = 10, .lose = fillWithBlocks<Mode95>, .hasContinue = false},
     {.id = 20006, .playsOnAtOnce = true},
     {.id = 20007, .points = 20, .lose = wasteMoves, .hasContinue = false},

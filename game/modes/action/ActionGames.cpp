@@ -1,4 +1,6 @@
 #include "game/modes/action/bricks/Mode113.h"
+#include "game/modes/action/dodge/Mode72.h"
+#include "game/modes/action/dodge/Mode73.h"
 #include "game/modes/action/flight/Mode17.h"
 #include "game/modes/action/flight/Mode39.h"
 #include "game/modes/action/lanes/Mode23a.h"
@@ -91,8 +93,10 @@ GameTable actionGames() {
         {10052, {makeMode<Mode50>}},
         {10058, {makeMode<Mode61>}},
         {10059, {makeMode<Mode60>}},
+        {10063, {makeMode<Mode73>}},
         {10064, {makeMode<Mode70>}},
         // The ring, and the square track for every other sub-mode.
+        {10066, {makeMode<Mode72>}},
         {10069, {makeMode<Mode75>, makeMode<Mode75b>}},
         {10071, {makeMode<Mode64>, makeMode<Mode64>, makeMode<Mode64>}},
         {10072, {makeMode<Mode69>, makeMode<Mode69>, makeMode<Mode69>}},

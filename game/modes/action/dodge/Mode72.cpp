@@ -1,8 +1,8 @@
 #include "game/modes/action/dodge/Mode72.h"
 
 #include "engine/action/Actions.h"
-#include "engine/core/FrameTime.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/core/FrameTime.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/FrameCache.h"
 #include "game/audio/MusicManager.h"
@@ -157,9 +157,8 @@ void Mode72::play() {
 }
 
 bool Mode72::hitTest() {
-    const auto hitting = std::ranges::find_if(monsters, [&](const auto& entry) {
-        return entry.second.layer->boundingBox().intersects(ball->boundingBox());
-    });
+    const auto hitting = std::ranges::find_if(
+        monsters, [&](const auto& entry) { return entry.second.layer->boundingBox().intersects(ball->boundingBox()); });
     if (hitting == monsters.end())
         return false;
     add<ParticleSystem>({.at = ball->position(), .z = ballZ, .scale = 1.3f}, "tileparticleWhite.plist",
@@ -178,8 +177,8 @@ bool Mode72::hitTest() {
 void Mode72::getIntegralAndSetScoreImage() {
     const float ballReach = ball->height() / 2;
     const float coinReach = coin->height() / 2;
-    const bool takes = coinAtTop ? ball->y() + ballReach > coin->y() - coinReach
-                                 : ball->y() - ballReach < coin->y() + coinReach;
+    const bool takes =
+        coinAtTop ? ball->y() + ballReach > coin->y() - coinReach : ball->y() - ballReach < coin->y() + coinReach;
     if (!takes)
         return;
     addScore();
@@ -197,9 +196,8 @@ void Mode72::rebound(Sprite& pad) {
     pad.setPicture("pijin1.png");
     musicManager->jumpSmallSound();
     pad.stopAllActions();
-    pad.run(act::after(reboundSeconds, act::call([](Node& node) {
-                           static_cast<Sprite&>(node).setPicture("pijin0.png");
-                       })));
+    pad.run(
+        act::after(reboundSeconds, act::call([](Node& node) { static_cast<Sprite&>(node).setPicture("pijin0.png"); })));
     diamondMoveAct();
     CameraShockBig(0.5f);
 }
@@ -223,11 +221,10 @@ void Mode72::createMonster() {
     const std::optional<int> lane = freeLane();
     if (!lane)
         return;
-    const float y = bottomPoint.y + bigSize.height * static_cast<float>(*lane) +
-                    lanePost->height() * 0.7f * postScale;
+    const float y = bottomPoint.y + bigSize.height * static_cast<float>(*lane) + lanePost->height() * 0.7f * postScale;
     const int number = monsterCount++;
-    auto& layer = add<ColorLayer>({.at = {x, y}, .z = padZ, .name = fmt::format("diamondName_{}", number)}, color,
-                                  size);
+    auto& layer =
+        add<ColorLayer>({.at = {x, y}, .z = padZ, .name = fmt::format("diamondName_{}", number)}, color, size);
     const float speed = std::trunc(evenChance() ? fastSpeed : slowSpeed);
     const float distance = winSize.width + ball->boundingBox().size().width * 3;
     const float way = x > 0 ? -1.0f : 1.0f;
@@ -277,7 +274,8 @@ void Mode72::onRun() {
 }
 
 int Mode72::earnedDiamonds() const {
-    return DiamondCreate::GetInstance().getDiamondMun(gameID, modeID, 0, score, 0, 0, false);
+    // A game that the reward table leaves out still earns one.
+    return std::max(1, DiamondCreate::GetInstance().getDiamondMun(gameID, modeID, 0, score, 0, 0, false));
 }
 
 // The bot. The ball runs at one speed and the blocks each at their own, so where each will be is known. The bot tries
@@ -286,9 +284,9 @@ int Mode72::earnedDiamonds() const {
 
 namespace {
 
-constexpr int lookAhead = 90;
+constexpr int lookAhead = 120;
 /// Points kept between the ball and a block beyond a touch.
-constexpr float clearance = 4;
+constexpr float clearance = 8;
 
 } // namespace
 
@@ -322,8 +320,8 @@ Move Mode72::moveOnBoard() const {
     };
     const auto fly = [&](Course& course, int frame) {
         course.y += course.down ? -step : step;
-        const bool takes = course.atTop ? course.y + ballReach > coinTop - coinReach
-                                        : course.y - ballReach < coinBottom + coinReach;
+        const bool takes =
+            course.atTop ? course.y + ballReach > coinTop - coinReach : course.y - ballReach < coinBottom + coinReach;
         if (takes) {
             ++course.coins;
             course.atTop = !course.atTop;

@@ -67,8 +67,8 @@ void Mode73::buildBoard() {
 }
 
 void Mode73::createDownMoveSprite() {
-    barrierRow = &add<ColorLayer>({.at = {-cellSize, barrierHeight * winSize.height}},
-                                  pieceColor.withAlpha(0), Size{winSize.width + cellSize, cellSize / 2});
+    barrierRow = &add<ColorLayer>({.at = {-cellSize, barrierHeight * winSize.height}}, pieceColor.withAlpha(0),
+                                  Size{winSize.width + cellSize, cellSize / 2});
     for (int i = 0; i <= columns / 2 + 1; ++i)
         barrierRow->add<ColorLayer>({.at = {2 * static_cast<float>(i) * cellSize, 0}}, pieceColor,
                                     Size{cellSize, cellSize / 2});
@@ -128,9 +128,8 @@ void Mode73::judge() {
                 return hit(number);
         } else if (y < rowFoot - h) {
             it = squaresByNumber.erase(it);
-            addScore();
+            rushScore(-1, square.layer->worldBox().centre() + Vec2{0, 150});
             scoreLabel->run(pop::score());
-            markNewBest(square.layer->worldBox().centre() + Vec2{0, 150});
             continue;
         }
         ++it;
@@ -179,7 +178,8 @@ bool Mode73::onTouchBegan(const Touch&) {
 }
 
 int Mode73::earnedDiamonds() const {
-    return DiamondCreate::GetInstance().getDiamondMun(gameID, modeID, 0, score, 0, 0, false);
+    // A game that the reward table leaves out still earns one.
+    return std::max(1, DiamondCreate::GetInstance().getDiamondMun(gameID, modeID, 0, score, 0, 0, false));
 }
 
 Move Mode73::moveOnBoard() const {

@@ -1,4 +1,6 @@
 #include "game/modes/action/bricks/Mode113.h"
+#include "game/modes/action/dodge/Mode72.h"
+#include "game/modes/action/dodge/Mode73.h"
 #include "game/modes/action/flight/Mode17.h"
 #include "game/modes/action/flight/Mode39.h"
 #include "game/modes/action/in_out/Mode105.h"
@@ -100,9 +102,11 @@ GameTable actionGames() {
         {10058, {makeMode<Mode61>}},
         {10059, {makeMode<Mode60>}},
         {10060, {makeMode<Mode63>}},
+        {10063, {makeMode<Mode73>}},
         {10064, {makeMode<Mode70>}},
         {10065, {makeMode<Mode68>}},
         // The ring, and the square track for every other sub-mode.
+        {10066, {makeMode<Mode72>}},
         {10069, {makeMode<Mode75>, makeMode<Mode75b>}},
         {10071, {makeMode<Mode64>, makeMode<Mode64>, makeMode<Mode64>}},
         {10072, {makeMode<Mode69>, makeMode<Mode69>, makeMode<Mode69>}},

@@ -64,6 +64,7 @@
 #include "game/modes/action/reflex/ModeBricks118.h"
 #include "game/modes/action/reflex/ModeBubblePopMode121.h"
 #include "game/modes/action/reflex/ModeFidgetSpinner136.h"
+#include "game/modes/action/rows/Mode67.h"
 #include "game/modes/action/slice/Mode64.h"
 #include "game/modes/action/stage3d/ModeFinalShift127.h"
 #include "game/modes/action/stage3d/ModeGeometry134.h"
@@ -91,6 +92,7 @@ GameTable actionGames() {
         {10052, {makeMode<Mode50>}},
         {10058, {makeMode<Mode61>}},
         {10059, {makeMode<Mode60>}},
+        {10062, {makeMode<Mode67>, makeMode<Mode67>, makeMode<Mode67>, makeMode<Mode67>, makeMode<Mode67>}},
         {10064, {makeMode<Mode70>}},
         // The ring, and the square track for every other sub-mode.
         {10069, {makeMode<Mode75>, makeMode<Mode75b>}},

@@ -453,6 +453,7 @@ const ActionGame games[] = {
     {.id = 10052, .lose = hopBlindly, .playsOnAtOnce = true},
     {.id = 10058, .points = 10},
     {.id = 10059, .lose = meetABox, .playsOnAtOnce = true},
+    {.id = 10062, .playsOnAtOnce = true},
     {.id = 10064, .points = 10, .hasContinue = false},
     {.id = 10069, .lose = tapOffTheBall, .playsOnAtOnce = true, .scoringSeconds = 120, .continuesOnlyIn = 1},
     {.id = 10071, .lose = cutToTheEnd, .hasContinue = false},

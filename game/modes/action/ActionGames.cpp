@@ -103,8 +103,8 @@ GameTable actionGames() {
         {10058, {makeMode<Mode61>}},
         {10059, {makeMode<Mode60>}},
         {10060, {makeMode<Mode63>}},
-        {10063, {makeMode<Mode73>}},
         {10062, {makeMode<Mode67>, makeMode<Mode67>, makeMode<Mode67>, makeMode<Mode67>, makeMode<Mode67>}},
+        {10063, {makeMode<Mode73>}},
         {10064, {makeMode<Mode70>}},
         {10065, {makeMode<Mode68>}},
         // The ring, and the square track for every other sub-mode.

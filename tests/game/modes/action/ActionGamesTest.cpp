@@ -429,6 +429,8 @@ void cutIntoTheBall(MixTest& bot, const ModeBase& game) {
             bot.drag(move.points.front(), move.points.front() + move.swipe, 1);
         bot.stepUntil([&] { return cutter.isOverNow() || cutter.isReady(); });
     }
+}
+
 /// Coils the snake into itself, or on the grid with bombs steers it onto one.
 void coilOrMeetABomb(MixTest& bot, const ModeBase& game) {
     const auto& snake = dynamic_cast<const Mode83&>(game);
@@ -499,10 +501,9 @@ const ActionGame games[] = {
     {.id = 10059, .lose = meetABox, .playsOnAtOnce = true},
     {.id = 10060, .points = 10, .hasContinue = false},
     {.id = 10062, .playsOnAtOnce = true},
-    {.id = 10064, .points = 10, .hasContinue = false},
-    {.id = 10065, .lose = tapAWrongCell, .playsOnAtOnce = true, .earnsDiamonds = false},
     {.id = 10063, .playsOnAtOnce = true},
     {.id = 10064, .points = 10, .hasContinue = false},
+    {.id = 10065, .lose = tapAWrongCell, .playsOnAtOnce = true, .earnsDiamonds = false},
     {.id = 10066, .playsOnAtOnce = true},
     {.id = 10069, .lose = tapOffTheBall, .playsOnAtOnce = true, .scoringSeconds = 120, .continuesOnlyIn = 1},
     {.id = 10071, .lose = cutToTheEnd, .hasContinue = false},

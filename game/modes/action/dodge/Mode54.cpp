@@ -172,7 +172,7 @@ void Mode54::gradeArr(std::vector<Spike>& spikes, const std::array<Vec2, slotRoo
 void Mode54::hide(std::vector<Spike>& spikes, float outward) {
     for (Spike& spike : spikes) {
         spike.rest += Vec2{outward, 0};
-        spike.sprite->run(act::sequence(act::moveBy(slideSeconds, {outward, 0}), act::call([this, &spikes](Node& node) {
+        spike.sprite->run(act::sequence(act::moveBy(slideSeconds, {outward, 0}), act::call([&spikes](Node& node) {
                                             std::erase_if(spikes,
                                                           [&](const Spike& one) { return one.sprite == &node; });
                                             node.remove();

@@ -1,4 +1,5 @@
 #include "game/modes/action/bricks/Mode113.h"
+#include "game/modes/action/dodge/Mode54.h"
 #include "game/modes/action/dodge/Mode72.h"
 #include "game/modes/action/dodge/Mode73.h"
 #include "game/modes/action/flight/Mode17.h"
@@ -100,6 +101,7 @@ GameTable actionGames() {
         {10047, {makeMode<Mode49>, makeMode<Mode49>}},
         {10048, {makeMode<Mode46>}},
         {10052, {makeMode<Mode50>}},
+        {10055, {makeMode<Mode54>}},
         {10058, {makeMode<Mode61>}},
         {10059, {makeMode<Mode60>}},
         {10060, {makeMode<Mode63>}},

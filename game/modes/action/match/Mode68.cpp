@@ -14,6 +14,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace nivaro {
 namespace {
@@ -80,8 +81,9 @@ void Mode68::initCheckerboard() {
 
 Vec2 Mode68::cellCentre(int index) const {
     const Size cellSize{winSize.width / side, winSize.height / side};
-    return {(static_cast<float>(index % side) + 0.5f) * cellSize.width,
-            (static_cast<float>(index / side) + 0.5f) * cellSize.height};
+    const std::div_t place = std::div(index, side);
+    return {(static_cast<float>(place.rem) + 0.5f) * cellSize.width,
+            (static_cast<float>(place.quot) + 0.5f) * cellSize.height};
 }
 
 // The show

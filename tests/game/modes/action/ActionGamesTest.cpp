@@ -472,8 +472,8 @@ struct ActionGame {
     int continuesOnlyIn = 0;
     /// It has no end: it is played for a while and then started afresh with its "Replay".
     bool endsAtReplay = false;
-    /// Its diamonds come from a row of rewards that it does not have yet.
-    bool earnsDiamonds = true;
+    /// Sub-modes whose diamonds come from a row of rewards that they do not have; all of them: -1.
+    int earnsNoDiamondsFrom = 0;
     /// The sub-mode in which two players share the window, face to face.
     int duelIn = 0;
 };
@@ -504,7 +504,7 @@ const ActionGame games[] = {
     {.id = 10062, .playsOnAtOnce = true},
     {.id = 10063, .playsOnAtOnce = true},
     {.id = 10064, .points = 10, .hasContinue = false},
-    {.id = 10065, .lose = tapAWrongCell, .playsOnAtOnce = true, .earnsDiamonds = false},
+    {.id = 10065, .lose = tapAWrongCell, .playsOnAtOnce = true, .earnsNoDiamondsFrom = 2},
     {.id = 10066, .playsOnAtOnce = true},
     {.id = 10069, .lose = tapOffTheBall, .playsOnAtOnce = true, .scoringSeconds = 120, .continuesOnlyIn = 1},
     {.id = 10071, .lose = cutToTheEnd, .hasContinue = false},
@@ -636,7 +636,8 @@ void ActionGames::playToTheResult(const ActionGame& row, int subMode) {
     EXPECT_GE(result.score, row.points);
     EXPECT_EQ(settings().getInt(result.bestKey), result.score);
     EXPECT_EQ(result.bestKey, "best_score_" + std::to_string(row.id) + "_" + std::to_string(subMode));
-    EXPECT_EQ(result.diamonds > 0, row.earnsDiamonds);
+    const bool hasNoRow = row.earnsNoDiamondsFrom != 0 && subMode >= row.earnsNoDiamondsFrom;
+    EXPECT_EQ(result.diamonds > 0, !hasNoRow) << "sub-mode " << subMode;
     // The router credits the diamonds of the games that it opened.
     if (!row.scene) {
         EXPECT_EQ(player.getCurCoinNum(), diamondsBefore + result.diamonds);

@@ -96,8 +96,8 @@ void Mode114::addHints() {
         helpFinger = &addFingerHint(*this, {.at = winSize.centre() + Vec2{0, 220}, .z = 9}, lines, fonts::title());
         return;
     }
-    // Each player's hint faces them, its finger pointing at their paddle and clear of the ball.
-    // A little smaller, so that it also fits a tablet's shorter half.
+    // Each player's hint faces them, its finger pointing at their paddle and clear of the ball; a little smaller, so
+    // that it also fits a tablet's shorter half.
     const Place overThePaddle{.at = {winSize.width / 2, 460}, .scale = 0.85f};
     helpFinger = &addFingerHint((*halves)[Half::upper], overThePaddle, lines, fonts::title());
     secondHint = &addFingerHint((*halves)[Half::lower], overThePaddle, lines, fonts::title());
@@ -114,8 +114,6 @@ void Mode114::createBianKuang() {
             .setContactTestBitmask(3);
     paddles[0] = &addPaddle(h - lineInset + offset, modeID == 2 ? w : w * paddleShare);
     paddles[1] = &addPaddle(lineInset + offset - paddleHeight, modeID == 3 ? tinyPaddle : w * paddleShare);
-    if (modeID == 2)
-        paddles[0]->setX(0);
 }
 
 Node& Mode114::addPaddle(float y, float width) {
@@ -305,14 +303,6 @@ void Mode114::GameOver() {
 }
 
 // The bot
-
-float Mode114::paddleX(Half half) const {
-    return paddle(half).x();
-}
-
-float Mode114::paddleWidth(Half half) const {
-    return paddle(half).width();
-}
 
 Vec2 Mode114::velocity(const Sprite& ball) const {
     return physicsBody(ball)->velocity();

@@ -25,8 +25,8 @@ public:
     static bool meets(Rect box, float face, float left, float width, bool fromAbove);
 
     /// The paddles' left edges and the balls in play, the first of them the one that speeds up.
-    float paddleX(Half half) const;
-    float paddleWidth(Half half) const;
+    float paddleX(Half half) const { return paddle(half).x(); }
+    float paddleWidth(Half half) const { return paddle(half).width(); }
     const std::vector<Sprite*>& balls() const { return ballList; }
     Vec2 velocity(const Sprite& ball) const;
 

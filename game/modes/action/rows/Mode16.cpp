@@ -34,7 +34,8 @@ constexpr float blockSpacing = 4;
 void Mode16::initBaseModeStruct() {
     scoreBoardId = "com.quillmere.NV4_running";
     olderBestKey = "bestNumMode16";
-    thanks = {.key = "isThanksMode16", .leaveSeconds = 2.8f};
+    // Play may start 2.8 s after the panel came, as it has left.
+    thanks = {.key = "isThanksMode16"};
     // A continue sets the blocks going again at once.
     firstTouchOnlyResumes = false;
 }

@@ -484,6 +484,7 @@ void PrintTo(const ActionGame& game, std::ostream* out) {
 
 const ActionGame games[] = {
     {.id = 10002, .playsOnAtOnce = true},
+    {.id = 10011, .playsOnAtOnce = true},
     // Five seconds of running, over a few stones in every lane.
     {.id = 10012, .points = 100, .playsOnAtOnce = true},
     {.id = 10016, .points = 0, .lose = missBelow, .hasContinue = false, .isDuel = true},

@@ -135,12 +135,18 @@ void Mode41::CreateTiles() {
         colors::red, perfectMark);
     platforms.push_back(&platform);
     platform.run(act::sineOut(act::moveTo(slideSeconds, {firstWidth + gapWidth, 0})));
-    scheduleOnce("ground", slideSeconds, [this] {
-        groundReady = true;
-        scheduleOnce("touch", 0.02f, [this] { canTouch = true; });
-    });
+    scheduleOnce(&Mode41::setGroundReadyTrue, slideSeconds);
     if (shrinkWidth > shrinkFloor)
         shrinkWidth *= shrinkFactor;
+}
+
+void Mode41::setGroundReadyTrue() {
+    groundReady = true;
+    scheduleOnce(&Mode41::setCanTouchBegin, 0.02f);
+}
+
+void Mode41::setCanTouchBegin() {
+    canTouch = true;
 }
 
 // Growing and laying the stick
@@ -256,11 +262,15 @@ void Mode41::RemovePreGround() {
 void Mode41::perfect(float length) {
     musicManager->perfectScoreSound();
     popPerfect(*perfectLabel, {winSize.width * 0.5f, winSize.height - 200});
+    addScoreAni(length);
+    addPoint();
+}
+
+void Mode41::addScoreAni(float length) {
     plusLabel->stopAllActions();
     plusLabel->setPosition({ballX + length + 15, platformHeight + 20});
     plusLabel->setOpacity(255);
     plusLabel->run(pop::floatAway(0.5f, 80));
-    addPoint();
 }
 
 // Falling and continuing

@@ -38,6 +38,8 @@ private:
     void buildBoard() override;
     void CreateBasicTiles();
     void CreateTiles();
+    void setGroundReadyTrue();
+    void setCanTouchBegin();
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
@@ -48,6 +50,8 @@ private:
     void ResetCamera(float distance);
     void RemovePreGround();
     void perfect(float length);
+    /// The "+1" of a perfect, rising from the stick's tip.
+    void addScoreAni(float length);
     void BallMovingGameOver(float length);
     void ballDown();
     void addPoint();

@@ -54,6 +54,7 @@
 #include "game/modes/action/reflex/Mode159.h"
 #include "game/modes/action/reflex/Mode36.h"
 #include "game/modes/action/reflex/Mode37.h"
+#include "game/modes/action/reflex/Mode41.h"
 #include "game/modes/action/reflex/Mode43.h"
 #include "game/modes/action/reflex/Mode46.h"
 #include "game/modes/action/reflex/Mode50.h"
@@ -98,6 +99,7 @@ GameTable actionGames() {
         {10023, {makeMode<Mode27>, makeMode<Mode27b>}},
         {10034, {makeMode<Mode36>}},
         {10036, {makeMode<Mode37>}},
+        {10039, {makeMode<Mode41>}},
         {10042, {makeMode<Mode43>}},
         {10045, {makeMode<Mode39>, makeMode<Mode39>, makeMode<Mode39>, makeMode<Mode39>}},
         {10047, {makeMode<Mode49>, makeMode<Mode49>}},

@@ -312,7 +312,7 @@ void Mode117::testTheRoad() {
             musicManager->getScoreSound();
             entry.coin->stopAllActions();
             entry.coin->setVisible(false);
-            rushScore(-1);
+            rushScore(-1, worldNode->toWorld(snakeHead->position()));
             if (segments() < mostSegmentsAsked)
                 addMonsters();
         }
@@ -344,12 +344,6 @@ void Mode117::updateMonsterPosition() {
         bodySegments[j - 1]->setPosition(positionHistory[entry]);
         bodySegments[j - 1]->setRotation(headingHistory[entry]);
     }
-}
-
-void Mode117::rushScore(int n) {
-    if (n == 0)
-        return addScore(-score);
-    scoreAt(worldNode->toWorld(snakeHead->position()), n == -1 ? 1 : n);
 }
 
 void Mode117::crash() {

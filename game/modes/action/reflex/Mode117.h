@@ -55,7 +55,6 @@ private:
     void testTheRoad();
     void addMonsters();
     void updateMonsterPosition();
-    void rushScore(int n);
     void crash();
 
     /// The point `ahead` points along the road's middle from the head.

@@ -1,6 +1,7 @@
 #include "game/modes/action/bricks/Mode113.h"
 #include "game/modes/action/flight/Mode17.h"
 #include "game/modes/action/flight/Mode39.h"
+#include "game/modes/action/flight/Mode90.h"
 #include "game/modes/action/grid/Mode83.h"
 #include "game/modes/action/lanes/Mode23a.h"
 #include "game/modes/action/locks/Mode75.h"
@@ -103,6 +104,7 @@ GameTable actionGames() {
         {10075, {makeMode<Mode80>}},
         {10079, {makeMode<Mode85>}},
         {10080, {makeMode<Mode83>}},
+        {10083, {makeMode<Mode90>, makeMode<Mode90>, makeMode<Mode90>}},
         {10084, {makeMode<Mode94>}},
         {10087, {makeMode<Mode100>}},
         {10089, {makeMode<Mode96>}},

@@ -4,6 +4,7 @@
 #include "game/modes/action/dodge/Mode73.h"
 #include "game/modes/action/flight/Mode17.h"
 #include "game/modes/action/flight/Mode39.h"
+#include "game/modes/action/flight/Mode90.h"
 #include "game/modes/action/grid/Mode83.h"
 #include "game/modes/action/in_out/Mode105.h"
 #include "game/modes/action/in_out/Mode105b.h"
@@ -123,6 +124,7 @@ GameTable actionGames() {
         {10079, {makeMode<Mode85>}},
         {10082, {makeMode<Mode89>}},
         {10080, {makeMode<Mode83>}},
+        {10083, {makeMode<Mode90>, makeMode<Mode90>, makeMode<Mode90>}},
         {10084, {makeMode<Mode94>}},
         {10087, {makeMode<Mode100>}},
         {10088, {makeMode<Mode98>}},

@@ -526,6 +526,7 @@ const ActionGame games[] = {
     {.id = 10079, .points = 10, .lose = shootIntoANeedle, .playsOnAtOnce = true},
     {.id = 10082, .playsOnAtOnce = true},
     {.id = 10080, .lose = coilOrMeetABomb, .hasContinue = false},
+    {.id = 10083, .lose = tapBesideTheTile},
     {.id = 10084, .hasContinue = false},
     {.id = 10087, .points = 12},
     {.id = 10088, .hasContinue = false},

@@ -260,7 +260,7 @@ void Mode90::step() {
 }
 
 bool Mode90::takeCoins(Monster90Data& data, float radius) {
-    const auto taken = std::ranges::remove_if(data.coins, [&](Sprite* coin) {
+    const auto taken = std::remove_if(data.coins.begin(), data.coins.end(), [&](Sprite* coin) {
         if (coin->position().distanceTo(ball->position()) >= radius + coinReach)
             return false;
         musicManager->coinSound();
@@ -268,8 +268,8 @@ bool Mode90::takeCoins(Monster90Data& data, float radius) {
         coin->remove();
         return true;
     });
-    const bool any = !taken.empty();
-    data.coins.erase(taken.begin(), taken.end());
+    const bool any = taken != data.coins.end();
+    data.coins.erase(taken, data.coins.end());
     return any;
 }
 

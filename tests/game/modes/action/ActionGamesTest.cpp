@@ -36,6 +36,7 @@
 #include "game/modes/action/reflex/Mode130.h"
 #include "game/modes/action/reflex/Mode135.h"
 #include "game/modes/action/reflex/Mode158.h"
+#include "game/modes/action/reflex/Mode41.h"
 #include "game/modes/action/reflex/Mode60.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/action/reflex/Mode80.h"
@@ -415,6 +416,15 @@ void cutToTheEnd(MixTest& bot, const ModeBase& game) {
     }
 }
 
+/// Holds until the stick reaches past the next platform.
+void overshoot(MixTest& bot, const ModeBase& game) {
+    const auto& bridge = dynamic_cast<const Mode41&>(game);
+    bot.stepUntil([&] { return bridge.takesTouch(); });
+    bot.fingerDown({320, 300}, 9);
+    bot.stepUntil([&] { return bridge.stickLength() > bridge.gap() + bridge.nextPlatformWidth() + 15; });
+    bot.fingerUp({320, 300}, 9);
+}
+
 /// Drags each cutter where its lines will meet the ball, until no life is left.
 void cutIntoTheBall(MixTest& bot, const ModeBase& game) {
     const auto& cutter = dynamic_cast<const Mode145&>(game);
@@ -484,12 +494,14 @@ void PrintTo(const ActionGame& game, std::ostream* out) {
 
 const ActionGame games[] = {
     {.id = 10002, .playsOnAtOnce = true},
+    {.id = 10011, .playsOnAtOnce = true},
     // Five seconds of running, over a few stones in every lane.
     {.id = 10012, .points = 100, .playsOnAtOnce = true},
     {.id = 10016, .points = 0, .lose = missBelow, .hasContinue = false, .isDuel = true},
     {.id = 10023, .points = 20, .hasContinue = false},
     {.id = 10034, .lose = tiltAway, .playsOnAtOnce = true},
     {.id = 10036, .playsOnAtOnce = true},
+    {.id = 10039, .lose = overshoot, .playsOnAtOnce = true},
     {.id = 10042},
     // Some drops from a high block to a low one cannot be made with taps four frames apart, so the bot is sure only
     // of the first block, and after the continue of none.
@@ -514,6 +526,7 @@ const ActionGame games[] = {
     {.id = 10079, .points = 10, .lose = shootIntoANeedle, .playsOnAtOnce = true},
     {.id = 10082, .playsOnAtOnce = true},
     {.id = 10080, .lose = coilOrMeetABomb, .hasContinue = false},
+    {.id = 10083, .lose = tapBesideTheTile},
     {.id = 10084, .hasContinue = false},
     {.id = 10087, .points = 12},
     {.id = 10088, .hasContinue = false},

@@ -230,8 +230,12 @@ void Mode90::ballMoveByDirection(Vec2 direction) {
     ball->run(act::moveBy(way.length() / ballSpeed, way));
 }
 
-void Mode90::step() {
+void Mode90::updateBallTailParticle() {
     trail->run(act::moveTo(0.016f, ball->position()));
+}
+
+void Mode90::step() {
+    updateBallTailParticle();
     if (!running || dead)
         return;
     const float radius = ballRadius();
@@ -260,7 +264,7 @@ void Mode90::step() {
 }
 
 bool Mode90::takeCoins(Monster90Data& data, float radius) {
-    const auto taken = std::ranges::remove_if(data.coins, [&](Sprite* coin) {
+    const auto taken = std::remove_if(data.coins.begin(), data.coins.end(), [&](Sprite* coin) {
         if (coin->position().distanceTo(ball->position()) >= radius + coinReach)
             return false;
         musicManager->coinSound();
@@ -268,8 +272,8 @@ bool Mode90::takeCoins(Monster90Data& data, float radius) {
         coin->remove();
         return true;
     });
-    const bool any = !taken.empty();
-    data.coins.erase(taken.begin(), taken.end());
+    const bool any = taken != data.coins.end();
+    data.coins.erase(taken, data.coins.end());
     return any;
 }
 

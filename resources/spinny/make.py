@@ -9,12 +9,19 @@ from resources.kit import *
 
 WIDTH, HEIGHT = 220, 120
 TOP = 150
-INSET = (WIDTH - TOP) / 2
+# Rounding grows a shape by its radius, so the outlines keep that far inside the picture.
+ROUND = 8
 
-outline = f"M{INSET},4 L{WIDTH - INSET},4 L{WIDTH - 2},{HEIGHT - 2} L2,{HEIGHT - 2} Z"
+
+def trapezoid(top_width, bottom_width, top, bottom):
+    top_inset = (WIDTH - top_width) / 2
+    bottom_inset = (WIDTH - bottom_width) / 2
+    return [(top_inset, top), (WIDTH - top_inset, top), (WIDTH - bottom_inset, bottom), (bottom_inset, bottom)]
+
+
 # Grey on the outer half, so that the tint reads darker where the ring ends.
 picture(
     "image/ModeSpinny82/spinBanner.png", WIDTH, HEIGHT,
-    path(outline, "#DADADA", r=10),
-    path(f"M{INSET + 2},6 L{WIDTH - INSET - 2},6 L{WIDTH - INSET / 2 - 4},{HEIGHT / 2} L{INSET / 2 + 4},{HEIGHT / 2} Z", PAPER, r=6),
+    polygon(trapezoid(TOP - 2 * ROUND, WIDTH - 2 * ROUND, ROUND, HEIGHT - ROUND), "#DADADA", r=ROUND),
+    polygon(trapezoid(TOP - 2 * ROUND - 8, TOP + (WIDTH - TOP) / 2 - 2 * ROUND - 8, ROUND + 4, HEIGHT / 2), PAPER, r=6),
 )

@@ -189,6 +189,10 @@ std::vector<EndlessGame> endlessGames() {
         {10108},
         {10109},
         {300001},
+        // Rings that go on while the bot keeps hitting, and the endless road of the web swing
+        {10060, 5},
+        {10078, 3},
+        {10083},
         // In 3D
         {300015},
         {10106},

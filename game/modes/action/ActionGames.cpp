@@ -67,6 +67,7 @@
 #include "game/modes/action/reflex/Mode70.h"
 #include "game/modes/action/reflex/Mode77.h"
 #include "game/modes/action/reflex/Mode80.h"
+#include "game/modes/action/reflex/Mode82.h"
 #include "game/modes/action/reflex/Mode85.h"
 #include "game/modes/action/reflex/Mode89.h"
 #include "game/modes/action/reflex/Mode92.h"
@@ -122,6 +123,7 @@ GameTable actionGames() {
         {10072, {makeMode<Mode69>, makeMode<Mode69>, makeMode<Mode69>}},
         {10073, {makeMode<Mode77>}},
         {10075, {makeMode<Mode80>}},
+        {10078, {makeMode<Mode82>, makeMode<Mode82>, makeMode<Mode82>}},
         {10079, {makeMode<Mode85>}},
         {10082, {makeMode<Mode89>}},
         {10080, {makeMode<Mode83>}},

@@ -40,6 +40,7 @@
 #include "game/modes/action/reflex/Mode60.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/action/reflex/Mode80.h"
+#include "game/modes/action/reflex/Mode82.h"
 #include "game/modes/action/reflex/Mode85.h"
 #include "game/modes/action/reflex/Mode92.h"
 #include "game/modes/action/reflex/Mode96.h"
@@ -523,6 +524,7 @@ const ActionGame games[] = {
     {.id = 10072},
     {.id = 10073, .playsOnAtOnce = true},
     {.id = 10075, .lose = tapOffCentre, .playsOnAtOnce = true},
+    {.id = 10078, .lose = steerToALoss<Mode82, 600>, .playsOnAtOnce = true},
     {.id = 10079, .points = 10, .lose = shootIntoANeedle, .playsOnAtOnce = true},
     {.id = 10082, .playsOnAtOnce = true},
     {.id = 10080, .lose = coilOrMeetABomb, .hasContinue = false},

@@ -1,10 +1,8 @@
-"""The box-wall swipe game: the one-point white square that the game scales and tints into its boxes and its swipe
-band, and the arrow on either side of the band's words (the right one is this one mirrored, so it points left).
+"""The box-wall swipe game: the arrow on either side of the band's words (the right one is this one mirrored, so it
+points left). Its boxes and band are the white point "image/universal/mode67.png" of the mode frame, scaled and tinted.
 """
 
 from resources.kit import *
-
-picture("image/universal/mode67.png", 1, 1, rect(0, 0, 1, 1, PAPER))
 
 picture(
     "image/universal/jiantou01.png", 80, 64,

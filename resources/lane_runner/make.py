@@ -1,25 +1,56 @@
-"""The three-lane runner: the verges on either side of the track, 70 wide, which scroll down and tile end to end, and
-the two arrows beside the runner that say to swipe. The code draws the track, the runner and the blocks itself.
-"""
+"""The lane runner: the fog's programs, the floor's grain, the lane lines, the boost arrow, the colour gate's banner,
+and the trail, blast and comeback glow of the ball, one trail and one blast for each of its five colours."""
 
 from resources.kit import *
 
-WIDE, HIGH, KERB, STEP = 70, 1200, 18, 60  # HIGH is a whole number of kerb steps, so that the strip tiles
+BALL_COLOURS = (rgb(190, 31, 57), rgb(255, 112, 0), rgb(0, 203, 31), rgb(6, 124, 255), rgb(200, 18, 252))
 
+for name in ("fog_1.vert", "fog_1.frag", "fogHouse.vert", "fogHouse.frag"):
+    copy_file(f"image/Shader/{name}", name)
 
-def verge(kerb_x):
-    grass_x = 0 if kerb_x > 0 else KERB
-    return [
-        rect(grass_x, 0, WIDE - KERB, HIGH, MINT),
-        [rect(grass_x + 14, y + 12, 8, 26, darker(MINT, 0.15), r=4) for y in range(0, HIGH, 2 * STEP)],
-        [rect(grass_x + 34, y + STEP + 20, 8, 26, darker(MINT, 0.15), r=4) for y in range(0, HIGH, 2 * STEP)],
-        [rect(kerb_x, y, KERB, STEP, CORAL if (y // STEP) % 2 == 0 else PAPER) for y in range(0, HIGH, STEP)],
-    ]
+# White, for the fog's program to colour: a faint grain and a rim that shows where floor boxes meet.
+picture(
+    "image/ModeFinalShift127/fogBox.png", 64, 64,
+    rect(0, 0, 64, 64, lighter(SLATE, 0.78)),
+    rect(2, 2, 60, 60, linear(PAPER, lighter(SLATE, 0.93))),
+)
+# A dash along a lane's edge, lying on the floor: 2 units across and 10 along.
+picture("image/ModeFinalShift127/roadLine01.png", 40, 64, rect(4, 0, 32, 64, PAPER, r=8))
+# The boost strip's double arrow, pointing ahead; the game tints it yellow.
+CHEVRON = "M 4 30 L 24 10 L 44 30 L 44 42 L 24 22 L 4 42 Z"
+picture(
+    "image/ModeFinalShift127/final_shift_speed.png", 48, 64,
+    path(CHEVRON, PAPER, r=2).at(0, -6), path(CHEVRON, PAPER, r=2).at(0, 18),
+)
+# The colour gate: a band of the five colours that the ball may take, hung across the course.
+picture(
+    "image/ModeFinalShift127/changecolor001.png", 40, 40,
+    [rect(8 * i, 0, 8, 40, colour) for i, colour in enumerate(BALL_COLOURS)],
+    rect(0, 0, 40, 4, alpha(PAPER, 0.8)), rect(0, 36, 40, 4, alpha(PAPER, 0.8)),
+)
 
+# The particles' pictures, white for their colours.
+picture("image/ModeFinalShift127/tuowei.png", 32, 32, halo(16, 16, 16, PAPER), circle(16, 16, 6, PAPER))
+picture("image/ModeFinalShift127/baozha.png", 32, 32, burst(16, 16, 15, 6, 4, PAPER, r=1))
+picture("image/ModeFinalShift127/fuhuoguang.png", 48, 48, halo(24, 24, 24, PAPER), ring(24, 24, 14, PAPER, 4))
+json_file("Material2222.material", {"picture": "image/ModeFinalShift127/tuowei.png"})
+json_file("Material0www.material", {"picture": "image/ModeFinalShift127/baozha.png"})
+json_file("fuhuoguang_TX.material", {"picture": "image/ModeFinalShift127/fuhuoguang.png"})
 
-picture("image/ModeRunning16/groudL.png", WIDE, HIGH, verge(WIDE - KERB))
-picture("image/ModeRunning16/groudR.png", WIDE, HIGH, verge(0))
+for number, colour in enumerate(BALL_COLOURS, start=1):
+    # A comet's tail streaming back from behind the ball, in the floor's plane once laid down.
+    particles(
+        f"tuowei_tx_{number}.pu", count=40, duration=-1, life=(0.25, 0.4), angle=(80, 100), speed=(40, 70),
+        size=(3, 4.5), endSize=0.5, colors=[colour, lighter(colour, 0.5)], fadeOut=0.6, blend="add",
+    )
+    # The crash: sparks thrown out over the floor, tinted red by the game.
+    particles(
+        f"baozha_tx_{number}.pu", count=48, life=(0.4, 0.9), speed=(120, 420), drag=2, size=(24, 48), endSize=4,
+        spin=(-360, 360), colors=[PAPER, lighter(colour, 0.7)], fadeOut=0.5, blend="add",
+    )
 
-CHEVRONS = [stroke(f"M{x},10 {x + 22},36 {x},62", SLATE, 12) for x in (10, 38)]
-picture("image/universal/jiantouR.png", 80, 72, CHEVRONS)
-picture("image/universal/jiantouL.png", 80, 72, group(CHEVRONS).mirrored(40))
+# The comeback: a golden glow swelling up around the ball.
+particles(
+    "fuhuoguang_TX.pu", count=14, life=(0.5, 0.9), radius=(2, 4), speed=(4, 9), size=(2, 3.5), endSize=6,
+    colors=[alpha(SUN, 0.8), alpha(lighter(SUN, 0.5), 0.7)], fadeIn=0.2, fadeOut=0.6, blend="add",
+)

@@ -1,6 +1,6 @@
 """The gate run: the arrow that shows the way off one edge and in at the other (the game shows it at 0.4 and mirrors
-it for the left edge), the ball's tail in the four ball colours of the shared ball sheet, and the two fingers of the
-steady sub-mode that say to hold a half (the rapid one shows the shaft's).
+it for the left edge), the blue ball tail, and the two fingers of the steady sub-mode that say to hold a half (the
+rapid one shows the shaft's).
 """
 
 from resources.kit import *
@@ -12,13 +12,12 @@ picture(
     path("M10,34H70V8L122,50 70,92V66H10Z", SUN, r=8).outlined(6, ORANGE),
 )
 
-# The colours of "sBall_0.png" to "sBall_3.png", in order.
-for number, colour in enumerate((ORANGE, MINT, SKY, lighter(VIOLET, 0.35)), start=1):
-    particles(
-        f"image/universal/ballTailParticle{number}.plist", "image/universal/ballBombPiece.png",
-        count=24, duration=-1, life=(0.3, 0.5), radius=(0, 4), speed=(5, 25), angle=(250, 290), size=(12, 18),
-        endSize=2, colors=[colour, lighter(colour, 0.3)], endColor=lighter(colour, 0.6), fadeOut=0.8,
-    )
+# The fourth of the ball tails, blue as the fourth bright colour; the first three are the rebound game's.
+particles(
+    "image/universal/ballTailParticle4.plist", "image/universal/ballTailDot.png",
+    duration=-1, count=36, life=(0.25, 0.4), speed=(0, 12), size=(20, 30), endSize=4,
+    colors=[rgb(6, 124, 255), lighter(rgb(6, 124, 255), 0.4)], fadeOut=0.3,
+)
 
 # Hold either half: a finger held down in a ring, with the way the ball goes.
 hint = sheet("image/spriteFrame/helpFingers.plist")

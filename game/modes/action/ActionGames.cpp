@@ -80,6 +80,7 @@
 #include "game/modes/action/reflex/ModeBubblePopMode121.h"
 #include "game/modes/action/reflex/ModeFidgetSpinner136.h"
 #include "game/modes/action/rows/Mode16.h"
+#include "game/modes/action/rows/Mode55.h"
 #include "game/modes/action/rows/Mode67.h"
 #include "game/modes/action/slice/Mode64.h"
 #include "game/modes/action/stage3d/ModeFinalShift127.h"
@@ -108,6 +109,7 @@ GameTable actionGames() {
         {10047, {makeMode<Mode49>, makeMode<Mode49>}},
         {10048, {makeMode<Mode46>}},
         {10052, {makeMode<Mode50>}},
+        {10053, {makeMode<Mode55>, makeMode<Mode55>}},
         {10055, {makeMode<Mode54>}},
         {10058, {makeMode<Mode61>}},
         {10059, {makeMode<Mode60>}},

@@ -510,6 +510,7 @@ const ActionGame games[] = {
     {.id = 10047, .points = 20, .lose = fillTheBoard, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
     {.id = 10052, .lose = hopBlindly, .playsOnAtOnce = true},
+    {.id = 10053, .playsOnAtOnce = true},
     {.id = 10055, .playsOnAtOnce = true},
     {.id = 10058, .points = 10},
     {.id = 10059, .lose = meetABox, .playsOnAtOnce = true},

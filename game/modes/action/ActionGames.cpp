@@ -84,6 +84,7 @@
 #include "game/modes/action/stage3d/ModeGeometry134.h"
 #include "game/modes/action/stage3d/ModeHop123.h"
 #include "game/modes/action/stage3d/ModeJustRolling124.h"
+#include "game/modes/action/tower/Mode38.h"
 #include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/ModeFactory.h"
 
@@ -100,6 +101,7 @@ GameTable actionGames() {
         {10023, {makeMode<Mode27>, makeMode<Mode27b>}},
         {10034, {makeMode<Mode36>}},
         {10036, {makeMode<Mode37>}},
+        {10037, {makeMode<Mode38>}},
         {10039, {makeMode<Mode41>}},
         {10042, {makeMode<Mode43>}},
         {10045, {makeMode<Mode39>, makeMode<Mode39>, makeMode<Mode39>, makeMode<Mode39>}},

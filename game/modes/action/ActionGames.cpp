@@ -1,4 +1,5 @@
 #include "game/modes/action/bricks/Mode113.h"
+#include "game/modes/action/catch/Mode84.h"
 #include "game/modes/action/dodge/Mode54.h"
 #include "game/modes/action/dodge/Mode72.h"
 #include "game/modes/action/dodge/Mode73.h"
@@ -155,6 +156,7 @@ GameTable actionGames() {
         {10116, {makeMode<Mode158>}},
         {20001, {makeMode<Mode86>}},
         {20002, {makeMode<Mode83>}},
+        {20003, {makeMode<Mode84>, makeMode<Mode84>, makeMode<Mode84>}},
         {20005, {makeMode<Mode95>}},
         {20006, {makeMode<Mode103>, makeMode<Mode103>}},
         {20007, {makeMode<ModeConnect120>}},

@@ -1,6 +1,7 @@
 #include "game/modes/action/tower/Mode38.h"
 
 #include "engine/io/Settings.h"
+#include "game/modes/action/boards/Scenery.h"
 #include "game/modes/framework/ThanksPanel.h"
 #include "game/result/GameOverSence.h"
 #include "tests/support/MixTest.h"
@@ -40,6 +41,17 @@ TEST_F(Mode38Test, AMissEndsTheGameWithoutAContinueAndPaysADiamondForFivePoints)
     EXPECT_GE(result.score, score);
     EXPECT_EQ(result.diamonds, result.score / 5);
     EXPECT_EQ(result.scoreBoardId, "com.quillmere.NV4_tower_1");
+}
+
+TEST_F(Mode38Test, BricksThatTheViewHasLeftBehindAreRemoved) {
+    bootOnce();
+    auto& game = openGame<Mode38>(10037);
+    stepUntil([&] { return game.isTouchEnabled(); });
+    // Fifty bricks, far more than the window holds.
+    playTill(game, [&] { return game.score >= 100; });
+    stepSeconds(1);
+    EXPECT_LE(findAll<Block>().size(), 32u);
+    EXPECT_EQ(game.topBrick().width(), 340);
 }
 
 } // namespace

@@ -132,7 +132,8 @@ std::vector<EndlessGame> endlessGames() {
         {10104},
         {97950},
         {300021},
-        // Stackers and the tower
+        // Stackers and the towers
+        {10037},
         {10100},
         {10113},
         {10114},
@@ -164,6 +165,7 @@ std::vector<EndlessGame> endlessGames() {
         // Catchers and shooters that go on while the bot keeps scoring
         {10059},
         {10065},
+        {20003, 2},
         {10079},
         {10082},
         {10088},

@@ -1,4 +1,5 @@
 #include "game/modes/action/bricks/Mode113.h"
+#include "game/modes/action/catch/Mode84.h"
 #include "game/modes/action/dodge/Mode54.h"
 #include "game/modes/action/dodge/Mode72.h"
 #include "game/modes/action/dodge/Mode73.h"
@@ -87,6 +88,7 @@
 #include "game/modes/action/stage3d/ModeGeometry134.h"
 #include "game/modes/action/stage3d/ModeHop123.h"
 #include "game/modes/action/stage3d/ModeJustRolling124.h"
+#include "game/modes/action/tower/Mode38.h"
 #include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/ModeFactory.h"
 
@@ -103,6 +105,7 @@ GameTable actionGames() {
         {10023, {makeMode<Mode27>, makeMode<Mode27b>}},
         {10034, {makeMode<Mode36>}},
         {10036, {makeMode<Mode37>}},
+        {10037, {makeMode<Mode38>}},
         {10039, {makeMode<Mode41>}},
         {10042, {makeMode<Mode43>}},
         {10045, {makeMode<Mode39>, makeMode<Mode39>, makeMode<Mode39>, makeMode<Mode39>}},
@@ -159,6 +162,7 @@ GameTable actionGames() {
         {10116, {makeMode<Mode158>}},
         {20001, {makeMode<Mode86>}},
         {20002, {makeMode<Mode83>}},
+        {20003, {makeMode<Mode84>, makeMode<Mode84>, makeMode<Mode84>}},
         {20005, {makeMode<Mode95>}},
         {20006, {makeMode<Mode103>, makeMode<Mode103>}},
         {20007, {makeMode<ModeConnect120>}},

@@ -173,6 +173,11 @@ void hopBlindly(MixTest& bot, const ModeBase& game) {
     bot.loseRun(game);
 }
 
+/// Sets bricks down without looking until one misses the tower.
+void dropBricksBlindly(MixTest& bot, const ModeBase& game) {
+    bot.loseRun(game);
+}
+
 /// Tilts the ball off the platforms.
 void tiltAway(MixTest& bot, const ModeBase& game) {
     bot.loseRun(game);
@@ -502,6 +507,7 @@ const ActionGame games[] = {
     {.id = 10023, .points = 20, .hasContinue = false},
     {.id = 10034, .lose = tiltAway, .playsOnAtOnce = true},
     {.id = 10036, .playsOnAtOnce = true},
+    {.id = 10037, .lose = dropBricksBlindly, .hasContinue = false},
     {.id = 10039, .lose = overshoot, .playsOnAtOnce = true},
     {.id = 10042},
     // Some drops from a high block to a low one cannot be made with taps four frames apart, so the bot is sure only
@@ -561,6 +567,7 @@ const ActionGame games[] = {
     {.id = 10116, .lose = jumpShort, .playsOnAtOnce = true},
     {.id = 20001, .points = 10, .lose = fillWithBlocks<BlockPuzzleMode>, .playsOnAtOnce = true},
     {.id = 20002, .lose = coilOrMeetABomb, .hasContinue = false},
+    {.id = 20003, .hasContinue = false},
     {.id = 20005, .points = 10, .lose = fillWithBlocks<Mode95>, .hasContinue = false},
     {.id = 20006, .playsOnAtOnce = true},
     {.id = 20007, .points = 20, .lose = wasteMoves, .hasContinue = false},
@@ -753,9 +760,10 @@ TEST_P(ActionGameHelp, ShowsAboveTheHintsOnATablet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ActionGameHelp,
-                         testing::Values(10071, 10072, 10087, 10090, 10094, 10104, 10111, 10112, 10113, 10114, 10115,
-                                         10116, 20006, 97900, 97950, 97953, 97955, 300003, 300008, 300019, 300020,
-                                         300025, 300026, 300027, 300028, 300029, 300030, 300031, 300032, 300033),
+                         testing::Values(10037, 10071, 10072, 10087, 10090, 10094, 10104, 10111, 10112, 10113, 10114,
+                                         10115, 10116, 20006, 97900, 97950, 97953, 97955, 300003, 300008, 300019,
+                                         300020, 300025, 300026, 300027, 300028, 300029, 300030, 300031, 300032,
+                                         300033),
                          [](const auto& row) { return std::to_string(row.param); });
 
 } // namespace

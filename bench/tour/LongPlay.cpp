@@ -158,7 +158,10 @@ std::vector<EndlessGame> endlessGames() {
         {10096},
         // Catchers and shooters that go on while the bot keeps scoring
         {10059},
+        {10065},
         {10079},
+        {10082},
+        {10088},
         {10089},
         {10102},
         {10112},

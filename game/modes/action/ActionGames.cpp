@@ -1,3 +1,4 @@
+#include "game/festivals/christmas/ChristmasMode2.h"
 #include "game/modes/action/bricks/Mode113.h"
 #include "game/modes/action/catch/Mode84.h"
 #include "game/modes/action/dodge/Mode54.h"
@@ -201,6 +202,7 @@ GameTable actionGames() {
         {300032, {makeMode<Mode158>}},
         {300033, {makeMode<Mode159>}},
         {300034, {makeMode<Mode160>}},
+        {500001, {makeMode<ChristmasMode2>}},
     };
     // clang-format on
 }

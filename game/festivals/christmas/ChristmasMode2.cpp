@@ -4,6 +4,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Layout.h"
+#include "game/festivals/SnowLayer.h"
 #include "game/modes/action/boards/FingerHint.h"
 #include "game/shell/Fonts.h"
 
@@ -39,6 +40,8 @@ void ChristmasMode2::Wbody() {
         {winSize.width / 2, winSize.height - scoreBelowTop + (winSize.height == 1024 ? 30.f : 0.f)});
     add<ColorLayer>({.z = -1}, Color{dusk.r, dusk.g, dusk.b, 255}, Size{winSize.width, winSize.height});
     add<Sprite>({.at = {winSize.width / 2, 0}, .anchor = anchor::bottom}, picture("christmas_1010_thesnow.png"));
+    add<SnowLayer>({.z = 20}).initData(1);
+    add<SnowLayer>({.z = 0}).initData(2);
     auto& downLayer =
         add<Layout>({.at = winSize.centre(), .anchor = anchor::centre, .z = 1}, Size{winSize.width, winSize.height});
     const bool tall = winSize.height >= 1136;

@@ -1,6 +1,7 @@
 #include "game/festivals/christmas/ModeChristmas114.h"
 
 #include "engine/io/Language.h"
+#include "game/festivals/SnowLayer.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "game/modes/action/boards/BackButton.h"
@@ -48,6 +49,8 @@ ConnectLook snowLook() {
 ModeChristmas114::ModeChristmas114() : ConnectScreen(snowLook()) {}
 
 void ModeChristmas114::addScenery() {
+    add<SnowLayer>({.z = 20}).initData(1);
+    add<SnowLayer>().initData(2);
     add<Layout>({.at = {winSize.width / 2, winSize.height / 2 + backingAboveMiddle}, .anchor = anchor::top, .z = 1},
                 backingSize, Color{68, 62, 177});
     movesBacking = &add<ImageView>({.at = {winSize.width / 2, topY - 10}, .z = 0}, picture("step_bg_01.png"));

@@ -1,3 +1,4 @@
+#include "game/festivals/christmas/Car.h"
 #include "game/festivals/christmas/ChristmasMode2.h"
 #include "game/festivals/christmas/ModeChristmas114.h"
 #include "game/modes/action/bricks/Mode113.h"
@@ -204,6 +205,7 @@ GameTable actionGames() {
         {300033, {makeMode<Mode159>}},
         {300034, {makeMode<Mode160>}},
         {500001, {makeMode<ChristmasMode2>}},
+        {500002, {makeMode<Car>}},
         {500003, {makeMode<ModeChristmas114>}},
     };
     // clang-format on

@@ -9,6 +9,7 @@ namespace nivaro {
 namespace endWords {
 const EndWords noMovesLeft{"NO MOVES LEFT!", "GAME OVER!", fonts::rounded};
 const EndWords outOfMoves{"OUT OF MOVES!", "步数用尽!", fonts::bold};
+const EndWords outOfFuel{"OUT OF FUEL!", "燃料耗尽!", fonts::bold};
 } // namespace endWords
 
 namespace endBanner {

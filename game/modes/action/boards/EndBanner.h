@@ -20,6 +20,8 @@ namespace endWords {
 extern const EndWords noMovesLeft;
 /// The connect game's: "OUT OF MOVES!".
 extern const EndWords outOfMoves;
+/// The drives': "OUT OF FUEL!".
+extern const EndWords outOfFuel;
 } // namespace endWords
 
 /// The words blink across the middle of the window for a moment; then the banner goes and the game ends.

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "engine/draw/DrawNode.h"
+
+#include <functional>
+#include <vector>
+
+class b2Body;
+class b2World;
+
+namespace nivaro {
+
+class Sprite;
+
+/// A node that draws its triangles with a texture, when it has one; the hills draw into the plain node beside it.
+class GroundDrawNode final : public DrawNode {
+public:
+    /// A polygon as a fan from its first corner, with an outline when `borderWidth` is above 0.
+    void drawPolygon(const std::vector<Vec2>& corners, const std::vector<Vec2>& textureCoords, Color fill,
+                     float borderWidth = 0, Color border = colors::clear);
+    void updateTextureCoords() {}
+};
+
+/// What a pickup is: a gift box counts towards the diamonds, a fuel can refills the tank.
+enum class COINTYPE { giftBox = 0, fuelCan = 1, star = 2 };
+
+/// A pickup lying on the hills, with its picture in a holder.
+class Coin final : public Node {
+public:
+    Coin(COINTYPE type, const std::string& folder);
+
+    COINTYPE type;
+    Node* holder = nullptr;
+};
+
+/// What the drive needs of the game that drives it.
+struct DriveCar {
+    std::function<Vec2()> chassisAt;
+    std::function<bool()> isPlaying;
+    std::function<void(float)> onFuel;
+    std::function<void()> onEmptyTank;
+    std::function<void()> onFuelCan;
+    std::function<void()> onGiftBox;
+    /// A pickup taken, for its sound.
+    std::function<void()> onPickup;
+};
+
+/// The scenery beside the road: what stands there at the start and what is placed ahead as the car drives.
+class Roadside {
+public:
+    virtual ~Roadside() = default;
+    /// Around the ground point under the car at the start.
+    virtual void addStart(Vec2 ground) = 0;
+    /// Ahead of the car, at the front `x`, once a frame.
+    virtual void addAhead(float front) = 0;
+    /// Drops what has scrolled out of the window on the left.
+    virtual void removeBehind(float cameraX) = 0;
+};
+
+/// The look of a drive's hills and pickups.
+struct HillTheme {
+    const char* folder;
+    Color band;
+    Color snow;
+};
+
+/// Endless hills of key points joined by cosine curves, shown as a band of snow and turned every frame into the
+/// static ground of the car's world around the window; the pickups and the fuel ride along.
+class CarTerrain {
+public:
+    static constexpr int keyPointCount = 100000;
+    static constexpr float fullTank = 30;
+    static constexpr float canFuel = 8;
+
+    CarTerrain(Node& layer, b2World& world, DriveCar car, HillTheme theme);
+    ~CarTerrain();
+
+    /// The layer's x, which keeps the car at a place in the window.
+    void SetOffset(float x) { offset = x; }
+    void Update(float dt);
+    /// The ground by straight lines between the key points; (0, 0) beyond them.
+    Vec2 GetTerrainPosByX(float x) const;
+    /// The first point of the curve at or right of `x`; a flat stretch answers the point at `x`. (0, 0) beyond the
+    /// key points.
+    Vec2 getTerrainYByX(float x) const;
+
+    const std::vector<Vec2>& keyPoints() const { return points; }
+    float fuel() const { return fuel_; }
+    void setFuel(float value) { fuel_ = value; }
+    const std::vector<Coin*>& coins() const { return coins_; }
+    void AddCoin(Vec2 position, COINTYPE type, bool bob, float rotation);
+    void AddOil() { fuel_ = std::min(fuel_ + canFuel, fullTank); }
+    void setRoadside(std::unique_ptr<Roadside> side) { roadside = std::move(side); }
+    Roadside* getRoadside() const { return roadside.get(); }
+
+private:
+    void generateHills(float windowHeight);
+    /// The segment from point `i - 1` to point `i` as straight pieces.
+    std::vector<Vec2> samples(int i) const;
+    int segmentOf(float x) const;
+    void resetHillVertices();
+    void resetBox2dBody();
+    void DrawRange1();
+    void OnCoinCollidTest();
+    void OnCoinUpdate();
+    void AddOilItem(float x);
+    void AddCoinsWithoutOil(float x);
+    void DelCoin(Coin* coin);
+    void OnOilUpdate(float dt);
+
+    Node* layer;
+    b2World* world;
+    DriveCar car;
+    HillTheme theme;
+    std::unique_ptr<Roadside> roadside;
+    std::vector<Vec2> points;
+    b2Body* ground = nullptr;
+    DrawNode* groundDraw = nullptr;
+    std::vector<Coin*> coins_;
+    float offset = 0;
+    int firstIndex = 0;
+    int lastIndex = 0;
+    float nextCoinX = 1000;
+    float nextFuelX = 5000;
+    float fuel_ = fullTank;
+};
+
+} // namespace nivaro

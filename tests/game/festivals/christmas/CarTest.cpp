@@ -1,0 +1,115 @@
+#include "game/festivals/christmas/Car.h"
+
+#include "engine/physics/Box2dHelper.h"
+#include "game/audio/MusicManager.h"
+#include "game/data/GameOverParam.h"
+#include "game/festivals/drive/CarTerrain.h"
+#include "tests/support/MixTest.h"
+
+#include <gmock/gmock.h>
+
+#include <numbers>
+
+namespace nivaro {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr int driveGame = 500002;
+
+struct CarTest : MixTest {
+    Car& open() {
+        bootOnce();
+        auto& car = openGame<Car>(driveGame);
+        step(2);
+        return car;
+    }
+
+    /// Gas for a while, then the foot off.
+    void drive(const Car& car, int frames) {
+        fingerDown(car.gasButton());
+        step(frames);
+        fingerUp(car.gasButton());
+        step();
+    }
+
+    static int engineLoops(const std::vector<std::string>& playing) {
+        return static_cast<int>(std::ranges::count(playing, "HolidayRes/music/Engine.mp3"));
+    }
+};
+
+TEST_F(CarTest, ThePedalsStartTheDriveAndTheEngineLoopsOnceOverTheStartUp) {
+    auto& car = open();
+    EXPECT_EQ(car.playState(), 0);
+    // Pressed within the first second, before the start-up starts its own loop.
+    drive(car, 20);
+    EXPECT_EQ(car.playState(), 1);
+    stepSeconds(2.5);
+    EXPECT_EQ(engineLoops(soundsPlaying()), 1);
+    EXPECT_EQ(heard("music/Drive_loop.mp3"), 1);
+}
+
+TEST_F(CarTest, NoDriveSoundPlaysWhileSoundIsOff) {
+    auto& car = open();
+    MusicManager::getInstance().changeMelody(Instrument::off);
+    forgetEvents();
+    drive(car, 60);
+    stepSeconds(3);
+    EXPECT_THAT(sounds(), Not(Contains("music/Drive_loop.mp3")));
+    EXPECT_EQ(engineLoops(soundsPlaying()), 0);
+}
+
+TEST_F(CarTest, LandingOnTheRoofCutsTheWheelsOffAndEndsTheDrive) {
+    auto& car = open();
+    drive(car, 30);
+    const b2Vec2 at = car.chassis().GetPosition();
+    car.chassis().SetTransform({at.x, at.y + 2}, std::numbers::pi_v<float>);
+    car.chassis().SetLinearVelocity({0, 0});
+    stepUntil([&] { return car.playState() == 2; }, 3);
+    stepSeconds(0.2);
+    EXPECT_FALSE(car.hasWheelsOn());
+    const gameOverParam& result = awaitResult();
+    EXPECT_EQ(result.score, car.score);
+    EXPECT_EQ(result.diamonds, car.score / 10 + car.giftCount() / 2);
+}
+
+TEST_F(CarTest, AnEmptyTankStopsTheCarUnderTheBannerBeforeTheResult) {
+    auto& car = open();
+    drive(car, 30);
+    EXPECT_FLOAT_EQ(car.terrain().fuel(), CarTerrain::fullTank - 31.0f / 60) << "fuel burns while driving";
+    car.terrain().setFuel(0.01f);
+    step(2);
+    EXPECT_EQ(car.playState(), 2);
+    // The words blink.
+    stepUntil([&] { return findText("OUT OF FUEL!") != nullptr; }, 1);
+    EXPECT_NE(findText("OUT OF FUEL!"), nullptr);
+    EXPECT_TRUE(car.hasWheelsOn());
+    awaitResult();
+}
+
+TEST_F(CarTest, TheHillsStartFlatStayInBoundsAndAnswerTheirHeightOnAFlat) {
+    const auto& terrain = open().terrain();
+    const std::vector<Vec2>& points = terrain.keyPoints();
+    EXPECT_EQ(points[0], (Vec2{-400, 500}));
+    EXPECT_EQ(points[1], (Vec2{0, 500}));
+    EXPECT_EQ(points[2].y, 420);
+    EXPECT_EQ(points[3].y, 420);
+    EXPECT_GE(points[3].x - points[2].x, 700);
+    for (std::size_t i = 4; i < points.size(); ++i) {
+        ASSERT_GE(points[i].x - points[i - 1].x, 20) << i;
+        ASSERT_GT(points[i].y, 200) << i;
+        ASSERT_LT(points[i].y, windowSize().height - 350) << i;
+    }
+    const float flat = (points[2].x + points[3].x) / 2;
+    EXPECT_EQ(terrain.getTerrainYByX(flat), (Vec2{flat, 420}));
+    EXPECT_EQ(terrain.GetTerrainPosByX(flat), (Vec2{flat, 420}));
+    // On a curve the lookup answers the first sample at or right of x, on the curve.
+    const float curve = points[5].x - 3;
+    const Vec2 sample = terrain.getTerrainYByX(curve);
+    EXPECT_GE(sample.x, curve);
+    EXPECT_LT(sample.x, curve + 10);
+}
+
+} // namespace
+} // namespace nivaro

@@ -161,3 +161,62 @@ keyframes(
         },
     ),
 )
+
+# The gift over the result screen: a box that drops in, waits with a wobble, and bursts open.
+picture(
+    "HolidayRes/Christmas/gift/dalibao_box.png",
+    300,
+    240,
+    rect(0, 0, 300, 240, CORAL, 20),
+    rect(0, 0, 300, 34, darker(CORAL, 0.25), 16),
+    rect(126, 0, 48, 240, SUN),
+    [symbols.snowflake(x, y, 44, alpha(PAPER, 0.8)) for x, y in ((62, 120), (238, 170), (64, 200), (236, 84))],
+)
+picture(
+    "HolidayRes/Christmas/gift/dalibao_lid.png",
+    340,
+    150,
+    ellipse(120, 44, 56, 34, SUN),
+    ellipse(220, 44, 56, 34, SUN),
+    circle(170, 54, 22, darker(SUN, 0.15)),
+    rect(0, 76, 340, 74, lighter(CORAL, 0.12), 18),
+    rect(146, 76, 48, 74, SUN),
+)
+picture("HolidayRes/Christmas/gift/dalibao_glow.png", 420, 420, halo(210, 210, 210, SUN).faded(0.7))
+keyframes(
+    "action/16christmas/16christmas_dalibao.csb",
+    [
+        node("glow", "HolidayRes/Christmas/gift/dalibao_glow.png", at=(0, -140), scale=0),
+        node(
+            "gift",
+            None,
+            node("box", "HolidayRes/Christmas/gift/dalibao_box.png", at=(0, 0), anchor=(0.5, 0)),
+            node("lid", "HolidayRes/Christmas/gift/dalibao_lid.png", at=(0, 210), anchor=(0.5, 0)),
+            at=(0, -250),
+        ),
+    ],
+    animation("1", 30, {"gift": {"y": {0: 300, 20: (-250, "bounce")}, "scale": {0: 0.4, 20: (1, "out")}}}),
+    animation(
+        "2",
+        60,
+        {"gift": {"rotation": {0: 0, 8: (-5, "inOut"), 16: (5, "inOut"), 24: (-3, "inOut"), 32: (0, "inOut")}}},
+        loop=True,
+    ),
+    animation(
+        "3",
+        36,
+        {
+            "lid": {"y": {0: 210, 16: (420, "out")}, "rotation": {0: 0, 16: -30}, "opacity": {16: 255, 30: 0}},
+            "box": {"scaleY": {0: 1, 8: (0.8, "out"), 16: (1.1, "out"), 24: 1}, "opacity": {20: 255, 34: 0}},
+            "glow": {"scale": {8: 0, 30: (2.2, "out")}, "opacity": {24: 255, 36: 0}},
+        },
+    ),
+)
+picture(
+    "HolidayRes/Christmas/ui/open.png",
+    240,
+    110,
+    slab(0, 0, 240, 104, darker(MINT, 0.2), 52),
+    symbols.gift(84, 50, 64),
+    symbols.arrow(170, 50, 52),
+)

@@ -1,6 +1,3 @@
-#include "game/festivals/christmas/Car.h"
-#include "game/festivals/christmas/ChristmasMode2.h"
-#include "game/festivals/christmas/ModeChristmas114.h"
 #include "game/modes/action/bricks/Mode113.h"
 #include "game/modes/action/catch/Mode84.h"
 #include "game/modes/action/dodge/Mode54.h"
@@ -204,9 +201,6 @@ GameTable actionGames() {
         {300032, {makeMode<Mode158>}},
         {300033, {makeMode<Mode159>}},
         {300034, {makeMode<Mode160>}},
-        {500001, {makeMode<ChristmasMode2>}},
-        {500002, {makeMode<Car>}},
-        {500003, {makeMode<ModeChristmas114>}},
     };
     // clang-format on
 }

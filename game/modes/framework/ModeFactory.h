@@ -26,6 +26,7 @@ using GameTable = std::vector<GameEntry>;
 GameTable tileLaneGames();
 GameTable actionGames();
 GameTable classicGames();
+GameTable christmasGames();
 
 struct GameListing {
     int gameID = 0;

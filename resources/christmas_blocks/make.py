@@ -51,3 +51,9 @@ picture(f"{FOLDER}christmas_1010_xiadi_4.png", 768, 180, rect(0, 0, 768, 180, al
 
 # A line swept away: a soft chime and a puff of snow.
 sound("HolidayRes/music/CleanLine.mp3", notes(CELESTA, "E6+B6 G6", 0.05, 0.35), noise(0.18, 3000, 9000).gain(0.25))
+
+# The flash along a swept line: the connect boards' streak, stretched across the board.
+keyframes(f"{FOLDER}effect/xuejian4_1010_tiao/xuejian4_1010_tiao.ExportJson",
+          node("streak", "image/ModeConnect120/effect/streak.png", blend="add"),
+          animation("sweep", 24, {"streak": {"scaleX": {0: 0.1, 10: (1, "out")}, "scaleY": {0: 1, 24: 0.3},
+                                             "opacity": {0: 255, 14: 255, 24: 0}}}))

@@ -30,7 +30,6 @@ constexpr float wheelRadius = 0.84375f;
 /// The chassis stays this far from the window's left edge.
 constexpr float carFromLeft = 256;
 constexpr float mountainWidth = 768;
-constexpr float fuelBarWidth = 168;
 constexpr float crashSeconds = 2;
 constexpr int hudZ = 11;
 
@@ -221,7 +220,6 @@ Car::~Car() {
 }
 
 void Car::initBaseModeStruct() {
-    scoreBoardId = "com.quillmere.NV4_ChristmasCar";
     CarGameData::iPoint = 0;
     CarGameData::iWaterMelon = 0;
 }

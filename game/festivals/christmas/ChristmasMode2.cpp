@@ -48,14 +48,16 @@ void ChristmasMode2::Wbody() {
     const float trayY = tall ? 230.f : 210.f;
     for (int strip = 0; strip < 2; ++strip)
         downLayer.add<Sprite>({.at = {winSize.width / 2, trayY}}, picture("christmas_1010_xiadi_4.png"));
-    buildPuzzle(downLayer, {.boardCentre = {winSize.width / 2, winSize.height / 2 + (tall ? 70.f : 80.f)},
-                            .trayY = trayY,
-                            .trayInset = tall ? 0.f : 70.f,
-                            .blockPicture = "image/Mode1010_86/kuai_1010.png",
-                            .shade = colors::black,
-                            .shadeOpacity = 51,
-                            .decorationPicture = "HolidayRes/Christmas/1010/christmas_1010_snow_",
-                            .lineSound = "HolidayRes/music/CleanLine.mp3"});
+    buildPuzzle(downLayer,
+                {.boardCentre = {winSize.width / 2, winSize.height / 2 + (tall ? 70.f : 80.f)},
+                 .trayY = trayY,
+                 .trayInset = tall ? 0.f : 70.f,
+                 .blockPicture = "image/Mode1010_86/kuai_1010.png",
+                 .shade = colors::black,
+                 .shadeOpacity = 51,
+                 .decorationPicture = "HolidayRes/Christmas/1010/christmas_1010_snow_",
+                 .lineSound = "HolidayRes/music/CleanLine.mp3",
+                 .lineEffect = "HolidayRes/Christmas/1010/effect/xuejian4_1010_tiao/xuejian4_1010_tiao.ExportJson"});
     hint = &addFingerHint(*this, {.at = winSize.at({0.5f, 0.65f}), .z = 9},
                           {{{"Drag Blocks to Chessboard", 28}, {"拖动方块到格子上", 34}, {}}}, fonts::title());
     setTouchEnabled(true);

@@ -1,6 +1,7 @@
 #include "game/modes/action/puzzle/BlockPuzzleMode.h"
 
 #include "engine/action/Actions.h"
+#include "engine/animation/Armature.h"
 #include "engine/draw/Sprite.h"
 #include "engine/io/Settings.h"
 #include "engine/ui/Layout.h"
@@ -11,6 +12,7 @@
 #include "game/modes/framework/HelpPanel.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace nivaro {
 namespace {
@@ -27,6 +29,7 @@ constexpr float trayInSeconds = 0.15f;
 constexpr float liftAboveFinger = 75;
 /// The child of a cell picture that holds its decoration.
 constexpr int decorationTag = 1;
+constexpr int lineEffectZ = 10;
 constexpr float touchAreaSide = 200;
 /// Seconds from a placement to the check for moves: longer after a line, whose sweep must end first.
 constexpr float checkAfterLine = 0.65f;
@@ -48,6 +51,8 @@ BlockPuzzleMode::BlockPuzzleMode(const BlockRules& rules)
 bool BlockPuzzleMode::buildPuzzle(Node& layer, const BoardStand& where) {
     downLayer = &layer;
     stand = where;
+    if (*stand.lineEffect)
+        armatureCache().add(stand.lineEffect);
     puzzle_ = BlockPuzzle::restore(puzzle_.rules(), settings());
     score = puzzle_.score();
     scoreLabel->setNumber(score);
@@ -249,6 +254,8 @@ void BlockPuzzleMode::checkGetScore(const Placement& placement) {
         cellPictures[index(pending.cell)]->run(act::sequence(act::delay(pending.seconds - BlockPuzzle::shrinkTime),
                                                              act::scaleTo(BlockPuzzle::shrinkTime, 0)));
     }
+    for (const LineSweep& sweep : placement.sweeps)
+        addLineEffect(sweep);
     for (std::size_t line = 0; line < placement.sweeps.size(); ++line)
         if (*stand.lineSound)
             musicManager->playEffect(stand.lineSound);
@@ -261,6 +268,21 @@ void BlockPuzzleMode::checkGetScore(const Placement& placement) {
     } else {
         scheduleOnce(&BlockPuzzleMode::checkFunc, placement.sweeps.empty() ? checkAfterPlacement : checkAfterLine);
     }
+}
+
+void BlockPuzzleMode::addLineEffect(const LineSweep& sweep) {
+    if (!*stand.lineEffect)
+        return;
+    // A row and a column swept as a cross show one effect, down the column.
+    const bool row = sweep.mode == LineSweep::row;
+    const float middle = BlockPuzzle::cellCentre({puzzle_.rules().columns / 2, puzzle_.rules().rows / 2}).x;
+    const Vec2 at =
+        row ? Vec2{middle, BlockPuzzle::cellCentre(sweep.from).y} : Vec2{BlockPuzzle::cellCentre(sweep.from).x, middle};
+    auto& effect = board->add<Armature>({.at = at, .z = lineEffectZ, .rotation = row ? 0.0f : 90.0f},
+                                        std::filesystem::path(stand.lineEffect).stem().string());
+    effect.setScale(0.6f, 1.0f);
+    effect.play(0, Looping::Once);
+    effect.removeOnComplete();
 }
 
 // Sweeps, the check for moves and the end

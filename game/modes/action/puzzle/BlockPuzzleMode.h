@@ -50,6 +50,8 @@ protected:
         const char* decorationPicture = "";
         /// The sound of each swept line, when not the usual one.
         const char* lineSound = "";
+        /// An armature file whose effect runs along each swept line, named as its file; none when empty.
+        const char* lineEffect = "";
     };
 
     explicit BlockPuzzleMode(const BlockRules& rules);
@@ -101,6 +103,7 @@ private:
     void pieceDataChange(int slot, Cell anchor);
     /// Shrinks the cells that the placement's lines sweep away, and asks for the check for moves.
     void checkGetScore(const Placement& placement);
+    void addLineEffect(const LineSweep& sweep);
 
     void update(float seconds) override;
     void checkFunc();

@@ -1,5 +1,6 @@
 #include "game/festivals/christmas/ChristmasMode2.h"
 
+#include "engine/animation/Armature.h"
 #include "engine/draw/Sprite.h"
 #include "engine/io/Settings.h"
 #include "game/modes/framework/Relive.h"
@@ -54,6 +55,7 @@ TEST_F(ChristmasMode2Test, SnowCapsRideOntoTheBoardAndGoWithTheirSweptLine) {
     EXPECT_GT(capsBelow, 0);
     lay(game, 1, {5, 0});
     EXPECT_GT(snowCapsOnRow(game, 0), capsBelow);
+    EXPECT_EQ(findAll<Armature>().size(), 1u) << "the swept row flashes";
     stepSeconds(1);
     EXPECT_FALSE(game.puzzle().isFull({9, 0}));
     EXPECT_EQ(snowCapsOnRow(game, 0), 0) << "a swept cell loses its cap";

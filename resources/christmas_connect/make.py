@@ -1,7 +1,7 @@
 """The Christmas connect-dots board: baubles under snow caps, the monster, the frame and the effects."""
 
 from resources.kit import *
-from resources.connect.art import CELL_H, CELL_W, CX, CY
+from resources.connect.art import CELL_H, CELL_W, CX, CY, dot_monster
 
 CRUSH = "HolidayRes/Christmas/crush/"
 SHARED = "image/ModeConnect120/effect/"
@@ -17,19 +17,8 @@ picture(
     [stroke(f"M{CX - 22} {CY + y} Q{CX} {CY + y + 8} {CX + 22} {CY + y}", "#C8C8C8", 3) for y in (4, 14)],
 )
 
-# The monster: a dark bauble with horns and teeth, in its own colours.
-picture(
-    f"{CRUSH}qiu_02.png", CELL_W, CELL_H,
-    polygon([(16, 26), (14, 4), (32, 16)], SUN, r=3),
-    polygon([(65, 26), (67, 4), (49, 16)], SUN, r=3),
-    circle(CX, CY + 6, 30, INK).faded(0.5),
-    ball(CX, CY + 4, 30, "#2E5B3A"),
-    [line(CX + side * 18, 24, CX + side * 5, 31, CORAL, 4) for side in (-1, 1)],
-    [circle(CX + side * 11, 36, 6.5, SUN) for side in (-1, 1)],
-    [circle(CX + side * 11, 37, 3, INK) for side in (-1, 1)],
-    path(f"M{CX - 15},50 Q{CX},64 {CX + 15},50 Z", INK),
-    [polygon([(CX + x, 50.5), (CX + x + 5, 50.5), (CX + x + 2.5, 57)], PAPER) for x in (-12, -2.5, 7)],
-)
+# The monster, as on the other dots' board.
+picture(f"{CRUSH}qiu_02.png", CELL_W, CELL_H, dot_monster())
 
 # Snow lying on a bauble's top, four ways.
 for number, lumps in enumerate(

@@ -338,9 +338,9 @@ void Car::addHud() {
         &addFingerHint(*hud, {.at = winSize.at({0.5f, 0.65f}), .z = 9},
                        {{{"Help Santa to drive his car", 29}, {"帮圣诞老人开小车吧", 32}, {}}}, fonts::title());
     gas = &hud->add<Button>({.at = {winSize.width - 130, 200}}, file("Car_Forward.png"));
-    gas->onTouch([this](TouchPhase phase, const Touch&) { pedal(phase, true); });
+    gas->onTouch([this](TouchPhase phase, const Touch&) { SpeedupTouchEvent(phase); });
     brake = &hud->add<Button>({.at = {130, 200}}, file("Car_Brake.png"));
-    brake->onTouch([this](TouchPhase phase, const Touch&) { pedal(phase, false); });
+    brake->onTouch([this](TouchPhase phase, const Touch&) { SpeeddownTouchEvent(phase); });
     auto& gauge = hud->add<Sprite>({.at = {winSize.width / 2, winSize.height - 200}}, file("Car_Oiltable.png"));
     fuelBar = &gauge.add<Sprite>({.at = {63, 18}, .anchor = {0, 0.5f}}, file("Car_Oiltable_2.png"));
 }
@@ -563,14 +563,7 @@ void Car::StopSmoke() {
 void Car::GameOverOnBroken() {
     if (state != 1)
         return;
-    state = 2;
-    setMotor(0);
-    StopShakeCar();
-    StopSmoke();
-    musicManager->overSound();
-    unschedule(&Car::updatePlayEngine);
-    unschedule(&Car::updatePlayDrive);
-    unschedule(&Car::playSong);
+    halt();
     musicManager->playEffect("HolidayRes/music/Drive_hit.mp3");
     gameOver(true);
 }
@@ -578,17 +571,21 @@ void Car::GameOverOnBroken() {
 void Car::GameOverOnNoOil() {
     if (state != 1)
         return;
-    state = 2;
-    setMotor(0);
     for (b2Body* body : {carBody, rearWheel, frontWheel})
         body->SetLinearVelocity({0, 0});
+    halt();
+    endBanner::show(*this, endWords::outOfFuel, [this] { gameOver(false); });
+}
+
+void Car::halt() {
+    state = 2;
+    setMotor(0);
     StopShakeCar();
     StopSmoke();
     musicManager->overSound();
     unschedule(&Car::updatePlayEngine);
     unschedule(&Car::updatePlayDrive);
     unschedule(&Car::playSong);
-    endBanner::show(*this, endWords::outOfFuel, [this] { gameOver(false); });
 }
 
 void Car::gameOver(bool broken) {

@@ -62,6 +62,8 @@ private:
     void updateMounatin();
     void update(float dt) override;
 
+    void SpeedupTouchEvent(TouchPhase phase) { pedal(phase, true); }
+    void SpeeddownTouchEvent(TouchPhase phase) { pedal(phase, false); }
     void pedal(TouchPhase phase, bool gas);
     void setMotor(float speed);
     void ChangeCarState(CarState next);
@@ -81,6 +83,8 @@ private:
     void playSong();
     void hitCoin() {}
     void hitLihe();
+    /// The drive is over: the motor, the shaking, the smoke, the loops and the song stop.
+    void halt();
     void gameOver(bool broken);
     void DestoryCar();
     void showResult();

@@ -28,6 +28,7 @@
 #include "game/modes/action/puzzle/Game2048Layer.h"
 #include "game/modes/action/puzzle/Mode111.h"
 #include "game/modes/action/puzzle/Mode49.h"
+#include "game/modes/action/puzzle/Mode88.h"
 #include "game/modes/action/puzzle/Mode95.h"
 #include "game/modes/action/reflex/Mode108.h"
 #include "game/modes/action/reflex/Mode115.h"
@@ -447,6 +448,20 @@ void coilOrMeetABomb(MixTest& bot, const ModeBase& game) {
     EXPECT_TRUE(bombs ? snake.grid().isBomb(end) : snake.grid().isOnSnake(end));
 }
 
+/// Flicks every piece straight down where it starts, so that the middle columns soon reach the top.
+void dropWhereTheyStart(MixTest& bot, const ModeBase& game) {
+    const auto& blocks = dynamic_cast<const Mode88&>(game);
+    for (int pieces = 0; pieces < 200 && blocks.isUnderWay(); ++pieces) {
+        bot.stepUntil([&] { return !blocks.isUnderWay() || blocks.rules().takesMoves(); });
+        if (!blocks.isUnderWay())
+            return;
+        bot.fingerDown({320, 600});
+        bot.fingerMove({320, 440});
+        bot.fingerUp({320, 440});
+        bot.step(2);
+    }
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -544,6 +559,8 @@ const ActionGame games[] = {
     {.id = 10116, .lose = jumpShort, .playsOnAtOnce = true},
     {.id = 20001, .points = 10, .lose = fillWithBlocks<BlockPuzzleMode>, .playsOnAtOnce = true},
     {.id = 20002, .lose = coilOrMeetABomb, .hasContinue = false},
+    // The continue takes only four rows off a board stacked to the top, so little play is left after it.
+    {.id = 20004, .lose = dropWhereTheyStart, .playsOnAtOnce = true, .pointsAfterContinue = 2},
     {.id = 20005, .points = 10, .lose = fillWithBlocks<Mode95>, .hasContinue = false},
     {.id = 20006, .playsOnAtOnce = true},
     {.id = 20007, .points = 20, .lose = wasteMoves, .hasContinue = false},

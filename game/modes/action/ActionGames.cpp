@@ -38,6 +38,7 @@
 #include "game/modes/action/puzzle/Mode86.h"
 #include "game/modes/action/puzzle/Mode88.h"
 #include "game/modes/action/puzzle/Mode95.h"
+#include "game/modes/action/puzzle/Mode99.h"
 #include "game/modes/action/puzzle/ModeConnect120.h"
 #include "game/modes/action/reflex/EighthMainGame.h"
 #include "game/modes/action/reflex/MBSortingLayer.h"
@@ -121,6 +122,7 @@ GameTable actionGames() {
         {10082, {makeMode<Mode89>}},
         {10080, {makeMode<Mode83>}},
         {10084, {makeMode<Mode94>}},
+        {10085, {makeMode<Mode99>}},
         {10087, {makeMode<Mode100>}},
         {10088, {makeMode<Mode98>}},
         {10089, {makeMode<Mode96>}},

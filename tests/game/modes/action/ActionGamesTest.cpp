@@ -30,6 +30,7 @@
 #include "game/modes/action/puzzle/Mode49.h"
 #include "game/modes/action/puzzle/Mode88.h"
 #include "game/modes/action/puzzle/Mode95.h"
+#include "game/modes/action/puzzle/Mode99.h"
 #include "game/modes/action/reflex/Mode108.h"
 #include "game/modes/action/reflex/Mode115.h"
 #include "game/modes/action/reflex/Mode128.h"
@@ -462,6 +463,19 @@ void dropWhereTheyStart(MixTest& bot, const ModeBase& game) {
     }
 }
 
+/// The lower or only player takes no line and blocks none, and loses the match; another player plays well.
+void giveTheMatchAway(MixTest& bot, const ModeBase& game) {
+    const auto& noughts = dynamic_cast<const Mode99&>(game);
+    for (int frames = 0; frames < 200 * framesPerSecond && !MixTest::find<GameOverSence>(); ++frames) {
+        if (!noughts.takesTap()) {
+            bot.step();
+            continue;
+        }
+        const Move move = noughts.rules().turn == 1 ? noughts.losingMove() : noughts.moveOnBoard();
+        bot.tap(move.points.at(0));
+    }
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -530,6 +544,8 @@ const ActionGame games[] = {
     {.id = 10082, .playsOnAtOnce = true},
     {.id = 10080, .lose = coilOrMeetABomb, .hasContinue = false},
     {.id = 10084, .hasContinue = false},
+    // No score: the bot gives the match away, which in every sub-mode earns nothing.
+    {.id = 10085, .points = 0, .lose = giveTheMatchAway, .hasContinue = false, .earnsDiamonds = false},
     {.id = 10087, .points = 12},
     {.id = 10088, .hasContinue = false},
     {.id = 10090, .playsOnAtOnce = true},

@@ -139,6 +139,7 @@ std::vector<EndlessGame> endlessGames() {
         {300025},
         {97900},
         {300023},
+        {20004},
         // Scrollers and runners
         {10036},
         {10042},

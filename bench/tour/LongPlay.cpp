@@ -142,6 +142,7 @@ std::vector<EndlessGame> endlessGames() {
         {20004},
         // Scrollers and runners
         {10036},
+        {10039},
         {10042},
         {10052},
         {10091},
@@ -185,6 +186,7 @@ std::vector<EndlessGame> endlessGames() {
         {10090, 1},
         {10072},
         {10108},
+        {10109},
         {300001},
         // In 3D
         {300015},

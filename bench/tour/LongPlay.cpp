@@ -140,6 +140,7 @@ std::vector<EndlessGame> endlessGames() {
         {300025},
         {97900},
         {300023},
+        {20004},
         // Scrollers and runners
         {10011},
         {10036},

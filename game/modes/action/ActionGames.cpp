@@ -39,7 +39,9 @@
 #include "game/modes/action/puzzle/Mode27.h"
 #include "game/modes/action/puzzle/Mode49.h"
 #include "game/modes/action/puzzle/Mode86.h"
+#include "game/modes/action/puzzle/Mode88.h"
 #include "game/modes/action/puzzle/Mode95.h"
+#include "game/modes/action/puzzle/Mode99.h"
 #include "game/modes/action/puzzle/ModeConnect120.h"
 #include "game/modes/action/reflex/EighthMainGame.h"
 #include "game/modes/action/reflex/MBSortingLayer.h"
@@ -134,6 +136,7 @@ GameTable actionGames() {
         {10080, {makeMode<Mode83>}},
         {10083, {makeMode<Mode90>, makeMode<Mode90>, makeMode<Mode90>}},
         {10084, {makeMode<Mode94>}},
+        {10085, {makeMode<Mode99>}},
         {10087, {makeMode<Mode100>}},
         {10088, {makeMode<Mode98>}},
         {10089, {makeMode<Mode96>}},
@@ -163,6 +166,7 @@ GameTable actionGames() {
         {20001, {makeMode<Mode86>}},
         {20002, {makeMode<Mode83>}},
         {20003, {makeMode<Mode84>, makeMode<Mode84>, makeMode<Mode84>}},
+        {20004, {makeMode<Mode88>}},
         {20005, {makeMode<Mode95>}},
         {20006, {makeMode<Mode103>, makeMode<Mode103>}},
         {20007, {makeMode<ModeConnect120>}},

@@ -28,7 +28,9 @@
 #include "game/modes/action/puzzle/Game2048Layer.h"
 #include "game/modes/action/puzzle/Mode111.h"
 #include "game/modes/action/puzzle/Mode49.h"
+#include "game/modes/action/puzzle/Mode88.h"
 #include "game/modes/action/puzzle/Mode95.h"
+#include "game/modes/action/puzzle/Mode99.h"
 #include "game/modes/action/reflex/Mode108.h"
 #include "game/modes/action/reflex/Mode115.h"
 #include "game/modes/action/reflex/Mode128.h"
@@ -463,6 +465,33 @@ void coilOrMeetABomb(MixTest& bot, const ModeBase& game) {
     EXPECT_TRUE(bombs ? snake.grid().isBomb(end) : snake.grid().isOnSnake(end));
 }
 
+/// Flicks every piece straight down where it starts, so that the middle columns soon reach the top.
+void dropWhereTheyStart(MixTest& bot, const ModeBase& game) {
+    const auto& blocks = dynamic_cast<const Mode88&>(game);
+    for (int pieces = 0; pieces < 200 && blocks.isUnderWay(); ++pieces) {
+        bot.stepUntil([&] { return !blocks.isUnderWay() || blocks.rules().takesMoves(); });
+        if (!blocks.isUnderWay())
+            return;
+        bot.fingerDown({320, 600});
+        bot.fingerMove({320, 440});
+        bot.fingerUp({320, 440});
+        bot.step(2);
+    }
+}
+
+/// The lower or only player takes no line and blocks none, and loses the match; another player plays well.
+void giveTheMatchAway(MixTest& bot, const ModeBase& game) {
+    const auto& noughts = dynamic_cast<const Mode99&>(game);
+    for (int frames = 0; frames < 200 * framesPerSecond && !MixTest::find<GameOverSence>(); ++frames) {
+        if (!noughts.takesTap()) {
+            bot.step();
+            continue;
+        }
+        const Move move = noughts.rules().turn == 1 ? noughts.losingMove() : noughts.moveOnBoard();
+        bot.tap(move.points.at(0));
+    }
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -537,6 +566,8 @@ const ActionGame games[] = {
     {.id = 10080, .lose = coilOrMeetABomb, .hasContinue = false},
     {.id = 10083, .lose = tapBesideTheTile},
     {.id = 10084, .hasContinue = false},
+    // No score: the bot gives the match away, which in every sub-mode earns nothing.
+    {.id = 10085, .points = 0, .lose = giveTheMatchAway, .hasContinue = false, .earnsDiamonds = false},
     {.id = 10087, .points = 12},
     {.id = 10088, .hasContinue = false},
     {.id = 10090, .playsOnAtOnce = true},
@@ -568,6 +599,8 @@ const ActionGame games[] = {
     {.id = 20001, .points = 10, .lose = fillWithBlocks<BlockPuzzleMode>, .playsOnAtOnce = true},
     {.id = 20002, .lose = coilOrMeetABomb, .hasContinue = false},
     {.id = 20003, .hasContinue = false},
+    // The continue takes only four rows off a board stacked to the top, so little play is left after it.
+    {.id = 20004, .lose = dropWhereTheyStart, .playsOnAtOnce = true, .pointsAfterContinue = 2},
     {.id = 20005, .points = 10, .lose = fillWithBlocks<Mode95>, .hasContinue = false},
     {.id = 20006, .playsOnAtOnce = true},
     {.id = 20007, .points = 20, .lose = wasteMoves, .hasContinue = false},

@@ -1,12 +1,13 @@
 #include "game/modes/action/bricks/Mode113.h"
+#include "game/modes/action/circling/Mode65.h"
 #include "game/modes/action/dodge/Mode54.h"
 #include "game/modes/action/dodge/Mode72.h"
 #include "game/modes/action/dodge/Mode73.h"
 #include "game/modes/action/flight/Mode17.h"
 #include "game/modes/action/flight/Mode39.h"
+#include "game/modes/action/grid/Mode83.h"
 #include "game/modes/action/in_out/Mode105.h"
 #include "game/modes/action/in_out/Mode105b.h"
-#include "game/modes/action/grid/Mode83.h"
 #include "game/modes/action/lanes/Mode23a.h"
 #include "game/modes/action/locks/Mode75.h"
 #include "game/modes/action/locks/Mode75b.h"
@@ -105,6 +106,8 @@ GameTable actionGames() {
         {10058, {makeMode<Mode61>}},
         {10059, {makeMode<Mode60>}},
         {10060, {makeMode<Mode63>}},
+        // Any sub-mode beyond the two has no game.
+        {10061, {makeMode<Mode65>, nullptr}},
         {10062, {makeMode<Mode67>, makeMode<Mode67>, makeMode<Mode67>, makeMode<Mode67>, makeMode<Mode67>}},
         {10063, {makeMode<Mode73>}},
         {10064, {makeMode<Mode70>}},

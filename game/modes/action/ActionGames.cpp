@@ -1,5 +1,6 @@
 #include "game/modes/action/bricks/Mode113.h"
 #include "game/modes/action/circling/Mode65.h"
+#include "game/modes/action/circling/Mode65B.h"
 #include "game/modes/action/dodge/Mode54.h"
 #include "game/modes/action/dodge/Mode72.h"
 #include "game/modes/action/dodge/Mode73.h"
@@ -107,7 +108,7 @@ GameTable actionGames() {
         {10059, {makeMode<Mode60>}},
         {10060, {makeMode<Mode63>}},
         // Any sub-mode beyond the two has no game.
-        {10061, {makeMode<Mode65>, nullptr}},
+        {10061, {makeMode<Mode65>, makeMode<Mode65B>, nullptr}},
         {10062, {makeMode<Mode67>, makeMode<Mode67>, makeMode<Mode67>, makeMode<Mode67>, makeMode<Mode67>}},
         {10063, {makeMode<Mode73>}},
         {10064, {makeMode<Mode70>}},

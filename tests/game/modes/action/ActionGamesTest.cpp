@@ -501,7 +501,7 @@ const ActionGame games[] = {
     {.id = 10058, .points = 10},
     {.id = 10059, .lose = meetABox, .playsOnAtOnce = true},
     {.id = 10060, .points = 10, .hasContinue = false},
-    {.id = 10061, .playsOnAtOnce = true},
+    {.id = 10061, .playsOnAtOnce = true, .duelIn = 2},
     {.id = 10062, .playsOnAtOnce = true},
     {.id = 10063, .playsOnAtOnce = true},
     {.id = 10064, .points = 10, .hasContinue = false},

@@ -1,5 +1,6 @@
 #include "game/modes/action/circling/CirclingBoard.h"
 #include "game/modes/action/circling/Mode65.h"
+#include "game/modes/action/circling/Mode65B.h"
 #include "tests/support/MixTest.h"
 
 namespace nivaro {
@@ -54,6 +55,43 @@ TEST_F(CirclingTest, TheOnePlayerGamePlaysOnPastTwoMinutesOfEverGrowingWaves) {
     EXPECT_GT(frames, 120 * 60);
     EXPECT_EQ(game.board().lastWaveSize(), Mode65::positions);
     EXPECT_TRUE(game.isUnderWay());
+}
+
+std::vector<const Box65*> boxesOut(const CirclingBoard& board) {
+    std::vector<const Box65*> out;
+    for (const Box65* box : board.boxes())
+        if (box->state == Box65::out)
+            out.push_back(box);
+    return out;
+}
+
+// Not the box nearest to the ball: the first that is out, in the order of the positions from the top.
+TEST_F(CirclingTest, EachFingerOfTheDuelKnocksTheFirstBoxOutOnItsHalfAndTheMiddleLineIsTheUpperOnes) {
+    using Half = Mode65B::Half;
+    const auto& game = openGame<Mode65B>(10061, 2);
+    stepUntil([&] { return game.isTouchEnabled(); });
+    const Vec2 lower{320, 100};
+    const Vec2 middle{320, windowSize().height / 2};
+    // The bot plays until both boards hold boxes out that it leaves for now, two of them on the lower one.
+    playTill(game, [&] {
+        return boxesOut(game.board(Half::lower)).size() >= 2 && !boxesOut(game.board(Half::upper)).empty();
+    });
+    step(2);
+    ASSERT_TRUE(game.isUnderWay());
+    const auto lowerOut = boxesOut(game.board(Half::lower));
+    const auto upperOut = boxesOut(game.board(Half::upper));
+    fingerDown(lower, 0);
+    fingerDown(middle, 1);
+    fingerDown(lower + Vec2{40, 0}, 2);
+    step(1);
+    for (int finger = 0; finger < 3; ++finger)
+        fingerUp(finger == 1 ? middle : lower, finger);
+    step(1);
+    EXPECT_EQ(lowerOut[0]->state, Box65::moving);
+    EXPECT_EQ(lowerOut[1]->state, Box65::moving);
+    EXPECT_EQ(boxesOut(game.board(Half::lower)).size(), lowerOut.size() - 2);
+    EXPECT_EQ(upperOut[0]->state, Box65::moving);
+    EXPECT_EQ(boxesOut(game.board(Half::upper)).size(), upperOut.size() - 1);
 }
 
 } // namespace

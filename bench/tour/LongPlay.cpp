@@ -141,6 +141,7 @@ std::vector<EndlessGame> endlessGames() {
         {300023},
         // Scrollers and runners
         {10036},
+        {10039},
         {10042},
         {10052},
         {10091},
@@ -184,6 +185,7 @@ std::vector<EndlessGame> endlessGames() {
         {10090, 1},
         {10072},
         {10108},
+        {10109},
         {300001},
         // In 3D
         {300015},

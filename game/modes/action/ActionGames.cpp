@@ -6,6 +6,7 @@
 #include "game/modes/action/dodge/Mode73.h"
 #include "game/modes/action/flight/Mode17.h"
 #include "game/modes/action/flight/Mode39.h"
+#include "game/modes/action/flight/Mode90.h"
 #include "game/modes/action/grid/Mode83.h"
 #include "game/modes/action/in_out/Mode105.h"
 #include "game/modes/action/in_out/Mode105b.h"
@@ -56,6 +57,7 @@
 #include "game/modes/action/reflex/Mode159.h"
 #include "game/modes/action/reflex/Mode36.h"
 #include "game/modes/action/reflex/Mode37.h"
+#include "game/modes/action/reflex/Mode41.h"
 #include "game/modes/action/reflex/Mode43.h"
 #include "game/modes/action/reflex/Mode46.h"
 #include "game/modes/action/reflex/Mode50.h"
@@ -77,6 +79,7 @@
 #include "game/modes/action/reflex/ModeBricks118.h"
 #include "game/modes/action/reflex/ModeBubblePopMode121.h"
 #include "game/modes/action/reflex/ModeFidgetSpinner136.h"
+#include "game/modes/action/rows/Mode16.h"
 #include "game/modes/action/rows/Mode67.h"
 #include "game/modes/action/slice/Mode64.h"
 #include "game/modes/action/stage3d/ModeFinalShift127.h"
@@ -93,11 +96,13 @@ GameTable actionGames() {
     // clang-format off
     return {
         {10002, {makeMode<Mode17>, makeMode<Mode17b>, makeMode<Mode17c>, makeMode<Mode17d>}},
+        {10011, {makeMode<Mode16>}},
         {10012, {makeMode<Mode23a>, makeMode<Mode23b>, makeMode<Mode23c>, makeMode<Mode23d>}},
         {10016, {makeMode<Mode7>}},
         {10023, {makeMode<Mode27>, makeMode<Mode27b>}},
         {10034, {makeMode<Mode36>}},
         {10036, {makeMode<Mode37>}},
+        {10039, {makeMode<Mode41>}},
         {10042, {makeMode<Mode43>}},
         {10045, {makeMode<Mode39>, makeMode<Mode39>, makeMode<Mode39>, makeMode<Mode39>}},
         {10047, {makeMode<Mode49>, makeMode<Mode49>}},
@@ -123,6 +128,7 @@ GameTable actionGames() {
         {10079, {makeMode<Mode85>}},
         {10082, {makeMode<Mode89>}},
         {10080, {makeMode<Mode83>}},
+        {10083, {makeMode<Mode90>, makeMode<Mode90>, makeMode<Mode90>}},
         {10084, {makeMode<Mode94>}},
         {10087, {makeMode<Mode100>}},
         {10088, {makeMode<Mode98>}},

@@ -2,6 +2,7 @@
 #include "game/modes/action/circling/Mode65.h"
 #include "game/modes/action/circling/Mode65B.h"
 #include "game/modes/action/dodge/Mode54.h"
+#include "game/modes/action/dodge/Mode71.h"
 #include "game/modes/action/dodge/Mode72.h"
 #include "game/modes/action/dodge/Mode73.h"
 #include "game/modes/action/flight/Mode17.h"
@@ -120,6 +121,7 @@ GameTable actionGames() {
         {10065, {makeMode<Mode68>}},
         // The ring, and the square track for every other sub-mode.
         {10066, {makeMode<Mode72>}},
+        {10068, {makeMode<Mode71>}},
         {10069, {makeMode<Mode75>, makeMode<Mode75b>}},
         {10071, {makeMode<Mode64>, makeMode<Mode64>, makeMode<Mode64>}},
         {10072, {makeMode<Mode69>, makeMode<Mode69>, makeMode<Mode69>}},

@@ -519,6 +519,7 @@ const ActionGame games[] = {
     {.id = 10064, .points = 10, .hasContinue = false},
     {.id = 10065, .lose = tapAWrongCell, .playsOnAtOnce = true, .earnsNoDiamondsFrom = 2},
     {.id = 10066, .playsOnAtOnce = true},
+    {.id = 10068, .playsOnAtOnce = true, .earnsNoDiamondsFrom = -1},
     {.id = 10069, .lose = tapOffTheBall, .playsOnAtOnce = true, .scoringSeconds = 120, .continuesOnlyIn = 1},
     {.id = 10071, .lose = cutToTheEnd, .hasContinue = false},
     {.id = 10072},

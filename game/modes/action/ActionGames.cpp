@@ -6,6 +6,7 @@
 #include "game/modes/action/dodge/Mode72.h"
 #include "game/modes/action/dodge/Mode73.h"
 #include "game/modes/action/flight/Mode17.h"
+#include "game/modes/action/flight/Mode110.h"
 #include "game/modes/action/flight/Mode39.h"
 #include "game/modes/action/flight/Mode90.h"
 #include "game/modes/action/grid/Mode83.h"
@@ -172,6 +173,7 @@ GameTable actionGames() {
         {300003, {makeMode<Mode92>, makeMode<Mode92>}},
         {300005, {makeMode<Mode105>, makeMode<Mode105>, makeMode<Mode105b>}},
         {300006, {makeMode<Mode103>, makeMode<Mode103>}},
+        {300007, {makeMode<Mode110>}},
         {300008, {makeMode<Mode113>}},
         {300009, {makeMode<Mode108>}},
         {300010, {makeMode<Mode111>}},

@@ -571,6 +571,7 @@ const ActionGame games[] = {
     {.id = 300003, .points = 20, .lose = takeTheWrongIngredient, .hasContinue = false},
     {.id = 300005, .playsOnAtOnce = true, .duelIn = 3},
     {.id = 300006, .playsOnAtOnce = true},
+    {.id = 300007, .playsOnAtOnce = true},
     {.id = 300008, .lose = shootStraightUp, .playsOnAtOnce = true, .scoringSeconds = 180, .pointsAfterContinue = 3},
     {.id = 300009, .lose = diveIntoAGap, .playsOnAtOnce = true},
     {.id = 300010, .points = 10, .lose = fillWithBlocks<Mode111>, .playsOnAtOnce = true},

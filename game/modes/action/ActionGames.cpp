@@ -1,9 +1,13 @@
 #include "game/modes/action/bricks/Mode113.h"
 #include "game/modes/action/catch/Mode84.h"
+#include "game/modes/action/circling/Mode65.h"
+#include "game/modes/action/circling/Mode65B.h"
 #include "game/modes/action/dodge/Mode54.h"
+#include "game/modes/action/dodge/Mode71.h"
 #include "game/modes/action/dodge/Mode72.h"
 #include "game/modes/action/dodge/Mode73.h"
 #include "game/modes/action/flight/Mode17.h"
+#include "game/modes/action/flight/Mode110.h"
 #include "game/modes/action/flight/Mode39.h"
 #include "game/modes/action/flight/Mode90.h"
 #include "game/modes/action/grid/Mode83.h"
@@ -119,12 +123,15 @@ GameTable actionGames() {
         {10058, {makeMode<Mode61>}},
         {10059, {makeMode<Mode60>}},
         {10060, {makeMode<Mode63>}},
+        // Any sub-mode beyond the two has no game.
+        {10061, {makeMode<Mode65>, makeMode<Mode65B>, nullptr}},
         {10062, {makeMode<Mode67>, makeMode<Mode67>, makeMode<Mode67>, makeMode<Mode67>, makeMode<Mode67>}},
         {10063, {makeMode<Mode73>}},
         {10064, {makeMode<Mode70>}},
         {10065, {makeMode<Mode68>}},
         // The ring, and the square track for every other sub-mode.
         {10066, {makeMode<Mode72>}},
+        {10068, {makeMode<Mode71>}},
         {10069, {makeMode<Mode75>, makeMode<Mode75b>}},
         {10071, {makeMode<Mode64>, makeMode<Mode64>, makeMode<Mode64>}},
         {10072, {makeMode<Mode69>, makeMode<Mode69>, makeMode<Mode69>}},
@@ -180,6 +187,7 @@ GameTable actionGames() {
         {300003, {makeMode<Mode92>, makeMode<Mode92>}},
         {300005, {makeMode<Mode105>, makeMode<Mode105>, makeMode<Mode105b>}},
         {300006, {makeMode<Mode103>, makeMode<Mode103>}},
+        {300007, {makeMode<Mode110>}},
         {300008, {makeMode<Mode113>}},
         {300009, {makeMode<Mode108>}},
         {300010, {makeMode<Mode111>}},

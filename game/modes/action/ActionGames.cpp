@@ -88,6 +88,7 @@
 #include "game/modes/action/reflex/ModeFidgetSpinner136.h"
 #include "game/modes/action/rows/Mode16.h"
 #include "game/modes/action/rows/Mode55.h"
+#include "game/modes/action/rows/Mode31.h"
 #include "game/modes/action/rows/Mode67.h"
 #include "game/modes/action/slice/Mode64.h"
 #include "game/modes/action/stage3d/ModeFinalShift127.h"
@@ -109,6 +110,7 @@ GameTable actionGames() {
         {10012, {makeMode<Mode23a>, makeMode<Mode23b>, makeMode<Mode23c>, makeMode<Mode23d>}},
         {10016, {makeMode<Mode7>}},
         {10023, {makeMode<Mode27>, makeMode<Mode27b>}},
+        {10029, {makeMode<Mode31>}},
         {10034, {makeMode<Mode36>}},
         {10036, {makeMode<Mode37>}},
         {10037, {makeMode<Mode38>}},

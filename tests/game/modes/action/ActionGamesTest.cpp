@@ -534,6 +534,7 @@ const ActionGame games[] = {
     {.id = 10012, .points = 100, .playsOnAtOnce = true},
     {.id = 10016, .points = 0, .lose = missBelow, .hasContinue = false, .isDuel = true},
     {.id = 10023, .points = 20, .hasContinue = false},
+    {.id = 10029, .earnsNoDiamondsFrom = 2},
     {.id = 10034, .lose = tiltAway, .playsOnAtOnce = true},
     {.id = 10036, .playsOnAtOnce = true},
     {.id = 10037, .lose = dropBricksBlindly, .hasContinue = false},

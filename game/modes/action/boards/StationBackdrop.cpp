@@ -16,7 +16,8 @@ constexpr float tintSeconds = 5;
 StationBackdrop::StationBackdrop(Node& parent, Size window, unsigned flag, int stride)
     : stride(stride), walk(static_cast<int>(stationPalettes().size()), stride),
       layer_(&parent.add<ColorLayer>({.tag = layerTag}, colors::white, window)),
-      strip_(&layer_->add<Sprite>({.at = {window.width / 2, 0}, .anchor = {0.5f, 0}}, "image/Mode91Res/stack_bg2.png")) {
+      strip_(
+          &layer_->add<Sprite>({.at = {window.width / 2, 0}, .anchor = {0.5f, 0}}, "image/Mode91Res/stack_bg2.png")) {
     strip_->setScaleX(60);
     layer_->setCameraMask(flag);
 }
@@ -54,8 +55,9 @@ void StationBackdrop::addStar(Size window, int most) {
         return;
     ++stars;
     auto& star = layer_->add<Sprite>({.scale = 0, .opacity = 0}, "image/universal/box03.png");
-    star.setPosition({static_cast<float>(randomInt(20, static_cast<int>(window.width) - 20)),
-                      static_cast<float>(randomInt(static_cast<int>(window.height / 2), static_cast<int>(window.height)))});
+    star.setPosition(
+        {static_cast<float>(randomInt(20, static_cast<int>(window.width) - 20)),
+         static_cast<float>(randomInt(static_cast<int>(window.height / 2), static_cast<int>(window.height)))});
     star.setCameraMask(layer_->cameraMask());
     const auto seconds = static_cast<float>(randomInt(4, 5));
     const Vec2 drift{static_cast<float>(randomInt(-30, 30)), static_cast<float>(randomInt(-30, 30))};

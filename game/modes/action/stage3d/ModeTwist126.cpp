@@ -93,7 +93,8 @@ void ModeTwist126::addBackdrop() {
 
 void ModeTwist126::buildBoard() {
     buildStage({.at = eye, .target = lookAt, .depth = -2});
-    overlayCamera = &world().add<SceneCamera>({}, SceneCamera::Perspective{60, winSize.width / winSize.height, 1, 1000});
+    overlayCamera =
+        &world().add<SceneCamera>({}, SceneCamera::Perspective{60, winSize.width / winSize.height, 1, 1000});
     overlayCamera->setCameraFlag(overlayFlag);
     overlayCamera->setDepth(-1);
     overlayCamera->setPosition3D(eye);
@@ -119,7 +120,8 @@ void ModeTwist126::buildBoard() {
 }
 
 void ModeTwist126::addStartHint() {
-    auto& finger = add<Sprite>({.at = winSize.at({0.5f, 0.8f}), .z = 9, .color = colors::red}, "helpFinger_basicWhite.png");
+    auto& finger =
+        add<Sprite>({.at = winSize.at({0.5f, 0.8f}), .z = 9, .color = colors::red}, "helpFinger_basicWhite.png");
     finger.setCascadeOpacity(true);
     const Vec2 middle{finger.width() / 2, finger.height() / 2};
     const auto line = [&](int tag, float dy, const char* english, float size, const char* chinese) {
@@ -237,7 +239,8 @@ void ModeTwist126::update(float) {
 void ModeTwist126::jump() {
     float turn = turnDegrees;
     const float z = ball_->positionZ();
-    if (const auto on = std::ranges::find_if(bricks_, [&](const TwistBrick& b) { return b.covers(z) && b.isAtBottom(); });
+    if (const auto on =
+            std::ranges::find_if(bricks_, [&](const TwistBrick& b) { return b.covers(z) && b.isAtBottom(); });
         on != bricks_.end() && on + 1 != bricks_.end()) {
         targetSerial = (on + 1)->serial;
         turn = (on + 1)->turnedUp ? turnDegrees : -turnDegrees;
@@ -270,7 +273,8 @@ void ModeTwist126::checkScore() {
     if (!isNewBestDue())
         return;
     newBestShown = true;
-    auto& marker = world().add<Sprite>({.scale = 0.000001f, .color = Color{255, 133, 0}}, "image/universal/best003.png");
+    auto& marker =
+        world().add<Sprite>({.scale = 0.000001f, .color = Color{255, 133, 0}}, "image/universal/best003.png");
     marker.setCameraMask(worldFlag);
     marker.setPosition3D(ball_->position3D());
     marker.run(act::sequence(act::spawn(act::moveBy(0.15f, Vec2{-1, 1}), act::scaleTo(0.2f, 0.013f)),
@@ -306,8 +310,8 @@ bool ModeTwist126::checkGameOver(bool landing) {
     ballShadow->setVisible(false);
     scrolling = false;
     dead = true;
-    ball_->run(act::spawn(act::fadeOut(fallSeconds), act::moveBy(fallSeconds, Vec3{0, -5, 0}),
-                          act::scaleTo(fallSeconds, 0)));
+    ball_->run(
+        act::spawn(act::fadeOut(fallSeconds), act::moveBy(fallSeconds, Vec3{0, -5, 0}), act::scaleTo(fallSeconds, 0)));
     shakeCamera(0.2f, {0, 1, 0});
     return true;
 }
@@ -342,8 +346,7 @@ void ModeTwist126::relive() {
     const int o = ballShadow->opacity();
     ballShadow->setOpacity(0);
     ballShadow->setScale(0);
-    ballShadow->run(
-        act::sequence(act::delay(0.5f), act::spawn(act::fadeTo(0.3f, o), act::scaleTo(0.3f, shadowScale))));
+    ballShadow->run(act::sequence(act::delay(0.5f), act::spawn(act::fadeTo(0.3f, o), act::scaleTo(0.3f, shadowScale))));
 }
 
 void ModeTwist126::addReliveGlow() {

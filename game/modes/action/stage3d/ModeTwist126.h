@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/Matrix.h"
 #include "game/modes/action/boards/Stage3DMode.h"
 #include "game/modes/action/boards/StationBackdrop.h"
-#include "engine/core/Matrix.h"
 
 #include <optional>
 #include <vector>

@@ -13,7 +13,7 @@ TEST(TwistRules, ABrickIsAtTheBottomWhereItsSlotLessTheColumnsEighthsIsOne) {
         int slot;
         float rotation;
         int bottomSlot;
-    } cases[] = {{1, 0, 1},   {2, 0, 2},     {8, 0, 0},   {2, 45, 1},     {8, -45, 1},
+    } cases[] = {{1, 0, 1},   {2, 0, 2},     {8, 0, 0},   {2, 45, 1},  {8, -45, 1},
                  {1, -45, 2}, {1, 44.9f, 1}, {5, 180, 1}, {2, 405, 1}, {3, -315, 2}};
     for (const auto& row : cases)
         EXPECT_EQ(TwistBrick::bottomSlot(row.slot, row.rotation), row.bottomSlot) << row.slot << " " << row.rotation;

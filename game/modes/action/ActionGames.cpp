@@ -96,6 +96,7 @@
 #include "game/modes/action/stage3d/ModeHop123.h"
 #include "game/modes/action/stage3d/ModeJustRolling124.h"
 #include "game/modes/action/tower/Mode38.h"
+#include "game/modes/action/stage3d/ModeTwist126.h"
 #include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/ModeFactory.h"
 
@@ -161,6 +162,7 @@ GameTable actionGames() {
         {10099, {makeMode<Mode105>, makeMode<Mode105>, makeMode<Mode105b>}},
         {10100, {makeMode<ModeBricks118>}},
         {10102, {makeMode<ModeBubblePopMode121>}},
+        {10103, {makeMode<ModeTwist126>}},
         {10104, {makeMode<Mode128>}},
         {10105, {makeMode<Mode130>}},
         {10106, {makeMode<ModeFinalShift127>}},
@@ -197,6 +199,7 @@ GameTable actionGames() {
         {300013, {makeMode<ModeHop123>}},
         {300014, {makeMode<ModeJustRolling124>}},
         {300015, {makeMode<ModeBottleFlip3D125>}},
+        {300016, {makeMode<ModeTwist126>}},
         {300017, {makeMode<ModeFinalShift127>}},
         {300018, {makeMode<ModeGeometry134>}},
         {300019, {makeMode<Mode128>}},

@@ -583,6 +583,7 @@ const ActionGame games[] = {
     {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
     {.id = 10104, .lose = climbRecklessly, .playsOnAtOnce = true},
     {.id = 10102},
+    {.id = 10103},
     // Its bot misses a deck now and then, the sooner where the decks come faster.
     {.id = 10098, .points = 8, .lose = diveIntoAGap, .playsOnAtOnce = true},
     {.id = 10097, .playsOnAtOnce = true, .continuesOnlyIn = 1, .duelIn = 4},
@@ -624,6 +625,7 @@ const ActionGame games[] = {
     {.id = 300014},
     {.id = 300019, .lose = climbRecklessly, .playsOnAtOnce = true},
     {.id = 300015, .lose = chargeTooLong, .playsOnAtOnce = true},
+    {.id = 300016},
     {.id = 300017},
     {.id = 300018, .endsAtReplay = true},
     {.id = 300020, .lose = steerToALoss<Mode130, 1200>},

@@ -80,6 +80,7 @@
 #include "game/modes/action/rows/Mode16.h"
 #include "game/modes/action/rows/Mode67.h"
 #include "game/modes/action/slice/Mode64.h"
+#include "game/modes/action/stairs/StairsMode.h"
 #include "game/modes/action/stage3d/ModeFinalShift127.h"
 #include "game/modes/action/stage3d/ModeGeometry134.h"
 #include "game/modes/action/stage3d/ModeHop123.h"
@@ -121,6 +122,8 @@ GameTable actionGames() {
         {10072, {makeMode<Mode69>, makeMode<Mode69>, makeMode<Mode69>}},
         {10073, {makeMode<Mode77>}},
         {10075, {makeMode<Mode80>}},
+        // Every sub-mode beyond the four climbs as the first does.
+        {10076, {makeMode<Mode79a>, makeMode<Mode79b>, makeMode<Mode79c>, makeMode<Mode79d>, makeMode<Mode79a>}},
         {10079, {makeMode<Mode85>}},
         {10082, {makeMode<Mode89>}},
         {10080, {makeMode<Mode83>}},

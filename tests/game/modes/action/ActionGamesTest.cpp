@@ -44,6 +44,7 @@
 #include "game/modes/action/reflex/Mode92.h"
 #include "game/modes/action/reflex/Mode96.h"
 #include "game/modes/action/slice/Mode64.h"
+#include "game/modes/action/stairs/StairsMode.h"
 #include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/GestureHint.h"
 #include "game/modes/framework/HelpPanel.h"
@@ -457,6 +458,16 @@ void coilOrMeetABomb(MixTest& bot, const ModeBase& game) {
     EXPECT_TRUE(bombs ? snake.grid().isBomb(end) : snake.grid().isOnSnake(end));
 }
 
+/// Taps away from the next step while no continue has been taken; after it, a race climbs to its goal and the others
+/// wait for their end.
+void missThenFinish(MixTest& bot, const ModeBase& game) {
+    const auto& stairs = dynamic_cast<const StairsMode&>(game);
+    if (game.relivesLeft == ModeBase::relivesPerGame)
+        return bot.tap(stairs.wrongMove().points.at(0));
+    if (stairs.isRace())
+        bot.playTill(game, [&] { return !stairs.isUnderWay(); });
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -484,6 +495,8 @@ struct ActionGame {
     bool endsAtReplay = false;
     /// Sub-modes whose diamonds come from a row of rewards that they do not have; all of them: -1.
     int earnsNoDiamondsFrom = 0;
+    /// The one sub-mode that pays nothing.
+    int earnsNoDiamondsIn = 0;
     /// The sub-mode in which two players share the window, face to face.
     int duelIn = 0;
 };
@@ -523,6 +536,7 @@ const ActionGame games[] = {
     {.id = 10072},
     {.id = 10073, .playsOnAtOnce = true},
     {.id = 10075, .lose = tapOffCentre, .playsOnAtOnce = true},
+    {.id = 10076, .lose = missThenFinish, .playsOnAtOnce = true, .earnsNoDiamondsIn = 3},
     {.id = 10079, .points = 10, .lose = shootIntoANeedle, .playsOnAtOnce = true},
     {.id = 10082, .playsOnAtOnce = true},
     {.id = 10080, .lose = coilOrMeetABomb, .hasContinue = false},
@@ -649,7 +663,8 @@ void ActionGames::playToTheResult(const ActionGame& row, int subMode) {
     EXPECT_GE(result.score, row.points);
     EXPECT_EQ(settings().getInt(result.bestKey), result.score);
     EXPECT_EQ(result.bestKey, "best_score_" + std::to_string(row.id) + "_" + std::to_string(subMode));
-    const bool hasNoRow = row.earnsNoDiamondsFrom != 0 && subMode >= row.earnsNoDiamondsFrom;
+    const bool hasNoRow =
+        (row.earnsNoDiamondsFrom != 0 && subMode >= row.earnsNoDiamondsFrom) || subMode == row.earnsNoDiamondsIn;
     EXPECT_EQ(result.diamonds > 0, !hasNoRow) << "sub-mode " << subMode;
     // The router credits the diamonds of the games that it opened.
     if (!row.scene) {

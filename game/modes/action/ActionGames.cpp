@@ -80,11 +80,11 @@
 #include "game/modes/action/rows/Mode16.h"
 #include "game/modes/action/rows/Mode67.h"
 #include "game/modes/action/slice/Mode64.h"
-#include "game/modes/action/stairs/StairsMode.h"
 #include "game/modes/action/stage3d/ModeFinalShift127.h"
 #include "game/modes/action/stage3d/ModeGeometry134.h"
 #include "game/modes/action/stage3d/ModeHop123.h"
 #include "game/modes/action/stage3d/ModeJustRolling124.h"
+#include "game/modes/action/stairs/StairsMode.h"
 #include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/ModeFactory.h"
 

@@ -98,8 +98,8 @@ void StairsMode::CreateTiles() {
     character->setFlippedX(toRight == rules.upsideDown);
     prepareResume();
     const float markerZ = rules.upsideDown ? 3 : 1;
-    missBlock = &board->add<ColorLayer>({.z = static_cast<int>(markerZ), .visible = false}, missColor,
-                                        Size{side, side});
+    missBlock =
+        &board->add<ColorLayer>({.z = static_cast<int>(markerZ), .visible = false}, missColor, Size{side, side});
     fallPicture = &board->add<Sprite>({.z = static_cast<int>(markerZ),
                                        .scale = characterScale,
                                        .rotation = rules.upsideDown ? 180.0f : 0.0f,
@@ -203,9 +203,9 @@ void StairsMode::Moved() {
     for (ColorLayer* row : rows)
         row->run(act::moveBy(stepSeconds, {0, -side}));
     const float hop = rules.upsideDown ? -side : side;
-    character->run(act::spawn(act::moveBy(stepSeconds, {toRight ? side : -side, 0}),
-                              act::sequence(act::moveBy(stepSeconds / 2, {0, hop}),
-                                            act::moveBy(stepSeconds / 2, {0, -hop}))));
+    character->run(
+        act::spawn(act::moveBy(stepSeconds, {toRight ? side : -side, 0}),
+                   act::sequence(act::moveBy(stepSeconds / 2, {0, hop}), act::moveBy(stepSeconds / 2, {0, -hop}))));
     updateDirection(stand);
     const std::size_t from = isFirst ? stand - 1 - static_cast<std::size_t>(rules.startStep) : stand;
     for (std::size_t row = from; row <= stand + (isGoal ? 1 : 0) && row < rows.size(); ++row)
@@ -295,7 +295,8 @@ void StairsMode::onHalt() {
 Node* StairsMode::prepareResume() {
     tapReady = true;
     missBlock && missBlock->isVisible() ? missBlock->setVisible(false)
-                                        : fallPicture ? fallPicture->setVisible(false) : void();
+    : fallPicture                       ? fallPicture->setVisible(false)
+                                        : void();
     const auto idle = [this] {
         character->run(act::forever(act::sequence(act::scaleTo(0.6f, 1.05f * characterScale, 0.85f * characterScale),
                                                   act::scaleTo(0.6f, characterScale))));

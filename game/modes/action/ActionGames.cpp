@@ -97,6 +97,7 @@
 #include "game/modes/action/stage3d/ModeJustRolling124.h"
 #include "game/modes/action/tower/Mode38.h"
 #include "game/modes/action/stage3d/ModeTwist126.h"
+#include "game/modes/action/stairs/StairsMode.h"
 #include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/ModeFactory.h"
 
@@ -141,6 +142,8 @@ GameTable actionGames() {
         {10073, {makeMode<Mode77>}},
         {10075, {makeMode<Mode80>}},
         {10078, {makeMode<Mode82>, makeMode<Mode82>, makeMode<Mode82>}},
+        // Every sub-mode beyond the four climbs as the first does.
+        {10076, {makeMode<Mode79a>, makeMode<Mode79b>, makeMode<Mode79c>, makeMode<Mode79d>, makeMode<Mode79a>}},
         {10079, {makeMode<Mode85>}},
         {10082, {makeMode<Mode89>}},
         {10080, {makeMode<Mode83>}},

@@ -47,6 +47,7 @@
 #include "game/modes/action/reflex/Mode92.h"
 #include "game/modes/action/reflex/Mode96.h"
 #include "game/modes/action/slice/Mode64.h"
+#include "game/modes/action/stairs/StairsMode.h"
 #include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/GestureHint.h"
 #include "game/modes/framework/HelpPanel.h"
@@ -490,6 +491,14 @@ void giveTheMatchAway(MixTest& bot, const ModeBase& game) {
         const Move move = noughts.rules().turn == 1 ? noughts.losingMove() : noughts.moveOnBoard();
         bot.tap(move.points.at(0));
     }
+/// Taps away from the next step while no continue has been taken; after it, a race climbs to its goal and the others
+/// wait for their end.
+void missThenFinish(MixTest& bot, const ModeBase& game) {
+    const auto& stairs = dynamic_cast<const StairsMode&>(game);
+    if (game.relivesLeft == ModeBase::relivesPerGame)
+        return bot.tap(stairs.wrongMove().points.at(0));
+    if (stairs.isRace())
+        bot.playTill(game, [&] { return !stairs.isUnderWay(); });
 }
 
 struct ActionGame {
@@ -519,6 +528,8 @@ struct ActionGame {
     bool endsAtReplay = false;
     /// Sub-modes whose diamonds come from a row of rewards that they do not have; all of them: -1.
     int earnsNoDiamondsFrom = 0;
+    /// The one sub-mode that pays nothing.
+    int earnsNoDiamondsIn = 0;
     /// The sub-mode in which two players share the window, face to face.
     int duelIn = 0;
 };
@@ -564,6 +575,7 @@ const ActionGame games[] = {
     {.id = 10073, .playsOnAtOnce = true},
     {.id = 10075, .lose = tapOffCentre, .playsOnAtOnce = true},
     {.id = 10078, .lose = steerToALoss<Mode82, 600>, .playsOnAtOnce = true},
+    {.id = 10076, .lose = missThenFinish, .playsOnAtOnce = true, .earnsNoDiamondsIn = 3},
     {.id = 10079, .points = 10, .lose = shootIntoANeedle, .playsOnAtOnce = true},
     {.id = 10082, .playsOnAtOnce = true},
     {.id = 10080, .lose = coilOrMeetABomb, .hasContinue = false},
@@ -699,7 +711,8 @@ void ActionGames::playToTheResult(const ActionGame& row, int subMode) {
     EXPECT_GE(result.score, row.points);
     EXPECT_EQ(settings().getInt(result.bestKey), result.score);
     EXPECT_EQ(result.bestKey, "best_score_" + std::to_string(row.id) + "_" + std::to_string(subMode));
-    const bool hasNoRow = row.earnsNoDiamondsFrom != 0 && subMode >= row.earnsNoDiamondsFrom;
+    const bool hasNoRow =
+        (row.earnsNoDiamondsFrom != 0 && subMode >= row.earnsNoDiamondsFrom) || subMode == row.earnsNoDiamondsIn;
     EXPECT_EQ(result.diamonds > 0, !hasNoRow) << "sub-mode " << subMode;
     // The router credits the diamonds of the games that it opened.
     if (!row.scene) {

@@ -491,332 +491,334 @@ void giveTheMatchAway(MixTest& bot, const ModeBase& game) {
         const Move move = noughts.rules().turn == 1 ? noughts.losingMove() : noughts.moveOnBoard();
         bot.tap(move.points.at(0));
     }
-    /// Taps away from the next step while no continue has been taken; after it, a race climbs to its goal and the
-    /// others wait for their end.
-    void missThenFinish(MixTest & bot, const ModeBase& game) {
-        const auto& stairs = dynamic_cast<const StairsMode&>(game);
-        if (game.relivesLeft == ModeBase::relivesPerGame)
-            return bot.tap(stairs.wrongMove().points.at(0));
-        if (stairs.isRace())
-            bot.playTill(game, [&] { return !stairs.isUnderWay(); });
-    }
+}
 
-    struct ActionGame {
-        int id = 0;
-        /// Scores without losing.
-        int points = 10;
-        Play lose = lookAway;
-        bool hasContinue = true;
-        /// Two players share the window, and the result names the winner.
-        bool isDuel = false;
-        /// Sub-modes that are built beside those that the mode table lists.
-        int builtSubModes = 0;
-        /// After a continue, play goes on at once instead of at the next touch.
-        bool playsOnAtOnce = false;
-        /// The bot also plays it on the tablet's window.
-        bool playsOnATablet = true;
-        /// For a game that no id leads to, the function that makes its scene.
-        std::unique_ptr<Scene> (*scene)(int gameID, int modeID) = nullptr;
-        /// The most that scoring the points may take.
-        double scoringSeconds = 60;
-        /// Points to score after the continue, where a game leaves a harder board behind than it starts with; none:
-        /// `points` again.
-        std::optional<int> pointsAfterContinue;
-        /// The one sub-mode with a continue, where the others have none.
-        int continuesOnlyIn = 0;
-        /// It has no end: it is played for a while and then started afresh with its "Replay".
-        bool endsAtReplay = false;
-        /// Sub-modes whose diamonds come from a row of rewards that they do not have; all of them: -1.
-        int earnsNoDiamondsFrom = 0;
-        /// The one sub-mode that pays nothing.
-        int earnsNoDiamondsIn = 0;
-        /// The sub-mode in which two players share the window, face to face.
-        int duelIn = 0;
-    };
+/// Taps away from the next step while no continue has been taken; after it, a race climbs to its goal and the
+/// others wait for their end.
+void missThenFinish(MixTest& bot, const ModeBase& game) {
+    const auto& stairs = dynamic_cast<const StairsMode&>(game);
+    if (game.relivesLeft == ModeBase::relivesPerGame)
+        return bot.tap(stairs.wrongMove().points.at(0));
+    if (stairs.isRace())
+        bot.playTill(game, [&] { return !stairs.isUnderWay(); });
+}
 
-    void PrintTo(const ActionGame& game, std::ostream* out) {
-        *out << game.id;
-    }
+struct ActionGame {
+    int id = 0;
+    /// Scores without losing.
+    int points = 10;
+    Play lose = lookAway;
+    bool hasContinue = true;
+    /// Two players share the window, and the result names the winner.
+    bool isDuel = false;
+    /// Sub-modes that are built beside those that the mode table lists.
+    int builtSubModes = 0;
+    /// After a continue, play goes on at once instead of at the next touch.
+    bool playsOnAtOnce = false;
+    /// The bot also plays it on the tablet's window.
+    bool playsOnATablet = true;
+    /// For a game that no id leads to, the function that makes its scene.
+    std::unique_ptr<Scene> (*scene)(int gameID, int modeID) = nullptr;
+    /// The most that scoring the points may take.
+    double scoringSeconds = 60;
+    /// Points to score after the continue, where a game leaves a harder board behind than it starts with; none:
+    /// `points` again.
+    std::optional<int> pointsAfterContinue;
+    /// The one sub-mode with a continue, where the others have none.
+    int continuesOnlyIn = 0;
+    /// It has no end: it is played for a while and then started afresh with its "Replay".
+    bool endsAtReplay = false;
+    /// Sub-modes whose diamonds come from a row of rewards that they do not have; all of them: -1.
+    int earnsNoDiamondsFrom = 0;
+    /// The one sub-mode that pays nothing.
+    int earnsNoDiamondsIn = 0;
+    /// The sub-mode in which two players share the window, face to face.
+    int duelIn = 0;
+};
 
-    const ActionGame games[] = {
-        {.id = 10002, .playsOnAtOnce = true},
-        {.id = 10011, .playsOnAtOnce = true},
-        // Five seconds of running, over a few stones in every lane.
-        {.id = 10012, .points = 100, .playsOnAtOnce = true},
-        {.id = 10016, .points = 0, .lose = missBelow, .hasContinue = false, .isDuel = true},
-        {.id = 10023, .points = 20, .hasContinue = false},
-        {.id = 10029, .earnsNoDiamondsFrom = 2},
-        {.id = 10034, .lose = tiltAway, .playsOnAtOnce = true},
-        {.id = 10036, .playsOnAtOnce = true},
-        {.id = 10037, .lose = dropBricksBlindly, .hasContinue = false},
-        {.id = 10039, .lose = overshoot, .playsOnAtOnce = true},
-        {.id = 10042},
-        // Some drops from a high block to a low one cannot be made with taps four frames apart, so the bot is sure only
-        // of the first block, and after the continue of none.
-        {.id = 10045, .points = 1, .playsOnAtOnce = true, .pointsAfterContinue = 0},
-        {.id = 10047, .points = 20, .lose = fillTheBoard, .hasContinue = false},
-        {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
-        {.id = 10052, .lose = hopBlindly, .playsOnAtOnce = true},
-        {.id = 10053, .playsOnAtOnce = true},
-        {.id = 10055, .playsOnAtOnce = true},
-        {.id = 10058, .points = 10},
-        {.id = 10059, .lose = meetABox, .playsOnAtOnce = true},
-        {.id = 10060, .points = 10, .hasContinue = false},
-        {.id = 10061, .playsOnAtOnce = true, .duelIn = 2},
-        {.id = 10062, .playsOnAtOnce = true},
-        {.id = 10063, .playsOnAtOnce = true},
-        {.id = 10064, .points = 10, .hasContinue = false},
-        {.id = 10065, .lose = tapAWrongCell, .playsOnAtOnce = true, .earnsNoDiamondsFrom = 2},
-        {.id = 10066, .playsOnAtOnce = true},
-        {.id = 10068, .playsOnAtOnce = true, .earnsNoDiamondsFrom = -1},
-        {.id = 10069, .lose = tapOffTheBall, .playsOnAtOnce = true, .scoringSeconds = 120, .continuesOnlyIn = 1},
-        {.id = 10071, .lose = cutToTheEnd, .hasContinue = false},
-        {.id = 10072},
-        {.id = 10073, .playsOnAtOnce = true},
-        {.id = 10075, .lose = tapOffCentre, .playsOnAtOnce = true},
-        {.id = 10078, .lose = steerToALoss<Mode82, 600>, .playsOnAtOnce = true},
-        {.id = 10076, .lose = missThenFinish, .playsOnAtOnce = true, .earnsNoDiamondsIn = 3},
-        {.id = 10079, .points = 10, .lose = shootIntoANeedle, .playsOnAtOnce = true},
-        {.id = 10082, .playsOnAtOnce = true},
-        {.id = 10080, .lose = coilOrMeetABomb, .hasContinue = false},
-        {.id = 10083, .lose = tapBesideTheTile},
-        {.id = 10084, .hasContinue = false},
-        // No score: the bot gives the match away, which in every sub-mode earns nothing.
-        {.id = 10085, .points = 0, .lose = giveTheMatchAway, .hasContinue = false, .earnsDiamonds = false},
-        {.id = 10087, .points = 12},
-        {.id = 10088, .hasContinue = false},
-        {.id = 10090, .playsOnAtOnce = true},
-        {.id = 10091, .playsOnAtOnce = true},
-        {.id = 10089, .lose = shootAtTheSide, .playsOnAtOnce = true},
-        {.id = 10092, .lose = throwWideOfTheHoop, .playsOnAtOnce = true, .continuesOnlyIn = 1},
-        {.id = 10093, .lose = hopShort, .playsOnAtOnce = true},
-        {.id = 10094, .playsOnAtOnce = true},
-        {.id = 10095, .lose = throwAQuarterTurn, .playsOnAtOnce = true},
-        {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
-        {.id = 10104, .lose = climbRecklessly, .playsOnAtOnce = true},
-        {.id = 10102},
-        {.id = 10103},
-        // Its bot misses a deck now and then, the sooner where the decks come faster.
-        {.id = 10098, .points = 8, .lose = diveIntoAGap, .playsOnAtOnce = true},
-        {.id = 10097, .playsOnAtOnce = true, .continuesOnlyIn = 1, .duelIn = 4},
-        {.id = 10099, .playsOnAtOnce = true, .duelIn = 3},
-        {.id = 10100},
-        {.id = 10105, .lose = steerToALoss<Mode130, 1200>},
-        {.id = 10106},
-        {.id = 10108},
-        // A point is a level cleared.
-        {.id = 10109, .points = 1, .lose = cutIntoTheBall, .playsOnAtOnce = true},
-        {.id = 10112, .lose = tapOutOfLine, .playsOnAtOnce = true},
-        {.id = 10113, .playsOnAtOnce = true},
-        {.id = 10111, .points = 50, .lose = playOutTheClock, .hasContinue = false},
-        {.id = 10114, .playsOnAtOnce = true},
-        {.id = 10115, .lose = slideOffTheStairs},
-        {.id = 10116, .lose = jumpShort, .playsOnAtOnce = true},
-        {.id = 20001, .points = 10, .lose = fillWithBlocks<BlockPuzzleMode>, .playsOnAtOnce = true},
-        {.id = 20002, .lose = coilOrMeetABomb, .hasContinue = false},
-        {.id = 20003, .hasContinue = false},
-        // The continue takes only four rows off a board stacked to the top, so little play is left after it.
-        {.id = 20004, .lose = dropWhereTheyStart, .playsOnAtOnce = true, .pointsAfterContinue = 2},
-        {.id = 20005, .points = 10, .lose = fillWithBlocks<Mode95>, .hasContinue = false},
-        {.id = 20006, .playsOnAtOnce = true},
-        {.id = 20007, .points = 20, .lose = wasteMoves, .hasContinue = false},
-        {.id = 97900, .points = 30, .lose = dropBesideTheTower, .hasContinue = false, .builtSubModes = 3},
-        {.id = 97950, .points = 6, .hasContinue = false},
-        {.id = 97953, .points = 10, .lose = steerToALoss<Mode135, 1200>, .hasContinue = false},
-        {.id = 97955, .points = 10, .hasContinue = false},
-        {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
-        {.id = 300001, .playsOnAtOnce = true},
-        {.id = 300003, .points = 20, .lose = takeTheWrongIngredient, .hasContinue = false},
-        {.id = 300005, .playsOnAtOnce = true, .duelIn = 3},
-        {.id = 300006, .playsOnAtOnce = true},
-        {.id = 300007, .playsOnAtOnce = true},
-        {.id = 300008, .lose = shootStraightUp, .playsOnAtOnce = true, .scoringSeconds = 180, .pointsAfterContinue = 3},
-        {.id = 300009, .lose = diveIntoAGap, .playsOnAtOnce = true},
-        {.id = 300010, .points = 10, .lose = fillWithBlocks<Mode111>, .playsOnAtOnce = true},
-        {.id = 300013},
-        {.id = 300014},
-        {.id = 300019, .lose = climbRecklessly, .playsOnAtOnce = true},
-        {.id = 300015, .lose = chargeTooLong, .playsOnAtOnce = true},
-        {.id = 300016},
-        {.id = 300017},
-        {.id = 300018, .endsAtReplay = true},
-        {.id = 300020, .lose = steerToALoss<Mode130, 1200>},
-        {.id = 300021, .points = 10, .lose = steerToALoss<Mode129, 600>, .hasContinue = false},
-        {.id = 300026, .points = 4, .lose = shootUpTheMiddle, .playsOnAtOnce = true},
-        {.id = 300027, .playsOnAtOnce = true},
-        {.id = 300025, .playsOnAtOnce = true},
-        {.id = 300024, .lose = diveOntoAHillFront, .playsOnAtOnce = true},
-        {.id = 300028, .lose = shootBlindly, .playsOnAtOnce = true},
-        {.id = 300029, .lose = throwWide, .playsOnAtOnce = true},
-        {.id = 300030, .lose = slideOffTheStairs},
-        {.id = 300031, .playsOnAtOnce = true},
-        {.id = 300032, .lose = jumpShort, .playsOnAtOnce = true},
-        {.id = 300033, .points = 40, .lose = steerOff, .hasContinue = false},
-        {.id = 300034, .points = 0, .lose = throwIntoAKnife, .hasContinue = false},
-        // The baskets run out of time once the first goal has started the clock; fifteen points earn a diamond.
-        {.points = 16, .hasContinue = false, .scene = Mode149::scene},
-    };
+void PrintTo(const ActionGame& game, std::ostream* out) {
+    *out << game.id;
+}
 
-    class ActionGames : public MixTest, public testing::WithParamInterface<ActionGame> {
-    protected:
-        void playToTheResult(const ActionGame& row, int subMode);
-        void playToItsReplay(const ActionGame& row, int subMode);
-        void playTheDuel(const ActionGame& row, int subMode);
-        void playEverySubMode();
-        const ModeBase& openByScene(const ActionGame& row, int subMode);
-        /// Plays until that many more points, or, in a duel, until each player has made a few hits.
-        void score(const ActionGame& row, const ModeBase& game, int points);
-    };
+const ActionGame games[] = {
+    {.id = 10002, .playsOnAtOnce = true},
+    {.id = 10011, .playsOnAtOnce = true},
+    // Five seconds of running, over a few stones in every lane.
+    {.id = 10012, .points = 100, .playsOnAtOnce = true},
+    {.id = 10016, .points = 0, .lose = missBelow, .hasContinue = false, .isDuel = true},
+    {.id = 10023, .points = 20, .hasContinue = false},
+    {.id = 10029, .earnsNoDiamondsFrom = 2},
+    {.id = 10034, .lose = tiltAway, .playsOnAtOnce = true},
+    {.id = 10036, .playsOnAtOnce = true},
+    {.id = 10037, .lose = dropBricksBlindly, .hasContinue = false},
+    {.id = 10039, .lose = overshoot, .playsOnAtOnce = true},
+    {.id = 10042},
+    // Some drops from a high block to a low one cannot be made with taps four frames apart, so the bot is sure only
+    // of the first block, and after the continue of none.
+    {.id = 10045, .points = 1, .playsOnAtOnce = true, .pointsAfterContinue = 0},
+    {.id = 10047, .points = 20, .lose = fillTheBoard, .hasContinue = false},
+    {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
+    {.id = 10052, .lose = hopBlindly, .playsOnAtOnce = true},
+    {.id = 10053, .playsOnAtOnce = true},
+    {.id = 10055, .playsOnAtOnce = true},
+    {.id = 10058, .points = 10},
+    {.id = 10059, .lose = meetABox, .playsOnAtOnce = true},
+    {.id = 10060, .points = 10, .hasContinue = false},
+    {.id = 10061, .playsOnAtOnce = true, .duelIn = 2},
+    {.id = 10062, .playsOnAtOnce = true},
+    {.id = 10063, .playsOnAtOnce = true},
+    {.id = 10064, .points = 10, .hasContinue = false},
+    {.id = 10065, .lose = tapAWrongCell, .playsOnAtOnce = true, .earnsNoDiamondsFrom = 2},
+    {.id = 10066, .playsOnAtOnce = true},
+    {.id = 10068, .playsOnAtOnce = true, .earnsNoDiamondsFrom = -1},
+    {.id = 10069, .lose = tapOffTheBall, .playsOnAtOnce = true, .scoringSeconds = 120, .continuesOnlyIn = 1},
+    {.id = 10071, .lose = cutToTheEnd, .hasContinue = false},
+    {.id = 10072},
+    {.id = 10073, .playsOnAtOnce = true},
+    {.id = 10075, .lose = tapOffCentre, .playsOnAtOnce = true},
+    {.id = 10078, .lose = steerToALoss<Mode82, 600>, .playsOnAtOnce = true},
+    {.id = 10076, .lose = missThenFinish, .playsOnAtOnce = true, .earnsNoDiamondsIn = 3},
+    {.id = 10079, .points = 10, .lose = shootIntoANeedle, .playsOnAtOnce = true},
+    {.id = 10082, .playsOnAtOnce = true},
+    {.id = 10080, .lose = coilOrMeetABomb, .hasContinue = false},
+    {.id = 10083, .lose = tapBesideTheTile},
+    {.id = 10084, .hasContinue = false},
+    // No score: the bot gives the match away, which in every sub-mode earns nothing.
+    {.id = 10085, .points = 0, .lose = giveTheMatchAway, .hasContinue = false, .earnsNoDiamondsFrom = -1},
+    {.id = 10087, .points = 12},
+    {.id = 10088, .hasContinue = false},
+    {.id = 10090, .playsOnAtOnce = true},
+    {.id = 10091, .playsOnAtOnce = true},
+    {.id = 10089, .lose = shootAtTheSide, .playsOnAtOnce = true},
+    {.id = 10092, .lose = throwWideOfTheHoop, .playsOnAtOnce = true, .continuesOnlyIn = 1},
+    {.id = 10093, .lose = hopShort, .playsOnAtOnce = true},
+    {.id = 10094, .playsOnAtOnce = true},
+    {.id = 10095, .lose = throwAQuarterTurn, .playsOnAtOnce = true},
+    {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
+    {.id = 10104, .lose = climbRecklessly, .playsOnAtOnce = true},
+    {.id = 10102},
+    {.id = 10103},
+    // Its bot misses a deck now and then, the sooner where the decks come faster.
+    {.id = 10098, .points = 8, .lose = diveIntoAGap, .playsOnAtOnce = true},
+    {.id = 10097, .playsOnAtOnce = true, .continuesOnlyIn = 1, .duelIn = 4},
+    {.id = 10099, .playsOnAtOnce = true, .duelIn = 3},
+    {.id = 10100},
+    {.id = 10105, .lose = steerToALoss<Mode130, 1200>},
+    {.id = 10106},
+    {.id = 10108},
+    // A point is a level cleared.
+    {.id = 10109, .points = 1, .lose = cutIntoTheBall, .playsOnAtOnce = true},
+    {.id = 10112, .lose = tapOutOfLine, .playsOnAtOnce = true},
+    {.id = 10113, .playsOnAtOnce = true},
+    {.id = 10111, .points = 50, .lose = playOutTheClock, .hasContinue = false},
+    {.id = 10114, .playsOnAtOnce = true},
+    {.id = 10115, .lose = slideOffTheStairs},
+    {.id = 10116, .lose = jumpShort, .playsOnAtOnce = true},
+    {.id = 20001, .points = 10, .lose = fillWithBlocks<BlockPuzzleMode>, .playsOnAtOnce = true},
+    {.id = 20002, .lose = coilOrMeetABomb, .hasContinue = false},
+    {.id = 20003, .hasContinue = false},
+    // The continue takes only four rows off a board stacked to the top, so little play is left after it.
+    {.id = 20004, .lose = dropWhereTheyStart, .playsOnAtOnce = true, .pointsAfterContinue = 2},
+    {.id = 20005, .points = 10, .lose = fillWithBlocks<Mode95>, .hasContinue = false},
+    {.id = 20006, .playsOnAtOnce = true},
+    {.id = 20007, .points = 20, .lose = wasteMoves, .hasContinue = false},
+    {.id = 97900, .points = 30, .lose = dropBesideTheTower, .hasContinue = false, .builtSubModes = 3},
+    {.id = 97950, .points = 6, .hasContinue = false},
+    {.id = 97953, .points = 10, .lose = steerToALoss<Mode135, 1200>, .hasContinue = false},
+    {.id = 97955, .points = 10, .hasContinue = false},
+    {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
+    {.id = 300001, .playsOnAtOnce = true},
+    {.id = 300003, .points = 20, .lose = takeTheWrongIngredient, .hasContinue = false},
+    {.id = 300005, .playsOnAtOnce = true, .duelIn = 3},
+    {.id = 300006, .playsOnAtOnce = true},
+    {.id = 300007, .playsOnAtOnce = true},
+    {.id = 300008, .lose = shootStraightUp, .playsOnAtOnce = true, .scoringSeconds = 180, .pointsAfterContinue = 3},
+    {.id = 300009, .lose = diveIntoAGap, .playsOnAtOnce = true},
+    {.id = 300010, .points = 10, .lose = fillWithBlocks<Mode111>, .playsOnAtOnce = true},
+    {.id = 300013},
+    {.id = 300014},
+    {.id = 300019, .lose = climbRecklessly, .playsOnAtOnce = true},
+    {.id = 300015, .lose = chargeTooLong, .playsOnAtOnce = true},
+    {.id = 300016},
+    {.id = 300017},
+    {.id = 300018, .endsAtReplay = true},
+    {.id = 300020, .lose = steerToALoss<Mode130, 1200>},
+    {.id = 300021, .points = 10, .lose = steerToALoss<Mode129, 600>, .hasContinue = false},
+    {.id = 300026, .points = 4, .lose = shootUpTheMiddle, .playsOnAtOnce = true},
+    {.id = 300027, .playsOnAtOnce = true},
+    {.id = 300025, .playsOnAtOnce = true},
+    {.id = 300024, .lose = diveOntoAHillFront, .playsOnAtOnce = true},
+    {.id = 300028, .lose = shootBlindly, .playsOnAtOnce = true},
+    {.id = 300029, .lose = throwWide, .playsOnAtOnce = true},
+    {.id = 300030, .lose = slideOffTheStairs},
+    {.id = 300031, .playsOnAtOnce = true},
+    {.id = 300032, .lose = jumpShort, .playsOnAtOnce = true},
+    {.id = 300033, .points = 40, .lose = steerOff, .hasContinue = false},
+    {.id = 300034, .points = 0, .lose = throwIntoAKnife, .hasContinue = false},
+    // The baskets run out of time once the first goal has started the clock; fifteen points earn a diamond.
+    {.points = 16, .hasContinue = false, .scene = Mode149::scene},
+};
 
-    void ActionGames::score(const ActionGame& row, const ModeBase& game, int points) {
-        if (!row.isDuel)
-            return (void)playTill(
-                game, [&, goal = game.score + points] { return game.score >= goal; }, row.scoringSeconds);
-        const auto& duel = dynamic_cast<const Mode7&>(game);
-        playTill(game, [&] { return duel.lower.hits >= 5 && duel.upper.hits >= 5; });
-    }
+class ActionGames : public MixTest, public testing::WithParamInterface<ActionGame> {
+protected:
+    void playToTheResult(const ActionGame& row, int subMode);
+    void playToItsReplay(const ActionGame& row, int subMode);
+    void playTheDuel(const ActionGame& row, int subMode);
+    void playEverySubMode();
+    const ModeBase& openByScene(const ActionGame& row, int subMode);
+    /// Plays until that many more points, or, in a duel, until each player has made a few hits.
+    void score(const ActionGame& row, const ModeBase& game, int points);
+};
 
-    const ModeBase& ActionGames::openByScene(const ActionGame& row, int subMode) {
-        showScene(row.scene(row.id, subMode));
-        stepUntil([] { return isSettled() && find<ModeBase>() != nullptr; });
-        return get<ModeBase>();
-    }
+void ActionGames::score(const ActionGame& row, const ModeBase& game, int points) {
+    if (!row.isDuel)
+        return (void)playTill(
+            game, [&, goal = game.score + points] { return game.score >= goal; }, row.scoringSeconds);
+    const auto& duel = dynamic_cast<const Mode7&>(game);
+    playTill(game, [&] { return duel.lower.hits >= 5 && duel.upper.hits >= 5; });
+}
 
-    void ActionGames::playToTheResult(const ActionGame& row, int subMode) {
-        ModeBaseData& player = ModeBaseData::GetInstance();
-        const ModeBase& game = row.scene ? openByScene(row, subMode) : openGame<ModeBase>(row.id, subMode);
-        stepUntil([&] { return game.isTouchEnabled(); });
-        score(row, game, row.points);
+const ModeBase& ActionGames::openByScene(const ActionGame& row, int subMode) {
+    showScene(row.scene(row.id, subMode));
+    stepUntil([] { return isSettled() && find<ModeBase>() != nullptr; });
+    return get<ModeBase>();
+}
+
+void ActionGames::playToTheResult(const ActionGame& row, int subMode) {
+    ModeBaseData& player = ModeBaseData::GetInstance();
+    const ModeBase& game = row.scene ? openByScene(row, subMode) : openGame<ModeBase>(row.id, subMode);
+    stepUntil([&] { return game.isTouchEnabled(); });
+    score(row, game, row.points);
+    row.lose(*this, game);
+    const bool hasContinue = row.hasContinue && (row.continuesOnlyIn == 0 || row.continuesOnlyIn == subMode);
+    ASSERT_EQ(continueIsOffered(120), hasContinue);
+    if (hasContinue) {
+        takeContinue();
+        // A game that plays on may first bring its hero back.
+        if (row.playsOnAtOnce)
+            stepUntil([&] { return !game.resumePending; }, 1);
+        ASSERT_NE(game.resumePending, row.playsOnAtOnce);
+        score(row, game, row.pointsAfterContinue.value_or(row.points));
+        ASSERT_FALSE(game.reliveOffered) << "the game was lost again while the bot played well";
         row.lose(*this, game);
-        const bool hasContinue = row.hasContinue && (row.continuesOnlyIn == 0 || row.continuesOnlyIn == subMode);
-        ASSERT_EQ(continueIsOffered(120), hasContinue);
-        if (hasContinue) {
-            takeContinue();
-            // A game that plays on may first bring its hero back.
-            if (row.playsOnAtOnce)
-                stepUntil([&] { return !game.resumePending; }, 1);
-            ASSERT_NE(game.resumePending, row.playsOnAtOnce);
-            score(row, game, row.pointsAfterContinue.value_or(row.points));
-            ASSERT_FALSE(game.reliveOffered) << "the game was lost again while the bot played well";
-            row.lose(*this, game);
-        }
-
-        const int diamondsBefore = hasContinue ? player.getCurCoinNum() : purse;
-        const gameOverParam& result = awaitResult(120);
-        stepSeconds(3);
-        if (row.isDuel) {
-            EXPECT_TRUE(result.player1Win && !result.player2Win);
-            return;
-        }
-        EXPECT_GE(result.score, row.points);
-        EXPECT_EQ(settings().getInt(result.bestKey), result.score);
-        EXPECT_EQ(result.bestKey, "best_score_" + std::to_string(row.id) + "_" + std::to_string(subMode));
-        const bool hasNoRow =
-            (row.earnsNoDiamondsFrom != 0 && subMode >= row.earnsNoDiamondsFrom) || subMode == row.earnsNoDiamondsIn;
-        EXPECT_EQ(result.diamonds > 0, !hasNoRow) << "sub-mode " << subMode;
-        // The router credits the diamonds of the games that it opened.
-        if (!row.scene) {
-            EXPECT_EQ(player.getCurCoinNum(), diamondsBefore + result.diamonds);
-        }
     }
 
-    /// Both players play well for a while; then one of them stops, and the other wins. Each side wins once.
-    void ActionGames::playTheDuel(const ActionGame& row, int subMode) {
-        for (const bool lowerStops : {true, false}) {
-            SCOPED_TRACE(lowerStops ? "the lower player stops" : "the upper player stops");
-            const ModeBase& game = openGame<ModeBase>(row.id, subMode);
-            stepUntil([&] { return game.isTouchEnabled(); });
-            play(game, 20 * framesPerSecond);
-            ASSERT_EQ(find<GameOverSence>(), nullptr) << "a player lost while both played well";
-            const float middle = windowSize().height / 2;
-            playOnlyWhere([=](Vec2 point) { return (point.y < middle) != lowerStops; });
-            playTill(game, [] { return find<GameOverSence>() != nullptr; });
-            playOnlyWhere({});
-            const gameOverParam& result = awaitResult();
-            EXPECT_EQ(result.player1Win, lowerStops);
-            EXPECT_EQ(result.player2Win, !lowerStops);
-            EXPECT_EQ(result.diamonds, 0);
-        }
+    const int diamondsBefore = hasContinue ? player.getCurCoinNum() : purse;
+    const gameOverParam& result = awaitResult(120);
+    stepSeconds(3);
+    if (row.isDuel) {
+        EXPECT_TRUE(result.player1Win && !result.player2Win);
+        return;
     }
+    EXPECT_GE(result.score, row.points);
+    EXPECT_EQ(settings().getInt(result.bestKey), result.score);
+    EXPECT_EQ(result.bestKey, "best_score_" + std::to_string(row.id) + "_" + std::to_string(subMode));
+    const bool hasNoRow =
+        (row.earnsNoDiamondsFrom != 0 && subMode >= row.earnsNoDiamondsFrom) || subMode == row.earnsNoDiamondsIn;
+    EXPECT_EQ(result.diamonds > 0, !hasNoRow) << "sub-mode " << subMode;
+    // The router credits the diamonds of the games that it opened.
+    if (!row.scene) {
+        EXPECT_EQ(player.getCurCoinNum(), diamondsBefore + result.diamonds);
+    }
+}
 
-    void ActionGames::playToItsReplay(const ActionGame& row, int subMode) {
-        const auto& game = openGame<RunCourse>(row.id, subMode);
+/// Both players play well for a while; then one of them stops, and the other wins. Each side wins once.
+void ActionGames::playTheDuel(const ActionGame& row, int subMode) {
+    for (const bool lowerStops : {true, false}) {
+        SCOPED_TRACE(lowerStops ? "the lower player stops" : "the upper player stops");
+        const ModeBase& game = openGame<ModeBase>(row.id, subMode);
         stepUntil([&] { return game.isTouchEnabled(); });
         play(game, 20 * framesPerSecond);
-        ASSERT_TRUE(game.isUnderWay());
-        tapText("Replay");
-        stepUntil([&] { return isSettled() && find<RunCourse>() && find<RunCourse>() != &game; });
-        EXPECT_FALSE(get<RunCourse>().isUnderWay());
-        EXPECT_EQ(get<RunCourse>().gameID, row.id);
-        EXPECT_EQ(find<GameOverSence>(), nullptr);
+        ASSERT_EQ(find<GameOverSence>(), nullptr) << "a player lost while both played well";
+        const float middle = windowSize().height / 2;
+        playOnlyWhere([=](Vec2 point) { return (point.y < middle) != lowerStops; });
+        playTill(game, [] { return find<GameOverSence>() != nullptr; });
+        playOnlyWhere({});
+        const gameOverParam& result = awaitResult();
+        EXPECT_EQ(result.player1Win, lowerStops);
+        EXPECT_EQ(result.player2Win, !lowerStops);
+        EXPECT_EQ(result.diamonds, 0);
     }
+}
 
-    void ActionGames::playEverySubMode() {
-        bootOnce();
-        const std::vector<GameListing> listing = listGames();
-        const auto listed = std::ranges::find(listing, GetParam().id, &GameListing::gameID);
-        ASSERT_TRUE(listed != listing.end() || GetParam().scene);
-        const int listedSubModes = listed != listing.end() ? listed->subModes : 1;
-        for (int subMode = 1; subMode <= std::max(listedSubModes, GetParam().builtSubModes); ++subMode) {
-            SCOPED_TRACE("sub-mode " + std::to_string(subMode));
-            ModeBaseData::GetInstance().setCurCoinNum(purse);
-            if (GetParam().endsAtReplay)
-                playToItsReplay(GetParam(), subMode);
-            else if (subMode == GetParam().duelIn)
-                playTheDuel(GetParam(), subMode);
-            else
-                playToTheResult(GetParam(), subMode);
-        }
+void ActionGames::playToItsReplay(const ActionGame& row, int subMode) {
+    const auto& game = openGame<RunCourse>(row.id, subMode);
+    stepUntil([&] { return game.isTouchEnabled(); });
+    play(game, 20 * framesPerSecond);
+    ASSERT_TRUE(game.isUnderWay());
+    tapText("Replay");
+    stepUntil([&] { return isSettled() && find<RunCourse>() && find<RunCourse>() != &game; });
+    EXPECT_FALSE(get<RunCourse>().isUnderWay());
+    EXPECT_EQ(get<RunCourse>().gameID, row.id);
+    EXPECT_EQ(find<GameOverSence>(), nullptr);
+}
+
+void ActionGames::playEverySubMode() {
+    bootOnce();
+    const std::vector<GameListing> listing = listGames();
+    const auto listed = std::ranges::find(listing, GetParam().id, &GameListing::gameID);
+    ASSERT_TRUE(listed != listing.end() || GetParam().scene);
+    const int listedSubModes = listed != listing.end() ? listed->subModes : 1;
+    for (int subMode = 1; subMode <= std::max(listedSubModes, GetParam().builtSubModes); ++subMode) {
+        SCOPED_TRACE("sub-mode " + std::to_string(subMode));
+        ModeBaseData::GetInstance().setCurCoinNum(purse);
+        if (GetParam().endsAtReplay)
+            playToItsReplay(GetParam(), subMode);
+        else if (subMode == GetParam().duelIn)
+            playTheDuel(GetParam(), subMode);
+        else
+            playToTheResult(GetParam(), subMode);
     }
+}
 
-    TEST_P(ActionGames, ArePlayedThroughLossAndContinueToTheResult) {
-        playEverySubMode();
-    }
+TEST_P(ActionGames, ArePlayedThroughLossAndContinueToTheResult) {
+    playEverySubMode();
+}
 
-    TEST_P(ActionGames, AreAlsoPlayedThroughOnATablet) {
-        if (!GetParam().playsOnATablet)
-            GTEST_SKIP() << "its bot does not play on the tablet";
-        useTablet();
-        playEverySubMode();
-    }
+TEST_P(ActionGames, AreAlsoPlayedThroughOnATablet) {
+    if (!GetParam().playsOnATablet)
+        GTEST_SKIP() << "its bot does not play on the tablet";
+    useTablet();
+    playEverySubMode();
+}
 
-    INSTANTIATE_TEST_SUITE_P(, ActionGames, testing::ValuesIn(games), [](const auto& row) {
-        return row.param.scene ? std::string("OpenedByScene") : std::to_string(row.param.id);
-    });
+INSTANTIATE_TEST_SUITE_P(, ActionGames, testing::ValuesIn(games), [](const auto& row) {
+    return row.param.scene ? std::string("OpenedByScene") : std::to_string(row.param.id);
+});
 
-    /// Games whose help lines show at the first start, above the game's own hints.
-    class ActionGameHelp : public MixTest, public testing::WithParamInterface<int> {
-    protected:
-        void expectHelpAboveTheHints() {
-            openGame<ModeBase>(GetParam());
-            stepSeconds(1);
-            const HelpPanel* help = find<HelpPanel>();
-            ASSERT_NE(help, nullptr) << "no help lines";
-            for (GestureHint* hint : findAll<GestureHint>()) {
-                for (const Label* line : findAll<Label>(hint)) {
-                    if (line->opacity() > 0) {
-                        EXPECT_FALSE(line->worldBox().intersects(help->worldBox())) << line->text();
-                    }
+/// Games whose help lines show at the first start, above the game's own hints.
+class ActionGameHelp : public MixTest, public testing::WithParamInterface<int> {
+protected:
+    void expectHelpAboveTheHints() {
+        openGame<ModeBase>(GetParam());
+        stepSeconds(1);
+        const HelpPanel* help = find<HelpPanel>();
+        ASSERT_NE(help, nullptr) << "no help lines";
+        for (GestureHint* hint : findAll<GestureHint>()) {
+            for (const Label* line : findAll<Label>(hint)) {
+                if (line->opacity() > 0) {
+                    EXPECT_FALSE(line->worldBox().intersects(help->worldBox())) << line->text();
                 }
             }
         }
-    };
-
-    TEST_P(ActionGameHelp, ShowsAboveTheHints) {
-        expectHelpAboveTheHints();
     }
+};
 
-    TEST_P(ActionGameHelp, ShowsAboveTheHintsOnATablet) {
-        useTablet();
-        expectHelpAboveTheHints();
-    }
+TEST_P(ActionGameHelp, ShowsAboveTheHints) {
+    expectHelpAboveTheHints();
+}
 
-    INSTANTIATE_TEST_SUITE_P(, ActionGameHelp,
-                             testing::Values(10037, 10071, 10072, 10087, 10090, 10094, 10104, 10111, 10112, 10113,
-                                             10114, 10115, 10116, 20006, 97900, 97950, 97953, 97955, 300003, 300008,
-                                             300019, 300020, 300025, 300026, 300027, 300028, 300029, 300030, 300031,
-                                             300032, 300033),
-                             [](const auto& row) { return std::to_string(row.param); });
+TEST_P(ActionGameHelp, ShowsAboveTheHintsOnATablet) {
+    useTablet();
+    expectHelpAboveTheHints();
+}
+
+INSTANTIATE_TEST_SUITE_P(, ActionGameHelp,
+                         testing::Values(10037, 10071, 10072, 10087, 10090, 10094, 10104, 10111, 10112, 10113, 10114,
+                                         10115, 10116, 20006, 97900, 97950, 97953, 97955, 300003, 300008, 300019,
+                                         300020, 300025, 300026, 300027, 300028, 300029, 300030, 300031, 300032,
+                                         300033),
+                         [](const auto& row) { return std::to_string(row.param); });
 
 } // namespace
 } // namespace nivaro

@@ -88,7 +88,8 @@ bool Mode65B::onTouchBegan(const Touch& touch) {
             own.hint->dismiss();
     start();
     const Half half = halves->halfOf(touch);
-    Box65* box = firstOut(half);
+    // Not the box nearest to the ball: the first out, in the order of the positions.
+    Box65* box = side(half).board->firstOut();
     if (!box)
         return true;
     musicManager->autoPlayMusic();
@@ -114,12 +115,6 @@ void Mode65B::selectBox(Half half) {
         board.choose(count, [] { return getRandomNumber(firstPosition, firstPosition + positions); });
     else
         board.choose(count, [] { return rand31() % positions + firstPosition; });
-}
-
-Box65* Mode65B::firstOut(Half half) const {
-    const auto& boxes = side(half).board->boxes();
-    const auto found = std::ranges::find(boxes, static_cast<int>(Box65::out), &Box65::state);
-    return found == boxes.end() ? nullptr : *found;
 }
 
 void Mode65B::circle() {
@@ -166,7 +161,7 @@ Move Mode65B::moveOnBoard() const {
         return move;
     for (const Half half : halvesInOrder) {
         const CirclingBoard& board = *side(half).board;
-        const Box65* box = firstOut(half);
+        const Box65* box = side(half).board->firstOut();
         if (!started || (box && isSafeToKnock(board.ahead(*box))))
             move.points.push_back(board.bigBall().worldBox().centre());
     }

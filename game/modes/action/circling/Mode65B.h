@@ -49,8 +49,6 @@ private:
     void selectBox(Half half);
     void ballCollision();
     void winOrLose(Half hit);
-    /// The out box that a tap on that half knocks: the first in the list, not the nearest.
-    Box65* firstOut(Half half) const;
 
     std::optional<TwoHalves> halves;
     std::array<Side, 2> sides;

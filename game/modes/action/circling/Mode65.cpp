@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/io/Settings.h"
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
 #include "game/modes/framework/ColorManage.h"
@@ -51,6 +52,12 @@ void Mode65::initBaseModeStruct() {
         scoreBoardId = numbered("com.quillmere.NV4_Mode65_", modeID);
     olderBestKey = numbered("bestNumMode65_", modeID);
     playsOnAfterContinue = shrinkSeconds + growSeconds + settleSeconds;
+}
+
+void Mode65::onAgainGame() {
+    // Nothing reads it; earlier versions kept it.
+    settings().setBool("isAgain", true);
+    restart();
 }
 
 void Mode65::buildBoard() {

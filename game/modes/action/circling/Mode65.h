@@ -22,6 +22,7 @@ public:
 
 private:
     void initBaseModeStruct() override;
+    void onAgainGame() override;
     void buildBoard() override;
     bool onTouchBegan(const Touch& touch) override;
     void onRun() override;

@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/io/Settings.h"
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
 #include "game/modes/framework/ColorManage.h"
@@ -45,6 +46,12 @@ void Mode65B::initBaseModeStruct() {
         scoreBoardId = numbered("com.quillmere.NV4_Mode65B_", modeID);
     olderBestKey = numbered("bestNumMode65B_", modeID);
     showsBanner = false;
+}
+
+void Mode65B::onAgainGame() {
+    // Nothing reads it; earlier versions kept it.
+    settings().setBool("isAgain", true);
+    restart();
 }
 
 void Mode65B::buildBoard() {

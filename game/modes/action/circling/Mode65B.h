@@ -37,6 +37,7 @@ private:
     const Side& side(Half half) const { return sides[half == Half::lower ? 0 : 1]; }
 
     void initBaseModeStruct() override;
+    void onAgainGame() override;
     void buildBoard() override;
     bool onTouchBegan(const Touch& touch) override;
     void onRun() override;

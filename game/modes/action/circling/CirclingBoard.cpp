@@ -73,6 +73,24 @@ Box65* CirclingBoard::boxInTheWay() const {
     return found == boxes_.end() ? nullptr : *found;
 }
 
+Box65* CirclingBoard::nearestOutAhead() const {
+    Box65* nearest = nullptr;
+    float nearestAngle = 0;
+    for (Box65* box : boxes_) {
+        const float angle = ahead(*box);
+        if (box->state == Box65::out && angle > 0 && (!nearest || angle <= nearestAngle)) {
+            nearest = box;
+            nearestAngle = angle;
+        }
+    }
+    return nearest;
+}
+
+Box65* CirclingBoard::firstOut() const {
+    const auto found = std::ranges::find(boxes_, static_cast<int>(Box65::out), &Box65::state);
+    return found == boxes_.end() ? nullptr : *found;
+}
+
 int CirclingBoard::nextWaveSize(int positions) {
     if (waves % 2 == 1)
         waveSize = std::min(waveSize + 1, positions);

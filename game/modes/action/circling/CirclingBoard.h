@@ -69,6 +69,11 @@ public:
     float ahead(const Box65& box) const;
     /// The first box that stands in the ball's way, or null.
     Box65* boxInTheWay() const;
+    /// The box out on the ring nearest ahead of the ball, within half a turn and not level with it; of two level
+    /// with each other, the later.
+    Box65* nearestOutAhead() const;
+    /// The first box out on the ring, in the order of the positions.
+    Box65* firstOut() const;
 
     /// The boxes of the next wave: one more every second wave, up to every position that a wave can draw from.
     int nextWaveSize(int positions);

@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/io/Settings.h"
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
 #include "game/modes/framework/ColorManage.h"
@@ -53,6 +54,12 @@ void Mode65::initBaseModeStruct() {
     playsOnAfterContinue = shrinkSeconds + growSeconds + settleSeconds;
 }
 
+void Mode65::onAgainGame() {
+    // Nothing reads it; earlier versions kept it.
+    settings().setBool("isAgain", true);
+    restart();
+}
+
 void Mode65::buildBoard() {
     const Vec2 centre = winSize.centre() + Vec2{0, raise};
     board_.emplace(*this, centre, CirclingBoard::Measures{}, rand31() % 4);
@@ -80,7 +87,7 @@ bool Mode65::onTouchBegan(const Touch&) {
     if (helpFinger && helpFinger->opacity() > 0)
         helpFinger->dismiss();
     start();
-    Box65* box = nextOut();
+    Box65* box = board_->nearestOutAhead();
     if (!box)
         return true;
     musicManager->autoPlayMusic();
@@ -91,22 +98,6 @@ bool Mode65::onTouchBegan(const Touch&) {
 void Mode65::onRun() {
     // The first wave comes with the start, and again as play goes on after a continue.
     selectBox();
-}
-
-Box65* Mode65::nextOut() const {
-    Box65* nearest = nullptr;
-    float nearestAngle = 0;
-    for (Box65* box : board_->boxes()) {
-        const float angle = board_->ahead(*box);
-        if (box->state != Box65::out || angle <= 0)
-            continue;
-        // On equal angles the later box wins.
-        if (!nearest || angle <= nearestAngle) {
-            nearest = box;
-            nearestAngle = angle;
-        }
-    }
-    return nearest;
 }
 
 void Mode65::circle() {
@@ -213,7 +204,7 @@ Move Mode65::moveOnBoard() const {
     const Vec2 anywhere = winSize.at({0.5f, 0.2f});
     if (!started)
         return {{anywhere}};
-    const Box65* box = nextOut();
+    const Box65* box = board_->nearestOutAhead();
     if (!isUnderWay() || !box)
         return {};
     return board_->ahead(*box) <= knockWithin ? Move{{anywhere}} : Move{};

@@ -22,6 +22,7 @@ public:
 
 private:
     void initBaseModeStruct() override;
+    void onAgainGame() override;
     void buildBoard() override;
     bool onTouchBegan(const Touch& touch) override;
     void onRun() override;
@@ -36,8 +37,6 @@ private:
     void addCoin(Vec2 from, float angle, Vec2 to);
     void ballCollision();
     void rushScore();
-    /// The box in state out nearest ahead of the ball, within half a turn.
-    Box65* nextOut() const;
 
     std::optional<CirclingBoard> board_;
     std::vector<Sprite*> coins;

@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/io/Settings.h"
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
 #include "game/modes/framework/ColorManage.h"
@@ -47,6 +48,12 @@ void Mode65B::initBaseModeStruct() {
     showsBanner = false;
 }
 
+void Mode65B::onAgainGame() {
+    // Nothing reads it; earlier versions kept it.
+    settings().setBool("isAgain", true);
+    restart();
+}
+
 void Mode65B::buildBoard() {
     hideScore();
     // The players face each other, so each reads the hint on their own half in place of the help across the top.
@@ -88,7 +95,8 @@ bool Mode65B::onTouchBegan(const Touch& touch) {
             own.hint->dismiss();
     start();
     const Half half = halves->halfOf(touch);
-    Box65* box = firstOut(half);
+    // Not the box nearest to the ball: the first out, in the order of the positions.
+    Box65* box = side(half).board->firstOut();
     if (!box)
         return true;
     musicManager->autoPlayMusic();
@@ -114,12 +122,6 @@ void Mode65B::selectBox(Half half) {
         board.choose(count, [] { return getRandomNumber(firstPosition, firstPosition + positions); });
     else
         board.choose(count, [] { return rand31() % positions + firstPosition; });
-}
-
-Box65* Mode65B::firstOut(Half half) const {
-    const auto& boxes = side(half).board->boxes();
-    const auto found = std::ranges::find(boxes, static_cast<int>(Box65::out), &Box65::state);
-    return found == boxes.end() ? nullptr : *found;
 }
 
 void Mode65B::circle() {
@@ -166,7 +168,7 @@ Move Mode65B::moveOnBoard() const {
         return move;
     for (const Half half : halvesInOrder) {
         const CirclingBoard& board = *side(half).board;
-        const Box65* box = firstOut(half);
+        const Box65* box = side(half).board->firstOut();
         if (!started || (box && isSafeToKnock(board.ahead(*box))))
             move.points.push_back(board.bigBall().worldBox().centre());
     }

@@ -37,6 +37,7 @@ private:
     const Side& side(Half half) const { return sides[half == Half::lower ? 0 : 1]; }
 
     void initBaseModeStruct() override;
+    void onAgainGame() override;
     void buildBoard() override;
     bool onTouchBegan(const Touch& touch) override;
     void onRun() override;
@@ -49,8 +50,6 @@ private:
     void selectBox(Half half);
     void ballCollision();
     void winOrLose(Half hit);
-    /// The out box that a tap on that half knocks: the first in the list, not the nearest.
-    Box65* firstOut(Half half) const;
 
     std::optional<TwoHalves> halves;
     std::array<Side, 2> sides;

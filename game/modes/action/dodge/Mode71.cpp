@@ -37,6 +37,12 @@ void Mode71::initBaseModeStruct() {
     playsOnAfterContinue = heroBackSeconds;
 }
 
+void Mode71::onAgainGame() {
+    // Nothing reads it; earlier versions kept it.
+    settings().setBool("isAgain", true);
+    restart();
+}
+
 void Mode71::buildBoard() {
     const int variant = settings().getInt("modeNumMode71", 1);
     showHint("helpFinger_Tmove.png", winSize.centre() - Vec2{0, hintDrop});

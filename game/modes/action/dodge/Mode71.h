@@ -15,6 +15,7 @@ public:
 
 private:
     void initBaseModeStruct() override;
+    void onAgainGame() override;
     void buildBoard() override;
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;

@@ -46,6 +46,25 @@ TEST_F(CirclingTest, OnlyABoxOnTheMiddleRingAtTheBallStopsIt) {
     EXPECT_EQ(board.boxInTheWay(), nullptr);
 }
 
+// A tap knocks, of the boxes out, the nearest ahead of the ball in the game of one, and the first in the game of two.
+TEST_F(CirclingTest, ATapTakesTheNearestBoxOutAheadNotOneLevelWithTheBallOrBehindIt) {
+    Node parent;
+    CirclingBoard board(parent, {320, 600}, {}, 0);
+    const auto& boxes = board.boxes();
+    for (const int position : {0, 4, 2, 20, 11})
+        boxes[static_cast<std::size_t>(position)]->state = Box65::out;
+    EXPECT_EQ(board.nearestOutAhead(), boxes[2]);
+    EXPECT_EQ(board.firstOut(), boxes[0]);
+    // Half a turn on, the one at 300 degrees is 120 ahead; a little further, the one at the top is 170 ahead.
+    board.turnTo(180);
+    EXPECT_EQ(board.nearestOutAhead(), boxes[20]);
+    boxes[20]->state = Box65::moving;
+    board.turnTo(190);
+    EXPECT_EQ(board.nearestOutAhead(), boxes[0]);
+    boxes[0]->state = Box65::moving;
+    EXPECT_EQ(board.nearestOutAhead(), nullptr);
+}
+
 TEST_F(CirclingTest, TheOnePlayerGamePlaysOnPastTwoMinutesOfEverGrowingWaves) {
     const auto& game = openGame<Mode65>(10061, 1);
     stepUntil([&] { return game.isTouchEnabled(); });

@@ -79,6 +79,7 @@
 #include "game/modes/action/reflex/ModeFidgetSpinner136.h"
 #include "game/modes/action/rows/Mode16.h"
 #include "game/modes/action/rows/Mode31.h"
+#include "game/modes/action/rows/Mode53.h"
 #include "game/modes/action/rows/Mode67.h"
 #include "game/modes/action/slice/Mode64.h"
 #include "game/modes/action/stage3d/ModeFinalShift127.h"
@@ -107,6 +108,7 @@ GameTable actionGames() {
         {10045, {makeMode<Mode39>, makeMode<Mode39>, makeMode<Mode39>, makeMode<Mode39>}},
         {10047, {makeMode<Mode49>, makeMode<Mode49>}},
         {10048, {makeMode<Mode46>}},
+        {10050, {makeMode<Mode53>}},
         {10052, {makeMode<Mode50>}},
         {10055, {makeMode<Mode54>}},
         {10058, {makeMode<Mode61>}},

@@ -509,6 +509,8 @@ const ActionGame games[] = {
     {.id = 10045, .points = 1, .playsOnAtOnce = true, .pointsAfterContinue = 0},
     {.id = 10047, .points = 20, .lose = fillTheBoard, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
+    // 250 m earn a diamond.
+    {.id = 10050, .points = 250, .playsOnAtOnce = true},
     {.id = 10052, .lose = hopBlindly, .playsOnAtOnce = true},
     {.id = 10055, .playsOnAtOnce = true},
     {.id = 10058, .points = 10},

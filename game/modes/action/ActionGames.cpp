@@ -79,6 +79,7 @@
 #include "game/modes/action/reflex/ModeFidgetSpinner136.h"
 #include "game/modes/action/rows/Mode16.h"
 #include "game/modes/action/rows/Mode31.h"
+#include "game/modes/action/rows/Mode48.h"
 #include "game/modes/action/rows/Mode53.h"
 #include "game/modes/action/rows/Mode67.h"
 #include "game/modes/action/slice/Mode64.h"
@@ -105,6 +106,7 @@ GameTable actionGames() {
         {10036, {makeMode<Mode37>}},
         {10039, {makeMode<Mode41>}},
         {10042, {makeMode<Mode43>}},
+        {10044, {makeMode<Mode48>}},
         {10045, {makeMode<Mode39>, makeMode<Mode39>, makeMode<Mode39>, makeMode<Mode39>}},
         {10047, {makeMode<Mode49>, makeMode<Mode49>}},
         {10048, {makeMode<Mode46>}},

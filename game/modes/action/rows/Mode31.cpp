@@ -80,7 +80,7 @@ void Mode31::step() {
     ball_->setX(ball_->x() + velocity_);
     velocity_ += acceleration_;
     if (HoresDownGround())
-        return crash(true);
+        return crash();
     Score();
 }
 

@@ -45,6 +45,8 @@ void Mode53::initBaseModeStruct() {
     scoreBoardId = "com.quillmere.NV4_swap";
     olderBestKey = "bestNumMode53";
     unitText = "m";
+    // The road takes the tile colour as the menu left it, and the stones draw it anew.
+    keepsTileColor = true;
     // Play goes on by itself once the runner is back.
     firstTouchOnlyResumes = false;
     whileUnderWay(&Mode53::Timed, tickSeconds);
@@ -57,6 +59,7 @@ void Mode53::initBaseModeStruct() {
 void Mode53::buildBoard() {
     runnerColour = 1 + getRandomNumber(0, 3);
     createBasic();
+    colorManage->getTileColors();
     stones_ = {*this, 6};
     createStone();
     frameCache().addSheet("image/spriteFrame/helpFingers.plist");

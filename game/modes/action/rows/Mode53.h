@@ -18,6 +18,7 @@ public:
 
 private:
     void initBaseModeStruct() override;
+    void addBackdrop() override {}
     void buildBoard() override;
     bool onTouchBegan(const Touch& touch) override;
     void funcOK() override;

@@ -107,7 +107,7 @@ void Mode48::onBack() {
     schedule("ballTitl", 0, [this] { steer(); });
 }
 
-// The bot steers under the middle of the next gap and throws the ball up whenever it falls below its first height.
+// The bot steers under the middle of the next gap and throws the ball up whenever it falls below the height it keeps.
 
 Move Mode48::moveOnBoard() const {
     if (!isTouchEnabled())

@@ -88,6 +88,8 @@
 #include "game/modes/action/reflex/ModeFidgetSpinner136.h"
 #include "game/modes/action/rows/Mode16.h"
 #include "game/modes/action/rows/Mode31.h"
+#include "game/modes/action/rows/Mode48.h"
+#include "game/modes/action/rows/Mode53.h"
 #include "game/modes/action/rows/Mode55.h"
 #include "game/modes/action/rows/Mode67.h"
 #include "game/modes/action/slice/Mode64.h"
@@ -118,9 +120,11 @@ GameTable actionGames() {
         {10037, {makeMode<Mode38>}},
         {10039, {makeMode<Mode41>}},
         {10042, {makeMode<Mode43>}},
+        {10044, {makeMode<Mode48>}},
         {10045, {makeMode<Mode39>, makeMode<Mode39>, makeMode<Mode39>, makeMode<Mode39>}},
         {10047, {makeMode<Mode49>, makeMode<Mode49>}},
         {10048, {makeMode<Mode46>}},
+        {10050, {makeMode<Mode53>}},
         {10052, {makeMode<Mode50>}},
         {10053, {makeMode<Mode55>, makeMode<Mode55>}},
         {10055, {makeMode<Mode54>}},

@@ -31,7 +31,6 @@ constexpr float hammerSwing = 40;
 constexpr float hammerSeconds = 1.6f;
 constexpr Size handleSize{4, 150};
 constexpr float headSide = 76;
-constexpr float lossShake = 1.2f;
 constexpr float reliveGlowScale = 0.5f;
 
 } // namespace
@@ -138,12 +137,12 @@ bool GirderMode::Score() {
         }
         for (const Node* girder : pair.node->children())
             if (girder->tag() != hammerTag && girder->worldBox().intersects(body)) {
-                crash(true);
+                crash();
                 return false;
             }
     }
     if (look.hammers && hammerHits()) {
-        crash(true);
+        crash();
         return false;
     }
     return true;
@@ -166,12 +165,12 @@ bool GirderMode::hammerHits() const {
 
 // The loss
 
-void GirderMode::crash(bool shakes) {
+void GirderMode::crash() {
     halt();
     onLoss(Loss::crash);
     if (ball_->y() > ball_->size().height / 2) {
         flashWhite(*this);
-        CameraShockBig(shakes ? lossShake : 0);
+        CameraShockBig(crashShake);
     }
     schedule("fall", 0, [this] { HoresDie(); });
 }

@@ -63,8 +63,8 @@ protected:
     bool Score();
     /// Every pair that the ball has passed.
     virtual void onPassed(ScrolledRow&) {}
-    /// Stops the run, and lets the ball fall in `fall` each frame until `landed`.
-    void crash(bool shakes);
+    /// Stops the run, and lets the ball fall in `HoresDie` each frame until `landed`.
+    void crash();
     virtual void HoresDie() = 0;
     /// Settles the loss `delay` seconds later, and clears the board for a continue 0.15 s after that is offered.
     void landed(float delay);
@@ -83,6 +83,8 @@ protected:
     GirderLook look;
     float ballScale = 0.8f;
     float bobSeconds = 0.5f;
+    /// The shake of a loss while the ball is up in the air.
+    float crashShake = 1.2f;
     std::string hintFrame;
     /// Which of the four balls.
     int ballLook = 0;

@@ -79,10 +79,15 @@ void Mode31::step() {
     scrollBoard();
     ball_->setX(ball_->x() + velocity_);
     velocity_ += acceleration_;
-    const float edge = ball_->size().width / 3;
-    if (ball_->x() <= edge || ball_->x() >= winSize.width - edge)
-        return crash(true);
+    if (HoresDownGround())
+        return crash();
     Score();
+}
+
+bool Mode31::HoresDownGround() const {
+    // Too close to a side edge.
+    const float edge = ball_->size().width / 3;
+    return ball_->x() <= edge || ball_->x() >= winSize.width - edge;
 }
 
 // The loss and the continue

@@ -25,6 +25,7 @@ private:
     void StartSwing();
     void turn();
     void step();
+    bool HoresDownGround() const;
 
     Sprite* wing = nullptr;
     float velocity_ = 0;

@@ -555,9 +555,13 @@ const ActionGame games[] = {
     {.id = 10042},
     // Some drops from a high block to a low one cannot be made with taps four frames apart, so the bot is sure only
     // of the first block, and after the continue of none.
+    // Steered by tilting, as the arrow keys tilt; no row of rewards.
+    {.id = 10044, .earnsNoDiamondsFrom = 1},
     {.id = 10045, .points = 1, .playsOnAtOnce = true, .pointsAfterContinue = 0},
     {.id = 10047, .points = 20, .lose = fillTheBoard, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
+    // 250 m earn a diamond.
+    {.id = 10050, .points = 250, .playsOnAtOnce = true},
     {.id = 10052, .lose = hopBlindly, .playsOnAtOnce = true},
     {.id = 10053, .playsOnAtOnce = true},
     {.id = 10055, .playsOnAtOnce = true},

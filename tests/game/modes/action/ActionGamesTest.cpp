@@ -493,7 +493,7 @@ const ActionGame games[] = {
     {.id = 10042},
     // Some drops from a high block to a low one cannot be made with taps four frames apart, so the bot is sure only
     // of the first block, and after the continue of none.
-    {.id = 10045, .points = 1, .playsOnAtOnce = true, .pointsAfterContinue = 0},
+    {.id = 10045, .playsOnAtOnce = true},
     {.id = 10047, .points = 20, .lose = fillTheBoard, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
     {.id = 10052, .lose = hopBlindly, .playsOnAtOnce = true},

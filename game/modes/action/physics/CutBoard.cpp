@@ -81,7 +81,7 @@ bool CutBoard::isHorizontal(int side) const {
     return corners[side].y == cornerAfter(side).y;
 }
 
-bool CutBoard::contains(Vec2 P) const {
+bool CutBoard::isInPolygon(Vec2 P) const {
     const Vec2 Q{farLeft, P.y};
     int count = 0;
     for (std::size_t i = 0; i < corners.size(); ++i) {
@@ -101,7 +101,7 @@ bool CutBoard::contains(Vec2 P) const {
     return count % 2 == 1;
 }
 
-std::optional<CutPath> CutBoard::cut(CutDirection direction, Vec2 at) const {
+std::optional<CutPath> CutBoard::getCutPoint(CutDirection direction, Vec2 at) const {
     CutPath path{.direction = direction, .origin = at};
     if (direction != CutDirection::upDown && direction != CutDirection::leftRight)
         path.corner = at;
@@ -166,7 +166,7 @@ CutBoard CutBoard::split(const CutPath& path, Vec2 ball) const {
     // Read from the first cut point, except after a sideways straight cut.
     if (path.direction != CutDirection::leftRight)
         std::rotate(kept.corners.begin(), kept.corners.begin() + 1, kept.corners.end());
-    if (kept.contains(ball))
+    if (kept.isInPolygon(ball))
         return kept;
 
     // The other piece: from the corner after the first side along the board to the second side's start, then back

@@ -34,7 +34,7 @@ struct CutBoard {
     float area() const;
     static float areaOf(const std::vector<Vec2>& points);
     /// Strictly inside: a point on a side is outside.
-    bool contains(Vec2 point) const;
+    bool isInPolygon(Vec2 point) const;
     bool isHorizontal(int side) const;
     Vec2 cornerAfter(int i) const { return corners[(i + 1) % corners.size()]; }
     /// The corners without those that repeat the one before or lie on a straight line between their neighbours,
@@ -43,7 +43,7 @@ struct CutBoard {
 
     /// The lines of a cutter of that kind at that point, each to the nearest side in its direction; none when a line
     /// finds no side, which cannot happen for a point inside.
-    std::optional<CutPath> cut(CutDirection direction, Vec2 at) const;
+    std::optional<CutPath> getCutPoint(CutDirection direction, Vec2 at) const;
     /// What is left after the cut: the piece that holds the ball, or the other one when the ball is not inside that
     /// piece. Both pieces run clockwise like the board.
     CutBoard split(const CutPath& path, Vec2 ball) const;

@@ -27,7 +27,6 @@
 namespace nivaro {
 namespace {
 
-constexpr const char* folder = "image/Mode145/";
 constexpr const char* ballPicture = "image/universal/ball63.png";
 constexpr const char* fastPicture = "image/Mode145/scale_002.png";
 constexpr const char* speedPicture = "image/Mode145/scale_007.png";
@@ -44,11 +43,8 @@ constexpr float dragLeast = 20;
 /// The cutter rides this far above the finger, so that a finger low on the screen can place it.
 constexpr Vec2 carried{0, 200};
 constexpr float wallHalf = 2;
-constexpr float normalCutSpeed = 350;
-constexpr float startingGoal = 0.5f;
 constexpr float goalStep = 0.02f;
 constexpr float highestGoal = 0.7f;
-constexpr int firstPrice = 20;
 constexpr int priceStep = 20;
 constexpr int highestPrice = 100;
 constexpr int startingLives = 3;
@@ -58,7 +54,8 @@ constexpr int cutterZ = 10;
 constexpr int playZ = 9;
 constexpr int fillZ = 2;
 constexpr int shopZ = 9999999;
-constexpr float moveSeconds_ = 1;
+/// The board takes this long to grow to full size between levels.
+constexpr float levelMoveSeconds = 1;
 constexpr float nextLevelAfter = 1.5f;
 constexpr Color lostLife{60, 60, 60};
 constexpr Color lifeColour{255, 0, 0};
@@ -325,7 +322,7 @@ void Mode145::onTouchMoved(const Touch& touch) {
     cutter_->setScale(cutterScale * 1.2f);
     rotateHint->setVisible(false);
     rotateLabel->setVisible(false);
-    insideBoard = board.contains(cutter_->position());
+    insideBoard = board.isInPolygon(cutter_->position());
 }
 
 void Mode145::onTouchEnded(const Touch&) {
@@ -449,7 +446,7 @@ void Mode145::buyCutter() {
 void Mode145::startCut() {
     placing = false;
     headsArrived = 0;
-    cutPath = board.cut(cutter_->getType(), cutter_->position());
+    cutPath = board.getCutPoint(cutter_->getType(), cutter_->position());
     if (!cutPath) {
         createButton(false);
         return;
@@ -604,8 +601,8 @@ void Mode145::refreshCenterPoint() {
 }
 
 void Mode145::moveBetweenLevels(float dt) {
-    moveSeconds = std::min(moveSeconds + dt, moveSeconds_);
-    const float share = moveSeconds / moveSeconds_;
+    moveSeconds = std::min(moveSeconds + dt, levelMoveSeconds);
+    const float share = moveSeconds / levelMoveSeconds;
     for (std::size_t i = 0; i < board.corners.size(); ++i)
         board.corners[i] = lerp(movingFrom.corners[i], movingTo.corners[i], share);
     ball_->setPosition(lerp(ballFrom, ballTo, share));
@@ -714,7 +711,7 @@ std::vector<Vec2> Mode145::ballPath(float seconds) const {
 
 std::optional<Mode145::Plan> Mode145::judge(const std::vector<Vec2>& path, Vec2 at, CutDirection type,
                                             bool wantsHit) const {
-    const std::optional<CutPath> cut = board.cut(type, at);
+    const std::optional<CutPath> cut = board.getCutPoint(type, at);
     if (!cut)
         return {};
     const float reach = hitReach + (wantsHit ? -4 : botMargin);
@@ -755,7 +752,7 @@ std::optional<Mode145::Plan> Mode145::bestPlan(bool wantsHit) const {
     for (float x = low.x; x < low.x + 2.2f * halfBoard; x += botGrid)
         for (float y = low.y; y < low.y + 2.2f * halfBoard; y += botGrid) {
             const Vec2 at{std::round(x), std::round(y)};
-            if (!board.contains(at) || at.distanceTo(ball_->position()) < 3 * ballRadius)
+            if (!board.isInPolygon(at) || at.distanceTo(ball_->position()) < 3 * ballRadius)
                 continue;
             for (const CutDirection type : types) {
                 const std::optional<Plan> plan = judge(path, at, type, wantsHit);

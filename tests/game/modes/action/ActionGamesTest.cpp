@@ -36,9 +36,11 @@
 #include "game/modes/action/reflex/Mode130.h"
 #include "game/modes/action/reflex/Mode135.h"
 #include "game/modes/action/reflex/Mode158.h"
+#include "game/modes/action/reflex/Mode41.h"
 #include "game/modes/action/reflex/Mode60.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/action/reflex/Mode80.h"
+#include "game/modes/action/reflex/Mode82.h"
 #include "game/modes/action/reflex/Mode85.h"
 #include "game/modes/action/reflex/Mode92.h"
 #include "game/modes/action/reflex/Mode96.h"
@@ -168,6 +170,11 @@ void tapOffTheBall(MixTest& bot, const ModeBase& game) {
 
 /// Hops forward without looking until a car hits the ball.
 void hopBlindly(MixTest& bot, const ModeBase& game) {
+    bot.loseRun(game);
+}
+
+/// Sets bricks down without looking until one misses the tower.
+void dropBricksBlindly(MixTest& bot, const ModeBase& game) {
     bot.loseRun(game);
 }
 
@@ -415,6 +422,15 @@ void cutToTheEnd(MixTest& bot, const ModeBase& game) {
     }
 }
 
+/// Holds until the stick reaches past the next platform.
+void overshoot(MixTest& bot, const ModeBase& game) {
+    const auto& bridge = dynamic_cast<const Mode41&>(game);
+    bot.stepUntil([&] { return bridge.takesTouch(); });
+    bot.fingerDown({320, 300}, 9);
+    bot.stepUntil([&] { return bridge.stickLength() > bridge.gap() + bridge.nextPlatformWidth() + 15; });
+    bot.fingerUp({320, 300}, 9);
+}
+
 /// Drags each cutter where its lines will meet the ball, until no life is left.
 void cutIntoTheBall(MixTest& bot, const ModeBase& game) {
     const auto& cutter = dynamic_cast<const Mode145&>(game);
@@ -472,8 +488,8 @@ struct ActionGame {
     int continuesOnlyIn = 0;
     /// It has no end: it is played for a while and then started afresh with its "Replay".
     bool endsAtReplay = false;
-    /// Its diamonds come from a row of rewards that it does not have yet.
-    bool earnsDiamonds = true;
+    /// Sub-modes whose diamonds come from a row of rewards that they do not have; all of them: -1.
+    int earnsNoDiamondsFrom = 0;
     /// The sub-mode in which two players share the window, face to face.
     int duelIn = 0;
 };
@@ -484,12 +500,15 @@ void PrintTo(const ActionGame& game, std::ostream* out) {
 
 const ActionGame games[] = {
     {.id = 10002, .playsOnAtOnce = true},
+    {.id = 10011, .playsOnAtOnce = true},
     // Five seconds of running, over a few stones in every lane.
     {.id = 10012, .points = 100, .playsOnAtOnce = true},
     {.id = 10016, .points = 0, .lose = missBelow, .hasContinue = false, .isDuel = true},
     {.id = 10023, .points = 20, .hasContinue = false},
     {.id = 10034, .lose = tiltAway, .playsOnAtOnce = true},
     {.id = 10036, .playsOnAtOnce = true},
+    {.id = 10037, .lose = dropBricksBlindly, .hasContinue = false},
+    {.id = 10039, .lose = overshoot, .playsOnAtOnce = true},
     {.id = 10042},
     // Some drops from a high block to a low one cannot be made with taps four frames apart, so the bot is sure only
     // of the first block, and after the continue of none.
@@ -497,6 +516,7 @@ const ActionGame games[] = {
     {.id = 10047, .points = 20, .lose = fillTheBoard, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
     {.id = 10052, .lose = hopBlindly, .playsOnAtOnce = true},
+    {.id = 10053, .playsOnAtOnce = true},
     {.id = 10055, .playsOnAtOnce = true},
     {.id = 10058, .points = 10},
     {.id = 10059, .lose = meetABox, .playsOnAtOnce = true},
@@ -504,16 +524,18 @@ const ActionGame games[] = {
     {.id = 10062, .playsOnAtOnce = true},
     {.id = 10063, .playsOnAtOnce = true},
     {.id = 10064, .points = 10, .hasContinue = false},
-    {.id = 10065, .lose = tapAWrongCell, .playsOnAtOnce = true, .earnsDiamonds = false},
+    {.id = 10065, .lose = tapAWrongCell, .playsOnAtOnce = true, .earnsNoDiamondsFrom = 2},
     {.id = 10066, .playsOnAtOnce = true},
     {.id = 10069, .lose = tapOffTheBall, .playsOnAtOnce = true, .scoringSeconds = 120, .continuesOnlyIn = 1},
     {.id = 10071, .lose = cutToTheEnd, .hasContinue = false},
     {.id = 10072},
     {.id = 10073, .playsOnAtOnce = true},
     {.id = 10075, .lose = tapOffCentre, .playsOnAtOnce = true},
+    {.id = 10078, .lose = steerToALoss<Mode82, 600>, .playsOnAtOnce = true},
     {.id = 10079, .points = 10, .lose = shootIntoANeedle, .playsOnAtOnce = true},
     {.id = 10082, .playsOnAtOnce = true},
     {.id = 10080, .lose = coilOrMeetABomb, .hasContinue = false},
+    {.id = 10083, .lose = tapBesideTheTile},
     {.id = 10084, .hasContinue = false},
     {.id = 10087, .points = 12},
     {.id = 10088, .hasContinue = false},
@@ -529,6 +551,7 @@ const ActionGame games[] = {
     {.id = 10102},
     // Its bot misses a deck now and then, the sooner where the decks come faster.
     {.id = 10098, .points = 8, .lose = diveIntoAGap, .playsOnAtOnce = true},
+    {.id = 10097, .playsOnAtOnce = true, .continuesOnlyIn = 1, .duelIn = 4},
     {.id = 10099, .playsOnAtOnce = true, .duelIn = 3},
     {.id = 10100},
     {.id = 10105, .lose = steerToALoss<Mode130, 1200>},
@@ -544,6 +567,7 @@ const ActionGame games[] = {
     {.id = 10116, .lose = jumpShort, .playsOnAtOnce = true},
     {.id = 20001, .points = 10, .lose = fillWithBlocks<BlockPuzzleMode>, .playsOnAtOnce = true},
     {.id = 20002, .lose = coilOrMeetABomb, .hasContinue = false},
+    {.id = 20003, .hasContinue = false},
     {.id = 20005, .points = 10, .lose = fillWithBlocks<Mode95>, .hasContinue = false},
     {.id = 20006, .playsOnAtOnce = true},
     {.id = 20007, .points = 20, .lose = wasteMoves, .hasContinue = false},
@@ -636,7 +660,8 @@ void ActionGames::playToTheResult(const ActionGame& row, int subMode) {
     EXPECT_GE(result.score, row.points);
     EXPECT_EQ(settings().getInt(result.bestKey), result.score);
     EXPECT_EQ(result.bestKey, "best_score_" + std::to_string(row.id) + "_" + std::to_string(subMode));
-    EXPECT_EQ(result.diamonds > 0, row.earnsDiamonds);
+    const bool hasNoRow = row.earnsNoDiamondsFrom != 0 && subMode >= row.earnsNoDiamondsFrom;
+    EXPECT_EQ(result.diamonds > 0, !hasNoRow) << "sub-mode " << subMode;
     // The router credits the diamonds of the games that it opened.
     if (!row.scene) {
         EXPECT_EQ(player.getCurCoinNum(), diamondsBefore + result.diamonds);
@@ -735,9 +760,10 @@ TEST_P(ActionGameHelp, ShowsAboveTheHintsOnATablet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ActionGameHelp,
-                         testing::Values(10071, 10072, 10087, 10090, 10094, 10104, 10111, 10112, 10113, 10114, 10115,
-                                         10116, 20006, 97900, 97950, 97953, 97955, 300003, 300008, 300019, 300020,
-                                         300025, 300026, 300027, 300028, 300029, 300030, 300031, 300032, 300033),
+                         testing::Values(10037, 10071, 10072, 10087, 10090, 10094, 10104, 10111, 10112, 10113, 10114,
+                                         10115, 10116, 20006, 97900, 97950, 97953, 97955, 300003, 300008, 300019,
+                                         300020, 300025, 300026, 300027, 300028, 300029, 300030, 300031, 300032,
+                                         300033),
                          [](const auto& row) { return std::to_string(row.param); });
 
 } // namespace

@@ -132,7 +132,7 @@ TEST(CutBoard, SplitsAlongTheCutAndKeepsThePieceWithTheBall) {
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        const std::optional<CutPath> path = row.board.cut(row.direction, row.at);
+        const std::optional<CutPath> path = row.board.getCutPoint(row.direction, row.at);
         ASSERT_TRUE(path);
         EXPECT_EQ(row.board.split(*path, row.ball).corners, row.kept);
     }
@@ -142,24 +142,24 @@ TEST(CutBoard, EachLineEndsOnTheNearestSideInItsDirection) {
     // A U: two towers on a base. From inside the left tower a line up meets its top, not the far one; a line down
     // from the base meets the bottom.
     const CutBoard u{{{0, 0}, {0, 300}, {100, 300}, {100, 100}, {200, 100}, {200, 300}, {300, 300}, {300, 0}}};
-    const std::optional<CutPath> upDown = u.cut(CutDirection::upDown, {50, 200});
+    const std::optional<CutPath> upDown = u.getCutPoint(CutDirection::upDown, {50, 200});
     ASSERT_TRUE(upDown);
     EXPECT_EQ(upDown->a, (Vec2{50, 300}));
     EXPECT_EQ(upDown->b, (Vec2{50, 0}));
     EXPECT_EQ(upDown->sideA, 1);
     EXPECT_EQ(upDown->sideB, 7);
     // Sideways from the base under the gap: the left line meets the outer left side, the right one the outer right.
-    const std::optional<CutPath> across = u.cut(CutDirection::leftRight, {150, 50});
+    const std::optional<CutPath> across = u.getCutPoint(CutDirection::leftRight, {150, 50});
     ASSERT_TRUE(across);
     EXPECT_EQ(across->a, (Vec2{0, 50}));
     EXPECT_EQ(across->b, (Vec2{300, 50}));
     EXPECT_FALSE(across->corner);
     // From the left tower to the right, the nearest side is the tower's own.
-    const std::optional<CutPath> corner = u.cut(CutDirection::downRight, {50, 200});
+    const std::optional<CutPath> corner = u.getCutPoint(CutDirection::downRight, {50, 200});
     ASSERT_TRUE(corner);
     EXPECT_EQ(corner->b, (Vec2{100, 200}));
     EXPECT_EQ(corner->corner, (Vec2{50, 200}));
-    EXPECT_FALSE(u.cut(CutDirection::upDown, {400, 50})) << "outside, no side above";
+    EXPECT_FALSE(u.getCutPoint(CutDirection::upDown, {400, 50})) << "outside, no side above";
 }
 
 TEST(CutBoard, InsideIsStrictlyInside) {
@@ -174,7 +174,7 @@ TEST(CutBoard, InsideIsStrictlyInside) {
         {{-10, 100}, false}, {{50, 200}, false},  {{0, 0}, false},   {{199, 1}, true},
     };
     for (const Case& row : cases)
-        EXPECT_EQ(l.contains(row.point), row.inside) << row.point.x << ", " << row.point.y;
+        EXPECT_EQ(l.isInPolygon(row.point), row.inside) << row.point.x << ", " << row.point.y;
 }
 
 TEST(CutBoard, TheOutlineOfABoardLeftWithStraightCornersIsFilledWhole) {

@@ -558,6 +558,7 @@ const ActionGame games[] = {
     // Steered by tilting, as the arrow keys tilt; no row of rewards.
     {.id = 10044, .earnsNoDiamondsFrom = 1},
     {.id = 10045, .points = 1, .playsOnAtOnce = true, .pointsAfterContinue = 0},
+    {.id = 10045, .playsOnAtOnce = true},
     {.id = 10047, .points = 20, .lose = fillTheBoard, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
     // 250 m earn a diamond.

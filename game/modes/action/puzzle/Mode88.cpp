@@ -83,7 +83,6 @@ void Mode88::buildBoard() {
     scoreBg->setVisible(false);
     scoreLabel->setPosition({winSize.width / 2, winSize.height - 50});
     scoreLabel->setColor(scoreInk);
-    addScore(game.score - score);
     showCells();
     showQueue();
     showPiece();
@@ -514,6 +513,11 @@ void Mode88::funcOK() {
 }
 
 void Mode88::GameOver() {
+    // Declined on the continue screen: the loss sounds again first.
+    if (std::exchange(reliveOffered, false)) {
+        musicManager->overSound();
+        return scheduleOnce("declined", 0.2f, [this] { GameOver(); });
+    }
     band.discard();
     bandWords.discard();
     armatureCache().remove(streakFile);

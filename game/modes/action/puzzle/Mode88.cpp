@@ -171,11 +171,12 @@ void Mode88::onTouchMoved(const Touch& touch) {
         }
         return;
     }
-    if (std::abs(drag.x) < columnDrag)
+    const int columns = drag.x >= columnDrag ? 1 : drag.x < -columnDrag ? -1 : 0;
+    if (columns == 0)
         return;
     softDrop = false;
     draggedSideways = true;
-    if (game.monsterChangePositionX(drag.x > 0 ? 1 : -1)) {
+    if (game.monsterChangePositionX(columns)) {
         musicManager->mode88yidongMusic();
         showPiece();
     }

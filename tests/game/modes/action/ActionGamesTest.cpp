@@ -484,7 +484,8 @@ void dropWhereTheyStart(MixTest& bot, const ModeBase& game) {
 void giveTheMatchAway(MixTest& bot, const ModeBase& game) {
     const auto& noughts = dynamic_cast<const Mode99&>(game);
     if (game.modeID == 1)
-        bot.playTill(game, [&] { return noughts.rules().wins[0] > 0; }, 200);
+        bot.playTill(
+            game, [&] { return noughts.rules().wins[0] > 0; }, 200);
     for (int frames = 0; frames < 200 * framesPerSecond && !MixTest::find<GameOverSence>(); ++frames) {
         if (!noughts.takesTap()) {
             bot.step();

@@ -18,13 +18,21 @@ picture(
     box(CELL / 2, CELL / 2 - 2, CELL - 4, CELL - 6, PAPER, r=5),
     box(CELL / 2, 9, CELL - 16, 4, alpha(PAPER, 0.9), r=2),
 )  # fmt: skip
-picture("image/ModeTeris88/bgNext.png", NEXT, NEXT, ring(NEXT / 2, NEXT / 2, NEXT / 2 - 4, PAPER, 6),
-        box(NEXT / 2, NEXT / 2, NEXT - 30, NEXT - 30, alpha(PAPER, 0.35), r=12))
+picture(
+    "image/ModeTeris88/bgNext.png",
+    NEXT,
+    NEXT,
+    ring(NEXT / 2, NEXT / 2, NEXT / 2 - 4, PAPER, 6),
+    box(NEXT / 2, NEXT / 2, NEXT - 30, NEXT - 30, alpha(PAPER, 0.35), r=12),
+)
 
 # The streak: a column of light one cell wide that shoots up from the landed piece and fades.
 STREAK = f"{FOLDER}/eluosifangkuai_tiao"
 sheet(f"{STREAK}/eluosifangkuai_tiao0.plist")(
-    "tiao_beam.png", CELL, 240, rect(0, 0, CELL, 240, linear(alpha(PAPER, 0), PAPER)),
+    "tiao_beam.png",
+    CELL,
+    240,
+    rect(0, 0, CELL, 240, linear(alpha(PAPER, 0), PAPER)),
 )
 keyframes(
     f"{STREAK}/eluosifangkuai_tiao.ExportJson",
@@ -39,7 +47,11 @@ keyframes(
 # The row flash: the whole row lights up white, swells a little and fades within 0.58 s.
 FLASH = f"{FOLDER}/eluosifangkuai_xiaochutiao"
 sheet(f"{FLASH}/eluosifangkuai_xiaochutiao0.plist")(
-    "xiaochu_bar.png", ROW, 60, halo(ROW / 2, 30, 30, PAPER).scaled(1, 1), box(ROW / 2, 30, ROW, CELL, PAPER, r=8),
+    "xiaochu_bar.png",
+    ROW,
+    60,
+    halo(ROW / 2, 30, 30, PAPER),
+    box(ROW / 2, 30, ROW, CELL, PAPER, r=8),
 )
 keyframes(
     f"{FLASH}/eluosifangkuai_xiaochutiao.ExportJson",

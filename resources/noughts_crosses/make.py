@@ -27,9 +27,13 @@ picture(
 )  # fmt: skip
 picture(f"{FOLDER}/tictactoe_player2.png", PIECE, PIECE, ring(HALF, HALF, HALF - 22, PAPER, 28))
 
-# Upright, its corners barely rounded since it is stretched along its length; its height is the unit in which the game stretches it.
-picture(f"{FOLDER}/tictactoe_line.png", LINE_WIDTH, LINE_HEIGHT,
-        box(LINE_WIDTH / 2, LINE_HEIGHT / 2, LINE_WIDTH, LINE_HEIGHT, PAPER, r=4))
+# Upright, its corners barely rounded since the game stretches it along its length, in units of its height.
+picture(
+    f"{FOLDER}/tictactoe_line.png",
+    LINE_WIDTH,
+    LINE_HEIGHT,
+    box(LINE_WIDTH / 2, LINE_HEIGHT / 2, LINE_WIDTH, LINE_HEIGHT, PAPER, r=4),
+)
 
 # Room for a cross and a nought at 0.4, side by side.
 picture(f"{FOLDER}/tictactoe_buttonBg.png", 150, 76, box(75, 38, 150, 76, PAPER, r=38))

@@ -83,7 +83,6 @@ void Mode88::buildBoard() {
     scoreBg->setVisible(false);
     scoreLabel->setPosition({winSize.width / 2, winSize.height - 50});
     scoreLabel->setColor(scoreInk);
-    addScore(game.score - score);
     showCells();
     showQueue();
     showPiece();
@@ -172,11 +171,12 @@ void Mode88::onTouchMoved(const Touch& touch) {
         }
         return;
     }
-    if (std::abs(drag.x) < columnDrag)
+    const int columns = drag.x >= columnDrag ? 1 : drag.x < -columnDrag ? -1 : 0;
+    if (columns == 0)
         return;
     softDrop = false;
     draggedSideways = true;
-    if (game.monsterChangePositionX(drag.x > 0 ? 1 : -1)) {
+    if (game.monsterChangePositionX(columns)) {
         musicManager->mode88yidongMusic();
         showPiece();
     }
@@ -514,6 +514,11 @@ void Mode88::funcOK() {
 }
 
 void Mode88::GameOver() {
+    // Declined on the continue screen: the loss sounds again first.
+    if (std::exchange(reliveOffered, false)) {
+        musicManager->overSound();
+        return scheduleOnce("declined", 0.2f, [this] { GameOver(); });
+    }
     band.discard();
     bandWords.discard();
     armatureCache().remove(streakFile);

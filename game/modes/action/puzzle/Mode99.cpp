@@ -98,6 +98,9 @@ void Mode99::buildBoard() {
     // Face to face, the players' buttons lie in their strips: the messages go over the board's middle.
     tipY = modeID == faceToFaceSubMode ? winSize.height / 2 : buttonY - 120 + (winSize.height == 1024 ? 30.0f : 0.0f);
     tip->setY(tipY);
+    // Over the pieces the words need an edge of the backdrop to stand out.
+    if (modeID == faceToFaceSubMode)
+        tip->setOutline(backdrop, 8);
     if (againstComputer())
         explainLabelOut();
 }

@@ -480,9 +480,13 @@ void dropWhereTheyStart(MixTest& bot, const ModeBase& game) {
     }
 }
 
-/// The lower or only player takes no line and blocks none, and loses the match; another player plays well.
+/// Against the computer the player wins a round and then gives the match away, taking no line and blocking none; face
+/// to face and side by side the first player gives it away to a second who plays well.
 void giveTheMatchAway(MixTest& bot, const ModeBase& game) {
     const auto& noughts = dynamic_cast<const Mode99&>(game);
+    if (game.modeID == 1)
+        bot.playTill(
+            game, [&] { return noughts.rules().wins[0] > 0; }, 200);
     for (int frames = 0; frames < 200 * framesPerSecond && !MixTest::find<GameOverSence>(); ++frames) {
         if (!noughts.takesTap()) {
             bot.step();
@@ -590,6 +594,8 @@ const ActionGame games[] = {
     {.id = 10084, .hasContinue = false},
     // No score: the bot gives the match away, which in every sub-mode earns nothing.
     {.id = 10085, .points = 0, .lose = giveTheMatchAway, .hasContinue = false, .earnsNoDiamondsFrom = -1},
+    // No score: the rounds won count. Two players earn no diamonds.
+    {.id = 10085, .points = 0, .lose = giveTheMatchAway, .hasContinue = false, .earnsNoDiamondsFrom = 2},
     {.id = 10087, .points = 12},
     {.id = 10088, .hasContinue = false},
     {.id = 10090, .playsOnAtOnce = true},

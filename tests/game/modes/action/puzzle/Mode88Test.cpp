@@ -136,5 +136,38 @@ TEST_F(Mode88Test, EachContinueChargesItsOwnDiamondsAndTheThirdLossEndsTheGame) 
     EXPECT_FALSE(settings().getBool("4piece0mode88_Isfull")) << "a finished game is not kept";
 }
 
+TEST_F(Mode88Test, ATapTurnsADragMovesAColumnEach45PointsAndASlowDragDownHurries) {
+    bootOnce();
+    keep({}, 0);
+    settings().setString("CurMove_88MonsterPosition", "4|15");
+    auto& game = openAndStart();
+    const auto& piece = game.rules().piece();
+    tap({320, 500});
+    step(2);
+    EXPECT_EQ(piece.type, 2) << "the standing bar lies down";
+    const int column = piece.anchor.x;
+    fingerDown({300, 500});
+    for (const float x : {330.0f, 350.0f, 380.0f, 400.0f}) {
+        fingerMove({x, 500});
+        step();
+    }
+    fingerUp({400, 500});
+    step();
+    EXPECT_EQ(piece.anchor.x, column + 2) << "100 points, two columns";
+    EXPECT_EQ(piece.type, 2) << "a drag does not turn";
+
+    // Held a little, then drawn slowly down: a row every four frames until the finger lifts.
+    fingerDown({400, 700});
+    step(22);
+    fingerMove({400, 630});
+    step();
+    const int row = piece.anchor.y;
+    step(16);
+    EXPECT_EQ(piece.anchor.y, row - 4);
+    fingerUp({400, 630});
+    step(16);
+    EXPECT_GE(piece.anchor.y, row - 5) << "at its own pace again";
+}
+
 } // namespace
 } // namespace nivaro

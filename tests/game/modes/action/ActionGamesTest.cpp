@@ -561,7 +561,6 @@ const ActionGame games[] = {
     // of the first block, and after the continue of none.
     // Steered by tilting, as the arrow keys tilt; no row of rewards.
     {.id = 10044, .earnsNoDiamondsFrom = 1},
-    {.id = 10045, .points = 1, .playsOnAtOnce = true, .pointsAfterContinue = 0},
     {.id = 10045, .playsOnAtOnce = true},
     {.id = 10047, .points = 20, .lose = fillTheBoard, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
@@ -593,7 +592,6 @@ const ActionGame games[] = {
     {.id = 10083, .lose = tapBesideTheTile},
     {.id = 10084, .hasContinue = false},
     // No score: the bot gives the match away, which in every sub-mode earns nothing.
-    {.id = 10085, .points = 0, .lose = giveTheMatchAway, .hasContinue = false, .earnsNoDiamondsFrom = -1},
     // No score: the rounds won count. Two players earn no diamonds.
     {.id = 10085, .points = 0, .lose = giveTheMatchAway, .hasContinue = false, .earnsNoDiamondsFrom = 2},
     {.id = 10087, .points = 12},

@@ -11,6 +11,7 @@
 #include "game/modes/action/lanes/Mode23a.h"
 #include "game/modes/action/locks/Mode75.h"
 #include "game/modes/action/locks/Mode75b.h"
+#include "game/modes/action/locks/Mode87.h"
 #include "game/modes/action/match/Mode104.h"
 #include "game/modes/action/match/Mode68.h"
 #include "game/modes/action/match/Mode69.h"
@@ -125,6 +126,7 @@ GameTable actionGames() {
         // Every sub-mode beyond the four climbs as the first does.
         {10076, {makeMode<Mode79a>, makeMode<Mode79b>, makeMode<Mode79c>, makeMode<Mode79d>, makeMode<Mode79a>}},
         {10079, {makeMode<Mode85>}},
+        {10081, {makeMode<Mode87>}},
         {10082, {makeMode<Mode89>}},
         {10080, {makeMode<Mode83>}},
         {10083, {makeMode<Mode90>, makeMode<Mode90>, makeMode<Mode90>}},

@@ -76,7 +76,7 @@ void Mode87::addControls() {
     ResetQuestion question = ResetQuestion::startAgain();
     question.pausesGame = false;
     question.clicks = true;
-    question.mayAsk = [this] { return !halted && !sliding; };
+    question.mayAsk = [this] { return !halted && !sliding && !resumePending; };
     question.onAsk = [this] {
         pauseRun();
         stickStopRotate();

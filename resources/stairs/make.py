@@ -2,7 +2,7 @@
 
 from resources.kit import *
 
-W, H = 120, 136
+W, H = 120, 144
 
 
 def climber(body, horns):
@@ -32,7 +32,8 @@ def antenna(colour):
 
 LOOKS = ((SKY, ears(darker(SKY, 0.3))), (MINT, antenna(SUN)), (ORANGE, ears(SUN)), (VIOLET, antenna(CORAL)))
 for number, (body, horns) in enumerate(LOOKS, start=1):
-    picture(f"image/upStair/upstairMon_0{number}.png", W, H, climber(body, horns))
+    # Lowered a little, so that the horns and the antenna stay inside the picture.
+    picture(f"image/upStair/upstairMon_0{number}.png", W, H, group(climber(body, horns)).at(0, 8))
 
 # Points left; the hint on the right is the same hand turned over.
 picture("image/universal/helpfingerL.png", 110, 110, symbols.hand(55, 55, 96, PAPER).rotated(-90, 55, 55))

@@ -16,6 +16,7 @@
 #include "game/modes/action/lanes/Mode23a.h"
 #include "game/modes/action/locks/Mode75.h"
 #include "game/modes/action/locks/Mode75b.h"
+#include "game/modes/action/locks/Mode87.h"
 #include "game/modes/action/match/Mode104.h"
 #include "game/modes/action/match/Mode68.h"
 #include "game/modes/action/match/Mode69.h"
@@ -145,10 +146,11 @@ GameTable actionGames() {
         {10072, {makeMode<Mode69>, makeMode<Mode69>, makeMode<Mode69>}},
         {10073, {makeMode<Mode77>}},
         {10075, {makeMode<Mode80>}},
-        {10078, {makeMode<Mode82>, makeMode<Mode82>, makeMode<Mode82>}},
         // Every sub-mode beyond the four climbs as the first does.
         {10076, {makeMode<Mode79a>, makeMode<Mode79b>, makeMode<Mode79c>, makeMode<Mode79d>, makeMode<Mode79a>}},
+        {10078, {makeMode<Mode82>, makeMode<Mode82>, makeMode<Mode82>}},
         {10079, {makeMode<Mode85>}},
+        {10081, {makeMode<Mode87>}},
         {10082, {makeMode<Mode89>}},
         {10080, {makeMode<Mode83>}},
         {10083, {makeMode<Mode90>, makeMode<Mode90>, makeMode<Mode90>}},

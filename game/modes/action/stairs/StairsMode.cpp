@@ -222,6 +222,10 @@ void StairsMode::climb() {
     if (score == 1)
         markVisited(stand);
     markVisited(stand + 1);
+    getNextDirection();
+}
+
+void StairsMode::getNextDirection() {
     updateDirection(stand + 1);
     ++stand;
 }
@@ -350,6 +354,9 @@ void StairsMode::showResult(int diamonds, bool isSuccess) {
 
 Move StairsMode::moveOnBoard() const {
     if (!tapReady || halted || !isTouchEnabled())
+        return {};
+    // On the scrolling board a good player keeps the character in view rather than run it up to the top.
+    if (isScrolling() && board->toWorld(character->position()).y > 0.6f * winSize.height)
         return {};
     return Move{{tapPoint(toRight)}};
 }

@@ -70,6 +70,8 @@ private:
     void onTouchEnded(const Touch&) override { tapReady = true; }
     void Moved();
     void climb();
+    /// The direction from the step just reached, which the character now stands on.
+    void getNextDirection();
     void markVisited(std::size_t row);
     void updateDirection(std::size_t row);
     void AutoMoved();

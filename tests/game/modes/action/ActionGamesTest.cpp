@@ -587,6 +587,8 @@ const ActionGame games[] = {
     {.id = 10078, .lose = steerToALoss<Mode82, 600>, .playsOnAtOnce = true},
     {.id = 10076, .lose = missThenFinish, .playsOnAtOnce = true, .earnsNoDiamondsIn = 3},
     {.id = 10079, .points = 10, .lose = shootIntoANeedle, .playsOnAtOnce = true},
+    // Ten taps climb at least four levels.
+    {.id = 10081, .playsOnAtOnce = true},
     {.id = 10082, .playsOnAtOnce = true},
     {.id = 10080, .lose = coilOrMeetABomb, .hasContinue = false},
     {.id = 10083, .lose = tapBesideTheTile},

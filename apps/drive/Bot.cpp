@@ -42,7 +42,9 @@ bool Bot::makeMove() {
         liftFingers();
     if (shown && shown->isAsked())
         return false;
-    const Move move = shown ? shown->nextMove() : Move{};
+    Move move = shown ? shown->nextMove() : Move{};
+    if (touches)
+        std::erase_if(move.points, [&](Vec2 point) { return !touches(point); });
     if (move.tilt)
         game.tilt(*move.tilt, 0, -1);
     if (move.voice)

@@ -2,6 +2,7 @@
 
 #include "game/modes/framework/Move.h"
 
+#include <functional>
 #include <vector>
 
 namespace nivaro {
@@ -18,6 +19,9 @@ public:
     int play(int frames);
     /// Queues the touches of a move for the next frame, if it is time for one.
     bool move();
+
+    /// When set, the bot touches only the points of its moves where it holds: one of two players sits out.
+    std::function<bool(Vec2)> touches;
 
 private:
     bool makeMove();

@@ -141,6 +141,7 @@ std::vector<EndlessGame> endlessGames() {
         {300023},
         // Scrollers and runners
         {10036},
+        {10039},
         {10042},
         {10052},
         {10091},
@@ -158,7 +159,10 @@ std::vector<EndlessGame> endlessGames() {
         {10096},
         // Catchers and shooters that go on while the bot keeps scoring
         {10059},
+        {10065},
         {10079},
+        {10082},
+        {10088},
         {10089},
         {10102},
         {10112},
@@ -181,6 +185,7 @@ std::vector<EndlessGame> endlessGames() {
         {10090, 1},
         {10072},
         {10108},
+        {10109},
         {300001},
         // In 3D
         {300015},

@@ -61,4 +61,26 @@ bool segmentsIntersect(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
            (aSide == 0 && isBetween(c, d, a)) || (bSide == 0 && isBetween(c, d, b));
 }
 
+bool isCollidePolygonAndPoint(Vec2 point, std::span<const Vec2> corners) {
+    if (corners.size() < 3)
+        return false;
+    bool inside = false;
+    for (std::size_t at = 0; at < corners.size(); ++at) {
+        const Vec2 a = corners[at];
+        const Vec2 b = corners[(at + corners.size() - 1) % corners.size()];
+        if (sideOf(a, b, point) == 0 && isBetween(a, b, point))
+            return true;
+        const bool spans = (point.y > a.y && point.y <= b.y) || (point.y > b.y && point.y <= a.y);
+        if (!spans || (a.x > point.x && b.x > point.x))
+            continue;
+        // Where the edge crosses the point's height; a point exactly there lies on the edge.
+        const float crossing = a.x + (point.y - a.y) / (b.y - a.y) * (b.x - a.x);
+        if (point.x == crossing)
+            return true;
+        if (point.x > crossing)
+            inside = !inside;
+    }
+    return inside;
+}
+
 } // namespace nivaro

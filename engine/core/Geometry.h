@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 namespace nivaro {
 
 inline constexpr float pi = 3.14159265358979323846f;
@@ -122,6 +124,9 @@ struct Rect {
 
 /// Whether the segment from `a` to `b` meets the one from `c` to `d`. An end lying on the other segment meets it.
 bool segmentsIntersect(Vec2 a, Vec2 b, Vec2 c, Vec2 d);
+/// Whether the point lies inside the outline of these corners, by the even-odd rule, or on one of its edges. Fewer
+/// than three corners enclose nothing.
+bool isCollidePolygonAndPoint(Vec2 point, std::span<const Vec2> corners);
 
 /// Anchor points, as fractions of a node's size.
 namespace anchor {

@@ -94,6 +94,32 @@ bool DrawList::canSee(const Rect& worldBox) const {
     return !flatCamera || (seen.width > 0 && seen.height > 0);
 }
 
+bool DrawList::canSee(const Box3& bounds, const Matrix& toWorld) const {
+    if (!camera_)
+        return true;
+    if (bounds.empty())
+        return false;
+    // Out of sight when all eight corners lie beyond one and the same side of the view.
+    const Matrix toClip = camera_->worldToClip() * toWorld;
+    std::array<int, 6> beyond{};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                      corner & 4 ? bounds.max.z : bounds.min.z};
+        const float* m = toClip.m;
+        const float x = m[0] * at.x + m[4] * at.y + m[8] * at.z + m[12];
+        const float y = m[1] * at.x + m[5] * at.y + m[9] * at.z + m[13];
+        const float z = m[2] * at.x + m[6] * at.y + m[10] * at.z + m[14];
+        const float w = m[3] * at.x + m[7] * at.y + m[11] * at.z + m[15];
+        beyond[0] += x < -w;
+        beyond[1] += x > w;
+        beyond[2] += y < -w;
+        beyond[3] += y > w;
+        beyond[4] += z < -w;
+        beyond[5] += z > w;
+    }
+    return std::ranges::none_of(beyond, [](int count) { return count == 8; });
+}
+
 DrawList::Point DrawList::pointAt(const Matrix& toWorld, const Vertex& vertex, const SpriteFrame& frame, Blend blend) {
     Vec2 at = toWorld.apply(vertex.at);
     float depth = toWorld.m[2] * vertex.at.x + toWorld.m[6] * vertex.at.y + toWorld.m[14];

@@ -12,6 +12,7 @@
 
 namespace nivaro {
 
+struct Box3;
 struct Mesh;
 struct Shader;
 
@@ -115,6 +116,9 @@ public:
     float pixelsPerPoint() const { return pixelsPerPoint_; }
     /// Whether anything in this box of the world could be seen.
     bool canSee(const Rect& worldBox) const;
+    /// Whether a model of these bounds, placed by `toWorld`, could be seen through a camera of the game's; through
+    /// the window's camera it always could.
+    bool canSee(const Box3& bounds, const Matrix& toWorld) const;
 
     // What the renderer reads
 

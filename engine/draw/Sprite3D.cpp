@@ -34,6 +34,19 @@ SpriteFog3D::SpriteFog3D(std::string_view model, std::string_view picture) : Spr
     setSize({extent.x, extent.y});
 }
 
+SpriteFog3D* SpriteFog3D::createSpriteFog3D(Node& parent, const Place& place, std::string_view model,
+                                            std::string_view picture) {
+    auto sprite = std::make_unique<SpriteFog3D>(model, picture);
+    if (sprite->mesh().empty())
+        return nullptr;
+    return &parent.add(place, std::move(sprite));
+}
+
+void SpriteFog3D::draw(DrawList& list, const Matrix& toWorld) {
+    if (list.canSee(mesh().bounds, toWorld))
+        Sprite3D::draw(list, toWorld);
+}
+
 Box3 transformed(const Box3& box, const Matrix& transform) {
     Box3 result;
     if (box.empty())

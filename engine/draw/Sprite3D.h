@@ -44,10 +44,18 @@ private:
     unsigned lightMask_ = ~0u;
 };
 
-/// A model drawn by a program of the caller's, such as one that fades it into fog. It is as large as its model's box.
+/// A model drawn by a program of the caller's, such as one that fades it into fog. It is as large as its model's box,
+/// and out of its camera's view it is not drawn at all (its children still are).
 class SpriteFog3D : public Sprite3D {
 public:
     SpriteFog3D(std::string_view model, std::string_view picture);
+
+    /// Adds one to `parent`, or none when the model does not load.
+    static SpriteFog3D* createSpriteFog3D(Node& parent, const Place& place, std::string_view model,
+                                          std::string_view picture);
+
+protected:
+    void draw(DrawList& list, const Matrix& toWorld) override;
 };
 
 /// The box around a box as a transform places it.

@@ -42,6 +42,8 @@ hint(
 
 # A white point that games stretch into bars and floors and tint.
 picture("image/universal/pix1.png", 1, 1, rect(0, 0, 1, 1, PAPER))
+# The same point, under the name that the cell and band games ask for.
+picture("image/universal/mode67.png", 1, 1, rect(0, 0, 1, 1, PAPER))
 # A turning arm, tinted by the game, which pivots at its left end: only the knob near its tip, at (135, 15), harms.
 picture(
     "image/universal/pix2.png", 150, 30,

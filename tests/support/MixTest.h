@@ -20,6 +20,8 @@ public:
     void play(const ModeBase& game, int frames);
     /// Plays until the condition holds, which it asks after each frame, and answers how many frames that took.
     int playTill(const ModeBase& game, const std::function<bool()>& condition, double limitSeconds = 60);
+    /// From now on plays only where `touches` holds; without it, everywhere again.
+    void playOnlyWhere(std::function<bool(Vec2)> touches) { bot.touches = std::move(touches); }
     /// Plays badly until the game is lost.
     void loseRun(const ModeBase& game);
     /// The same, and lets any continue offer run out until the result is up.

@@ -18,6 +18,11 @@ Action score() {
                          act::scaleTo(0.05f, 0.9f), act::scaleTo(0.05f, 1.05f), act::scaleTo(0.05f, 1));
 }
 
+Action mild() {
+    return act::sequence(act::scaleTo(0.05f, 1.1f), act::scaleTo(0.15f, 0.8f), act::scaleTo(0.05f, 1.05f),
+                         act::scaleTo(0.05f, 0.9f), act::scaleTo(0.05f, 1.03f), act::scaleTo(0.05f, 1));
+}
+
 Action holdAndShrink() {
     return act::sequence(act::delay(1), act::scaleTo(0.1f, 1.3f), act::scaleTo(0.2f, 0.1f), act::fadeOut(0.05f));
 }

@@ -7,6 +7,8 @@ namespace nivaro::pop {
 
 /// The score swells and wobbles back to its size.
 Action score();
+/// A milder swell and wobble, for a score that changes often.
+Action mild();
 /// What follows `score` for a word of praise: it holds a second, puffs up and shrinks to nothing as it fades. The word
 /// stays in place, unseen, for the next time.
 Action holdAndShrink();

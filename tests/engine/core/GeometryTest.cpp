@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace nivaro {
 namespace {
 
@@ -24,6 +26,28 @@ TEST(Geometry, SegmentsMeetAtTheirEndsButNotBeyondThem) {
         EXPECT_EQ(segmentsIntersect(a, b, c, d), meet) << a.x << "," << a.y << " " << c.x << "," << c.y;
         EXPECT_EQ(segmentsIntersect(d, c, b, a), meet) << "either way round";
     }
+}
+
+TEST(Geometry, APointInAnOutlineByTheEvenOddRuleWithItsEdgesIn) {
+    const std::vector<Vec2> square{{0, 0}, {0, 100}, {100, 100}, {100, 0}};
+    // A house: a square with a roof, and a notch cut up into it from below.
+    const std::vector<Vec2> notched{{0, 0},  {0, 100}, {50, 150}, {100, 100}, {100, 0},
+                                    {60, 0}, {60, 50}, {40, 50},  {40, 0}};
+    const struct {
+        const std::vector<Vec2>& outline;
+        Vec2 point;
+        bool inside;
+    } cases[] = {
+        {square, {50, 50}, true},   {square, {0, 50}, true},    {square, {100, 50}, true},  {square, {50, 0}, true},
+        {square, {50, 100}, true},  {square, {0, 0}, true},     {square, {101, 50}, false}, {square, {-1, 50}, false},
+        {square, {50, 101}, false}, {square, {50, -1}, false},  {notched, {50, 140}, true}, {notched, {50, 151}, false},
+        {notched, {50, 25}, false}, {notched, {50, 50}, true},  {notched, {20, 25}, true},  {notched, {80, 25}, true},
+        {notched, {40, 25}, true},  {notched, {75, 125}, true}, {notched, {75, 124}, true}, {notched, {75, 126}, false},
+    };
+    for (const auto& [outline, point, inside] : cases)
+        EXPECT_EQ(isCollidePolygonAndPoint(point, outline), inside) << point.x << "," << point.y;
+    const std::vector<Vec2> line{{0, 0}, {10, 10}};
+    EXPECT_FALSE(isCollidePolygonAndPoint({5, 5}, line)) << "two corners enclose nothing";
 }
 
 TEST(Geometry, ACircleThatTouchesARectangleMeetsIt) {

@@ -414,6 +414,39 @@ TEST_F(World3D, ModelsDrawnAlikeOneAfterAnotherAreDrawnAtOnceWhereTheyStand) {
     EXPECT_EQ(list.solids()[1].mesh->positions.size(), 2 * corners);
 }
 
+TEST_F(World3D, AFogModelOutOfItsCamerasViewIsNotDrawnThoughItsChildrenAre) {
+    ASSERT_TRUE(files().write("cube.obj", cubeModel()));
+    const std::string cube = files().writablePath() + "cube.obj";
+    const std::size_t corners = meshCache().load(cube)->positions.size();
+    struct Case {
+        Vec3 at;
+        bool seen;
+    };
+    // In front, to the side beyond the edge of the view, behind the eye, beyond the far plane, and half in view.
+    const Case cases[] = {{{0, 0, -10}, true},
+                          {{100, 0, -10}, false},
+                          {{0, 0, 10}, false},
+                          {{0, 0, -2000}, false},
+                          {{6.2f, 0, -10}, true}};
+    for (const Case& row : cases) {
+        Node& layer = scene().add<Node>();
+        SpriteFog3D* model = SpriteFog3D::createSpriteFog3D(layer, {.opacity = 128}, cube, "");
+        ASSERT_TRUE(model);
+        model->setPosition3D(row.at);
+        // A plain model below it, brought back before the eye.
+        model->add<Sprite3D>({}, cube, "").setPosition3D(Vec3{0, 0, -10} - row.at);
+        layer.setCameraMask(2);
+        const DrawList list = drawnByCameraTwo(scene());
+        // The half-clear fog model and its opaque child are drawn apart.
+        ASSERT_EQ(list.solids().size(), row.seen ? 2u : 1u) << row.at.x << ", " << row.at.z;
+        EXPECT_EQ(list.solids().front().tint.a, row.seen ? 128 : 255);
+        for (const DrawList::Solid& solid : list.solids())
+            EXPECT_EQ(solid.mesh->positions.size(), corners);
+        layer.remove();
+    }
+    EXPECT_FALSE(SpriteFog3D::createSpriteFog3D(scene(), {}, "image/no/such/model.obj", ""));
+}
+
 TEST_F(World3D, AStartedEffectTakesTheColourScaleAndTurnOfItsNode) {
     ASSERT_TRUE(files().write("trail.pu", R"({"count": 20, "life": 1, "speed": 100, "size": 10, "duration": -1})"));
     ASSERT_TRUE(files().write("trail.material", R"({"picture": "dot.png"})"));

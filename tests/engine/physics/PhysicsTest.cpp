@@ -323,6 +323,22 @@ const Rule rules[] = {
          EXPECT_LT(std::abs(shot.position().x), 200);
          EXPECT_LT(std::abs(shot.position().y + 20000), 200);
      }},
+    {"stepped by hand three times 1/180 s a frame, a ball at 1900 points a second bounces off a wall 4 points thick",
+     [](SmallWorld& w) {
+         w.world->setAutoStep(false);
+         for (const float radius : {20.0f, 5.0f}) {
+             const float y = radius * 100;
+             w.wall("WALL", {300, y}, {4, 600}, {.restitution = 1, .friction = 0});
+             auto& ball = w.ball("BALL", {0, y}, radius, {.restitution = 1, .friction = 0});
+             ball.setVelocity({1900, 0});
+             for (int frame = 0; frame < 30; ++frame) {
+                 w.step();
+                 w.world->step(1.0f / 180, 3);
+             }
+             EXPECT_LT(ball.position().x, 300 - radius) << "a ball of radius " << radius << " stays on its side";
+             EXPECT_NEAR(ball.velocity().x, -1900, 1);
+         }
+     }},
     {"rotation set by code drives a body; a ball made inside a static circle is pushed out",
      [](SmallWorld& w) {
          auto& box = w.put("BOX", {0, 0}, PhysicsBody::createBox({10, 10}));

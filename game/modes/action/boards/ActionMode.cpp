@@ -3,6 +3,7 @@
 #include "game/audio/MusicManager.h"
 #include "game/modes/framework/ColorManage.h"
 #include "game/modes/framework/HelpPanel.h"
+#include "game/modes/framework/changeColorLayer.h"
 
 namespace nivaro {
 namespace {
@@ -102,6 +103,15 @@ Move ActionMode::chooseMove() const {
 
 void ActionMode::scoreAt(Vec2 windowPoint, int points) {
     addScore(points);
+    markNewBest(toLocal(windowPoint));
+}
+
+void ActionMode::rushScore(int n, Vec2 windowPoint) {
+    addScore(n == 0 ? -score : n == -1 ? 1 : n);
+    if (rushColours.backdrop && rushColours.every > 0 && score % rushColours.every == 0) {
+        rushColours.backdrop->tintDuration = rushColours.seconds;
+        rushColours.backdrop->changColor();
+    }
     markNewBest(toLocal(windowPoint));
 }
 

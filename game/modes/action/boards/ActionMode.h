@@ -6,6 +6,8 @@
 
 namespace nivaro {
 
+class changeColorLayer;
+
 /// A game that is not played on tiles: a board, perhaps the thanks panel, a hint, and the run course. A game sets its
 /// keys in `initBaseModeStruct`; after a continue the next touch, which does nothing else, sets the run going again,
 /// unless the game plays on by itself or with that touch.
@@ -40,8 +42,20 @@ protected:
 
     /// Adds to the score, and marks a new best at that point of the window.
     void scoreAt(Vec2 windowPoint, int points = 1);
+    /// The score step of many games: -1 adds a point, 0 clears the score and any other n adds n; a new best is marked
+    /// at that point of the window, and with `rushColours` set the backdrop walks on at each multiple of its count.
+    void rushScore(int n, Vec2 windowPoint);
     /// A bright colour drawn anew, whatever colour the player has chosen for tiles.
     Color anyFixedColor();
+
+    /// A backdrop that takes a new colour whenever the score reaches a multiple of `every`.
+    struct RushColours {
+        changeColorLayer* backdrop = nullptr;
+        int every = 0;
+        /// Seconds of the walk, in place of the backdrop's own.
+        float seconds = 3;
+    };
+    RushColours rushColours;
 
     Thanks thanks;
     /// Where an earlier version of the game stored its best.

@@ -159,7 +159,8 @@ void PhysicsBoard::funcOK() {
     continueTaken = true;
     ActionMode::funcOK();
     musicManager->reliveSound(reliveSoundNumber);
-    scheduleOnce(&PhysicsBoard::startSongTimer, songPause);
+    if (frame.song.resumesAfterContinue)
+        scheduleOnce(&PhysicsBoard::startSongTimer, songPause);
 }
 
 Node* PhysicsBoard::prepareResume() {

@@ -37,6 +37,8 @@ struct PhysicsFrame {
         bool playsOnTimer = true;
         /// Otherwise from the first touch.
         bool fromSetUp = true;
+        /// After a continue the song goes on, half a second later.
+        bool resumesAfterContinue = true;
     };
 
     /// What a loss does and what the end pays.

@@ -232,7 +232,10 @@ void Mode116::checkFaild() {
     if (standsUpright(body.rotation())) {
         judging = false;
         musicManager->getScoreSound();
-        rushScore(-1);
+        rushScore(-1, bottle_->toWorld({}));
+        // Only the first way of playing shows its count.
+        if (modeID != 1)
+            scoreLabel->setNumber(0);
         bottle_->run(act::sequence(act::moveTo(0.08f, {winSize.width / 2, bottle_->y()}), act::call([this](Node&) {
                                        judging = true;
                                        thrown = false;
@@ -245,18 +248,6 @@ void Mode116::checkFaild() {
     bottle_->remove();
     bottle_ = nullptr;
     gameOver();
-}
-
-void Mode116::rushScore(int points) {
-    if (points == 0)
-        score = 0;
-    else
-        score += points == -1 ? 1 : points;
-    scoreLabel->setNumber(modeID == 1 ? score : 0);
-    if (isNewBestDue()) {
-        const Vec2 at = bottle_->toWorld({});
-        beyondBest(toLocal(at), *this, at.x < winSize.width / 3);
-    }
 }
 
 // Continuing and the end

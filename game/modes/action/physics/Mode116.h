@@ -33,7 +33,6 @@ private:
     void update(float dt) override;
     bool onContactBegin(PhysicsContact& contact) override;
     void checkFaild();
-    void rushScore(int points);
     Node* restore() override;
     int earnedDiamonds() const override;
     Move moveOnBoard() const override;

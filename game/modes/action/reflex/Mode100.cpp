@@ -67,6 +67,7 @@ void Mode100::buildBoard() {
     armatureCache().add(hitEffect);
     shaft = &add<Node>({});
     shaft->setSize(winSize);
+    rows = {*shaft, 0};
 
     frameCache().addSheet("image/spriteFrame/helpFingers.plist");
     for (const int side : {0, 1})
@@ -186,17 +187,13 @@ void Mode100::update(float seconds) {
         isOver = true;
         return lose(Loss::crash, 1.2f);
     }
-    if (!passedRows.empty() && spikeBar->y() <= passedRows.front()->child<Node>(0)->y()) {
-        passedRows.front()->stopAllActions();
-        passedRows.front()->remove();
-        passedRows.erase(passedRows.begin());
-        // A blast, or a ball that outran the spikes, has already added rows below, so the shaft does not grow
-        // without end.
-        if (rows.size() + passedRows.size() < rowsKept)
-            createMonster();
-    }
+    const std::size_t before = rows.rows.size();
+    rows.retire([this](const Mode100Monster& row) { return row.passed && spikeBar->y() <= row.y(); }, 1);
+    // A blast, or a ball that outran the spikes, has already added rows below, so the shaft does not grow without end.
+    if (rows.rows.size() < before && rows.rows.size() < rowsKept)
+        createMonster();
 
-    const float y0 = rows.front().y();
+    const float y0 = rows.ahead()->y();
     const bool isOnRow = ball->y() >= y0 && ball->y() < y0 + 2;
     if (resting) {
         if (ball->y() > y0 + 2)
@@ -262,7 +259,7 @@ void Mode100::update(float seconds) {
     resetRoleXSpeed();
 
     const Vec2 top = ball->position() + Vec2{0, 2 * ballHalfHeight()};
-    Mode100Monster& first = rows.front();
+    Mode100Monster& first = *rows.ahead();
     std::erase_if(first.coins, [&](Node* coin) {
         const bool isTaken = top.distanceTo(coin->position() + first.node->position()) < 0.8f * ballWidth();
         if (isTaken) {
@@ -336,13 +333,12 @@ void Mode100::createMonster() {
             kinds.push_back(randomInt(1, 10) < 3 ? Mode100Monster::fragile : Mode100Monster::solid);
     }
 
-    Mode100Monster row{.node = &shaft->add<Node>({})};
-    const float y = rows.empty() && passedRows.empty() ? 0.35f * winSize.height
-                    : rows.empty()                     ? passedRows.back()->child<Node>(0)->y() - winSize.height / 5
-                                                       : rows.back().y() - winSize.height / 5;
+    const std::size_t below = rows.waiting();
+    const float y = rows.empty() ? 0.35f * winSize.height : rows.last().y() - winSize.height / 5;
+    Mode100Monster& row = rows.add(y);
     const auto lay = [&](float x, bool fromLeft, float width, int kind) {
         auto& piece =
-            row.node->add<Layout>({.at = {x, y},
+            row.node->add<Layout>({.at = {x, 0},
                                    .anchor = fromLeft ? anchor::topLeft : anchor::topRight,
                                    .tag = static_cast<int>(row.pieces.size()),
                                    .opacity = kind == Mode100Monster::fragile ? fragileOpacity : pieceOpacity},
@@ -376,7 +372,7 @@ void Mode100::createMonster() {
                 static_cast<float>(coin) * coinSpacing + (width - static_cast<float>(count - 1) * coinSpacing) / 2;
             auto& picture = row.node->add<Sprite>({.scale = coinScale}, "image/universal/coin.png");
             picture.setPosition(
-                {fromLeft ? piece.x() + offset : piece.x() - offset, y + picture.height() * coinScale + 10});
+                {fromLeft ? piece.x() + offset : piece.x() - offset, picture.height() * coinScale + 10});
             row.coins.push_back(&picture);
         }
     }
@@ -384,7 +380,7 @@ void Mode100::createMonster() {
     if (row.isSlidingPair()) {
         const float shift = row.pieces[0]->x() > w / 2 ? -0.4f * w : 0.4f * w;
         row.node->run(act::forever(act::thereAndBack(act::moveBy(1, {shift, 0}))));
-    } else if (randomInt(1, 100) < 20 && rows.size() > 3) {
+    } else if (randomInt(1, 100) < 20 && below > 3) {
         const int drawn = randomInt(1, 90);
         const int kind = drawn <= 30 ? boost : drawn <= 60 ? blast : freeze;
         const Node& piece =
@@ -398,7 +394,6 @@ void Mode100::createMonster() {
         bonusBalls[&bonus] = kind;
         row.bonus = &bonus;
     }
-    rows.push_back(std::move(row));
 }
 
 bool Mode100::holds(const Node& piece, int kind) const {
@@ -411,7 +406,7 @@ bool Mode100::holds(const Node& piece, int kind) const {
 }
 
 bool Mode100::CheckCanFall() const {
-    const Mode100Monster& row = rows.front();
+    const Mode100Monster& row = *rows.ahead();
     if (row.isSlidingPair()) {
         const float x = ball->x() - row.node->x();
         return x > row.pieces[0]->x() + 10 && x < row.pieces[1]->x() - 10;
@@ -423,7 +418,7 @@ bool Mode100::CheckCanFall() const {
 }
 
 void Mode100::deleteChild() {
-    Mode100Monster& row = rows.front();
+    Mode100Monster& row = *rows.ahead();
     for (std::size_t index = 0; index < row.pieces.size(); ++index) {
         Node& piece = *row.pieces[index];
         if (row.kinds[index] != Mode100Monster::fragile || !holds(piece, row.kinds[index]) || piece.hasAction(blinkTag))
@@ -438,17 +433,16 @@ void Mode100::deleteChild() {
 }
 
 void Mode100::passRow() {
-    passedRows.push_back(rows.front().node);
-    rows.erase(rows.begin());
+    rows.pass(*rows.ahead());
     // A ball that drops through gap after gap can outrun the spikes, which make the new rows as they reach the old
     // ones; it always has rows below it.
-    while (rows.size() < minimumRowsBelow)
+    while (rows.waiting() < minimumRowsBelow)
         createMonster();
     rushScore();
 }
 
 void Mode100::runActDown() {
-    const float drop = ball->y() - rows.front().y();
+    const float drop = ball->y() - rows.ahead()->y();
     if (drop <= 2)
         return;
     ball->run(act::sequence(act::moveBy((drop - 1) / fallSpeed, {0, -(drop - 1)}), [this] { constantMove(); }),
@@ -457,11 +451,11 @@ void Mode100::runActDown() {
 }
 
 void Mode100::constantMove() {
-    const float y0 = rows.front().y();
+    const float y0 = rows.ahead()->y();
     if (ball->y() < y0 || ball->y() >= y0 + 2 || !CheckCanFall())
         return;
     passRow();
-    if (ball->y() > rows.front().y() + 2)
+    if (ball->y() > rows.ahead()->y() + 2)
         runActDown();
 }
 
@@ -483,9 +477,11 @@ void Mode100::takeBonus(Node& bonus, int kind) {
 
 void Mode100::blastRows() {
     // One row always goes, a second with chance 2/3, a third with chance 2/9.
-    for (int blown = 1; randomInt(2, 4) > blown && rows.size() > 1; ++blown) {
-        Mode100Monster row = std::move(rows[1]);
-        rows.erase(rows.begin() + 1);
+    for (int blown = 1; randomInt(2, 4) > blown && rows.waiting() > 1; ++blown) {
+        const auto ahead = std::ranges::find(rows.rows, false, &Mode100Monster::passed);
+        Mode100Monster& row =
+            *std::find_if(std::next(ahead), rows.rows.end(), [](const auto& next) { return !next.passed; });
+        rows.pass(row);
         for (Node* coin : row.coins)
             coin->remove();
         if (row.bonus) {
@@ -499,7 +495,6 @@ void Mode100::blastRows() {
             const bool toLeft = row.isSlidingPair() ? index == 0 : middle < winSize.width / 2;
             piece.run(act::moveBy(0.2f, {toLeft ? -winSize.width : winSize.width, 0}));
         }
-        passedRows.push_back(row.node);
         createMonster();
     }
 }
@@ -556,10 +551,10 @@ void Mode100::funcOK() {
 }
 
 Move Mode100::moveOnBoard() const {
-    if (!isTouchEnabled() || isOver || resumePending || rows.empty())
+    if (!isTouchEnabled() || isOver || resumePending || !rows.ahead())
         return {};
     // Rolls to the nearest gap of the row below and lets go in time to stop over it.
-    const Mode100Monster& row = rows.front();
+    const Mode100Monster& row = *rows.ahead();
     std::vector<std::pair<float, float>> holes;
     if (row.isSlidingPair())
         holes.emplace_back(row.node->x() + row.pieces[0]->x() + 10, row.node->x() + row.pieces[1]->x() - 10);

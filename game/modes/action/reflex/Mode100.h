@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/modes/action/boards/ActionMode.h"
+#include "game/modes/action/boards/RowScroller.h"
 
 #include <map>
 
@@ -15,23 +16,21 @@ class changeColorLayer;
 class Mode100 final : public ActionMode {
 public:
     /// One row of platforms.
-    struct Mode100Monster {
+    struct Mode100Monster : ScrolledRow {
         enum Kind { solid = 0, slidingPair = 1, fragile = 2 };
 
-        Node* node = nullptr;
         std::vector<Node*> pieces;
         std::vector<int> kinds;
         std::vector<Node*> coins;
         Node* bonus = nullptr;
 
         bool isSlidingPair() const { return !kinds.empty() && kinds.front() == slidingPair; }
-        float y() const { return pieces.front()->y(); }
     };
 
     /// Points a frame; the bot reads them.
     float horizontalSpeed() const { return speedX; }
     /// The rows below the ball and the passed ones that the spikes have not reached.
-    std::size_t rowsInShaft() const { return rows.size() + passedRows.size(); }
+    std::size_t rowsInShaft() const { return rows.rows.size(); }
 
 private:
     enum class Steering { left = 0, right = 1, none = 2 };
@@ -76,8 +75,7 @@ private:
     MotionStreak* tail = nullptr;
     changeColorLayer* colorLayer = nullptr;
     std::array<Node*, 2> fingers{};
-    std::vector<Mode100Monster> rows;
-    std::vector<Node*> passedRows;
+    RowScroller<Mode100Monster> rows;
     std::map<Node*, int> bonusBalls;
     std::map<int, Vec2> heldTouches;
     bool touchesChanged = false;

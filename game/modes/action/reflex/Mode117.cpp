@@ -85,25 +85,6 @@ std::vector<Vec2> roadOutline(Vec2 anchorPoint, Vec2 at, Size size) {
     return {};
 }
 
-bool isCollidePolygonAndPoint(Vec2 p, const std::vector<Vec2>& outline) {
-    if (outline.size() != 4)
-        return false;
-    bool inside = false;
-    for (std::size_t i = 0; i < 4; ++i) {
-        const Vec2 a = outline[i];
-        const Vec2 b = outline[(i + 3) % 4];
-        const bool spans = (p.y > a.y && p.y <= b.y) || (p.y > b.y && p.y <= a.y);
-        if (!spans || (a.x > p.x && b.x > p.x))
-            continue;
-        const float crossing = a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x);
-        if (p.x == crossing)
-            return true;
-        if (p.x > crossing)
-            inside = !inside;
-    }
-    return inside;
-}
-
 Size roadSizeFor(int strips, int score, int lastWidth) {
     if (strips == 0)
         return {600, 600};
@@ -312,7 +293,7 @@ void Mode117::testTheRoad() {
             musicManager->getScoreSound();
             entry.coin->stopAllActions();
             entry.coin->setVisible(false);
-            rushScore(-1);
+            rushScore(-1, worldNode->toWorld(snakeHead->position()));
             if (segments() < mostSegmentsAsked)
                 addMonsters();
         }
@@ -344,12 +325,6 @@ void Mode117::updateMonsterPosition() {
         bodySegments[j - 1]->setPosition(positionHistory[entry]);
         bodySegments[j - 1]->setRotation(headingHistory[entry]);
     }
-}
-
-void Mode117::rushScore(int n) {
-    if (n == 0)
-        return addScore(-score);
-    scoreAt(worldNode->toWorld(snakeHead->position()), n == -1 ? 1 : n);
 }
 
 void Mode117::crash() {

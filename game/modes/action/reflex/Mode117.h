@@ -16,8 +16,6 @@ struct Road117 {
 /// The four corners of a strip anchored at `at` by `anchor` (the middle for the start diamond, the bottom right for a
 /// strip that climbs to the right, the bottom left for one that climbs to the left); empty for any other anchor.
 std::vector<Vec2> roadOutline(Vec2 anchor, Vec2 at, Size size);
-/// Whether the point lies in the four-corner outline or on its edge.
-bool isCollidePolygonAndPoint(Vec2 point, const std::vector<Vec2>& outline);
 /// Width across and length of the next strip, with `strips` already laid and a score of `score`.
 Size roadSizeFor(int strips, int score, int lastWidth);
 
@@ -55,7 +53,6 @@ private:
     void testTheRoad();
     void addMonsters();
     void updateMonsterPosition();
-    void rushScore(int n);
     void crash();
 
     /// The point `ahead` points along the road's middle from the head.

@@ -127,6 +127,7 @@ void Mode61::buildBoard() {
     floor = &add<Sprite>({.anchor = Vec2{}, .z = 2, .color = themeColor}, pixel);
     floor->setScale(winSize.width, floorHeight);
     createBall();
+    rows = {*this, 1};
     createBox();
     whileUnderWay(&Mode61::update);
 }
@@ -149,7 +150,7 @@ void Mode61::createBox() {
 }
 
 void Mode61::addBox() {
-    if (bars.empty())
+    if (rows.empty())
         return;
     seedRand31(static_cast<std::uint32_t>(wallClock().seconds()));
     const float slide = static_cast<float>(getRandomNumber(4, 5)) / 5;
@@ -169,41 +170,40 @@ void Mode61::addPair(Row kind, float y, float pause, float slide) {
     const float w = winSize.width;
     const float travel = w / 4 + barOverhang;
     const bool isPlain = kind == Row::plain;
+    Row61& row = rows.add(y, 1, {});
     for (const int side : {-1, 1}) {
         const float x = isPlain ? (side < 0 ? -barOverhang : w + barOverhang) : (side < 0 ? w / 4 : 3 * w / 4);
         // A plain pair slides shut at the middle and opens again; a closed one opens and shuts.
         const float there = static_cast<float>(isPlain ? -side : side) * travel;
-        auto& bar = add<Box61>({.at = {x, y}, .z = 1, .tag = 1, .color = themeColor}, pixel,
-                               Box61::Slide{.from = x, .travel = there, .pause = pause, .seconds = slide});
+        auto& bar = row.node->add<Box61>({.at = {x, 0}, .tag = 1, .color = themeColor}, pixel,
+                                         Box61::Slide{.from = x, .travel = there, .pause = pause, .seconds = slide});
         bar.setScale(w / 2, barHeight);
-        bar.scoreMarker = side < 0 ? 2 : 1;
-        bars.push_back(&bar);
+        row.bars.push_back(&bar);
     }
 }
 
 void Mode61::addRoteBox(bool threeArms, float y) {
-    const Vec2 left{winSize.width / 3 - 30, y};
-    const Vec2 right{2 * winSize.width / 3 + 30, y};
+    const Vec2 left{winSize.width / 3 - 30, 0};
+    const Vec2 right{2 * winSize.width / 3 + 30, 0};
     const float speed = raw() % 2 == 0 ? armSpeed : -armSpeed;
+    Row61& row = rows.add(y, 8, {});
     if (threeArms)
         for (const float angle : {0.0f, 120.0f, 240.0f}) {
-            createRoteBox(left, angle, speed);
-            createRoteBox(right, angle + 180, -speed);
+            createRoteBox(row, left, angle, speed);
+            createRoteBox(row, right, angle + 180, -speed);
         }
     else
         for (const float angle : {0.0f, 180.0f}) {
-            createRoteBox(left, angle, speed);
-            createRoteBox(right, angle, -speed);
+            createRoteBox(row, left, angle, speed);
+            createRoteBox(row, right, angle, -speed);
         }
-    for (const auto& [hub, side, tag] : {std::tuple{left, anchor::right, leftBar}, {right, anchor::left, rightBar}}) {
-        auto& bar = add<Sprite>({.at = hub, .anchor = side, .z = 8, .tag = tag, .color = themeColor}, pixel);
-        bar.setScale(winSize.width / 2, rowBarHeight);
-        rotating.push_back(&bar);
-    }
+    for (const auto& [hub, side] : {std::pair{left, anchor::right}, {right, anchor::left}})
+        row.node->add<Sprite>({.at = hub, .anchor = side, .color = themeColor}, pixel)
+            .setScale(winSize.width / 2, rowBarHeight);
 }
 
-void Mode61::createRoteBox(Vec2 hub, float angle, float speed) {
-    rotating.push_back(&add<RoteBox61>({.at = hub, .z = 8, .tag = arm, .color = themeColor}, angle, speed));
+void Mode61::createRoteBox(Row61& row, Vec2 hub, float angle, float speed) {
+    row.arms.push_back(&row.node->add<RoteBox61>({.at = hub, .tag = arm, .color = themeColor}, angle, speed));
 }
 
 bool Mode61::onTouchBegan(const Touch&) {
@@ -227,9 +227,9 @@ void Mode61::kick() {
 }
 
 void Mode61::update(float seconds) {
-    for (Sprite* entry : rotating)
-        if (entry->tag() == arm)
-            static_cast<RoteBox61*>(entry)->turn(seconds);
+    for (Row61& row : rows.rows)
+        for (RoteBox61* turning : row.arms)
+            turning->turn(seconds);
     moveCoins(seconds);
     ball->move(seconds);
     followBall(seconds);
@@ -278,11 +278,8 @@ void Mode61::followBall(float seconds) {
     if (!rises && !sinks)
         return;
     const Vec2 scroll{0, -ball->velocity.y * seconds};
-    for (Node* node : bars)
-        node->shift(scroll);
+    rows.shift(scroll.y);
     for (Node* node : coins)
-        node->shift(scroll);
-    for (Node* node : rotating)
         node->shift(scroll);
     ball->setPosition({winSize.width / 2, middle});
 }
@@ -297,34 +294,25 @@ void Mode61::landed() {
 }
 
 void Mode61::deleteBox() {
-    if (bars.size() < 2)
-        return;
-    for (Box61* bar : bars)
-        if (bar->y() < -winSize.height / 2)
-            bar->setTag(2);
-    const auto first = std::ranges::find_if(bars, [](const Box61* bar) { return bar->tag() == 2; });
-    if (first == bars.end())
-        return;
-    (*first)->remove();
-    bars.erase(first);
+    // One row a frame, and never the last.
+    if (rows.rows.size() > 1)
+        rows.retire([this](const Row61& row) { return row.y() < -winSize.height / 2; }, 1);
 }
 
 void Mode61::deleteRoteBox() {
-    for (Sprite* entry : rotating) {
-        if (entry->tag() == arm) {
-            auto* turning = static_cast<RoteBox61*>(entry);
-            if (turning->y() < winSize.height / 3 && !turning->isFading()) {
+    for (Row61& row : rows.rows) {
+        for (RoteBox61* turning : row.arms)
+            if (row.y() < winSize.height / 3 && !turning->isFading()) {
                 turning->startFading();
                 turning->run(act::sequence(act::delay(1), act::call([](Node& node) { node.setTag(gone); })));
             }
-        } else if (entry->y() < -winSize.height / 2)
-            entry->setTag(gone);
+        std::erase_if(row.arms, [](RoteBox61* turning) {
+            const bool isGone = turning->tag() == gone;
+            if (isGone)
+                turning->remove();
+            return isGone;
+        });
     }
-    const auto first = std::ranges::find_if(rotating, [](const Sprite* entry) { return entry->tag() == gone; });
-    if (first == rotating.end())
-        return;
-    (*first)->remove();
-    rotating.erase(first);
 }
 
 void Mode61::kill() {
@@ -334,38 +322,27 @@ void Mode61::kill() {
 }
 
 void Mode61::Collision() {
-    if (ball->dead || bars.size() < 2)
+    if (ball->dead || rows.empty())
         return;
-    for (const Box61* bar : bars)
-        if (!ball->dead && bar->boundingBox().intersects(ball->boundingBox()))
-            kill();
+    for (const Row61& row : rows.rows)
+        for (const Box61* bar : row.bars)
+            if (!ball->dead && bar->worldBox().intersects(ball->worldBox()))
+                kill();
 }
 
 void Mode61::rBoxCollision() {
-    for (const Sprite* entry : rotating) {
-        if (ball->dead || entry->tag() != arm)
-            continue;
-        const auto* turning = static_cast<const RoteBox61*>(entry);
-        if (!turning->isFading() && turning->probeInWorld().distanceTo(ball->worldBox().centre()) < probeReach)
-            kill();
-    }
+    for (const Row61& row : rows.rows)
+        for (const RoteBox61* turning : row.arms)
+            if (!ball->dead && !turning->isFading() &&
+                turning->probeInWorld().distanceTo(ball->worldBox().centre()) < probeReach)
+                kill();
 }
 
 void Mode61::rushScore() {
     if (ball->dead)
         return;
-    int points = 0;
-    for (Box61* bar : bars)
-        if (bar->scoreMarker == 2 && bar->y() < ball->y()) {
-            bar->scoreMarker = 1;
-            ++points;
-        }
-    for (Sprite* entry : rotating)
-        if (entry->tag() == leftBar && entry->y() < ball->y()) {
-            entry->setTag(scoredBar);
-            ++points;
-        }
-    for (; points > 0; --points) {
+    for (int points = rows.pass([this](const Row61& row) { return row.y() < ball->y(); }, [](Row61&) {}); points > 0;
+         --points) {
         ++score;
         musicManager->coinSound();
         addBox();
@@ -416,8 +393,7 @@ void Mode61::resetForContinue() {
         for (Node* node : std::exchange(list, {}))
             node->remove();
     };
-    clear(bars);
-    clear(rotating);
+    rows.clear();
     clear(coins);
     ball->remove();
     createBall();
@@ -493,26 +469,28 @@ Mode61::Dangers Mode61::dangersAhead(int frames, float clearance) const {
     Dangers ahead(frames + 1);
     for (int frame = 1; frame <= frames; ++frame) {
         const float seconds = static_cast<float>(frame) / 60;
-        for (const Box61* bar : bars) {
-            // Where it is then and a frame before, in case its clock and the ball's tick apart.
-            const float gap =
-                std::min(std::abs(bar->xAfter(seconds) - middle), std::abs(bar->xAfter(seconds - 1.0f / 60) - middle)) -
-                winSize.width / 4;
-            if (gap < radius)
-                ahead[frame].push_back({bar->y() - barHeight / 2 - radius, bar->y() + barHeight / 2 + radius});
-        }
-        for (const Sprite* entry : rotating) {
-            if (entry->tag() != arm || static_cast<const RoteBox61*>(entry)->isFading())
-                continue;
-            const auto& turning = static_cast<const RoteBox61&>(*entry);
-            // It turns clockwise by its speed.
-            const float turned = -turning.turnSpeed() * seconds * std::numbers::pi_v<float> / 180;
-            const Vec2 tip = turning.hub() + (toLocal(turning.probeInWorld()) - turning.hub()).rotated(turned);
-            const float across = std::abs(tip.x - middle);
-            if (across >= reach)
-                continue;
-            const float along = std::sqrt(reach * reach - across * across);
-            ahead[frame].push_back({tip.y - along, tip.y + along, turning.y()});
+        for (const Row61& row : rows.rows) {
+            for (const Box61* bar : row.bars) {
+                // Where it is then and a frame before, in case its clock and the ball's tick apart.
+                const float gap = std::min(std::abs(bar->xAfter(seconds) - middle),
+                                           std::abs(bar->xAfter(seconds - 1.0f / 60) - middle)) -
+                                  winSize.width / 4;
+                if (gap < radius)
+                    ahead[frame].push_back({row.y() - barHeight / 2 - radius, row.y() + barHeight / 2 + radius});
+            }
+            for (const RoteBox61* turning : row.arms) {
+                if (turning->isFading())
+                    continue;
+                // It turns clockwise by its speed.
+                const float turned = -turning->turnSpeed() * seconds * std::numbers::pi_v<float> / 180;
+                const Vec2 hub = row.node->position() + turning->position();
+                const Vec2 tip = hub + (toLocal(turning->probeInWorld()) - hub).rotated(turned);
+                const float across = std::abs(tip.x - middle);
+                if (across >= reach)
+                    continue;
+                const float along = std::sqrt(reach * reach - across * across);
+                ahead[frame].push_back({tip.y - along, tip.y + along, row.y()});
+            }
         }
     }
     return ahead;
@@ -579,11 +557,8 @@ Mode61::Plan Mode61::bestCourse(const Dangers& ahead) const {
     };
     // The rows that it would have scored by the end.
     const auto points = [&](const Course& course) {
-        return std::ranges::count_if(
-                   bars, [&](const Box61* bar) { return bar->scoreMarker == 2 && bar->y() < course.height(); }) +
-               std::ranges::count_if(rotating, [&](const Sprite* entry) {
-                   return entry->tag() == leftBar && entry->y() < course.height();
-               });
+        return std::ranges::count_if(rows.rows,
+                                     [&](const Row61& row) { return !row.passed && row.y() < course.height(); });
     };
     // The course that reached the end, drifts on clear and scores most, and then climbs highest; if none reached the
     // end, the highest of the last ones alive.

@@ -2,6 +2,7 @@
 
 #include "game/modes/action/boards/ActionMode.h"
 #include "game/modes/action/boards/MovingSprite.h"
+#include "game/modes/action/boards/RowScroller.h"
 
 #include <vector>
 
@@ -33,9 +34,6 @@ public:
     /// Its x that many seconds from now.
     float xAfter(float seconds) const;
 
-    /// 2 until the ball has passed it.
-    int scoreMarker = 1;
-
 private:
     void update(float seconds) override;
 
@@ -54,8 +52,6 @@ public:
     bool isFading() const { return fading; }
     Vec2 probeInWorld() const;
     float turnSpeed() const { return speed; }
-    /// Its hub, in its parent's points.
-    Vec2 hub() const { return position(); }
 
 private:
     Node* probe = nullptr;
@@ -76,8 +72,13 @@ public:
 class Mode61 final : public ActionMode {
     /// The kinds of row; a rotating row has two arms or three on each hub.
     enum class Row { plain, closed, twoArms, threeArms };
-    /// Tags in the list of arms and rotating rows' bars.
-    enum RoteTag { arm = 1, leftBar = 2, rightBar = 3, scoredBar = 5, gone = 9 };
+    /// A sliding pair of bars, or the arms and still bars of a rotating row.
+    struct Row61 : ScrolledRow {
+        std::vector<Box61*> bars;
+        std::vector<RoteBox61*> arms;
+    };
+    /// Tags of the arms.
+    enum RoteTag { arm = 1, gone = 9 };
 
     void initBaseModeStruct() override;
     void addBackdrop() override;
@@ -93,7 +94,7 @@ class Mode61 final : public ActionMode {
     void addBox();
     void addPair(Row kind, float y, float pause, float slide);
     void addRoteBox(bool threeArms, float y);
-    void createRoteBox(Vec2 hub, float angle, float speed);
+    void createRoteBox(Row61& row, Vec2 hub, float angle, float speed);
     void update(float seconds) override;
     void moveCoins(float seconds);
     void followBall(float seconds);
@@ -128,9 +129,8 @@ class Mode61 final : public ActionMode {
     Sprite* hint = nullptr;
     Sprite* floor = nullptr;
     Ball61* ball = nullptr;
-    std::vector<Box61*> bars;
+    RowScroller<Row61> rows;
     std::vector<Coin61*> coins;
-    std::vector<Sprite*> rotating;
     bool waiting = true;
     bool floorRisePending = false;
     int coinCounter = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/action/Actions3D.h"
+#include "engine/core/FrameTime.h"
 #include "engine/core/Random.h"
 #include "engine/draw/SceneCamera.h"
 #include "engine/draw/Shader.h"
@@ -13,6 +14,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <ranges>
 
 namespace nivaro {
 namespace {
@@ -37,7 +41,11 @@ constexpr float unitsPerPoint = 40;
 /// Units behind the ball after which a row, a spike or a section goes.
 constexpr float passed = 40;
 constexpr int risenTag = 999;
+/// Rows the floor keeps, the few behind the ball among them.
+constexpr int floorRows = 18;
 constexpr float lossDelay = 1;
+/// How far before a narrow section the bot makes for the strip that goes on.
+constexpr float lookForStrip = 120;
 
 /// A spike of a pattern, from the pattern's base, and its kind: 1 low, 2 tall.
 struct Spot {
@@ -178,6 +186,7 @@ void ModeJustRolling124::buildBoard() {
                        .order = 5});
     cameraOffset = worldCamera().position3D() - ball_->position3D();
     tileSize = Sprite3D(cubeModel).mesh().bounds.size();
+    sphereSize = ball_->mesh().bounds.size();
     checkAddRecord(middleX, 70);
     createFloor();
     addCollision(randomInt(1, 7));
@@ -187,7 +196,7 @@ void ModeJustRolling124::buildBoard() {
 // The floor
 
 void ModeJustRolling124::createFloor() {
-    for (int i = 0; i < 18; ++i)
+    for (int i = 0; i < floorRows; ++i)
         addLine();
 }
 
@@ -350,7 +359,9 @@ void ModeJustRolling124::step(float dt) {
             tiles_.front()->remove();
             tiles_.pop_front();
         }
-        addLine();
+        // A narrow section lays all its rows at once: the floor takes no new line until it is back to its length.
+        if (tiles_.empty() || tiles_.back()->tag() - tiles_.front()->tag() + 1 < floorRows)
+            addLine();
     }
     if (obstacleZ - at.z <= 300)
         addCollision(randomInt(1, 7));
@@ -375,13 +386,6 @@ ModeJustRolling124::Result ModeJustRolling124::checkGameOver() const {
             return onFloor;
     }
     return offFloor;
-}
-
-bool ModeJustRolling124::isFloorAt(float x, float z) const {
-    return std::ranges::any_of(tiles_, [&](const Sprite3D* tile) {
-        const Box3 box = tile->box3D();
-        return box.contains({x, box.centre().y, z});
-    });
 }
 
 void ModeJustRolling124::endRun(Result result) {
@@ -470,46 +474,86 @@ Move ModeJustRolling124::moveOnBoard() const {
         return {};
     if (!rolling)
         return tap;
-    // Aims for the nearest place on the floor ahead that keeps clear of the next row of spikes.
-    const float z = ball_->positionZ();
-    const auto onFloorAhead = [&](float x, std::initializer_list<float> ahead) {
-        return std::ranges::all_of(ahead,
-                                   [&](float a) { return isFloorAt(x - 2.5f, z + a) && isFloorAt(x + 2.5f, z + a); });
+    // Tries every way of turning, a few frames at a time, over the road ahead, and takes the turn now that lasts
+    // longest. Its floor keeps the ball's centre a little off the tiles' edges, and its spikes a little wider.
+    constexpr int steps = 30;
+    constexpr int framesPerStep = 4;
+    constexpr float margin = 1.5f;
+    const float forward = forwardSpeed * frameTime;
+    const float stepLength = forward * framesPerStep;
+    const Vec3 from = ball_->position3D();
+    const float reach = from.z + stepLength * (steps + 1);
+    const Vec3 ballHalf = sphereSize * (ballScale / 2) - Vec3{1, 1, 1};
+    struct Flat {
+        float x0, x1, z0, z1;
     };
-    std::optional<float> nearestRow;
-    for (const auto* list : {&spikes_, &risers_})
-        for (const Sprite3D* spike : *list)
-            if (const float at = spike->positionZ(); at >= z - 3 && at <= z + 50 && (!nearestRow || at < *nearestRow))
-                nearestRow = at;
-    const auto clearance = [&](float x) {
-        float least = 100;
-        for (const auto* list : {&spikes_, &risers_})
-            for (const Sprite3D* spike : *list)
-                if (nearestRow && std::abs(spike->positionZ() - *nearestRow) < 4)
-                    least = std::min(least, std::abs(spike->x() - x));
-        return least;
-    };
-    std::optional<float> target;
-    float bestScore = -1e9f;
-    for (const auto ahead : {std::initializer_list<float>{4, 20, 40, 60}, {4, 20}, {4}}) {
-        for (float x = 31; x <= 69; x += 0.5f) {
-            if (!onFloorAhead(x, ahead))
-                continue;
-            const float room = std::min(clearance(x), 5.5f);
-            const float value = room * 100 - std::abs(x - ball_->x());
-            if (value > bestScore) {
-                bestScore = value;
-                target = x;
-            }
-        }
-        if (target)
-            break;
+    std::vector<Flat> floor;
+    for (const Sprite3D* tile : tiles_) {
+        const Box3 box = tile->box3D();
+        floor.push_back({box.min.x, box.max.x, box.min.z, box.max.z});
     }
-    const float goal = target.value_or(middleX);
-    const float x = ball_->x();
-    if ((driftLeft && x < goal - 0.5f) || (!driftLeft && x > goal + 0.5f))
-        return tap;
-    return {};
+    const float floorEnd = floor.empty() ? from.z : floor.back().z1;
+    std::vector<std::vector<Flat>> spikesOfStep(steps);
+    for (const auto* list : {&spikes_, &risers_})
+        for (const Sprite3D* spike : *list) {
+            const Box3 box = spike->box3D();
+            const Flat near{box.min.x - ballHalf.x - margin, box.max.x + ballHalf.x + margin,
+                            box.min.z - ballHalf.z - margin, box.max.z + ballHalf.z + margin};
+            if (near.z1 < from.z || near.z0 > reach)
+                continue;
+            const int first = std::max(0, static_cast<int>((near.z0 - from.z) / stepLength));
+            const int last = std::min(steps - 1, static_cast<int>((near.z1 - from.z) / stepLength));
+            for (int s = first; s <= last; ++s)
+                spikesOfStep[static_cast<std::size_t>(s)].push_back(near);
+        }
+    const auto onTile = [&](float x, float z) {
+        // The rows lie in order along the floor.
+        auto row = std::ranges::lower_bound(floor, z, {}, &Flat::z1);
+        for (; row != floor.end() && row->z0 <= z; ++row)
+            if (x >= row->x0 && x <= row->x1)
+                return true;
+        return false;
+    };
+    const auto safe = [&](int s, float x, float z) {
+        const bool grounded = z > floorEnd || (onTile(x - margin, z) && onTile(x + margin, z));
+        return grounded && std::ranges::none_of(spikesOfStep[static_cast<std::size_t>(s)], [&](const Flat& f) {
+                   return x >= f.x0 && x <= f.x1 && z >= f.z0 && z <= f.z1;
+               });
+    };
+    // How many steps a way lasts that drifts left or right over step s from place k (half units from the ball).
+    constexpr int places = 2 * steps * framesPerStep + 1;
+    std::vector<std::int8_t> lasts(static_cast<std::size_t>(steps * places * 2), -1);
+    const std::function<int(int, int, bool)> lasting = [&](int s, int k, bool left) -> int {
+        if (s == steps)
+            return 0;
+        std::int8_t& known = lasts[static_cast<std::size_t>((s * places + k + places / 2) * 2 + (left ? 1 : 0))];
+        if (known >= 0)
+            return known;
+        for (int f = 1; f <= framesPerStep; ++f) {
+            k += left ? -1 : 1;
+            const float z = from.z + forward * static_cast<float>(s * framesPerStep + f);
+            if (!safe(s, from.x + driftPerFrame * static_cast<float>(k), z))
+                return known = 0;
+        }
+        return known = static_cast<std::int8_t>(1 + std::max(lasting(s + 1, k, left), lasting(s + 1, k, !left)));
+    };
+    // Ahead of a narrow section it heads for the strip that goes on, elsewhere for the middle, where it can turn
+    // either way.
+    float home = middleX;
+    for (const Section& section : sections_) {
+        if (from.z < section.startZ - lookForStrip || from.z > section.endZ)
+            continue;
+        const auto last = std::find_if(tiles_.rbegin(), tiles_.rend(),
+                                       [&](const Sprite3D* tile) { return tile->positionZ() < section.endZ; });
+        if (last != tiles_.rend())
+            home = (*last)->x();
+        break;
+    }
+    const bool homeward = std::abs(from.x - home) <= 1 ? driftLeft : home < from.x;
+    const int goOn = lasting(0, 0, driftLeft);
+    const int turn = lasting(0, 0, !driftLeft);
+    const bool turns = turn > goOn || (turn == goOn && homeward != driftLeft);
+    return turns ? tap : Move{};
 }
 
 } // namespace nivaro

@@ -53,7 +53,6 @@ private:
     void funcOK() override;
     int earnedDiamonds() const override { return score / 10; }
     Move moveOnBoard() const override;
-    bool isFloorAt(float x, float z) const;
 
     FogStates fog;
     Sprite3D* ball_ = nullptr;
@@ -66,6 +65,7 @@ private:
     Vec3 cameraOffset;
     /// The slab's size: the floor's tiles stand side by side across and row after row along.
     Vec3 tileSize;
+    Vec3 sphereSize;
     float sectionZ = 1200;
     float obstacleZ = 120;
     float lastSide = 0.5f;

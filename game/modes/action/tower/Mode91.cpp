@@ -219,11 +219,11 @@ void Mode91::dropPerfectly() {
     // The new block covers the whole top of this one, as a grown one covers the footprint before its cut.
     topBlock->hideTopFace();
     if (comboCount < firstGrowingRun) {
-        rushScore(shortRunPoints);
+        rushScore(shortRunPoints, scorePoint());
         return placeOnTop(addBlock(slab.rightLength, slab.leftLength, movingBlock->position()));
     }
     topBlock->addPlistAct();
-    rushScore(longRunPoints);
+    rushScore(longRunPoints, scorePoint());
     if (cuts.empty())
         return placeOnTop(addBlock(slab.rightLength, slab.leftLength, movingBlock->position()));
     musicManager->Mode91RaseMusic();
@@ -256,7 +256,7 @@ void Mode91::dropAndCut(const SlabDrop& drop, float offset) {
     cuts.push_back(
         {.position = topBlock->position(), .amount = onRight ? Vec2{drop.cut, 0} : Vec2{0, drop.cut}, .rise = rise});
     comboCount = 0;
-    rushScore(-1);
+    rushScore(-1, scorePoint());
     fallAway(addBlock(piece.x, piece.y, pieceAt, atFront ? frontPieceZ : backPieceZ));
     placeOnTop(addBlock(kept.x, kept.y, keptAt));
 }
@@ -284,10 +284,8 @@ int Mode91::earnedDiamonds() const {
     return std::clamp(static_cast<int>(score * 0.1f), 1, 100);
 }
 
-void Mode91::rushScore(int points) {
-    if (points == 0)
-        return addScore(-score);
-    scoreAt({winSize.width / 2, Square3D::getHeight() + 600}, points == -1 ? 1 : points);
+Vec2 Mode91::scorePoint() const {
+    return {winSize.width / 2, Square3D::getHeight() + 600};
 }
 
 // The colours: the slabs walk in ten steps from one scheme's colour to the next, and the backdrop tints itself to

@@ -65,7 +65,8 @@ private:
     void loseSlab(float offset);
     void fallAway(Square3D& piece);
     void placeOnTop(Square3D& block);
-    void rushScore(int points);
+    /// Where the score is marked: above the tower.
+    Vec2 scorePoint() const;
 
     void setChangeColor();
     void aimAt(int index);

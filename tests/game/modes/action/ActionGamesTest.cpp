@@ -5,9 +5,12 @@
 #include "game/data/ModeBaseData.h"
 #include "game/modes/action/boards/PhysicsBoard.h"
 #include "game/modes/action/bricks/Mode113.h"
+#include "game/modes/action/grid/Mode83.h"
 #include "game/modes/action/locks/LockMode.h"
+#include "game/modes/action/match/Mode68.h"
 #include "game/modes/action/physics/Mode106.h"
 #include "game/modes/action/physics/Mode116.h"
+#include "game/modes/action/physics/Mode145.h"
 #include "game/modes/action/physics/Mode148.h"
 #include "game/modes/action/physics/Mode149.h"
 #include "game/modes/action/physics/Mode150.h"
@@ -33,6 +36,7 @@
 #include "game/modes/action/reflex/Mode130.h"
 #include "game/modes/action/reflex/Mode135.h"
 #include "game/modes/action/reflex/Mode158.h"
+#include "game/modes/action/reflex/Mode41.h"
 #include "game/modes/action/reflex/Mode60.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/action/reflex/Mode80.h"
@@ -59,6 +63,13 @@ constexpr int purse = 1000;
 using Play = void (*)(MixTest&, const ModeBase&);
 /// Lets the game run on without a touch.
 void lookAway(MixTest&, const ModeBase&) {}
+
+/// Taps the cell after the one due, once the show has ended.
+void tapAWrongCell(MixTest& bot, const ModeBase& game) {
+    const auto& echo = dynamic_cast<const Mode68&>(game);
+    bot.stepUntil([&] { return echo.isAccepting(); });
+    bot.tap(echo.wrongMove().points.at(0));
+}
 
 /// Waits until the slab slides clear of the tower, and drops it there.
 void dropBesideTheTower(MixTest& bot, const ModeBase& game) {
@@ -405,6 +416,47 @@ void cutToTheEnd(MixTest& bot, const ModeBase& game) {
     }
 }
 
+/// Holds until the stick reaches past the next platform.
+void overshoot(MixTest& bot, const ModeBase& game) {
+    const auto& bridge = dynamic_cast<const Mode41&>(game);
+    bot.stepUntil([&] { return bridge.takesTouch(); });
+    bot.fingerDown({320, 300}, 9);
+    bot.stepUntil([&] { return bridge.stickLength() > bridge.gap() + bridge.nextPlatformWidth() + 15; });
+    bot.fingerUp({320, 300}, 9);
+}
+
+/// Drags each cutter where its lines will meet the ball, until no life is left.
+void cutIntoTheBall(MixTest& bot, const ModeBase& game) {
+    const auto& cutter = dynamic_cast<const Mode145&>(game);
+    for (int cuts = 0; cuts < 20 && !cutter.isOverNow(); ++cuts) {
+        bot.stepUntil([&] { return cutter.isOverNow() || !cutter.failingMove().points.empty(); });
+        if (cutter.isOverNow())
+            return;
+        const Move move = cutter.failingMove();
+        if (move.swipe == Vec2())
+            bot.tap(move.points.front());
+        else
+            bot.drag(move.points.front(), move.points.front() + move.swipe, 1);
+        bot.stepUntil([&] { return cutter.isOverNow() || cutter.isReady(); });
+    }
+}
+
+/// Coils the snake into itself, or on the grid with bombs steers it onto one.
+void coilOrMeetABomb(MixTest& bot, const ModeBase& game) {
+    const auto& snake = dynamic_cast<const Mode83&>(game);
+    const bool bombs = !snake.grid().bombs().empty();
+    for (int frames = 0; frames < 3000 && !snake.isOver(); ++frames) {
+        const Move move = bombs ? snake.steerTowards(snake.grid().bombs().front()) : snake.curl();
+        if (move.points.empty())
+            bot.step();
+        else
+            bot.drag(move.points[0], move.points[0] + move.swipe, 1);
+    }
+    ASSERT_TRUE(snake.isOver());
+    const SnakeCell end = snake.grid().nextPlace();
+    EXPECT_TRUE(bombs ? snake.grid().isBomb(end) : snake.grid().isOnSnake(end));
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -430,6 +482,10 @@ struct ActionGame {
     int continuesOnlyIn = 0;
     /// It has no end: it is played for a while and then started afresh with its "Replay".
     bool endsAtReplay = false;
+    /// Sub-modes whose diamonds come from a row of rewards that they do not have; all of them: -1.
+    int earnsNoDiamondsFrom = 0;
+    /// The sub-mode in which two players share the window, face to face.
+    int duelIn = 0;
 };
 
 void PrintTo(const ActionGame& game, std::ostream* out) {
@@ -438,12 +494,14 @@ void PrintTo(const ActionGame& game, std::ostream* out) {
 
 const ActionGame games[] = {
     {.id = 10002, .playsOnAtOnce = true},
+    {.id = 10011, .playsOnAtOnce = true},
     // Five seconds of running, over a few stones in every lane.
     {.id = 10012, .points = 100, .playsOnAtOnce = true},
     {.id = 10016, .points = 0, .lose = missBelow, .hasContinue = false, .isDuel = true},
     {.id = 10023, .points = 20, .hasContinue = false},
     {.id = 10034, .lose = tiltAway, .playsOnAtOnce = true},
     {.id = 10036, .playsOnAtOnce = true},
+    {.id = 10039, .lose = overshoot, .playsOnAtOnce = true},
     {.id = 10042},
     // Some drops from a high block to a low one cannot be made with taps four frames apart, so the bot is sure only
     // of the first block, and after the continue of none.
@@ -451,17 +509,27 @@ const ActionGame games[] = {
     {.id = 10047, .points = 20, .lose = fillTheBoard, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
     {.id = 10052, .lose = hopBlindly, .playsOnAtOnce = true},
+    {.id = 10055, .playsOnAtOnce = true},
     {.id = 10058, .points = 10},
     {.id = 10059, .lose = meetABox, .playsOnAtOnce = true},
+    {.id = 10060, .points = 10, .hasContinue = false},
+    {.id = 10062, .playsOnAtOnce = true},
+    {.id = 10063, .playsOnAtOnce = true},
     {.id = 10064, .points = 10, .hasContinue = false},
+    {.id = 10065, .lose = tapAWrongCell, .playsOnAtOnce = true, .earnsNoDiamondsFrom = 2},
+    {.id = 10066, .playsOnAtOnce = true},
     {.id = 10069, .lose = tapOffTheBall, .playsOnAtOnce = true, .scoringSeconds = 120, .continuesOnlyIn = 1},
     {.id = 10071, .lose = cutToTheEnd, .hasContinue = false},
     {.id = 10072},
     {.id = 10073, .playsOnAtOnce = true},
     {.id = 10075, .lose = tapOffCentre, .playsOnAtOnce = true},
     {.id = 10079, .points = 10, .lose = shootIntoANeedle, .playsOnAtOnce = true},
+    {.id = 10082, .playsOnAtOnce = true},
+    {.id = 10080, .lose = coilOrMeetABomb, .hasContinue = false},
+    {.id = 10083, .lose = tapBesideTheTile},
     {.id = 10084, .hasContinue = false},
     {.id = 10087, .points = 12},
+    {.id = 10088, .hasContinue = false},
     {.id = 10090, .playsOnAtOnce = true},
     {.id = 10091, .playsOnAtOnce = true},
     {.id = 10089, .lose = shootAtTheSide, .playsOnAtOnce = true},
@@ -474,10 +542,13 @@ const ActionGame games[] = {
     {.id = 10102},
     // Its bot misses a deck now and then, the sooner where the decks come faster.
     {.id = 10098, .points = 8, .lose = diveIntoAGap, .playsOnAtOnce = true},
+    {.id = 10099, .playsOnAtOnce = true, .duelIn = 3},
     {.id = 10100},
     {.id = 10105, .lose = steerToALoss<Mode130, 1200>},
     {.id = 10106},
     {.id = 10108},
+    // A point is a level cleared.
+    {.id = 10109, .points = 1, .lose = cutIntoTheBall, .playsOnAtOnce = true},
     {.id = 10112, .lose = tapOutOfLine, .playsOnAtOnce = true},
     {.id = 10113, .playsOnAtOnce = true},
     {.id = 10111, .points = 50, .lose = playOutTheClock, .hasContinue = false},
@@ -485,6 +556,7 @@ const ActionGame games[] = {
     {.id = 10115, .lose = slideOffTheStairs},
     {.id = 10116, .lose = jumpShort, .playsOnAtOnce = true},
     {.id = 20001, .points = 10, .lose = fillWithBlocks<BlockPuzzleMode>, .playsOnAtOnce = true},
+    {.id = 20002, .lose = coilOrMeetABomb, .hasContinue = false},
     {.id = 20005, .points = 10, .lose = fillWithBlocks<Mode95>, .hasContinue = false},
     {.id = 20006, .playsOnAtOnce = true},
     {.id = 20007, .points = 20, .lose = wasteMoves, .hasContinue = false},
@@ -495,6 +567,7 @@ const ActionGame games[] = {
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
     {.id = 300001, .playsOnAtOnce = true},
     {.id = 300003, .points = 20, .lose = takeTheWrongIngredient, .hasContinue = false},
+    {.id = 300005, .playsOnAtOnce = true, .duelIn = 3},
     {.id = 300006, .playsOnAtOnce = true},
     {.id = 300008, .lose = shootStraightUp, .playsOnAtOnce = true, .scoringSeconds = 180, .pointsAfterContinue = 3},
     {.id = 300009, .lose = diveIntoAGap, .playsOnAtOnce = true},
@@ -526,6 +599,7 @@ class ActionGames : public MixTest, public testing::WithParamInterface<ActionGam
 protected:
     void playToTheResult(const ActionGame& row, int subMode);
     void playToItsReplay(const ActionGame& row, int subMode);
+    void playTheDuel(const ActionGame& row, int subMode);
     void playEverySubMode();
     const ModeBase& openByScene(const ActionGame& row, int subMode);
     /// Plays until that many more points, or, in a duel, until each player has made a few hits.
@@ -575,10 +649,30 @@ void ActionGames::playToTheResult(const ActionGame& row, int subMode) {
     EXPECT_GE(result.score, row.points);
     EXPECT_EQ(settings().getInt(result.bestKey), result.score);
     EXPECT_EQ(result.bestKey, "best_score_" + std::to_string(row.id) + "_" + std::to_string(subMode));
-    EXPECT_GT(result.diamonds, 0);
+    const bool hasNoRow = row.earnsNoDiamondsFrom != 0 && subMode >= row.earnsNoDiamondsFrom;
+    EXPECT_EQ(result.diamonds > 0, !hasNoRow) << "sub-mode " << subMode;
     // The router credits the diamonds of the games that it opened.
     if (!row.scene) {
         EXPECT_EQ(player.getCurCoinNum(), diamondsBefore + result.diamonds);
+    }
+}
+
+/// Both players play well for a while; then one of them stops, and the other wins. Each side wins once.
+void ActionGames::playTheDuel(const ActionGame& row, int subMode) {
+    for (const bool lowerStops : {true, false}) {
+        SCOPED_TRACE(lowerStops ? "the lower player stops" : "the upper player stops");
+        const ModeBase& game = openGame<ModeBase>(row.id, subMode);
+        stepUntil([&] { return game.isTouchEnabled(); });
+        play(game, 20 * framesPerSecond);
+        ASSERT_EQ(find<GameOverSence>(), nullptr) << "a player lost while both played well";
+        const float middle = windowSize().height / 2;
+        playOnlyWhere([=](Vec2 point) { return (point.y < middle) != lowerStops; });
+        playTill(game, [] { return find<GameOverSence>() != nullptr; });
+        playOnlyWhere({});
+        const gameOverParam& result = awaitResult();
+        EXPECT_EQ(result.player1Win, lowerStops);
+        EXPECT_EQ(result.player2Win, !lowerStops);
+        EXPECT_EQ(result.diamonds, 0);
     }
 }
 
@@ -605,6 +699,8 @@ void ActionGames::playEverySubMode() {
         ModeBaseData::GetInstance().setCurCoinNum(purse);
         if (GetParam().endsAtReplay)
             playToItsReplay(GetParam(), subMode);
+        else if (subMode == GetParam().duelIn)
+            playTheDuel(GetParam(), subMode);
         else
             playToTheResult(GetParam(), subMode);
     }

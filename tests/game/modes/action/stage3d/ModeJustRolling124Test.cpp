@@ -5,6 +5,8 @@
 #include "engine/io/Settings.h"
 #include "tests/support/MixTest.h"
 
+#include <set>
+
 namespace nivaro {
 namespace {
 
@@ -71,10 +73,24 @@ TEST_F(RollingBall, TheBallDriftsHalfAUnitAFrameAndATapTurnsIt) {
 
 TEST_F(RollingBall, TheBotRollsPastSpikesAndThroughTheNarrowSections) {
     const auto& game = open();
+    // A section lays its rows all at once; the floor then waits for the ball before it lays more.
+    int longestFloor = 0;
+    std::set<float> passed;
+    const auto rows = [&] { return game.tiles().back()->tag() - game.tiles().front()->tag() + 1; };
     playTill(
-        game, [&] { return game.score >= 70 || game.isCrashed(); }, 60);
+        game,
+        [&] {
+            longestFloor = std::max(longestFloor, rows());
+            for (const Rolling::Section& section : game.sections())
+                if (game.ball().positionZ() > section.endZ)
+                    passed.insert(section.startZ);
+            return game.score >= 70 || game.isCrashed();
+        },
+        60);
     EXPECT_FALSE(game.isCrashed());
     EXPECT_GE(game.score, 70);
+    EXPECT_GE(passed.size(), 2u);
+    EXPECT_LE(longestFloor, 18 + 11);
 }
 
 TEST_F(RollingBall, AContinueInANarrowSectionPutsTheBallOnTheStripThatGoesOn) {

@@ -1,12 +1,12 @@
 #include "engine/audio/MixerDevice.h"
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/LoadedLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -31,34 +31,29 @@ constexpr int fadedVoiceMilliseconds = fadeMilliseconds + 3 * bufferSamples * 10
 /// synthesisers, which would otherwise all be loaded and bound before the first frame, and make every symbol that the
 /// graphics driver looks up afterwards pass them by.
 class Mixer {
-    void* const library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-
-    template <class Function>
-    Function* find(const char* name) const {
-        return library ? reinterpret_cast<Function*>(dlsym(library, name)) : nullptr;
-    }
-
 public:
-    decltype(&Mix_OpenAudioDevice) openAudioDevice = find<decltype(Mix_OpenAudioDevice)>("Mix_OpenAudioDevice");
-    decltype(&Mix_CloseAudio) closeAudio = find<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
-    decltype(&Mix_Quit) quit = find<decltype(Mix_Quit)>("Mix_Quit");
-    decltype(&Mix_AllocateChannels) allocateChannels = find<decltype(Mix_AllocateChannels)>("Mix_AllocateChannels");
-    decltype(&Mix_LoadWAV_RW) loadChunk = find<decltype(Mix_LoadWAV_RW)>("Mix_LoadWAV_RW");
-    decltype(&Mix_FreeChunk) freeChunk = find<decltype(Mix_FreeChunk)>("Mix_FreeChunk");
-    decltype(&Mix_LoadMUS_RW) loadMusic = find<decltype(Mix_LoadMUS_RW)>("Mix_LoadMUS_RW");
-    decltype(&Mix_FreeMusic) freeMusic = find<decltype(Mix_FreeMusic)>("Mix_FreeMusic");
-    decltype(&Mix_PlayChannelTimed) playChannel = find<decltype(Mix_PlayChannelTimed)>("Mix_PlayChannelTimed");
-    decltype(&Mix_HaltChannel) haltChannel = find<decltype(Mix_HaltChannel)>("Mix_HaltChannel");
-    decltype(&Mix_ExpireChannel) expireChannel = find<decltype(Mix_ExpireChannel)>("Mix_ExpireChannel");
-    decltype(&Mix_Playing) playing = find<decltype(Mix_Playing)>("Mix_Playing");
-    decltype(&Mix_Pause) pause = find<decltype(Mix_Pause)>("Mix_Pause");
-    decltype(&Mix_Resume) resume = find<decltype(Mix_Resume)>("Mix_Resume");
-    decltype(&Mix_RegisterEffect) registerEffect = find<decltype(Mix_RegisterEffect)>("Mix_RegisterEffect");
+    const LoadedLibrary library{"libSDL2_mixer-2.0.so.0"};
+    decltype(&Mix_OpenAudioDevice) openAudioDevice = library.find<decltype(Mix_OpenAudioDevice)>("Mix_OpenAudioDevice");
+    decltype(&Mix_CloseAudio) closeAudio = library.find<decltype(Mix_CloseAudio)>("Mix_CloseAudio");
+    decltype(&Mix_Quit) quit = library.find<decltype(Mix_Quit)>("Mix_Quit");
+    decltype(&Mix_AllocateChannels) allocateChannels =
+        library.find<decltype(Mix_AllocateChannels)>("Mix_AllocateChannels");
+    decltype(&Mix_LoadWAV_RW) loadChunk = library.find<decltype(Mix_LoadWAV_RW)>("Mix_LoadWAV_RW");
+    decltype(&Mix_FreeChunk) freeChunk = library.find<decltype(Mix_FreeChunk)>("Mix_FreeChunk");
+    decltype(&Mix_LoadMUS_RW) loadMusic = library.find<decltype(Mix_LoadMUS_RW)>("Mix_LoadMUS_RW");
+    decltype(&Mix_FreeMusic) freeMusic = library.find<decltype(Mix_FreeMusic)>("Mix_FreeMusic");
+    decltype(&Mix_PlayChannelTimed) playChannel = library.find<decltype(Mix_PlayChannelTimed)>("Mix_PlayChannelTimed");
+    decltype(&Mix_HaltChannel) haltChannel = library.find<decltype(Mix_HaltChannel)>("Mix_HaltChannel");
+    decltype(&Mix_ExpireChannel) expireChannel = library.find<decltype(Mix_ExpireChannel)>("Mix_ExpireChannel");
+    decltype(&Mix_Playing) playing = library.find<decltype(Mix_Playing)>("Mix_Playing");
+    decltype(&Mix_Pause) pause = library.find<decltype(Mix_Pause)>("Mix_Pause");
+    decltype(&Mix_Resume) resume = library.find<decltype(Mix_Resume)>("Mix_Resume");
+    decltype(&Mix_RegisterEffect) registerEffect = library.find<decltype(Mix_RegisterEffect)>("Mix_RegisterEffect");
     decltype(&Mix_UnregisterAllEffects) unregisterAllEffects =
-        find<decltype(Mix_UnregisterAllEffects)>("Mix_UnregisterAllEffects");
-    decltype(&Mix_PlayMusic) playMusic = find<decltype(Mix_PlayMusic)>("Mix_PlayMusic");
-    decltype(&Mix_PauseMusic) pauseMusic = find<decltype(Mix_PauseMusic)>("Mix_PauseMusic");
-    decltype(&Mix_ResumeMusic) resumeMusic = find<decltype(Mix_ResumeMusic)>("Mix_ResumeMusic");
+        library.find<decltype(Mix_UnregisterAllEffects)>("Mix_UnregisterAllEffects");
+    decltype(&Mix_PlayMusic) playMusic = library.find<decltype(Mix_PlayMusic)>("Mix_PlayMusic");
+    decltype(&Mix_PauseMusic) pauseMusic = library.find<decltype(Mix_PauseMusic)>("Mix_PauseMusic");
+    decltype(&Mix_ResumeMusic) resumeMusic = library.find<decltype(Mix_ResumeMusic)>("Mix_ResumeMusic");
 
     bool isLoaded() const {
         return openAudioDevice && closeAudio && quit && allocateChannels && loadChunk && freeChunk && loadMusic &&
@@ -99,7 +94,7 @@ class Output {
 public:
     Output() : started(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         if (started && !mixer().isLoaded())
-            SDL_SetError("the mixer library cannot be loaded: %s", dlerror());
+            SDL_SetError("the mixer library cannot be loaded: %s", mixer().library.failure().c_str());
         else if (started)
             open = mixer().openAudioDevice(sampleRate, AUDIO_S16SYS, channels, bufferSamples, nullptr, 0) == 0;
         if (!open)

@@ -1,11 +1,11 @@
 #include "engine/draw/Image.h"
 
+#include "engine/core/LoadedLibrary.h"
 #include "engine/draw/ColorMath.h"
 #include "engine/draw/PictureHeader.h"
 #include "engine/io/Files.h"
 
 #include <SDL_image.h>
-#include <dlfcn.h>
 #include <png.h>
 #include <turbojpeg.h>
 
@@ -29,17 +29,12 @@ using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) {
 /// SDL_image, loaded when a picture is saved or a rare PNG needs its decoder: it brings the TIFF, WebP and JPEG
 /// libraries and theirs, which would otherwise be loaded and bound before the first frame.
 class PictureLibrary {
-    void* const library = dlopen("libSDL2_image-2.0.so.0", RTLD_LAZY | RTLD_LOCAL);
-
-    template <class Function>
-    Function* find(const char* name) const {
-        return library ? reinterpret_cast<Function*>(dlsym(library, name)) : nullptr;
-    }
+    const LoadedLibrary library{"libSDL2_image-2.0.so.0"};
 
 public:
-    decltype(&IMG_LoadPNG_RW) loadPng = find<decltype(IMG_LoadPNG_RW)>("IMG_LoadPNG_RW");
-    decltype(&IMG_SavePNG_RW) savePng = find<decltype(IMG_SavePNG_RW)>("IMG_SavePNG_RW");
-    decltype(&IMG_SaveJPG_RW) saveJpeg = find<decltype(IMG_SaveJPG_RW)>("IMG_SaveJPG_RW");
+    decltype(&IMG_LoadPNG_RW) loadPng = library.find<decltype(IMG_LoadPNG_RW)>("IMG_LoadPNG_RW");
+    decltype(&IMG_SavePNG_RW) savePng = library.find<decltype(IMG_SavePNG_RW)>("IMG_SavePNG_RW");
+    decltype(&IMG_SaveJPG_RW) saveJpeg = library.find<decltype(IMG_SaveJPG_RW)>("IMG_SaveJPG_RW");
 };
 
 /// Loaded at the first call, on whichever thread makes it.

@@ -112,13 +112,13 @@ bool Painter::fillsTheView(const DrawList::Shape& shape, const Matrix& worldToCl
             return false;
         corners.push_back({at.x / w, at.y / w});
     }
-    const auto [leftmost, rightmost] = std::ranges::minmax(corners, {}, &Vec2::x);
-    const auto [lowest, topmost] = std::ranges::minmax(corners, {}, &Vec2::y);
+    const auto across = std::ranges::minmax(corners, {}, &Vec2::x), up = std::ranges::minmax(corners, {}, &Vec2::y);
+    const float leftmost = across.min.x, rightmost = across.max.x, lowest = up.min.y, topmost = up.max.y;
     const auto isNear = [](float one, float other) { return std::abs(one - other) <= slack; };
     // 0 to 3 for the corners of the upright rectangle around them, -1 for a point that is none.
     const auto cornerOf = [&](Vec2 corner) {
-        const bool right = isNear(corner.x, rightmost.x), top = isNear(corner.y, topmost.y);
-        const bool isCorner = (right || isNear(corner.x, leftmost.x)) && (top || isNear(corner.y, lowest.y));
+        const bool right = isNear(corner.x, rightmost), top = isNear(corner.y, topmost);
+        const bool isCorner = (right || isNear(corner.x, leftmost)) && (top || isNear(corner.y, lowest));
         return isCorner ? int{right} + 2 * int{top} : -1;
     };
     // The fan's first and third points are opposite corners, the second and last the two others.
@@ -129,7 +129,7 @@ bool Painter::fillsTheView(const DrawList::Shape& shape, const Matrix& worldToCl
         return false;
     // Over the whole view, but for rounding far within a pixel.
     const float spareX = 0.1f * 2 / viewport.width, spareY = 0.1f * 2 / viewport.height;
-    return leftmost.x <= spareX - 1 && rightmost.x >= 1 - spareX && lowest.y <= spareY - 1 && topmost.y >= 1 - spareY;
+    return leftmost <= spareX - 1 && rightmost >= 1 - spareX && lowest <= spareY - 1 && topmost >= 1 - spareY;
 }
 
 std::optional<Color> Painter::plainColorOf(const DrawList::Shape& shape) const {

@@ -12,6 +12,7 @@
 #include "engine/draw/Sprite3D.h"
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
+#include "game/modes/action/boards/FingerHint.h"
 #include "game/shell/Fonts.h"
 
 #include <algorithm>
@@ -120,18 +121,10 @@ void ModeTwist126::buildBoard() {
 }
 
 void ModeTwist126::addStartHint() {
-    auto& finger =
-        add<Sprite>({.at = winSize.at({0.5f, 0.8f}), .z = 9, .color = colors::red}, "helpFinger_basicWhite.png");
-    finger.setCascadeOpacity(true);
-    const Vec2 middle{finger.width() / 2, finger.height() / 2};
-    const auto line = [&](int tag, float dy, const char* english, float size, const char* chinese) {
-        auto& label = isChinese ? finger.add<Label>({.tag = tag}, chinese, fonts::chineseTitle, 30)
-                                : finger.add<Label>({.tag = tag}, english, fonts::bold, size);
-        label.setPosition(middle + Vec2{0, dy});
-    };
-    line(101, 20, "Tap to Jump onto Next Brick", 27, "看准时机 点击屏幕");
-    line(102, -20, "Do Not Fall Down", 28, "以跳到下一个平台");
-    helpHint = &finger;
+    helpHint = &addFingerHint(*this, {.at = winSize.at({0.5f, 0.8f}), .z = 9},
+                              {{{"Tap to Jump onto Next Brick", 27}, {"看准时机 点击屏幕", 30}, {0, 20}},
+                               {{"Do Not Fall Down", 28}, {"以跳到下一个平台", 30}, {0, -20}}},
+                              fonts::title());
 }
 
 void ModeTwist126::createCircle(float delay) {
@@ -193,7 +186,7 @@ bool ModeTwist126::onTouchBegan(const Touch&) {
     if (dead)
         return true;
     if (helpHint) {
-        helpHint->run(act::fadeTo(0.5f, 0));
+        fadeFingerHint(*helpHint);
         helpHint = nullptr;
     }
     if (ball_->actionCount() > 0) {

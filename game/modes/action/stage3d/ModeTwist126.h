@@ -9,6 +9,7 @@
 
 namespace nivaro {
 
+class GestureHint;
 class SceneCamera;
 class Sprite;
 class SpriteFog3D;
@@ -76,7 +77,7 @@ private:
     Sprite3D* ball_ = nullptr;
     Sprite* ballShadow = nullptr;
     SceneCamera* overlayCamera = nullptr;
-    Node* helpHint = nullptr;
+    GestureHint* helpHint = nullptr;
     Color brickColor;
     int targetSerial = 1;
     int queuedTaps_ = 0;

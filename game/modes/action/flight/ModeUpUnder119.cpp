@@ -24,7 +24,6 @@ namespace {
 constexpr const char* flamePicture = "image/ModeUpUnder119/upunder_fj_huoyan_02.png";
 constexpr Color groundColour{246, 242, 234};
 constexpr float planeHeight = 300;
-constexpr float startSpeed = 13;
 constexpr float topSpeed = 16;
 constexpr float scaleStep = 0.035f;
 constexpr float lowest = 0.6f;
@@ -288,7 +287,7 @@ Move ModeUpUnder119::moveOnBoard() const {
         return {{finger}};
     // Tries each way of holding or not for the next few moves, and takes the first step of one that flies clear.
     constexpr int moves = 8;
-    constexpr float margin = 0.02f;
+    constexpr float margin = 0.005f;
     const Rect now = plane_->boundingBox();
     const Size unit{now.width / plane_->scale(), now.height / plane_->scale()};
     // One move on from a size and a distance flown, or false when the plane would hit something.
@@ -296,8 +295,8 @@ Move ModeUpUnder119::moveOnBoard() const {
         for (int frame = 0; frame < framesPerMove; ++frame) {
             y += speed_;
             s = scaleAfter(s, hold);
-            const Rect box{now.centre().x - unit.width * s / 2, now.centre().y + y - unit.height * s / 2 - 4,
-                           unit.width * s, unit.height * s + 8};
+            const Rect box{now.centre().x - unit.width * s / 2, now.centre().y + y - unit.height * s / 2 - 2,
+                           unit.width * s, unit.height * s + 4};
             for (const Sprite* obstacle : obstacles_) {
                 const bool risky = obstacle->tag() == lowBlock ? s <= 0.9f + margin : s >= 0.7f - margin;
                 if (risky && box.intersects(obstacle->boundingBox()))

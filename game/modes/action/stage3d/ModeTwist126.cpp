@@ -104,7 +104,7 @@ void ModeTwist126::buildBoard() {
     auto& lamp = addLight(Light::Kind::Point, colors::white, 0.7f);
     lamp.setPosition3D({50, 5, 55});
     lamp.setRange(15000);
-    fog = FogStates("image/Shader/fogLength.vert", "image/Shader/fogLength.frag");
+    fogProgram = Shader::load("image/Shader/fogLength.vert", "image/Shader/fogLength.frag");
     ball_ = &addModel({.model = "image/ModeFinalShift127/qiu_10.obj",
                        .picture = pictureOfBalls,
                        .at = ballAt,
@@ -138,11 +138,13 @@ void ModeTwist126::createCircle(float delay) {
     SpriteFog3D& brick = *made;
     brick.setCameraMask(worldFlag);
     brick.setColor(brickColor);
-    const auto& state = fog.addState(getMixColor(), colors::white);
+    // A state of its own, which leaves with the brick.
+    auto state = std::make_shared<Shader>(fogProgram ? *fogProgram : Shader{});
+    FogStates::setColor(*state, "u_fogColor", getMixColor());
     state->uniforms["u_fogStart"] = {fogStart};
     state->uniforms["u_fogEnd"] = {fogEnd};
     state->integers["u_fogEquation"] = 0;
-    brick.setShader(state);
+    brick.setShader(std::move(state));
     TwistBrick record{.holder = &holder};
     if (bricks_.empty()) {
         brick.setScale(brickScale.x, brickScale.y, brickScale.z);

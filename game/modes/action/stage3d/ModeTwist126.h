@@ -72,7 +72,7 @@ private:
     Move moveOnBoard() const override;
 
     std::optional<StationBackdrop> stations;
-    FogStates fog;
+    std::shared_ptr<Shader> fogProgram;
     std::vector<TwistBrick> bricks_;
     Sprite3D* ball_ = nullptr;
     Sprite* ballShadow = nullptr;

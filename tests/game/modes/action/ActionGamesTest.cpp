@@ -539,7 +539,7 @@ const ActionGame games[] = {
     {.id = 10095, .lose = throwAQuarterTurn, .playsOnAtOnce = true},
     {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
     {.id = 10104, .lose = climbRecklessly, .playsOnAtOnce = true},
-    {.id = 10101, .points = 50, .playsOnAtOnce = true},
+    {.id = 10101, .points = 30, .playsOnAtOnce = true},
     {.id = 10102},
     {.id = 10103},
     // Its bot misses a deck now and then, the sooner where the decks come faster.

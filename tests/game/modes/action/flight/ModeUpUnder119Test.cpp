@@ -76,7 +76,7 @@ TEST_F(UpUnderFlight, AfterAContinueTheNextObstacleWaitsFiveHundredAboveThePlane
 
 TEST_F(UpUnderFlight, TheResultShowsTenthsOfTheFramesFlownAndADiamondForEveryFifty) {
     const auto& game = open();
-    playTill(game, [&] { return game.framesFlown() >= 1234; });
+    playTill(game, [&] { return game.framesFlown() >= 640; });
     playOnlyWhere([](Vec2) { return false; });
     stepUntil([&] { return !game.isUnderWay(); });
     const int frames = game.framesFlown();

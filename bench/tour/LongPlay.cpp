@@ -132,7 +132,8 @@ std::vector<EndlessGame> endlessGames() {
         {10104},
         {97950},
         {300021},
-        // Stackers and the tower
+        // Stackers and the towers
+        {10037},
         {10100},
         {10113},
         {10114},
@@ -140,14 +141,18 @@ std::vector<EndlessGame> endlessGames() {
         {97900},
         {300023},
         // Scrollers and runners
+        {10011},
         {10036},
         {10039},
         {10042},
         {10052},
+        {10053, 2},
+        {10062},
         {10091},
         {10093},
         {10094},
         {10098},
+        {10099},
         {10105},
         {10115},
         {10116},
@@ -160,10 +165,12 @@ std::vector<EndlessGame> endlessGames() {
         // Catchers and shooters that go on while the bot keeps scoring
         {10059},
         {10065},
+        {20003, 2},
         {10079},
         {10082},
         {10088},
         {10089},
+        {10097},
         {10102},
         {10112},
         {97953},
@@ -187,6 +194,10 @@ std::vector<EndlessGame> endlessGames() {
         {10108},
         {10109},
         {300001},
+        // Rings that go on while the bot keeps hitting, and the endless road of the web swing
+        {10060, 5},
+        {10078, 3},
+        {10083},
         // In 3D
         {300015},
         {10106},

@@ -1,4 +1,5 @@
 #include "game/modes/action/bricks/Mode113.h"
+#include "game/modes/action/catch/Mode84.h"
 #include "game/modes/action/dodge/Mode54.h"
 #include "game/modes/action/dodge/Mode72.h"
 #include "game/modes/action/dodge/Mode73.h"
@@ -16,6 +17,7 @@
 #include "game/modes/action/match/Mode68.h"
 #include "game/modes/action/match/Mode69.h"
 #include "game/modes/action/physics/Mode106.h"
+#include "game/modes/action/physics/Mode114.h"
 #include "game/modes/action/physics/Mode116.h"
 #include "game/modes/action/physics/Mode137.h"
 #include "game/modes/action/physics/Mode145.h"
@@ -67,6 +69,7 @@
 #include "game/modes/action/reflex/Mode70.h"
 #include "game/modes/action/reflex/Mode77.h"
 #include "game/modes/action/reflex/Mode80.h"
+#include "game/modes/action/reflex/Mode82.h"
 #include "game/modes/action/reflex/Mode85.h"
 #include "game/modes/action/reflex/Mode89.h"
 #include "game/modes/action/reflex/Mode92.h"
@@ -79,6 +82,7 @@
 #include "game/modes/action/reflex/ModeBubblePopMode121.h"
 #include "game/modes/action/reflex/ModeFidgetSpinner136.h"
 #include "game/modes/action/rows/Mode16.h"
+#include "game/modes/action/rows/Mode55.h"
 #include "game/modes/action/rows/Mode67.h"
 #include "game/modes/action/slice/Mode64.h"
 #include "game/modes/action/stage3d/ModeFinalShift127.h"
@@ -86,6 +90,7 @@
 #include "game/modes/action/stage3d/ModeHop123.h"
 #include "game/modes/action/stage3d/ModeJustRolling124.h"
 #include "game/modes/action/stage3d/ModeTwist126.h"
+#include "game/modes/action/tower/Mode38.h"
 #include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/ModeFactory.h"
 
@@ -102,12 +107,14 @@ GameTable actionGames() {
         {10023, {makeMode<Mode27>, makeMode<Mode27b>}},
         {10034, {makeMode<Mode36>}},
         {10036, {makeMode<Mode37>}},
+        {10037, {makeMode<Mode38>}},
         {10039, {makeMode<Mode41>}},
         {10042, {makeMode<Mode43>}},
         {10045, {makeMode<Mode39>, makeMode<Mode39>, makeMode<Mode39>, makeMode<Mode39>}},
         {10047, {makeMode<Mode49>, makeMode<Mode49>}},
         {10048, {makeMode<Mode46>}},
         {10052, {makeMode<Mode50>}},
+        {10053, {makeMode<Mode55>, makeMode<Mode55>}},
         {10055, {makeMode<Mode54>}},
         {10058, {makeMode<Mode61>}},
         {10059, {makeMode<Mode60>}},
@@ -123,6 +130,7 @@ GameTable actionGames() {
         {10072, {makeMode<Mode69>, makeMode<Mode69>, makeMode<Mode69>}},
         {10073, {makeMode<Mode77>}},
         {10075, {makeMode<Mode80>}},
+        {10078, {makeMode<Mode82>, makeMode<Mode82>, makeMode<Mode82>}},
         {10079, {makeMode<Mode85>}},
         {10082, {makeMode<Mode89>}},
         {10080, {makeMode<Mode83>}},
@@ -138,6 +146,7 @@ GameTable actionGames() {
         {10094, {makeMode<Mode109>, makeMode<Mode109b>}},
         {10095, {makeMode<Mode116>}},
         {10096, {makeMode<Mode117>}},
+        {10097, {makeMode<Mode114>, makeMode<Mode114>, makeMode<Mode114>, makeMode<Mode114>}},
         {10098, {makeMode<Mode108>}},
         {10099, {makeMode<Mode105>, makeMode<Mode105>, makeMode<Mode105b>}},
         {10100, {makeMode<ModeBricks118>}},
@@ -157,6 +166,7 @@ GameTable actionGames() {
         {10116, {makeMode<Mode158>}},
         {20001, {makeMode<Mode86>}},
         {20002, {makeMode<Mode83>}},
+        {20003, {makeMode<Mode84>, makeMode<Mode84>, makeMode<Mode84>}},
         {20005, {makeMode<Mode95>}},
         {20006, {makeMode<Mode103>, makeMode<Mode103>}},
         {20007, {makeMode<ModeConnect120>}},

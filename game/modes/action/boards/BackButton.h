@@ -59,6 +59,25 @@ public:
     /// screen opens.
     static void leaveKeptGame();
 
+    /// The two buttons of a game kept between visits, level with the score.
+    struct KeptGame {
+        /// The round back button's left edge and the restart's right edge.
+        Vec2 backAt;
+        Vec2 resetAt;
+        Color tint;
+        /// When both may ask, and what opening a question and answering no do.
+        Ask ask;
+        /// Writes the game down before it is left.
+        std::function<void()> save;
+        std::function<void()> reset;
+    };
+    struct KeptGameButtons {
+        BackButton& back;
+        BackButton& reset;
+    };
+    /// The back button, which saves the game and leaves it, and the restart.
+    static KeptGameButtons addKeptGame(Node& parent, KeptGame game);
+
 private:
     Ask question;
     bool asking = false;

@@ -15,7 +15,6 @@ private:
     void Wbody() override;
     void addButtons();
     void addHint();
-    void backToModeSelect();
 };
 
 } // namespace nivaro

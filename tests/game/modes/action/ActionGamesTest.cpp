@@ -40,6 +40,7 @@
 #include "game/modes/action/reflex/Mode60.h"
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/action/reflex/Mode80.h"
+#include "game/modes/action/reflex/Mode82.h"
 #include "game/modes/action/reflex/Mode85.h"
 #include "game/modes/action/reflex/Mode92.h"
 #include "game/modes/action/reflex/Mode96.h"
@@ -169,6 +170,11 @@ void tapOffTheBall(MixTest& bot, const ModeBase& game) {
 
 /// Hops forward without looking until a car hits the ball.
 void hopBlindly(MixTest& bot, const ModeBase& game) {
+    bot.loseRun(game);
+}
+
+/// Sets bricks down without looking until one misses the tower.
+void dropBricksBlindly(MixTest& bot, const ModeBase& game) {
     bot.loseRun(game);
 }
 
@@ -501,6 +507,7 @@ const ActionGame games[] = {
     {.id = 10023, .points = 20, .hasContinue = false},
     {.id = 10034, .lose = tiltAway, .playsOnAtOnce = true},
     {.id = 10036, .playsOnAtOnce = true},
+    {.id = 10037, .lose = dropBricksBlindly, .hasContinue = false},
     {.id = 10039, .lose = overshoot, .playsOnAtOnce = true},
     {.id = 10042},
     // Some drops from a high block to a low one cannot be made with taps four frames apart, so the bot is sure only
@@ -509,6 +516,7 @@ const ActionGame games[] = {
     {.id = 10047, .points = 20, .lose = fillTheBoard, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
     {.id = 10052, .lose = hopBlindly, .playsOnAtOnce = true},
+    {.id = 10053, .playsOnAtOnce = true},
     {.id = 10055, .playsOnAtOnce = true},
     {.id = 10058, .points = 10},
     {.id = 10059, .lose = meetABox, .playsOnAtOnce = true},
@@ -523,6 +531,7 @@ const ActionGame games[] = {
     {.id = 10072},
     {.id = 10073, .playsOnAtOnce = true},
     {.id = 10075, .lose = tapOffCentre, .playsOnAtOnce = true},
+    {.id = 10078, .lose = steerToALoss<Mode82, 600>, .playsOnAtOnce = true},
     {.id = 10079, .points = 10, .lose = shootIntoANeedle, .playsOnAtOnce = true},
     {.id = 10082, .playsOnAtOnce = true},
     {.id = 10080, .lose = coilOrMeetABomb, .hasContinue = false},
@@ -544,6 +553,7 @@ const ActionGame games[] = {
     {.id = 10103},
     // Its bot misses a deck now and then, the sooner where the decks come faster.
     {.id = 10098, .points = 8, .lose = diveIntoAGap, .playsOnAtOnce = true},
+    {.id = 10097, .playsOnAtOnce = true, .continuesOnlyIn = 1, .duelIn = 4},
     {.id = 10099, .playsOnAtOnce = true, .duelIn = 3},
     {.id = 10100},
     {.id = 10105, .lose = steerToALoss<Mode130, 1200>},
@@ -559,6 +569,7 @@ const ActionGame games[] = {
     {.id = 10116, .lose = jumpShort, .playsOnAtOnce = true},
     {.id = 20001, .points = 10, .lose = fillWithBlocks<BlockPuzzleMode>, .playsOnAtOnce = true},
     {.id = 20002, .lose = coilOrMeetABomb, .hasContinue = false},
+    {.id = 20003, .hasContinue = false},
     {.id = 20005, .points = 10, .lose = fillWithBlocks<Mode95>, .hasContinue = false},
     {.id = 20006, .playsOnAtOnce = true},
     {.id = 20007, .points = 20, .lose = wasteMoves, .hasContinue = false},
@@ -752,9 +763,10 @@ TEST_P(ActionGameHelp, ShowsAboveTheHintsOnATablet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ActionGameHelp,
-                         testing::Values(10071, 10072, 10087, 10090, 10094, 10104, 10111, 10112, 10113, 10114, 10115,
-                                         10116, 20006, 97900, 97950, 97953, 97955, 300003, 300008, 300019, 300020,
-                                         300025, 300026, 300027, 300028, 300029, 300030, 300031, 300032, 300033),
+                         testing::Values(10037, 10071, 10072, 10087, 10090, 10094, 10104, 10111, 10112, 10113, 10114,
+                                         10115, 10116, 20006, 97900, 97950, 97953, 97955, 300003, 300008, 300019,
+                                         300020, 300025, 300026, 300027, 300028, 300029, 300030, 300031, 300032,
+                                         300033),
                          [](const auto& row) { return std::to_string(row.param); });
 
 } // namespace

@@ -224,8 +224,12 @@ void ModeTwist126::update(float) {
             bricks_.erase(bricks_.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        if (auto* brick = dynamic_cast<Sprite3D*>(holder.child(1)); brick && brick->shader())
+        if (auto* brick = dynamic_cast<Sprite3D*>(holder.child(1)); brick && brick->shader()) {
             FogStates::setColor(*brick->shader(), "u_fogColor", mix);
+            // Wholly nearer than the fog, it needs no blending, and it is the largest on the screen.
+            if (holder.positionZ() - bricks_[i].length / 2 >= eye.z - fogStart)
+                brick->setOpacity(255);
+        }
         ++i;
     }
     checkGameOver(false);

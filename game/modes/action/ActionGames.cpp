@@ -10,6 +10,7 @@
 #include "game/modes/action/flight/Mode17.h"
 #include "game/modes/action/flight/Mode39.h"
 #include "game/modes/action/flight/Mode90.h"
+#include "game/modes/action/flight/ModeUpUnder119.h"
 #include "game/modes/action/grid/Mode83.h"
 #include "game/modes/action/in_out/Mode105.h"
 #include "game/modes/action/in_out/Mode105b.h"
@@ -170,6 +171,7 @@ GameTable actionGames() {
         {10098, {makeMode<Mode108>}},
         {10099, {makeMode<Mode105>, makeMode<Mode105>, makeMode<Mode105b>}},
         {10100, {makeMode<ModeBricks118>}},
+        {10101, {makeMode<ModeUpUnder119>}},
         {10102, {makeMode<ModeBubblePopMode121>}},
         {10103, {makeMode<ModeTwist126>}},
         {10104, {makeMode<Mode128>}},

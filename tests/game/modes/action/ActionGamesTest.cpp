@@ -607,6 +607,7 @@ const ActionGame games[] = {
     {.id = 10095, .lose = throwAQuarterTurn, .playsOnAtOnce = true},
     {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
     {.id = 10104, .lose = climbRecklessly, .playsOnAtOnce = true},
+    {.id = 10101, .points = 30, .playsOnAtOnce = true},
     {.id = 10102},
     {.id = 10103},
     // Its bot misses a deck now and then, the sooner where the decks come faster.
@@ -705,9 +706,9 @@ void ActionGames::playToTheResult(const ActionGame& row, int subMode) {
     ASSERT_EQ(continueIsOffered(120), hasContinue);
     if (hasContinue) {
         takeContinue();
-        // A game that plays on may first bring its hero back.
+        // A game that plays on may first bring its hero back, or its world up to it.
         if (row.playsOnAtOnce)
-            stepUntil([&] { return !game.resumePending; }, 1);
+            stepUntil([&] { return !game.resumePending; }, 2);
         ASSERT_NE(game.resumePending, row.playsOnAtOnce);
         score(row, game, row.pointsAfterContinue.value_or(row.points));
         ASSERT_FALSE(game.reliveOffered) << "the game was lost again while the bot played well";

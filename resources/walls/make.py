@@ -24,7 +24,7 @@ keyframes(
 # A landing sprays into the field, to the left from the right wall; the game turns it for the left wall.
 particles(
     "wall_tx_kuai.plist", "image/ModeWalls81/wall_spark.png",
-    count=14, life=(0.25, 0.45), speed=(200, 420), angle=(120, 240), drag=3, size=(10, 20), endSize=2,
+    count=18, life=(0.3, 0.5), speed=(220, 460), angle=(120, 240), drag=3, size=(14, 24), endSize=4,
 )
 particles(
     "wall_tx_siwang.plist", "image/ModeWalls81/wall_shard.png",

@@ -45,7 +45,7 @@ private:
     ClippingNode& addWall(float x);
     void createSquare();
     void createRain();
-    void update(float);
+    void update(float) override;
     void jump();
     void squareMoveOverSet();
     void rushScoreAct();

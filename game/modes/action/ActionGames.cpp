@@ -16,6 +16,7 @@
 #include "game/modes/action/lanes/Mode23a.h"
 #include "game/modes/action/locks/Mode75.h"
 #include "game/modes/action/locks/Mode75b.h"
+#include "game/modes/action/locks/Mode87.h"
 #include "game/modes/action/match/Mode104.h"
 #include "game/modes/action/match/Mode68.h"
 #include "game/modes/action/match/Mode69.h"
@@ -43,7 +44,9 @@
 #include "game/modes/action/puzzle/Mode27.h"
 #include "game/modes/action/puzzle/Mode49.h"
 #include "game/modes/action/puzzle/Mode86.h"
+#include "game/modes/action/puzzle/Mode88.h"
 #include "game/modes/action/puzzle/Mode95.h"
+#include "game/modes/action/puzzle/Mode99.h"
 #include "game/modes/action/puzzle/ModeConnect120.h"
 #include "game/modes/action/reflex/EighthMainGame.h"
 #include "game/modes/action/reflex/MBSortingLayer.h"
@@ -85,6 +88,9 @@
 #include "game/modes/action/reflex/ModeBubblePopMode121.h"
 #include "game/modes/action/reflex/ModeFidgetSpinner136.h"
 #include "game/modes/action/rows/Mode16.h"
+#include "game/modes/action/rows/Mode31.h"
+#include "game/modes/action/rows/Mode48.h"
+#include "game/modes/action/rows/Mode53.h"
 #include "game/modes/action/rows/Mode55.h"
 #include "game/modes/action/rows/Mode67.h"
 #include "game/modes/action/rows/Mode81.h"
@@ -93,6 +99,8 @@
 #include "game/modes/action/stage3d/ModeGeometry134.h"
 #include "game/modes/action/stage3d/ModeHop123.h"
 #include "game/modes/action/stage3d/ModeJustRolling124.h"
+#include "game/modes/action/stage3d/ModeTwist126.h"
+#include "game/modes/action/stairs/StairsMode.h"
 #include "game/modes/action/tower/Mode38.h"
 #include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/ModeFactory.h"
@@ -108,14 +116,17 @@ GameTable actionGames() {
         {10012, {makeMode<Mode23a>, makeMode<Mode23b>, makeMode<Mode23c>, makeMode<Mode23d>}},
         {10016, {makeMode<Mode7>}},
         {10023, {makeMode<Mode27>, makeMode<Mode27b>}},
+        {10029, {makeMode<Mode31>}},
         {10034, {makeMode<Mode36>}},
         {10036, {makeMode<Mode37>}},
         {10037, {makeMode<Mode38>}},
         {10039, {makeMode<Mode41>}},
         {10042, {makeMode<Mode43>}},
+        {10044, {makeMode<Mode48>}},
         {10045, {makeMode<Mode39>, makeMode<Mode39>, makeMode<Mode39>, makeMode<Mode39>}},
         {10047, {makeMode<Mode49>, makeMode<Mode49>}},
         {10048, {makeMode<Mode46>}},
+        {10050, {makeMode<Mode53>}},
         {10052, {makeMode<Mode50>}},
         {10053, {makeMode<Mode55>, makeMode<Mode55>}},
         {10055, {makeMode<Mode54>}},
@@ -136,13 +147,17 @@ GameTable actionGames() {
         {10072, {makeMode<Mode69>, makeMode<Mode69>, makeMode<Mode69>}},
         {10073, {makeMode<Mode77>}},
         {10075, {makeMode<Mode80>}},
+        // Every sub-mode beyond the four climbs as the first does.
+        {10076, {makeMode<Mode79a>, makeMode<Mode79b>, makeMode<Mode79c>, makeMode<Mode79d>, makeMode<Mode79a>}},
         {10077, {makeMode<Mode81>}},
         {10078, {makeMode<Mode82>, makeMode<Mode82>, makeMode<Mode82>}},
         {10079, {makeMode<Mode85>}},
+        {10081, {makeMode<Mode87>}},
         {10082, {makeMode<Mode89>}},
         {10080, {makeMode<Mode83>}},
         {10083, {makeMode<Mode90>, makeMode<Mode90>, makeMode<Mode90>}},
         {10084, {makeMode<Mode94>}},
+        {10085, {makeMode<Mode99>}},
         {10087, {makeMode<Mode100>}},
         {10088, {makeMode<Mode98>}},
         {10089, {makeMode<Mode96>}},
@@ -158,6 +173,7 @@ GameTable actionGames() {
         {10099, {makeMode<Mode105>, makeMode<Mode105>, makeMode<Mode105b>}},
         {10100, {makeMode<ModeBricks118>}},
         {10102, {makeMode<ModeBubblePopMode121>}},
+        {10103, {makeMode<ModeTwist126>}},
         {10104, {makeMode<Mode128>}},
         {10105, {makeMode<Mode130>}},
         {10106, {makeMode<ModeFinalShift127>}},
@@ -172,6 +188,7 @@ GameTable actionGames() {
         {20001, {makeMode<Mode86>}},
         {20002, {makeMode<Mode83>}},
         {20003, {makeMode<Mode84>, makeMode<Mode84>, makeMode<Mode84>}},
+        {20004, {makeMode<Mode88>}},
         {20005, {makeMode<Mode95>}},
         {20006, {makeMode<Mode103>, makeMode<Mode103>}},
         {20007, {makeMode<ModeConnect120>}},
@@ -193,6 +210,7 @@ GameTable actionGames() {
         {300013, {makeMode<ModeHop123>}},
         {300014, {makeMode<ModeJustRolling124>}},
         {300015, {makeMode<ModeBottleFlip3D125>}},
+        {300016, {makeMode<ModeTwist126>}},
         {300017, {makeMode<ModeFinalShift127>}},
         {300018, {makeMode<ModeGeometry134>}},
         {300019, {makeMode<Mode128>}},

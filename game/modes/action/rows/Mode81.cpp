@@ -5,17 +5,14 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Random.h"
 #include "engine/draw/ClippingNode.h"
-#include "engine/draw/FrameCache.h"
 #include "engine/draw/Sprite.h"
 #include "engine/ui/Layout.h"
 #include "game/audio/MusicManager.h"
 #include "game/modes/action/boards/SpikeRow.h"
 #include "game/modes/framework/GameText.h"
 #include "game/modes/framework/GestureHint.h"
-#include "game/modes/framework/HelpPanel.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace nivaro {
 namespace {
@@ -62,7 +59,6 @@ void Mode81::buildBoard() {
         createSquare();
     wave = &add<AnimatedLayout>({.visible = false}, "action/wall/wall.csb");
     wave->setOnComplete([this] { wave->setVisible(false); });
-    frameCache().addSheet("image/spriteFrame/helpFingers.plist");
     GestureHint& hint = showWrittenHint({winSize.width * 0.5f, winSize.height * 0.65f});
     addTitleText(hint, {.at = hint.size().centre(), .tag = 101}, {"Tap To Jump", 35}, {"点击屏幕来跳跃", 38});
     schedule("rain", 0.3f, [this] { createRain(); });

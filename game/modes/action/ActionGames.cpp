@@ -94,6 +94,7 @@
 #include "game/modes/action/rows/Mode53.h"
 #include "game/modes/action/rows/Mode55.h"
 #include "game/modes/action/rows/Mode67.h"
+#include "game/modes/action/rows/Mode81.h"
 #include "game/modes/action/slice/Mode64.h"
 #include "game/modes/action/stage3d/ModeFinalShift127.h"
 #include "game/modes/action/stage3d/ModeGeometry134.h"
@@ -149,6 +150,7 @@ GameTable actionGames() {
         {10075, {makeMode<Mode80>}},
         // Every sub-mode beyond the four climbs as the first does.
         {10076, {makeMode<Mode79a>, makeMode<Mode79b>, makeMode<Mode79c>, makeMode<Mode79d>, makeMode<Mode79a>}},
+        {10077, {makeMode<Mode81>}},
         {10078, {makeMode<Mode82>, makeMode<Mode82>, makeMode<Mode82>}},
         {10079, {makeMode<Mode85>}},
         {10081, {makeMode<Mode87>}},

@@ -584,6 +584,7 @@ const ActionGame games[] = {
     {.id = 10072},
     {.id = 10073, .playsOnAtOnce = true},
     {.id = 10075, .lose = tapOffCentre, .playsOnAtOnce = true},
+    {.id = 10077, .playsOnAtOnce = true},
     {.id = 10078, .lose = steerToALoss<Mode82, 600>, .playsOnAtOnce = true},
     {.id = 10076, .lose = missThenFinish, .playsOnAtOnce = true, .earnsNoDiamondsIn = 3},
     {.id = 10079, .points = 10, .lose = shootIntoANeedle, .playsOnAtOnce = true},

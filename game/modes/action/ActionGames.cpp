@@ -8,6 +8,7 @@
 #include "game/modes/action/grid/Mode83.h"
 #include "game/modes/action/in_out/Mode105.h"
 #include "game/modes/action/in_out/Mode105b.h"
+#include "game/modes/action/lanes/Mode102.h"
 #include "game/modes/action/lanes/Mode23a.h"
 #include "game/modes/action/locks/Mode75.h"
 #include "game/modes/action/locks/Mode75b.h"
@@ -164,6 +165,7 @@ GameTable actionGames() {
         // Only the first of the two drains its time bar.
         {300001, {makeMode<Mode97>, makeMode<Mode97>, makeMode<Mode97>}},
         {300003, {makeMode<Mode92>, makeMode<Mode92>}},
+        {300004, {makeMode<Mode102>}},
         {300005, {makeMode<Mode105>, makeMode<Mode105>, makeMode<Mode105b>}},
         {300006, {makeMode<Mode103>, makeMode<Mode103>}},
         {300008, {makeMode<Mode113>}},

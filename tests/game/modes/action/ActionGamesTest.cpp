@@ -567,6 +567,7 @@ const ActionGame games[] = {
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
     {.id = 300001, .playsOnAtOnce = true},
     {.id = 300003, .points = 20, .lose = takeTheWrongIngredient, .hasContinue = false},
+    {.id = 300004, .playsOnAtOnce = true},
     {.id = 300005, .playsOnAtOnce = true, .duelIn = 3},
     {.id = 300006, .playsOnAtOnce = true},
     {.id = 300008, .lose = shootStraightUp, .playsOnAtOnce = true, .scoringSeconds = 180, .pointsAfterContinue = 3},

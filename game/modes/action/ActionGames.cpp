@@ -66,6 +66,7 @@
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/action/reflex/Mode70.h"
 #include "game/modes/action/reflex/Mode77.h"
+#include "game/modes/action/reflex/Mode78.h"
 #include "game/modes/action/reflex/Mode80.h"
 #include "game/modes/action/reflex/Mode85.h"
 #include "game/modes/action/reflex/Mode89.h"
@@ -121,6 +122,7 @@ GameTable actionGames() {
         {10071, {makeMode<Mode64>, makeMode<Mode64>, makeMode<Mode64>}},
         {10072, {makeMode<Mode69>, makeMode<Mode69>, makeMode<Mode69>}},
         {10073, {makeMode<Mode77>}},
+        {10074, {makeMode<Mode78>}},
         {10075, {makeMode<Mode80>}},
         {10079, {makeMode<Mode85>}},
         {10082, {makeMode<Mode89>}},

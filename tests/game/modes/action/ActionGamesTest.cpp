@@ -522,6 +522,7 @@ const ActionGame games[] = {
     {.id = 10071, .lose = cutToTheEnd, .hasContinue = false},
     {.id = 10072},
     {.id = 10073, .playsOnAtOnce = true},
+    {.id = 10074, .playsOnAtOnce = true},
     {.id = 10075, .lose = tapOffCentre, .playsOnAtOnce = true},
     {.id = 10079, .points = 10, .lose = shootIntoANeedle, .playsOnAtOnce = true},
     {.id = 10082, .playsOnAtOnce = true},

@@ -52,6 +52,16 @@ BackButton& BackButton::addReset(Node& parent, Vec2 at, Ask ask) {
     return parent.add<BackButton>({.at = at, .anchor = anchor::right}, std::move(ask), "Icon_reset.png");
 }
 
+BackButton::KeptGameButtons BackButton::addKeptGame(Node& parent, KeptGame game) {
+    Ask leave = game.ask;
+    leave.onYes = std::move(game.leave);
+    auto& back =
+        parent.add<BackButton>({.at = game.backAt, .color = game.tint, .opacity = 153}, std::move(leave), roundPicture);
+    Ask restart = std::move(game.ask);
+    restart.onYes = std::move(game.reset);
+    return {back, addReset(parent, game.resetAt, std::move(restart))};
+}
+
 void BackButton::leaveKeptGame() {
     ModeBaseData::GetInstance().removeRes();
     MusicManager::getInstance().playMusicRandom();

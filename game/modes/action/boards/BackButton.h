@@ -59,6 +59,25 @@ public:
     /// screen opens.
     static void leaveKeptGame();
 
+    /// The two buttons of a game kept between visits, level with the score.
+    struct KeptGame {
+        /// The round back button's left edge and the restart's right edge.
+        Vec2 backAt;
+        Vec2 resetAt;
+        Color tint;
+        /// When both may ask, and what opening a question and answering no do.
+        Ask ask;
+        /// Yes to leaving: saves the game and leaves it, as `leaveKeptGame`.
+        std::function<void()> leave;
+        std::function<void()> reset;
+    };
+    struct KeptGameButtons {
+        BackButton& back;
+        BackButton& reset;
+    };
+    /// The round back button and the restart.
+    static KeptGameButtons addKeptGame(Node& parent, KeptGame game);
+
 private:
     Ask question;
     bool asking = false;

@@ -19,6 +19,9 @@ constexpr float brickHeight = 62;
 constexpr float mortar = 5;
 constexpr int brickZ = 5;
 constexpr int bricksInView = 8;
+/// More than the tallest window holds below the top of the tower, which the view keeps in place: those below them have
+/// left the window for good.
+constexpr std::size_t bricksKept = 24;
 
 constexpr float perfectTolerance = 10;
 /// A brick must rest on more than this.
@@ -120,6 +123,11 @@ void BrickTowerMode::BrickCut(BrickFit::Span piece) {
 void BrickTowerMode::deleteAndCreate(BrickFit::Span kept, int points) {
     top = &world->add<Block>({.at = {kept.x, brick->y()}, .z = brickZ}, brick->color(), Size{kept.width, brickHeight});
     ++towerBricks;
+    placed.push_back(top);
+    if (placed.size() > bricksKept) {
+        placed.front()->remove();
+        placed.pop_front();
+    }
     brick->remove();
     createBricks();
     musicManager->autoPlayMusic();

@@ -2,6 +2,8 @@
 
 #include "game/modes/action/boards/ActionMode.h"
 
+#include <deque>
+
 namespace nivaro {
 
 /// What becomes of a brick that is set down on one of its own width.
@@ -52,6 +54,8 @@ private:
     Node* perfectLabel = nullptr;
     /// With the base.
     int towerBricks = 1;
+    /// The placed bricks that may still be in view, the lowest first.
+    std::deque<Node*> placed;
     /// Points a frame, positive to the right.
     float speed = 4;
 };

@@ -230,8 +230,12 @@ void Mode90::ballMoveByDirection(Vec2 direction) {
     ball->run(act::moveBy(way.length() / ballSpeed, way));
 }
 
-void Mode90::step() {
+void Mode90::updateBallTailParticle() {
     trail->run(act::moveTo(0.016f, ball->position()));
+}
+
+void Mode90::step() {
+    updateBallTailParticle();
     if (!running || dead)
         return;
     const float radius = ballRadius();
@@ -282,9 +286,10 @@ bool Mode90::isInside(const Monster90Data& data, float radius) const {
 }
 
 void Mode90::showWeb() {
-    if (!hooked)
+    const auto found = pieces.find(hookIndex);
+    if (!hooked || found == pieces.end())
         return web->setVisible(false);
-    const Monster90Data& held = pieces.at(hookIndex);
+    const Monster90Data& held = found->second;
     const Vec2 v = ball->position() - held.anchor;
     web->setPosition(held.anchor);
     web->setRotation(-std::atan2(v.y, v.x) * 57.29578f);

@@ -79,6 +79,7 @@ private:
     void gameStart();
     void hook();
     void step();
+    void updateBallTailParticle();
     bool takeCoins(Monster90Data& data, float radius);
     bool isInside(const Monster90Data& data, float radius) const;
     void leaveRoad();

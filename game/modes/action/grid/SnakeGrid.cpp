@@ -75,22 +75,22 @@ SnakeGrid::Step SnakeGrid::step() {
         return Step::crashed;
     }
     if (food_ && place == *food_) {
-        grow();
+        snakAddLength();
         placeFood();
         return Step::ate;
     }
-    dropTail();
-    grow();
+    snakeRemoveLast();
+    snakAddLength();
     return Step::moved;
 }
 
-void SnakeGrid::grow() {
+void SnakeGrid::snakAddLength() {
     const SnakeCell cell = nextPlace();
     body.push_back(cell);
     std::erase(free, cell);
 }
 
-void SnakeGrid::dropTail() {
+void SnakeGrid::snakeRemoveLast() {
     free.push_back(body.front());
     body.erase(body.begin());
 }

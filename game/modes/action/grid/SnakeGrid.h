@@ -66,8 +66,8 @@ public:
     bool isBomb(SnakeCell cell) const;
 
 private:
-    void grow();
-    void dropTail();
+    void snakAddLength();
+    void snakeRemoveLast();
     /// A new food, and new bombs where the game has them, drawn from the free cells; when there are fewer than it
     /// would draw it takes what there are, and without any the snake has nowhere left to go.
     void placeFood();

@@ -25,27 +25,31 @@ InOutRing::Track other(InOutRing::Track track) {
 
 } // namespace
 
-InOutRing::InOutRing(Node& parent, Vec2 centre, const Measures& measures) : centre(centre), measures(measures) {
-    parent.add<Sprite>({.at = centre, .z = ringZ, .scale = measures.ringScale},
+InOutRing::InOutRing(Node& parent, Vec2 centre, const Measures& measures) : ringCenter(centre), measures(measures) {
+    createGameObject(parent);
+}
+
+void InOutRing::createGameObject(Node& parent) {
+    parent.add<Sprite>({.at = ringCenter, .z = ringZ, .scale = measures.ringScale},
                        "image/ModeRingInside105/ringBg001.png");
     const float spacing = fullTurn / static_cast<float>(measures.blocks);
     for (int i = 0; i < measures.blocks; ++i)
         blocks_.push_back({.block = &parent.add<Sprite>({.z = blockZ}, "image/ModeRingInside105/ringBlock001.png"),
                            .angle = -spacing / 2 - static_cast<float>(i) * spacing});
-    placeBlocks();
+    updateMonsterPosition();
     ball_ = &parent.add<Sprite>({.z = ballZ, .scale = ballScale}, "image/universal/ball63.png");
-    placeBall();
+    updateRolePosition();
 }
 
 Vec2 InOutRing::point(float angle, Track track) const {
     const float radius = track == outside ? measures.outerRadius : measures.innerRadius;
     const float radians = toRadians(angle);
-    return centre + Vec2{radius * std::sin(radians), radius * std::cos(radians)};
+    return ringCenter + Vec2{radius * std::sin(radians), radius * std::cos(radians)};
 }
 
 bool InOutRing::step(float seconds) {
     for (Block& block : blocks_) {
-        const bool onBallTrack = block.track == ballTrack_;
+        const bool onBallTrack = block.track == ballOutside_;
         if (onBallTrack && block.block->position().distanceTo(ball_->position()) < measures.hitDistance)
             return true;
         const float before = block.angle;
@@ -65,15 +69,15 @@ bool InOutRing::step(float seconds) {
     return false;
 }
 
-void InOutRing::placeBlocks() {
+void InOutRing::updateMonsterPosition() {
     for (Block& block : blocks_) {
         block.block->setPosition(point(block.angle, block.track));
         block.block->setRotation(block.angle);
     }
 }
 
-void InOutRing::placeBall() {
-    ball_->setPosition(point(0, ballTrack_));
+void InOutRing::updateRolePosition() {
+    ball_->setPosition(point(0, ballOutside_));
     ball_->run(act::sequence(act::scaleTo(0.04f, 0.8f), act::scaleTo(0.02f, ballScale)));
 }
 
@@ -82,16 +86,16 @@ void InOutRing::jump() {
     jumping = true;
     ball_->run(act::sequence(act::scaleTo(shrinkSeconds, 0), act::call([this](Node&) {
                                  jumping = false;
-                                 ballTrack_ = other(ballTrack_);
-                                 placeBall();
+                                 ballOutside_ = other(ballOutside_);
+                                 updateRolePosition();
                              })));
 }
 
 void InOutRing::crossOver() {
     ball_->stopAllActions();
     jumping = false;
-    ballTrack_ = other(ballTrack_);
-    ball_->setPosition(point(0, ballTrack_));
+    ballOutside_ = other(ballOutside_);
+    ball_->setPosition(point(0, ballOutside_));
 }
 
 bool InOutRing::isJumpDue() const {
@@ -107,7 +111,7 @@ bool InOutRing::isJumpDue() const {
             next = &block;
         }
     }
-    const Track landing = jumping ? other(ballTrack_) : ballTrack_;
+    const Track landing = jumping ? other(ballOutside_) : ballOutside_;
     return next && landing == next->track;
 }
 

@@ -45,7 +45,7 @@ public:
     /// hit the ball where the blocks were last placed.
     bool step(float seconds);
     /// Places and turns every block.
-    void placeBlocks();
+    void updateMonsterPosition();
     /// The ball shrinks away and comes back on the other track a moment later; a second jump in that moment cancels
     /// the first.
     void jump();
@@ -57,16 +57,18 @@ public:
     bool isJumpDue() const;
 
     Sprite& ball() const { return *ball_; }
-    Track ballTrack() const { return ballTrack_; }
+    /// Its track.
+    Track ballOutside() const { return ballOutside_; }
     const std::vector<Block>& blocks() const { return blocks_; }
 
 private:
-    void placeBall();
+    void createGameObject(Node& parent);
+    void updateRolePosition();
 
-    Vec2 centre;
+    Vec2 ringCenter;
     Measures measures;
     Sprite* ball_ = nullptr;
-    Track ballTrack_ = inside;
+    Track ballOutside_ = inside;
     /// The ball has shrunk away to jump and not yet come back.
     bool jumping = false;
     std::vector<Block> blocks_;

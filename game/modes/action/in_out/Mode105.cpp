@@ -52,7 +52,7 @@ bool Mode105::onTouchBegan(const Touch&) {
 void Mode105::turn(float seconds) {
     if (ring_->step(seconds))
         return lose(Loss::crash, lossDelay);
-    ring_->placeBlocks();
+    ring_->updateMonsterPosition();
 }
 
 void Mode105::onLoss(Loss cause) {

@@ -11,6 +11,8 @@ namespace nivaro {
 /// tap after the first jumps the ball across the line for a point; a block that meets it on its track ends the run.
 class Mode105 final : public ActionMode {
 public:
+    /// One block on the ring.
+    using Mode105Data = InOutRing::Block;
     const InOutRing& ring() const { return *ring_; }
 
 private:

@@ -58,7 +58,7 @@ void Mode105b::turn(float seconds) {
         if (rings[index(half)]->step(seconds))
             return hit(half);
     for (auto& ring : rings)
-        ring->placeBlocks();
+        ring->updateMonsterPosition();
 }
 
 void Mode105b::hit(Half half) {

@@ -13,6 +13,8 @@ namespace nivaro {
 /// circle them. The first one whose ball is hit loses.
 class Mode105b final : public ActionMode {
 public:
+    /// One block on a ring.
+    using Mode105bData = InOutRing::Block;
     using Half = TwoHalves::Half;
 
     const InOutRing& ring(Half half) const { return *rings[index(half)]; }

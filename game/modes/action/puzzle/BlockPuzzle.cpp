@@ -70,10 +70,7 @@ int BlockPuzzle::deletePieces(Cell cell) const {
 bool BlockPuzzle::checkCanGetScores(const std::vector<Cell>& cells) const {
     for (int x = 0; x < rules_->columns; ++x)
         for (int y = 0; y < rules_->rows; ++y)
-            if (std::ranges::all_of(cells, [&](Cell offset) {
-                    const Cell cell = Cell{x, y} + offset;
-                    return isOnBoard(cell) && !isFull(cell);
-                }))
+            if (fitsAt({x, y}, cells, [&](Cell cell) { return isFree(cell); }))
                 return true;
     return false;
 }
@@ -82,20 +79,8 @@ std::optional<Cell> BlockPuzzle::dropAnchor(int slot, Vec2 firstCell) const {
     const TrayPiece& piece = tray_[slot];
     if (!piece.exists)
         return {};
-    std::optional<Cell> nearest;
-    float reach = dropReach;
-    for (int x = 0; x < rules_->columns; ++x)
-        for (int y = 0; y < rules_->rows; ++y)
-            if (const float distance = cellCentre({x, y}).distanceTo(firstCell); distance < reach) {
-                reach = distance;
-                nearest = Cell{x, y};
-            }
-    if (!nearest || isFull(*nearest))
-        return {};
-    for (Cell offset : piece.cells)
-        if (const Cell cell = *nearest + offset; !isOnBoard(cell) || isFull(cell))
-            return {};
-    return nearest;
+    return landingCell(firstCell, dropReach, {rules_->columns, rules_->rows}, piece.cells, &BlockPuzzle::cellCentre,
+                       [&](Cell cell) { return isFree(cell); });
 }
 
 int BlockPuzzle::lineBonus(int lines) {

@@ -84,6 +84,7 @@ public:
     bool isOnBoard(Cell cell) const;
     /// A cell that a sweep will empty still counts as full until then.
     bool isFull(Cell cell) const { return isOnBoard(cell) && cellAt(cell).full; }
+    bool isFree(Cell cell) const { return isOnBoard(cell) && !cellAt(cell).full; }
     /// The empty colour for an empty cell.
     Color colorAt(Cell cell) const { return cellAt(cell).color; }
     /// The cell's centre from the board's lower left corner.

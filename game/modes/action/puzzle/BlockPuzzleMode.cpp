@@ -21,7 +21,6 @@ constexpr int innerTag = 101;
 constexpr float trayScale = 0.6f;
 constexpr float heldCellScale = 0.8f;
 constexpr float pickUpSeconds = 0.08f;
-constexpr float dropSeconds = 0.1f;
 constexpr float settleSeconds = 0.08f;
 constexpr float trayInSeconds = 0.15f;
 /// A held piece floats this far above the finger, beyond half its height.
@@ -33,12 +32,18 @@ constexpr float touchAreaSide = 200;
 constexpr float checkAfterLine = 0.65f;
 constexpr float checkAfterPlacement = 0.04f;
 constexpr float checkAfterDeal = 0.5f;
-constexpr float frameSeconds = 1.0f / 60;
 constexpr float declineSeconds = 0.2f;
 
 } // namespace
 
 // Building
+
+BlockPuzzleMode::BlockPuzzleMode(const BlockRules& rules)
+    : puzzle_(rules), carried({.trayScale = trayScale,
+                               .riseSeconds = pickUpSeconds,
+                               .backSeconds = pickUpSeconds,
+                               .settleSeconds = 0.1f,
+                               .settlePause = 1.0f / 60}) {}
 
 bool BlockPuzzleMode::buildPuzzle(Node& layer, const BoardStand& where) {
     downLayer = &layer;
@@ -163,9 +168,7 @@ void BlockPuzzleMode::touchMonsterEvent(TouchPhase phase, const Touch& touch, in
 
 void BlockPuzzleMode::OntouchAct(Vec2 location) {
     Layout& node = *pieces[selectedSlot].node;
-    node.stopAllActions();
-    node.run(act::sequence(act::scaleTo(pickUpSeconds, 1), [this] { follows = true; }));
-    node.run(act::moveTo(pickUpSeconds, location + Vec2{0, node.height() / 2 + liftAboveFinger}));
+    carried.pickUp(node, trayPositions[selectedSlot], location, node.height() / 2 + liftAboveFinger);
     for (Sprite* cell : pieces[selectedSlot].cells) {
         cell->stopAllActions();
         cell->run(act::scaleTo(pickUpSeconds, heldCellScale));
@@ -173,17 +176,11 @@ void BlockPuzzleMode::OntouchAct(Vec2 location) {
 }
 
 void BlockPuzzleMode::OnMoveAct(Vec2 location) {
-    if (!follows)
-        return;
-    Layout& node = *pieces[selectedSlot].node;
-    node.setPosition(location + Vec2{0, node.height() / 2 + liftAboveFinger});
+    carried.follow(location);
 }
 
 void BlockPuzzleMode::OnCancleAct() {
-    Layout& node = *pieces[selectedSlot].node;
-    node.stopAllActions();
-    node.run(act::sequence(act::scaleTo(pickUpSeconds, trayScale), [this] { setTouchCancleFunc(); }));
-    node.run(act::moveTo(pickUpSeconds, trayPositions[selectedSlot]));
+    carried.goBack([this] { setTouchCancleFunc(); });
     for (Sprite* cell : pieces[selectedSlot].cells) {
         cell->stopAllActions();
         cell->run(act::scaleTo(pickUpSeconds, 1));
@@ -191,7 +188,7 @@ void BlockPuzzleMode::OnCancleAct() {
 }
 
 void BlockPuzzleMode::setTouchCancleFunc() {
-    follows = false;
+    carried.letGo();
     selectedSlot = noSlot;
     shieldTouches(false);
 }
@@ -206,12 +203,9 @@ void BlockPuzzleMode::dropHeldPiece() {
     if (!anchor)
         return OnCancleAct();
     musicManager->autoPlayMusic();
-    follows = false;
-    Layout& node = *piece.node;
-    node.stopAllActions();
     const Vec2 target = board->toWorld(BlockPuzzle::cellCentre(*anchor));
-    node.run(act::sequence(act::moveBy(dropSeconds, downLayer->toLocal(target) - downLayer->toLocal(first)),
-                           act::delay(frameSeconds), [this, slot, anchor = *anchor] { pieceActChange(slot, anchor); }));
+    carried.settle(piece.node->position() + downLayer->toLocal(target) - downLayer->toLocal(first),
+                   [this, slot, anchor = *anchor] { pieceActChange(slot, anchor); });
 }
 
 void BlockPuzzleMode::pieceActChange(int slot, Cell anchor) {
@@ -342,7 +336,7 @@ Vec2 BlockPuzzleMode::fingerFor(int slot, Cell anchor) const {
     const Vec2 target = board->toWorld(BlockPuzzle::cellCentre(anchor));
     // Following the finger at scale 1, the first cell lies half a cell up and right of the piece's corner.
     const Vec2 firstFromNode = Vec2{cellSize / 2, cellSize / 2} - Vec2{node.width() / 2, node.height() / 2};
-    return target - firstFromNode - Vec2{0, node.height() / 2 + liftAboveFinger};
+    return CarriedPiece::fingerFor(target, firstFromNode, node.height() / 2 + liftAboveFinger);
 }
 
 std::optional<BlockPuzzleMode::Drop> BlockPuzzleMode::chooseDrop(bool fill) const {
@@ -356,10 +350,7 @@ std::optional<BlockPuzzleMode::Drop> BlockPuzzleMode::chooseDrop(bool fill) cons
         for (int x = 0; x < rules.columns; ++x)
             for (int y = 0; y < rules.rows; ++y) {
                 const Cell anchor{x, y};
-                if (!std::ranges::all_of(piece.cells, [&](Cell offset) {
-                        const Cell cell = anchor + offset;
-                        return puzzle_.isOnBoard(cell) && !puzzle_.isFull(cell);
-                    }))
+                if (!fitsAt(anchor, piece.cells, [&](Cell cell) { return puzzle_.isFree(cell); }))
                     continue;
                 const auto isTaken = [&](Cell cell) {
                     return !puzzle_.isOnBoard(cell) || puzzle_.isFull(cell) ||
@@ -401,7 +392,7 @@ Move BlockPuzzleMode::chooseMove() const {
         return {};
     // Lifting the finger drops the piece where it has been carried; the new touch lands on the shield.
     if (isHolding())
-        return follows ? Move{.points = {trayPositions[selectedSlot]}} : Move{};
+        return carried.follows() ? Move{.points = {trayPositions[selectedSlot]}} : Move{};
     if (touchShield)
         return {};
     const std::optional<Drop> drop = chooseDrop(false);

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "game/modes/action/puzzle/BlockPuzzle.h"
+#include "game/modes/action/puzzle/CarriedPiece.h"
 #include "game/modes/framework/ModeBase.h"
 
 #include <set>
@@ -42,7 +43,7 @@ protected:
         const char* blockPicture = "";
     };
 
-    explicit BlockPuzzleMode(const BlockRules& rules) : puzzle_(rules) {}
+    explicit BlockPuzzleMode(const BlockRules& rules);
 
     /// Reads the game kept in the settings and builds the board, the tray and the touch areas into `downLayer`,
     /// whose points are window points. Answers whether the kept board holds a block.
@@ -108,8 +109,8 @@ private:
     std::set<int> shrinking;
 
     int selectedSlot = noSlot;
-    /// The held piece follows the finger once it has risen.
-    bool follows = false;
+    /// The held piece, which follows the finger once it has risen.
+    CarriedPiece carried;
     /// A check for moves has come due and waits for the sweeps to end.
     bool checkDue = false;
     bool ended = false;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -20,6 +22,30 @@ struct Cell {
     constexpr bool operator==(const Cell&) const = default;
     constexpr Cell operator+(Cell other) const { return {x + other.x, y + other.y}; }
 };
+
+/// Whether a piece laid with its first square on `anchor` finds a free cell for every square, `squares` being their
+/// offsets; `isFree` answers for cells off the board too.
+template <class Free>
+bool fitsAt(Cell anchor, const std::vector<Cell>& squares, Free&& isFree) {
+    return std::ranges::all_of(squares, [&](Cell offset) { return isFree(anchor + offset); });
+}
+
+/// Where a piece let go over a board of `size` cells lands: on the cell whose centre lies nearest its first square
+/// `first` and nearer than `reach`, the earlier of a tie in column then row order, when the piece fits there.
+template <class Centre, class Free>
+std::optional<Cell> landingCell(Vec2 first, float reach, Cell size, const std::vector<Cell>& squares, Centre&& centre,
+                                Free&& isFree) {
+    std::optional<Cell> nearest;
+    for (int x = 0; x < size.x; ++x)
+        for (int y = 0; y < size.y; ++y)
+            if (const float distance = centre(Cell{x, y}).distanceTo(first); distance < reach) {
+                reach = distance;
+                nearest = Cell{x, y};
+            }
+    if (!nearest || !isFree(*nearest) || !fitsAt(*nearest, squares, isFree))
+        return {};
+    return nearest;
+}
 
 /// The square pieces: nineteen shapes and ten colours, each drawn with the same chance.
 namespace blockPieces {

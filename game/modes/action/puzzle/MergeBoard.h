@@ -33,6 +33,7 @@ public:
     /// 0 for an empty cell or one off the board.
     int at(Cell cell) const { return isOnBoard(cell) ? cells[cell.x][cell.y] : 0; }
     bool isFull(Cell cell) const { return at(cell) != 0; }
+    bool isFree(Cell cell) const { return isOnBoard(cell) && at(cell) == 0; }
     static bool isOnBoard(Cell cell) { return cell.x >= 0 && cell.x < side && cell.y >= 0 && cell.y < side; }
     void set(Cell cell, int type) { cells[cell.x][cell.y] = type; }
     void clear() { cells = {}; }

@@ -17,7 +17,6 @@ namespace {
 constexpr Color backdrop{254, 249, 232};
 constexpr Color trayBand{241, 234, 216};
 constexpr Color buttonTint{160, 160, 160};
-constexpr int backOpacity = 153;
 /// The board stands this far above the window's middle, a little more on shorter windows.
 constexpr float boardRise = 70;
 /// From the lower edge of the help to the middle of the hint's words.
@@ -58,9 +57,11 @@ void Mode86::Wbody() {
 
 void Mode86::addButtons() {
     const float y = scoreBg->y() - 6;
-    add<BackButton>({.at = {10, y}, .color = buttonTint, .opacity = backOpacity},
-                    BackButton::Ask{.onYes = [this] { backToModeSelect(); }}, BackButton::roundPicture);
-    BackButton::addReset(*this, {winSize.width - 20, y}, {.onYes = [this] { resetGame(); }});
+    BackButton::addKeptGame(*this, {.backAt = {10, y},
+                                    .resetAt = {winSize.width - 20, y},
+                                    .tint = buttonTint,
+                                    .leave = [this] { backToModeSelect(); },
+                                    .reset = [this] { resetGame(); }});
 }
 
 void Mode86::addHint() {

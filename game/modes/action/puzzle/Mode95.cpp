@@ -138,15 +138,17 @@ void Mode95::Wbody() {
 void Mode95::addButtons() {
     const float y = scoreBg->y() - 6;
     // Both questions hold the play time while they are open.
-    const auto question = [this](std::function<void()> onYes) {
-        return BackButton::Ask{.mayAsk = [this] { return buttonsLive(); },
-                               .onAsk = [this] { unschedule(&Mode95::gameRunTimeCount); },
-                               .onYes = std::move(onYes),
-                               .onNo = [this] { gameContinue(); }};
-    };
-    backButton = &add<BackButton>({.at = {10, y}, .color = Color{150, 150, 150}, .opacity = 153},
-                                  question([this] { backToModeSelect(); }), BackButton::roundPicture);
-    resetButton = &BackButton::addReset(*this, {winSize.width - 20, y}, question([this] { resetGame(); }));
+    const auto buttons =
+        BackButton::addKeptGame(*this, {.backAt = {10, y},
+                                        .resetAt = {winSize.width - 20, y},
+                                        .tint = {150, 150, 150},
+                                        .ask = {.mayAsk = [this] { return buttonsLive(); },
+                                                .onAsk = [this] { unschedule(&Mode95::gameRunTimeCount); },
+                                                .onNo = [this] { gameContinue(); }},
+                                        .leave = [this] { backToModeSelect(); },
+                                        .reset = [this] { resetGame(); }});
+    backButton = &buttons.back;
+    resetButton = &buttons.reset;
 }
 
 void Mode95::gameContinue() {
@@ -289,10 +291,10 @@ void Mode95::event_touch(TouchPhase phase, const Touch& touch) {
         if (!dragging && (std::abs(d.x) <= 5 || std::abs(d.y) <= 5))
             return;
         rotateIcon->setVisible(false);
-        dragging = true;
-        const bool standing = types.size() == 2 && offsets[1].x == 0;
-        piece->stopAllActions();
-        piece->setPosition(touch.location + Vec2{0, 105 + (standing ? 100 : 47.5f)});
+        if (std::exchange(dragging, true))
+            carried.follow(touch.location);
+        else
+            carried.pickUp(*piece, trayAt, touch.location, lift());
         return;
     }
     if (dragging)
@@ -325,34 +327,34 @@ void Mode95::downLayerRotate() {
     pendingTurns = (pendingTurns - 1) % 4;
 }
 
+Vec2 Mode95::pairShift() const {
+    if (types.size() != 2)
+        return {};
+    return offsets[1].x == 1 ? Vec2{halfPair, 0} : Vec2{0, halfPair};
+}
+
+float Mode95::lift() const {
+    const bool standing = types.size() == 2 && offsets[1].x == 0;
+    return 105 + (standing ? 100 : 47.5f);
+}
+
 void Mode95::dropPiece() {
     dragging = false;
-    Vec2 first = piece->position();
-    Vec2 shift;
-    if (types.size() == 2) {
-        shift = offsets[1].x == 1 ? Vec2{halfPair, 0} : Vec2{0, halfPair};
-        first -= shift;
-    }
-    std::optional<Cell> landing;
-    for (int x = 0; x < MergeBoard::side && !landing; ++x)
-        for (int y = 0; y < MergeBoard::side && !landing; ++y)
-            if (cellCentre({x, y}).distanceTo(first) < reach)
-                landing = Cell{x, y};
-    const bool fits = landing && std::ranges::all_of(offsets, [&](Cell offset) {
-                          return MergeBoard::isOnBoard(*landing + offset) && !board_.isFull(*landing + offset);
-                      });
-    if (!fits)
+    const Vec2 shift = pairShift();
+    const std::optional<Cell> landing = landingCell(
+        piece->position() - shift, reach, {MergeBoard::side, MergeBoard::side}, offsets,
+        [this](Cell cell) { return cellCentre(cell); }, [this](Cell cell) { return board_.isFree(cell); });
+    if (!landing)
         return squareDownbackAct();
     resolving = true;
     comboLevel = 1;
     musicManager->autoPlayMusic();
-    piece->run(act::sequence(act::moveTo(0.1f, cellCentre(*landing) + shift),
-                             [this, cell = *landing] { chessDataChange(cell); }));
+    carried.settle(cellCentre(*landing) + shift, [this, cell = *landing] { chessDataChange(cell); });
 }
 
 void Mode95::squareDownbackAct() {
     rotateIcon->setVisible(types.size() == 2);
-    piece->run(act::moveTo(0.2f, trayAt));
+    carried.goBack();
 }
 
 // A move
@@ -529,6 +531,13 @@ void Mode95::clearData() {
     settings().setInt(scoreKey, 0);
 }
 
+void Mode95::backToModeSelect() {
+    forgetEffects();
+    saveAllData();
+    saveDownLayerData();
+    BackButton::leaveKeptGame();
+}
+
 void Mode95::resetGame() {
     rushNum = 0;
     settings().setInt(purchasesKey, 0);
@@ -541,21 +550,10 @@ void Mode95::resetGame() {
     showPrice();
 }
 
-void Mode95::backToModeSelect() {
-    forgetEffects();
-    saveAllData();
-    saveDownLayerData();
-    BackButton::leaveKeptGame();
-}
-
 // The bot
 
 Move Mode95::dragTo(Cell cell) const {
-    Vec2 shift;
-    if (types.size() == 2)
-        shift = offsets[1].x == 1 ? Vec2{halfPair, 0} : Vec2{0, halfPair};
-    const bool standing = types.size() == 2 && offsets[1].x == 0;
-    Vec2 finger = cellCentre(cell) + shift - Vec2{0, 105 + (standing ? 100 : 47.5f)};
+    Vec2 finger = CarriedPiece::fingerFor(cellCentre(cell), -pairShift(), lift());
     // A drag starts only once the finger has gone more than 5 points both across and along.
     if (std::abs(finger.x - trayAt.x) <= 6)
         finger.x += 12;
@@ -568,9 +566,7 @@ std::optional<Cell> Mode95::chooseCell(bool merging) const {
     for (int x = 0; x < MergeBoard::side; ++x)
         for (int y = 0; y < MergeBoard::side; ++y) {
             const Cell cell{x, y};
-            if (!std::ranges::all_of(offsets, [&](Cell offset) {
-                    return MergeBoard::isOnBoard(cell + offset) && !board_.isFull(cell + offset);
-                }))
+            if (!fitsAt(cell, offsets, [&](Cell at) { return board_.isFree(at); }))
                 continue;
             MergeBoard tried = board_;
             std::vector<Cell> landed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/Input.h"
+#include "game/modes/action/puzzle/CarriedPiece.h"
 #include "game/modes/action/puzzle/MergeBoard.h"
 #include "game/modes/framework/ModeBase.h"
 
@@ -57,6 +58,10 @@ private:
 
     void event_touch(TouchPhase phase, const Touch& touch);
     void downLayerRotate();
+    /// From the pair's first square to the middle of the pair.
+    Vec2 pairShift() const;
+    /// How far above the finger the piece follows it.
+    float lift() const;
     void dropPiece();
     void squareDownbackAct();
     void chessDataChange(Cell cell);
@@ -94,6 +99,7 @@ private:
     BackButton* backButton = nullptr;
     BackButton* resetButton = nullptr;
     Handle<Node> piece;
+    CarriedPiece carried{{}};
     AnimatedLayout* pairNode = nullptr;
     std::array<std::array<Sprite*, MergeBoard::side>, MergeBoard::side> colorImages{};
     std::array<std::array<Sprite*, MergeBoard::side>, MergeBoard::side> numImages{};

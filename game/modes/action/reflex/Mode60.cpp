@@ -2,6 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/FrameTime.h"
 #include "engine/draw/FrameCache.h"
 #include "engine/io/Settings.h"
@@ -201,6 +202,9 @@ void Mode60::addCoin() {
     const float y = std::trunc(field.y + coinInset +
                                static_cast<float>(getRandomNumber(0, static_cast<int>(field.height - 2 * coinInset))));
     auto& coin = add<Sprite>({.at = {x, y}, .z = 0, .tag = 1, .opacity = 0}, "image/universal/coin.png");
+    // The move that takes it sounds these, and another game may have let them go: a note must not wait for a file.
+    audio().preloadEffect("music/musicOther/getScore.mp3");
+    audio().preloadEffect("music/musicOther/merge.wav");
     coin.run(act::fadeIn(0.8f));
     coin.run(act::forever(act::sequence(act::moveBy(0.5f, {0, bobHeight}), act::moveBy(0.5f, {0, -bobHeight}))));
     coin_ = coin;

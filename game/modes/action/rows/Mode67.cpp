@@ -37,6 +37,12 @@ constexpr std::array<Color, 4> ballColors{{{246, 1, 58}, {246, 91, 0}, {36, 200,
 constexpr float coinBob = 25;
 constexpr int bigBurstSide = 150;
 
+/// Of a box of that kind, a share of the window's width.
+float boxSide(Mode67::Piece kind, float width) {
+    constexpr std::array shares{0.0f, 1.0f / 10, 1.0f / 6, 1.0f / 4, 2.0f / 5};
+    return shares[kind] * width;
+}
+
 /// The process-wide generator, whose parity picks a side.
 bool rightEdge() {
     return rand31() % 2 == 1;
@@ -54,10 +60,7 @@ std::vector<Mode67::Placed> Mode67::placePieces(Size window, Size coinSize) {
     const float w = window.width;
     const float h = window.height;
     constexpr std::array order{large, side, medium, medium, medium, medium, small, small, small, small, coin};
-    const auto sizeOf = [&](Piece kind) {
-        constexpr std::array shares{0.0f, 1.0f / 10, 1.0f / 6, 1.0f / 4, 2.0f / 5};
-        return kind == coin ? coinSize : Size{shares[kind] * w, shares[kind] * w};
-    };
+    const auto sizeOf = [&](Piece kind) { return kind == coin ? coinSize : Size{boxSide(kind, w), boxSide(kind, w)}; };
     const auto draw = [](float low, float high) {
         return static_cast<float>(getRandomNumber(static_cast<int>(low), static_cast<int>(high)));
     };
@@ -135,7 +138,7 @@ void Mode67::initBoxScene() {
             hasCoin = true;
             continue;
         }
-        const float side = winSize.width * std::array{0.0f, 0.1f, 1.0f / 6, 0.25f, 0.4f}[piece.kind];
+        const float side = boxSide(piece.kind, winSize.width);
         screen.add<Sprite>({.at = piece.centre, .tag = piece.kind, .color = colorManage->currentTileColor}, square)
             .setScale(side, side);
     }

@@ -16,7 +16,7 @@ std::optional<int> framesToAHit(InOutRing& ring, int limit) {
     for (int frames = 1; frames <= limit; ++frames) {
         if (ring.step(frame))
             return frames;
-        ring.placeBlocks();
+        ring.updateMonsterPosition();
     }
     return {};
 }
@@ -39,7 +39,7 @@ TEST_F(InOutRingTest, AnOuterBlockOnTheBallsTrackHitsItAtEveryPointOfAFrameAndPa
             if (c.ballOutside)
                 ring.crossOver();
             ring.step(frame * static_cast<float>(phase) / 10);
-            ring.placeBlocks();
+            ring.updateMonsterPosition();
             // Before the first block has come round from the bottom with a track drawn anew.
             const std::optional<int> hit = framesToAHit(ring, 60);
             ASSERT_EQ(hit.has_value(), c.hitAfter.has_value()) << "phase " << phase;
@@ -62,7 +62,7 @@ TEST_F(InOutRingTest, BlocksAreSpreadEvenlyOnTheOuterTrackAndTheBallStartsInside
             EXPECT_EQ(ring.blocks()[i].angle, c.angles[i]);
             EXPECT_EQ(ring.blocks()[i].track, InOutRing::outside);
         }
-        EXPECT_EQ(ring.ballTrack(), InOutRing::inside);
+        EXPECT_EQ(ring.ballOutside(), InOutRing::inside);
         EXPECT_EQ(ring.ball().position(), ring.point(0, InOutRing::inside));
         EXPECT_EQ(ring.point(0, InOutRing::outside) - ring.point(0, InOutRing::inside), Vec2(0, 98));
     }
@@ -77,12 +77,12 @@ TEST_F(InOutRingTest, TheFirstTapOnlyStartsAndATapWithinTheJumpCancelsIt) {
     EXPECT_TRUE(game.isUnderWay());
     EXPECT_EQ(game.score, 0);
     step(20);
-    EXPECT_EQ(game.ring().ballTrack(), InOutRing::inside);
+    EXPECT_EQ(game.ring().ballOutside(), InOutRing::inside);
 
     tap(point);
     step(3);
     EXPECT_EQ(game.score, 1);
-    EXPECT_EQ(game.ring().ballTrack(), InOutRing::outside);
+    EXPECT_EQ(game.ring().ballOutside(), InOutRing::outside);
 
     // Two taps a frame apart score twice and jump once.
     fingerDown(point, 0);
@@ -93,7 +93,7 @@ TEST_F(InOutRingTest, TheFirstTapOnlyStartsAndATapWithinTheJumpCancelsIt) {
     fingerUp(point, 1);
     step(5);
     EXPECT_EQ(game.score, 3);
-    EXPECT_EQ(game.ring().ballTrack(), InOutRing::inside);
+    EXPECT_EQ(game.ring().ballOutside(), InOutRing::inside);
     EXPECT_TRUE(game.isUnderWay());
 }
 
@@ -107,7 +107,7 @@ TEST_F(InOutRingTest, AfterAContinueTheBallComesBackOnTheOtherTrackAndPlaysOnByI
     ASSERT_TRUE(continueIsOffered());
     const std::vector<InOutRing::Block> blocks = game.ring().blocks();
     takeContinue();
-    EXPECT_EQ(game.ring().ballTrack(), InOutRing::inside);
+    EXPECT_EQ(game.ring().ballOutside(), InOutRing::inside);
     for (std::size_t i = 0; i < blocks.size(); ++i)
         EXPECT_EQ(game.ring().blocks()[i].angle, blocks[i].angle);
     stepSeconds(0.5);
@@ -133,13 +133,13 @@ TEST_F(InOutRingTest, EachPlayerTapsTheirOwnTurnedHalfAndTheMiddleLineIsTheUpper
     tap(middle);
     step(3);
     EXPECT_EQ(game.score, 1);
-    EXPECT_EQ(game.ring(Half::upper).ballTrack(), InOutRing::outside);
+    EXPECT_EQ(game.ring(Half::upper).ballOutside(), InOutRing::outside);
 
     tap(middle - Vec2{0, 1});
     step(3);
     EXPECT_TRUE(game.isReady(Half::lower));
     EXPECT_EQ(game.score, 1);
-    EXPECT_EQ(game.ring(Half::lower).ballTrack(), InOutRing::inside);
+    EXPECT_EQ(game.ring(Half::lower).ballOutside(), InOutRing::inside);
 }
 
 TEST_F(InOutRingTest, OnATabletTheTwoPlayersRingsShrinkToFitTheirHalves) {

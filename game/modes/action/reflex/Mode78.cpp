@@ -1,6 +1,7 @@
 #include "game/modes/action/reflex/Mode78.h"
 
 #include "engine/action/Actions.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/Sprite.h"
@@ -52,7 +53,8 @@ void Mode78::initBaseModeStruct() {
                              "Sp_ZzFangKuai03", "Sp_ZrFangKuai04", "Sp_ZzFangKuai04", "Sp_ZzYinZi01"})
         ModeBaseData::GetInstance().addPicInModesToVector(std::string("image/ZigRush/") + name, false);
     ModeBaseData::GetInstance().addPicInModesToVector("coin", false);
-    playMusicByFile(coinSound);
+    // Loaded now, so that the first coin sounds in its own frame.
+    audio().preloadEffect(coinSound);
     // The ball comes back and runs on by itself.
     playsOnAfterContinue = heroBackSeconds;
 }

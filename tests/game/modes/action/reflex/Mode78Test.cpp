@@ -36,6 +36,7 @@ TEST_F(Mode78Test, ThePathStaysInItsBandAndCarriesCoinsOnlyFromThe21stBox) {
     EXPECT_EQ(zigzag.boxesMade(), 20);
     EXPECT_EQ(zigzag.boxes().size(), 21u);
     EXPECT_TRUE(zigzag.coinList().empty());
+    EXPECT_EQ(heard("zuanshi01.mp3"), 0);
     const float width = 640;
     settings().setInt("coinCount", 0);
     int sawCoins = 0;

@@ -15,7 +15,7 @@ class Sprite;
 
 namespace cars {
 
-/// A convex outline of up to twenty corners, kept around its own origin and placed, turned, in the field.
+/// An outline of up to twenty corners, kept around its own origin and placed, turned, in the field.
 class Polygon {
 public:
     static constexpr int maxCorners = 20;

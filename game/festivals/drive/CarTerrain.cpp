@@ -24,6 +24,8 @@ constexpr float pickupReach = 100;
 constexpr float aheadOfCar = 1000;
 constexpr float fuelEvery = 5000;
 constexpr int coinZ = 5;
+/// What has left the window this far on the left is gone for good.
+constexpr float passedBy = 150;
 
 /// rand() % 100, drawn anew at each use.
 int percent() {
@@ -247,6 +249,13 @@ void CarTerrain::AddCoinsWithoutOil(float x) {
 }
 
 void CarTerrain::OnCoinUpdate() {
+    // Pickups passed for good go without a sound, so that a long drive keeps no more of them than lie ahead.
+    std::erase_if(coins_, [&](Coin* coin) {
+        if (coin->x() + offset > -passedBy)
+            return false;
+        coin->remove();
+        return true;
+    });
     const float x = car.chassisAt().x * pointsPerMetre;
     if (!(nextCoinX < x))
         return;

@@ -88,6 +88,27 @@ TEST_F(CarTest, AnEmptyTankStopsTheCarUnderTheBannerBeforeTheResult) {
     awaitResult();
 }
 
+TEST_F(CarTest, OnlyAPickupSoundsAndCountsAPassedBoxGoesSilently) {
+    auto& car = open();
+    drive(car, 10);
+    const Vec2 at = Vec2{car.chassis().GetPosition().x, car.chassis().GetPosition().y} * pointsPerMetre;
+    forgetEvents();
+    car.terrain().AddCoin(at - Vec2{2000, 0}, COINTYPE::giftBox, false, 0);
+    step(2);
+    EXPECT_TRUE(car.terrain().coins().empty()) << "a box left behind goes";
+    EXPECT_EQ(heard("music/Drive_Prop.mp3"), 0);
+    car.terrain().AddCoin(at, COINTYPE::giftBox, false, 0);
+    step(2);
+    EXPECT_TRUE(car.terrain().coins().empty());
+    EXPECT_EQ(car.giftCount(), 1);
+    EXPECT_EQ(heard("music/Drive_Prop.mp3"), 1);
+    EXPECT_EQ(heard("HolidayRes/music/Gift.mp3"), 1);
+    car.terrain().setFuel(28);
+    car.terrain().AddCoin(at, COINTYPE::fuelCan, false, 0);
+    step();
+    EXPECT_FLOAT_EQ(car.terrain().fuel(), CarTerrain::fullTank - 1.0f / 60) << "a can fills up to a full tank";
+}
+
 TEST_F(CarTest, TheHillsStartFlatStayInBoundsAndAnswerTheirHeightOnAFlat) {
     const auto& terrain = open().terrain();
     const std::vector<Vec2>& points = terrain.keyPoints();

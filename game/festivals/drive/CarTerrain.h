@@ -1,8 +1,11 @@
 #pragma once
 
 #include "engine/draw/DrawNode.h"
+#include "game/modes/framework/GameText.h"
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 class b2Body;
@@ -57,11 +60,18 @@ public:
     virtual void removeBehind(float cameraX) = 0;
 };
 
-/// The look of a drive's hills and pickups.
+/// The look of a drive: the folder of its pictures, its colours and its hint.
 struct HillTheme {
     const char* folder;
+    /// The band along the ground line, and the ground below it.
     Color band;
     Color snow;
+    Color sky;
+    Color scoreColor;
+    SizedText hintEnglish;
+    SizedText hintChinese;
+
+    std::string file(const std::string& name) const { return folder + name; }
 };
 
 /// Endless hills of key points joined by cosine curves, shown as a band of snow and turned every frame into the

@@ -98,6 +98,8 @@ public:
     bool isSweeping() const { return sweeping; }
     bool isColumnReady(int column) const { return columnReady[column]; }
     float worldY(const BrickStackRow& row) const;
+    /// Blasts away the `n` lowest rows, or all there are, a point each.
+    void bombTile(int n);
 
 protected:
     /// Builds the stack of its first rows and starts the steps; the game adds its bars and labels.
@@ -143,7 +145,6 @@ private:
     void land(StackBrick& brick, bool madeRow);
     void deleteTiles();
     void clearRow(BrickStackRow& row);
-    void bombTile(int n);
     void centerNodeUp();
     void cherkCenterNodePos();
     void addEnergy();

@@ -642,6 +642,7 @@ const ActionGame games[] = {
     {.id = 97955, .points = 10, .hasContinue = false},
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
     {.id = 300001, .playsOnAtOnce = true},
+    {.id = 300002},
     {.id = 300003, .points = 20, .lose = takeTheWrongIngredient, .hasContinue = false},
     {.id = 300004, .playsOnAtOnce = true},
     {.id = 300005, .playsOnAtOnce = true, .duelIn = 3},

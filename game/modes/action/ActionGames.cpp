@@ -1,3 +1,5 @@
+#include "game/festivals/christmas/ChristmasMode2.h"
+#include "game/festivals/christmas/ModeChristmas114.h"
 #include "game/modes/action/bricks/Mode113.h"
 #include "game/modes/action/catch/Mode84.h"
 #include "game/modes/action/circling/Mode65.h"
@@ -237,6 +239,8 @@ GameTable actionGames() {
         {300032, {makeMode<Mode158>}},
         {300033, {makeMode<Mode159>}},
         {300034, {makeMode<Mode160>}},
+        {500001, {makeMode<ChristmasMode2>}},
+        {500003, {makeMode<ModeChristmas114>}},
     };
     // clang-format on
 }

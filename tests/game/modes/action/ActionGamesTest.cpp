@@ -671,6 +671,8 @@ const ActionGame games[] = {
     {.id = 300032, .lose = jumpShort, .playsOnAtOnce = true},
     {.id = 300033, .points = 40, .lose = steerOff, .hasContinue = false},
     {.id = 300034, .points = 0, .lose = throwIntoAKnife, .hasContinue = false},
+    {.id = 500001, .points = 10, .lose = fillWithBlocks<BlockPuzzleMode>, .hasContinue = false},
+    {.id = 500003, .points = 20, .lose = wasteMoves, .hasContinue = false},
     // The baskets run out of time once the first goal has started the clock; fifteen points earn a diamond.
     {.points = 16, .hasContinue = false, .scene = Mode149::scene},
 };

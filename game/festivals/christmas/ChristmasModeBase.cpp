@@ -1,0 +1,59 @@
+#include "game/festivals/christmas/ChristmasModeBase.h"
+
+#include "engine/core/Random.h"
+#include "engine/draw/Sprite.h"
+#include "engine/text/Label.h"
+#include "game/audio/MusicManager.h"
+#include "game/data/ModeBaseData.h"
+
+#include <fmt/core.h>
+
+namespace nivaro {
+
+namespace {
+
+constexpr int topLabelZ = 7;
+constexpr int topLabelTag = 10;
+constexpr int titleTag = 1;
+
+} // namespace
+
+void ChristmasModeBase::backToModeSelect() {
+    ModeBaseData::GetInstance().removeRes();
+    musicManager->playMusicRandom();
+    goTo(Screen::christmasMenu, Slide::fromLeft);
+}
+
+void ChristmasModeBase::resetGame() {
+    if (resetCallback)
+        resetCallback();
+}
+
+BackButton::Ask ChristmasModeBase::backQuestion() {
+    return {.onYes = [this] { backToModeSelect(); }};
+}
+
+BackButton::Ask ChristmasModeBase::resetQuestion() {
+    return {.tip = localized("Do you want to RESET?", "是否重新开始?"), .onYes = [this] { resetGame(); }};
+}
+
+void ChristmasModeBase::addTopButton(Node* parent) {
+    Node& holder = parent ? *parent : *this;
+    auto& label = holder.add<Label>({.at = {winSize.width * 0.5f, winSize.height - 115},
+                                     .z = topLabelZ,
+                                     .tag = parent ? std::optional<int>(topLabelTag) : std::nullopt,
+                                     .color = Color{154, 90, 226},
+                                     .visible = false},
+                                    "0", "Arial-BoldMT", 60);
+    topLabel = &label;
+}
+
+std::unique_ptr<Sprite> ChristmasModeBase::createTitle() const {
+    const char* variant = winSize.height == 960 ? "ip4_" : winSize.height == 1024 ? "ipad_" : "";
+    auto title = std::make_unique<Sprite>(
+        fmt::format("HolidayRes/Christmas/classic/christmas_classic_common_{}0{}.png", variant, randomInt(1, 3)));
+    title->setTag(titleTag);
+    return title;
+}
+
+} // namespace nivaro

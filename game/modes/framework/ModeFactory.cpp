@@ -16,7 +16,7 @@ namespace {
 
 GameTable allGames() {
     GameTable games;
-    for (const auto table : {tileLaneGames, actionGames, classicGames})
+    for (const auto table : {tileLaneGames, actionGames, classicGames, newYearGames})
         std::ranges::move(table(), std::back_inserter(games));
     return games;
 }

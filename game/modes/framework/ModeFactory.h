@@ -26,6 +26,7 @@ using GameTable = std::vector<GameEntry>;
 GameTable tileLaneGames();
 GameTable actionGames();
 GameTable classicGames();
+GameTable newYearGames();
 
 struct GameListing {
     int gameID = 0;

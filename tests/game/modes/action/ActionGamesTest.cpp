@@ -3,6 +3,7 @@
 
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
+#include "game/festivals/newyear/NewYearMode4.h"
 #include "game/modes/action/boards/PhysicsBoard.h"
 #include "game/modes/action/bricks/Mode113.h"
 #include "game/modes/action/grid/Mode83.h"
@@ -95,6 +96,19 @@ void holdToTheSide(MixTest& bot, const ModeBase& game) {
     bot.fingerDown({20, 20}, 0);
     bot.stepUntil([&] { return !dynamic_cast<const RunCourse&>(game).isUnderWay(); });
     bot.fingerUp({20, 20}, 0);
+}
+
+/// Touches a dark lantern once one has risen into the window.
+void touchADarkLantern(MixTest& bot, const ModeBase& game) {
+    const auto& lanterns = dynamic_cast<const NewYearMode4&>(game);
+    const NewYearLantern* dark = nullptr;
+    bot.stepUntil([&] {
+        for (const NewYearLantern* lantern : lanterns.lanterns())
+            if (lantern->isSpecial() && lantern->y() > 100 && lantern->y() < 900)
+                dark = lantern;
+        return dark != nullptr;
+    });
+    bot.tap(game.toWorld(dark->position()));
 }
 
 void tapBesideTheTile(MixTest& bot, const ModeBase&) {
@@ -673,6 +687,7 @@ const ActionGame games[] = {
     {.id = 300034, .points = 0, .lose = throwIntoAKnife, .hasContinue = false},
     {.id = 500001, .points = 10, .lose = fillWithBlocks<BlockPuzzleMode>, .hasContinue = false},
     {.id = 500003, .points = 20, .lose = wasteMoves, .hasContinue = false},
+    {.id = 600003, .points = 20, .lose = touchADarkLantern, .hasContinue = false},
     // The baskets run out of time once the first goal has started the clock; fifteen points earn a diamond.
     {.points = 16, .hasContinue = false, .scene = Mode149::scene},
 };

@@ -384,7 +384,7 @@ void shootAtTheSide(MixTest& bot, const ModeBase& game) {
 
 /// Dives when the ball would fall past every deck.
 void diveIntoAGap(MixTest& bot, const ModeBase& game) {
-    const auto& decks = dynamic_cast<const Mode108&>(game);
+    const auto& decks = dynamic_cast<const DeckJumpMode&>(game);
     bot.stepUntil([&] { return !decks.diveLanding() && decks.flight().state != Mode108Ball::dive; });
     bot.tap({320, 300});
 }
@@ -688,6 +688,7 @@ const ActionGame games[] = {
     {.id = 500001, .points = 10, .lose = fillWithBlocks<BlockPuzzleMode>, .hasContinue = false},
     {.id = 500003, .points = 20, .lose = wasteMoves, .hasContinue = false},
     {.id = 600003, .points = 20, .lose = touchADarkLantern, .hasContinue = false},
+    {.id = 400002019, .points = 8, .lose = diveIntoAGap, .hasContinue = false},
     // The baskets run out of time once the first goal has started the clock; fifteen points earn a diamond.
     {.points = 16, .hasContinue = false, .scene = Mode149::scene},
 };

@@ -1,0 +1,14 @@
+#include "game/festivals/halloween/HallowMode3.h"
+#include "game/modes/framework/ModeFactory.h"
+
+namespace nivaro {
+
+GameTable halloweenGames() {
+    // The bounce has four sub-modes, though its entry lists one.
+    const auto bounce = makeMode<HallowMode3>;
+    return {
+        {400002019, {bounce, bounce, bounce, bounce}},
+    };
+}
+
+} // namespace nivaro

@@ -16,8 +16,7 @@ namespace {
 
 GameTable allGames() {
     GameTable games;
-    for (const auto table : {tileLaneGames, actionGames, classicGames, newYearGames})
-    for (const auto table : {tileLaneGames, actionGames, classicGames, halloweenGames})
+    for (const auto table : {tileLaneGames, actionGames, classicGames, newYearGames, halloweenGames})
         std::ranges::move(table(), std::back_inserter(games));
     return games;
 }

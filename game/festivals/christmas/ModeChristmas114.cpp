@@ -1,9 +1,9 @@
 #include "game/festivals/christmas/ModeChristmas114.h"
 
 #include "engine/io/Language.h"
-#include "game/festivals/SnowLayer.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "game/festivals/SnowLayer.h"
 #include "game/modes/action/boards/BackButton.h"
 
 namespace nivaro {

@@ -161,6 +161,9 @@ void BrickStackMode::onTouchesBegan(const Touches& touches) {
 }
 
 void BrickStackMode::onTouchesMoved(const Touches&) {
+    // A finger that slides while a continue waits for its touch keeps no sweep for later.
+    if (resumePending)
+        return;
     sweeping = true;
     sweepTimer = sweepSeconds;
 }

@@ -47,6 +47,7 @@
 #include "game/modes/action/reflex/Mode85.h"
 #include "game/modes/action/reflex/Mode92.h"
 #include "game/modes/action/reflex/Mode96.h"
+#include "game/modes/action/reflex/StrikeMouseGame.h"
 #include "game/modes/action/slice/Mode64.h"
 #include "game/modes/action/stairs/StairsMode.h"
 #include "game/modes/action/tower/Mode91.h"
@@ -537,6 +538,8 @@ struct ActionGame {
     bool playsOnATablet = true;
     /// For a game that no id leads to, the function that makes its scene.
     std::unique_ptr<Scene> (*scene)(int gameID, int modeID) = nullptr;
+    /// Its name among the tests, where more than one is made by its scene.
+    const char* sceneName = nullptr;
     /// The most that scoring the points may take.
     double scoringSeconds = 60;
     /// Points to score after the continue, where a game leaves a harder board behind than it starts with; none:
@@ -691,6 +694,8 @@ const ActionGame games[] = {
     {.id = 400002019, .points = 8, .lose = diveIntoAGap, .hasContinue = false},
     // The baskets run out of time once the first goal has started the clock; fifteen points earn a diamond.
     {.points = 16, .hasContinue = false, .scene = Mode149::scene},
+    // Pumpkins until the minute from the first hit has run out; five points earn a diamond.
+    {.points = 10, .hasContinue = false, .scene = StrikeMouseGame::createScene, .sceneName = "Pumpkins"},
 };
 
 class ActionGames : public MixTest, public testing::WithParamInterface<ActionGame> {
@@ -817,6 +822,8 @@ TEST_P(ActionGames, AreAlsoPlayedThroughOnATablet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ActionGames, testing::ValuesIn(games), [](const auto& row) {
+    if (row.param.sceneName)
+        return std::string(row.param.sceneName);
     return row.param.scene ? std::string("OpenedByScene") : std::to_string(row.param.id);
 });
 

@@ -21,7 +21,7 @@ NAME_SIZE_BY_LENGTH = {2: 36, 3: 35, 4: 35, 5: 34, 6: 34, 7: 32, 8: 31, 9: 30, 1
 # Ids of rewards from here up have no formula: their games work out their own diamonds.
 FIRST_OWN_DIAMONDS_ID = 7001
 # Games whose first sub-mode alone pays by a formula, for the table holds 189 rows: the others pay none and show its help.
-FIRST_SUB_MODE_ONLY = {10065}
+FIRST_SUB_MODE_ONLY = {10029, 10061, 10065}
 HELP_SIZES = {"title": 50, "line1": 32, "line2": 34}
 
 FIRST_BRICK_COLOUR, BRICK_ART, FREE_BALL = 101, (101, 201, 202, 203, 204), 101

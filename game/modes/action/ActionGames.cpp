@@ -1,17 +1,24 @@
 #include "game/modes/action/bricks/Mode113.h"
 #include "game/modes/action/catch/Mode84.h"
+#include "game/modes/action/circling/Mode65.h"
+#include "game/modes/action/circling/Mode65B.h"
 #include "game/modes/action/dodge/Mode54.h"
+#include "game/modes/action/dodge/Mode71.h"
 #include "game/modes/action/dodge/Mode72.h"
 #include "game/modes/action/dodge/Mode73.h"
+#include "game/modes/action/flight/Mode110.h"
 #include "game/modes/action/flight/Mode17.h"
 #include "game/modes/action/flight/Mode39.h"
 #include "game/modes/action/flight/Mode90.h"
+#include "game/modes/action/flight/ModeUpUnder119.h"
 #include "game/modes/action/grid/Mode83.h"
 #include "game/modes/action/in_out/Mode105.h"
 #include "game/modes/action/in_out/Mode105b.h"
+#include "game/modes/action/lanes/Mode102.h"
 #include "game/modes/action/lanes/Mode23a.h"
 #include "game/modes/action/locks/Mode75.h"
 #include "game/modes/action/locks/Mode75b.h"
+#include "game/modes/action/locks/Mode87.h"
 #include "game/modes/action/match/Mode104.h"
 #include "game/modes/action/match/Mode68.h"
 #include "game/modes/action/match/Mode69.h"
@@ -39,7 +46,9 @@
 #include "game/modes/action/puzzle/Mode27.h"
 #include "game/modes/action/puzzle/Mode49.h"
 #include "game/modes/action/puzzle/Mode86.h"
+#include "game/modes/action/puzzle/Mode88.h"
 #include "game/modes/action/puzzle/Mode95.h"
+#include "game/modes/action/puzzle/Mode99.h"
 #include "game/modes/action/puzzle/ModeConnect120.h"
 #include "game/modes/action/reflex/EighthMainGame.h"
 #include "game/modes/action/reflex/MBSortingLayer.h"
@@ -67,6 +76,7 @@
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/action/reflex/Mode70.h"
 #include "game/modes/action/reflex/Mode77.h"
+#include "game/modes/action/reflex/Mode78.h"
 #include "game/modes/action/reflex/Mode80.h"
 #include "game/modes/action/reflex/Mode82.h"
 #include "game/modes/action/reflex/Mode85.h"
@@ -81,13 +91,19 @@
 #include "game/modes/action/reflex/ModeBubblePopMode121.h"
 #include "game/modes/action/reflex/ModeFidgetSpinner136.h"
 #include "game/modes/action/rows/Mode16.h"
+#include "game/modes/action/rows/Mode31.h"
+#include "game/modes/action/rows/Mode48.h"
+#include "game/modes/action/rows/Mode53.h"
 #include "game/modes/action/rows/Mode55.h"
 #include "game/modes/action/rows/Mode67.h"
+#include "game/modes/action/rows/Mode81.h"
 #include "game/modes/action/slice/Mode64.h"
 #include "game/modes/action/stage3d/ModeFinalShift127.h"
 #include "game/modes/action/stage3d/ModeGeometry134.h"
 #include "game/modes/action/stage3d/ModeHop123.h"
 #include "game/modes/action/stage3d/ModeJustRolling124.h"
+#include "game/modes/action/stage3d/ModeTwist126.h"
+#include "game/modes/action/stairs/StairsMode.h"
 #include "game/modes/action/tower/Mode38.h"
 #include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/ModeFactory.h"
@@ -103,37 +119,49 @@ GameTable actionGames() {
         {10012, {makeMode<Mode23a>, makeMode<Mode23b>, makeMode<Mode23c>, makeMode<Mode23d>}},
         {10016, {makeMode<Mode7>}},
         {10023, {makeMode<Mode27>, makeMode<Mode27b>}},
+        {10029, {makeMode<Mode31>}},
         {10034, {makeMode<Mode36>}},
         {10036, {makeMode<Mode37>}},
         {10037, {makeMode<Mode38>}},
         {10039, {makeMode<Mode41>}},
         {10042, {makeMode<Mode43>}},
+        {10044, {makeMode<Mode48>}},
         {10045, {makeMode<Mode39>, makeMode<Mode39>, makeMode<Mode39>, makeMode<Mode39>}},
         {10047, {makeMode<Mode49>, makeMode<Mode49>}},
         {10048, {makeMode<Mode46>}},
+        {10050, {makeMode<Mode53>}},
         {10052, {makeMode<Mode50>}},
         {10053, {makeMode<Mode55>, makeMode<Mode55>}},
         {10055, {makeMode<Mode54>}},
         {10058, {makeMode<Mode61>}},
         {10059, {makeMode<Mode60>}},
         {10060, {makeMode<Mode63>}},
+        // Any sub-mode beyond the two has no game.
+        {10061, {makeMode<Mode65>, makeMode<Mode65B>, nullptr}},
         {10062, {makeMode<Mode67>, makeMode<Mode67>, makeMode<Mode67>, makeMode<Mode67>, makeMode<Mode67>}},
         {10063, {makeMode<Mode73>}},
         {10064, {makeMode<Mode70>}},
         {10065, {makeMode<Mode68>}},
         // The ring, and the square track for every other sub-mode.
         {10066, {makeMode<Mode72>}},
+        {10068, {makeMode<Mode71>}},
         {10069, {makeMode<Mode75>, makeMode<Mode75b>}},
         {10071, {makeMode<Mode64>, makeMode<Mode64>, makeMode<Mode64>}},
         {10072, {makeMode<Mode69>, makeMode<Mode69>, makeMode<Mode69>}},
         {10073, {makeMode<Mode77>}},
+        {10074, {makeMode<Mode78>}},
         {10075, {makeMode<Mode80>}},
+        // Every sub-mode beyond the four climbs as the first does.
+        {10076, {makeMode<Mode79a>, makeMode<Mode79b>, makeMode<Mode79c>, makeMode<Mode79d>, makeMode<Mode79a>}},
+        {10077, {makeMode<Mode81>}},
         {10078, {makeMode<Mode82>, makeMode<Mode82>, makeMode<Mode82>}},
         {10079, {makeMode<Mode85>}},
+        {10081, {makeMode<Mode87>}},
         {10082, {makeMode<Mode89>}},
         {10080, {makeMode<Mode83>}},
         {10083, {makeMode<Mode90>, makeMode<Mode90>, makeMode<Mode90>}},
         {10084, {makeMode<Mode94>}},
+        {10085, {makeMode<Mode99>}},
         {10087, {makeMode<Mode100>}},
         {10088, {makeMode<Mode98>}},
         {10089, {makeMode<Mode96>}},
@@ -148,7 +176,9 @@ GameTable actionGames() {
         {10098, {makeMode<Mode108>}},
         {10099, {makeMode<Mode105>, makeMode<Mode105>, makeMode<Mode105b>}},
         {10100, {makeMode<ModeBricks118>}},
+        {10101, {makeMode<ModeUpUnder119>}},
         {10102, {makeMode<ModeBubblePopMode121>}},
+        {10103, {makeMode<ModeTwist126>}},
         {10104, {makeMode<Mode128>}},
         {10105, {makeMode<Mode130>}},
         {10106, {makeMode<ModeFinalShift127>}},
@@ -163,6 +193,7 @@ GameTable actionGames() {
         {20001, {makeMode<Mode86>}},
         {20002, {makeMode<Mode83>}},
         {20003, {makeMode<Mode84>, makeMode<Mode84>, makeMode<Mode84>}},
+        {20004, {makeMode<Mode88>}},
         {20005, {makeMode<Mode95>}},
         {20006, {makeMode<Mode103>, makeMode<Mode103>}},
         {20007, {makeMode<ModeConnect120>}},
@@ -174,8 +205,10 @@ GameTable actionGames() {
         // Only the first of the two drains its time bar.
         {300001, {makeMode<Mode97>, makeMode<Mode97>, makeMode<Mode97>}},
         {300003, {makeMode<Mode92>, makeMode<Mode92>}},
+        {300004, {makeMode<Mode102>}},
         {300005, {makeMode<Mode105>, makeMode<Mode105>, makeMode<Mode105b>}},
         {300006, {makeMode<Mode103>, makeMode<Mode103>}},
+        {300007, {makeMode<Mode110>}},
         {300008, {makeMode<Mode113>}},
         {300009, {makeMode<Mode108>}},
         {300010, {makeMode<Mode111>}},
@@ -183,6 +216,7 @@ GameTable actionGames() {
         {300013, {makeMode<ModeHop123>}},
         {300014, {makeMode<ModeJustRolling124>}},
         {300015, {makeMode<ModeBottleFlip3D125>}},
+        {300016, {makeMode<ModeTwist126>}},
         {300017, {makeMode<ModeFinalShift127>}},
         {300018, {makeMode<ModeGeometry134>}},
         {300019, {makeMode<Mode128>}},

@@ -54,10 +54,7 @@ BackButton& BackButton::addReset(Node& parent, Vec2 at, Ask ask) {
 
 BackButton::KeptGameButtons BackButton::addKeptGame(Node& parent, KeptGame game) {
     Ask leave = game.ask;
-    leave.onYes = [save = std::move(game.save)] {
-        save();
-        leaveKeptGame();
-    };
+    leave.onYes = std::move(game.leave);
     auto& back =
         parent.add<BackButton>({.at = game.backAt, .color = game.tint, .opacity = 153}, std::move(leave), roundPicture);
     Ask restart = std::move(game.ask);

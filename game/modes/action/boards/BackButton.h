@@ -67,15 +67,15 @@ public:
         Color tint;
         /// When both may ask, and what opening a question and answering no do.
         Ask ask;
-        /// Writes the game down before it is left.
-        std::function<void()> save;
+        /// Yes to leaving: saves the game and leaves it, as `leaveKeptGame`.
+        std::function<void()> leave;
         std::function<void()> reset;
     };
     struct KeptGameButtons {
         BackButton& back;
         BackButton& reset;
     };
-    /// The back button, which saves the game and leaves it, and the restart.
+    /// The round back button and the restart.
     static KeptGameButtons addKeptGame(Node& parent, KeptGame game);
 
 private:

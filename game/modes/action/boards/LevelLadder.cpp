@@ -80,18 +80,21 @@ ResetButton& ResetButton::placeBeside(const Label& score) {
 
 void ResetButton::addCornerArea(Node& parent, float side) {
     const Size window = windowSize();
-    auto& corner = parent.add<Widget>({.at = {window.width, window.height}, .anchor = anchor::topRight});
-    corner.setSize({side, side});
-    if (question.onPress)
-        corner.onPress([self = Handle<ResetButton>(this)] {
-            if (self)
-                self->ask();
-        });
-    else
-        corner.onTap([self = Handle<ResetButton>(this)] {
-            if (self)
-                self->ask();
-        });
+    addArea(parent, {window.width, window.height}, anchor::topRight, side);
+}
+
+void ResetButton::addAreaAround(Node& parent, float side) {
+    addArea(parent, parent.toLocal(worldBox().centre()), anchor::centre, side);
+}
+
+void ResetButton::addArea(Node& parent, Vec2 at, Vec2 pivot, float side) {
+    auto& area = parent.add<Widget>({.at = at, .anchor = pivot});
+    area.setSize({side, side});
+    const auto asks = [self = Handle<ResetButton>(this)] {
+        if (self)
+            self->ask();
+    };
+    question.onPress ? area.onPress(asks) : area.onTap(asks);
 }
 
 void ResetButton::ask() {

@@ -86,6 +86,8 @@ public:
     ResetButton& placeBeside(const Label& score);
     /// A square in the window's top right corner that asks as the button does.
     void addCornerArea(Node& parent, float side);
+    /// A square round the button that asks as the button does, for a finger that lands near it.
+    void addAreaAround(Node& parent, float side);
     /// Opens the question as a touch on the button would, guard and all.
     void ask();
     bool isAsking() const { return asking; }
@@ -95,6 +97,7 @@ protected:
 
 private:
     void answer(const std::function<void()>& callback);
+    void addArea(Node& parent, Vec2 at, Vec2 pivot, float side);
 
     ResetQuestion question;
     bool asking = false;

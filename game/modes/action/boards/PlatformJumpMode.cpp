@@ -164,7 +164,7 @@ void PlatformJumpMode::onRun() {
 }
 
 void PlatformJumpMode::onAcceleration(const Acceleration& acceleration) {
-    tilt = 0.4f * tilt + 18 * acceleration.x;
+    tilt.feel(acceleration);
 }
 
 void PlatformJumpMode::jump() {
@@ -188,9 +188,7 @@ void PlatformJumpMode::gameLogic() {
 }
 
 void PlatformJumpMode::steer() {
-    eye->setX(ball_->width() * (tilt < 0 ? 0.25f : 0.75f));
-    const float x = ball_->x() + tilt;
-    ball_->setX(x < 0 ? winSize.width : x > winSize.width ? 0 : x);
+    tilt.steer(*ball_, *eye, winSize.width);
 }
 
 void PlatformJumpMode::passPlatforms() {

@@ -3,6 +3,7 @@
 #include "game/modes/action/boards/ActionMode.h"
 #include "game/modes/action/boards/Flight.h"
 #include "game/modes/action/boards/Scenery.h"
+#include "game/modes/action/boards/TiltSteer.h"
 
 namespace nivaro {
 
@@ -87,8 +88,7 @@ private:
     void placeUnderLedge();
 
     Flight flight_;
-    /// Points a frame, positive to the right.
-    float tilt = 0;
+    TiltSteer tilt;
     /// Which of the four balls, and of their wings.
     int look = 0;
     Node* world = nullptr;

@@ -1,6 +1,7 @@
 #include "game/modes/action/boards/StationBackdrop.h"
 
 #include "engine/action/Actions.h"
+#include "engine/core/Random.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/Sprite.h"
 
@@ -15,8 +16,9 @@ constexpr float tintSeconds = 5;
 StationBackdrop::StationBackdrop(Node& parent, Size window, unsigned flag, int stride)
     : stride(stride), walk(static_cast<int>(stationPalettes().size()), stride),
       layer_(&parent.add<ColorLayer>({.tag = layerTag}, colors::white, window)),
-      strip(&layer_->add<Sprite>({.at = {window.width / 2, 0}, .anchor = {0.5f, 0}}, "image/Mode91Res/stack_bg2.png")) {
-    strip->setScaleX(60);
+      strip_(
+          &layer_->add<Sprite>({.at = {window.width / 2, 0}, .anchor = {0.5f, 0}}, "image/Mode91Res/stack_bg2.png")) {
+    strip_->setScaleX(60);
     layer_->setCameraMask(flag);
 }
 
@@ -30,7 +32,7 @@ Color StationBackdrop::step() {
         const int shown = walk.begin();
         colour = table[shown][0];
         layer_->setColor(table[shown][1]);
-        strip->setColor(table[shown][2]);
+        strip_->setColor(table[shown][2]);
         colourStep = walkStep(colour, table[walk.target()][0], stride);
         return colour;
     }
@@ -39,13 +41,35 @@ Color StationBackdrop::step() {
         colour = table[reached][0];
         const auto& next = table[walk.target()];
         colourStep = walkStep(colour, next[0], stride);
-        for (auto [node, to] : {std::pair<Node*, Color>{layer_, next[1]}, {strip, next[2]}}) {
+        for (auto [node, to] : {std::pair<Node*, Color>{layer_, next[1]}, {strip_, next[2]}}) {
             node->stopAllActions();
             node->run(act::tintTo(tintSeconds, to));
         }
     }
     colour = walkColor(colour, colourStep);
     return colour;
+}
+
+void StationBackdrop::addStar(Size window, int most) {
+    if (stars >= most)
+        return;
+    ++stars;
+    auto& star = layer_->add<Sprite>({.scale = 0, .opacity = 0}, "image/universal/box03.png");
+    star.setPosition(
+        {static_cast<float>(randomInt(20, static_cast<int>(window.width) - 20)),
+         static_cast<float>(randomInt(static_cast<int>(window.height / 2), static_cast<int>(window.height)))});
+    star.setCameraMask(layer_->cameraMask());
+    const auto seconds = static_cast<float>(randomInt(4, 5));
+    const Vec2 drift{static_cast<float>(randomInt(-30, 30)), static_cast<float>(randomInt(-30, 30))};
+    const float size = static_cast<float>(randomInt(8, 12)) / star.width();
+    star.run(act::spawn(
+        act::moveBy(seconds, drift), act::sequence(act::scaleTo(seconds / 2, size), act::scaleTo(seconds / 2, 0)),
+        act::rotateBy(seconds, static_cast<float>(randomInt(-200, 200))),
+        act::sequence(act::fadeTo(seconds / 2, 180), act::fadeTo(seconds / 2, 0), act::call([this](Node& node) {
+                          --stars;
+                          node.stopAllActions();
+                          node.remove();
+                      }))));
 }
 
 } // namespace nivaro

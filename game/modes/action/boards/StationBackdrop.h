@@ -21,12 +21,17 @@ public:
     /// The colour of the next model. The first step shows a station at once.
     Color step();
     ColorLayer& layer() const { return *layer_; }
+    Sprite& strip() const { return *strip_; }
+    /// A small star that drifts, turns, glows and goes out over four or five seconds in the upper half of the
+    /// window, unless `most` are already there.
+    void addStar(Size window, int most);
 
 private:
     int stride;
     PaletteWalk walk;
     ColorLayer* layer_;
-    Sprite* strip;
+    Sprite* strip_;
+    int stars = 0;
     Color colour;
     std::array<float, 3> colourStep{};
 };

@@ -16,6 +16,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <set>
 #include <tuple>
 
@@ -39,6 +41,12 @@ constexpr int groundTag = 90;
 constexpr std::array startColors{Color{244, 164, 96}, Color{138, 123, 194}, Color{0, 198, 234}};
 constexpr Color stripColor{200, 200, 200};
 constexpr std::array gaps{250.0f, 230.0f, 210.0f, 200.0f};
+/// How many frames of scrolling a drop's hole may grow or shrink by, each way: so that a tap makes it, or else so
+/// that rolling off does.
+constexpr int tapSearchSteps = 5;
+constexpr int holeSearchSteps = 20;
+/// Parts of a step by which a drop is tried.
+constexpr int nudges = 3;
 /// Frames that the bot looks ahead.
 constexpr int botHorizon = 120;
 
@@ -182,8 +190,9 @@ void Mode39::CreateZhuzi() {
     const float f = a + gap + 100;
     const float g = (winSize.height - a - f) * c / 15;
     const Node& last = *track.back();
-    const float x = last.x() + last.width() + e - 100;
-    const float w = (e - 300) + 300 * randomReal();
+    // The narrowest draws of the closer spacings would give a block no wider than a sliver, or none.
+    const float w = std::max((e - 300) + 300 * randomReal(), 2 * hop.size);
+    const float x = last.x() + last.width() + holeBefore(last, g + a + 100, e - 100, w);
     track.push_back(&add<Block>({.at = {x, g + f}, .z = 1, .tag = ceilingTag}, color, Size{w, blockHeight}));
     auto& ground =
         add<Block>({.at = {x, g + f - blockHeight - gap}, .z = 1, .tag = groundTag}, color, Size{w, blockHeight});
@@ -192,6 +201,102 @@ void Mode39::CreateZhuzi() {
     if (builds <= 1)
         addGroundLabel(ground, 0.5f).setOpacity(150);
     track.push_back(&ground);
+}
+
+bool Mode39::canLand(const Node& last, Rect onto, Landing how) const {
+    // From standing at the edge of the last ground until the ball stands on the next, with or without taps at any move.
+    const Rect from = last.boundingBox();
+    const float edge = hop.at.x + hop.size / 2;
+    const float lead = std::floor((from.right() - edge) / scrollSpeed) * scrollSpeed;
+    const auto above = [this](Rect ground) { return Rect{{ground.x, ground.top() + gap}, ground.size()}; };
+    std::vector<HopBall::Piece> track{
+        {from, HopBall::Kind::ground}, {onto, HopBall::Kind::ground}, {above(onto), HopBall::Kind::ceiling}};
+    if (last.tag() != startTag)
+        track.push_back({above(from), HopBall::Kind::ceiling});
+    for (HopBall::Piece& piece : track)
+        piece.box.x -= lead;
+    struct Way {
+        HopBall ball;
+        bool tapped = false;
+    };
+    Way start{hop};
+    start.ball.at.y = from.top() + hop.size / 2;
+    start.ball.standing = true;
+    start.ball.flight.launch(0);
+    start.ball.flight.fallSpeed = bumpFall;
+    const bool tapping = how == Landing::afterATap;
+    // A tap comes at one frame of every move, whichever it is; and a continue moves the track by any part of a step.
+    for (int phase = 0; phase < (tapping ? framesPerMove : 1) * nudges; ++phase) {
+        bool landed = false;
+        int frame = 0;
+        std::vector<HopBall::Piece> pieces = track;
+        for (HopBall::Piece& piece : pieces)
+            piece.box.x -= scrollSpeed * static_cast<float>(phase % nudges) / nudges;
+        std::vector<Way> ways{start};
+        // Until the next ground has gone by.
+        while (!ways.empty() && !landed && pieces[1].box.right() >= start.ball.at.x - hop.size / 2) {
+            ++frame;
+            for (HopBall::Piece& piece : pieces)
+                piece.box.x -= scrollSpeed;
+            std::vector<std::pair<std::int64_t, Way>> next;
+            for (const Way& way : ways)
+                for (const bool tap : {false, true}) {
+                    if (tap && (!tapping || frame % framesPerMove != phase / nudges))
+                        continue;
+                    Way then = way;
+                    if (tap) {
+                        then.ball.standing = false;
+                        then.ball.flight.launch(jumpSpeed);
+                        then.tapped = true;
+                    }
+                    std::size_t on = 0;
+                    const HopBall::Outcome outcome = then.ball.advance(pieces, winSize.height, &on);
+                    if (outcome == HopBall::Outcome::dies)
+                        continue;
+                    if (outcome == HopBall::Outcome::stands && on == 1) {
+                        // Only a landing after a tap scores.
+                        landed = landed || then.tapped || !tapping;
+                        continue;
+                    }
+                    // Ways that come to nearly the same flight are followed once.
+                    const HopBall& b = then.ball;
+                    const std::int64_t key =
+                        ((static_cast<std::int64_t>(b.at.y / 4) * 64 + static_cast<int>(b.flight.riseSpeed)) * 4096 +
+                         static_cast<int>(b.flight.fallSpeed * 2)) *
+                            2 +
+                        (then.tapped ? 1 : 0);
+                    next.emplace_back(key, then);
+                }
+            std::ranges::stable_sort(next, {}, &std::pair<std::int64_t, Way>::first);
+            ways.clear();
+            for (std::size_t i = 0; i < next.size(); ++i)
+                if (i == 0 || next[i].first != next[i - 1].first)
+                    ways.push_back(next[i].second);
+        }
+        if (!landed)
+            return false;
+    }
+    return true;
+}
+
+float Mode39::holeBefore(const Node& last, float top, float hole, float width) const {
+    const Rect from = last.boundingBox();
+    const auto onto = [&](float across) {
+        return Rect{{from.right() + across, top - blockHeight}, {width, blockHeight}};
+    };
+    if (canLand(last, onto(hole), Landing::afterATap))
+        return hole;
+    // A ground that no tap reaches gets the nearest hole across which one does; a drop, or else the hole across which
+    // the ball, rolling off the edge, falls into the passage.
+    const std::vector<Landing> ways =
+        top < from.top() ? std::vector{Landing::afterATap, Landing::rollingOff} : std::vector{Landing::afterATap};
+    for (const Landing how : ways)
+        for (int k = 1; k <= (how == Landing::afterATap ? tapSearchSteps : holeSearchSteps); ++k)
+            for (const float across :
+                 {hole - scrollSpeed * static_cast<float>(k), hole + scrollSpeed * static_cast<float>(k)})
+                if (across > hop.size && canLand(last, onto(across), how))
+                    return across;
+    return hole;
 }
 
 void Mode39::AutoMoved() {

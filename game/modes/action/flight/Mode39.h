@@ -50,6 +50,12 @@ private:
 
     void frame();
     void CreateZhuzi();
+    enum class Landing { rollingOff, afterATap };
+    /// Whether the ball, standing at the edge of the last ground, can come to stand on the ground `onto` beyond its
+    /// hole: untouched, or after a tap at whichever frame of a move the taps come.
+    bool canLand(const Node& last, Rect onto, Landing how) const;
+    /// The hole before a new ground whose top is at `top`, `hole` wide as drawn.
+    float holeBefore(const Node& last, float top, float hole, float width) const;
     void AutoMoved();
     void land(Node& block);
     void crash();

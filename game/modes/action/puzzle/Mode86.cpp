@@ -60,7 +60,7 @@ void Mode86::addButtons() {
     BackButton::addKeptGame(*this, {.backAt = {10, y},
                                     .resetAt = {winSize.width - 20, y},
                                     .tint = buttonTint,
-                                    .save = [this] { saveGame(); },
+                                    .leave = [this] { backToModeSelect(); },
                                     .reset = [this] { resetGame(); }});
 }
 
@@ -70,6 +70,11 @@ void Mode86::addHint() {
     // Below the help of the first few games, which would cover its words.
     if (helpPanel->isVisible())
         hint->setY(std::min(hint->y(), helpPanel->y() - hintBelowHelp));
+}
+
+void Mode86::backToModeSelect() {
+    saveGame();
+    BackButton::leaveKeptGame();
 }
 
 } // namespace nivaro

@@ -15,6 +15,7 @@ private:
     void Wbody() override;
     void addButtons();
     void addHint();
+    void backToModeSelect();
 };
 
 } // namespace nivaro

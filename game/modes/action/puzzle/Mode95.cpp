@@ -145,12 +145,7 @@ void Mode95::addButtons() {
                                         .ask = {.mayAsk = [this] { return buttonsLive(); },
                                                 .onAsk = [this] { unschedule(&Mode95::gameRunTimeCount); },
                                                 .onNo = [this] { gameContinue(); }},
-                                        .save =
-                                            [this] {
-                                                forgetEffects();
-                                                saveAllData();
-                                                saveDownLayerData();
-                                            },
+                                        .leave = [this] { backToModeSelect(); },
                                         .reset = [this] { resetGame(); }});
     backButton = &buttons.back;
     resetButton = &buttons.reset;
@@ -534,6 +529,13 @@ void Mode95::clearData() {
     saveAllData();
     board_ = kept;
     settings().setInt(scoreKey, 0);
+}
+
+void Mode95::backToModeSelect() {
+    forgetEffects();
+    saveAllData();
+    saveDownLayerData();
+    BackButton::leaveKeptGame();
 }
 
 void Mode95::resetGame() {

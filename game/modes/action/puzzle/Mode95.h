@@ -80,6 +80,7 @@ private:
     void saveAllData();
     void clearData();
     void resetGame();
+    void backToModeSelect();
     void gameContinue();
     bool buttonsLive() const;
     std::optional<Cell> chooseCell(bool merging) const;

@@ -304,25 +304,7 @@ void ModeHop123::adjustCubePos() {
 }
 
 void ModeHop123::createBgStar() {
-    if (stars > 9)
-        return;
-    ++stars;
-    auto& star = stations->layer().add<Sprite>({.scale = 0, .opacity = 0}, "image/universal/box03.png");
-    star.setPosition(
-        {static_cast<float>(randomInt(20, static_cast<int>(winSize.width) - 20)),
-         static_cast<float>(randomInt(static_cast<int>(winSize.height / 2), static_cast<int>(winSize.height)))});
-    star.setCameraMask(backdropFlag);
-    const auto seconds = static_cast<float>(randomInt(4, 5));
-    const Vec2 drift{static_cast<float>(randomInt(-30, 30)), static_cast<float>(randomInt(-30, 30))};
-    const float size = static_cast<float>(randomInt(8, 12)) / star.width();
-    star.run(act::spawn(
-        act::moveBy(seconds, drift), act::sequence(act::scaleTo(seconds / 2, size), act::scaleTo(seconds / 2, 0)),
-        act::rotateBy(seconds, static_cast<float>(randomInt(-200, 200))),
-        act::sequence(act::fadeTo(seconds / 2, 180), act::fadeTo(seconds / 2, 0), act::call([this](Node& node) {
-                          --stars;
-                          node.stopAllActions();
-                          node.remove();
-                      }))));
+    stations->addStar(winSize, 10);
 }
 
 // Continuing

@@ -76,7 +76,6 @@ private:
 
     Color cubeColour_{255, 0, 0};
     int cubesMade = 0;
-    int stars = 0;
     float speed_ = 50;
     float lastTouchX = 0;
     int landed = 0;

@@ -28,7 +28,9 @@
 #include "game/modes/action/puzzle/Game2048Layer.h"
 #include "game/modes/action/puzzle/Mode111.h"
 #include "game/modes/action/puzzle/Mode49.h"
+#include "game/modes/action/puzzle/Mode88.h"
 #include "game/modes/action/puzzle/Mode95.h"
+#include "game/modes/action/puzzle/Mode99.h"
 #include "game/modes/action/reflex/Mode108.h"
 #include "game/modes/action/reflex/Mode115.h"
 #include "game/modes/action/reflex/Mode128.h"
@@ -45,6 +47,7 @@
 #include "game/modes/action/reflex/Mode92.h"
 #include "game/modes/action/reflex/Mode96.h"
 #include "game/modes/action/slice/Mode64.h"
+#include "game/modes/action/stairs/StairsMode.h"
 #include "game/modes/action/tower/Mode91.h"
 #include "game/modes/framework/GestureHint.h"
 #include "game/modes/framework/HelpPanel.h"
@@ -463,6 +466,47 @@ void coilOrMeetABomb(MixTest& bot, const ModeBase& game) {
     EXPECT_TRUE(bombs ? snake.grid().isBomb(end) : snake.grid().isOnSnake(end));
 }
 
+/// Flicks every piece straight down where it starts, so that the middle columns soon reach the top.
+void dropWhereTheyStart(MixTest& bot, const ModeBase& game) {
+    const auto& blocks = dynamic_cast<const Mode88&>(game);
+    for (int pieces = 0; pieces < 200 && blocks.isUnderWay(); ++pieces) {
+        bot.stepUntil([&] { return !blocks.isUnderWay() || blocks.rules().takesMoves(); });
+        if (!blocks.isUnderWay())
+            return;
+        bot.fingerDown({320, 600});
+        bot.fingerMove({320, 440});
+        bot.fingerUp({320, 440});
+        bot.step(2);
+    }
+}
+
+/// Against the computer the player wins a round and then gives the match away, taking no line and blocking none; face
+/// to face and side by side the first player gives it away to a second who plays well.
+void giveTheMatchAway(MixTest& bot, const ModeBase& game) {
+    const auto& noughts = dynamic_cast<const Mode99&>(game);
+    if (game.modeID == 1)
+        bot.playTill(
+            game, [&] { return noughts.rules().wins[0] > 0; }, 200);
+    for (int frames = 0; frames < 200 * framesPerSecond && !MixTest::find<GameOverSence>(); ++frames) {
+        if (!noughts.takesTap()) {
+            bot.step();
+            continue;
+        }
+        const Move move = noughts.rules().turn == 1 ? noughts.losingMove() : noughts.moveOnBoard();
+        bot.tap(move.points.at(0));
+    }
+}
+
+/// Taps away from the next step while no continue has been taken; after it, a race climbs to its goal and the
+/// others wait for their end.
+void missThenFinish(MixTest& bot, const ModeBase& game) {
+    const auto& stairs = dynamic_cast<const StairsMode&>(game);
+    if (game.relivesLeft == ModeBase::relivesPerGame)
+        return bot.tap(stairs.wrongMove().points.at(0));
+    if (stairs.isRace())
+        bot.playTill(game, [&] { return !stairs.isUnderWay(); });
+}
+
 struct ActionGame {
     int id = 0;
     /// Scores without losing.
@@ -490,6 +534,8 @@ struct ActionGame {
     bool endsAtReplay = false;
     /// Sub-modes whose diamonds come from a row of rewards that they do not have; all of them: -1.
     int earnsNoDiamondsFrom = 0;
+    /// The one sub-mode that pays nothing.
+    int earnsNoDiamondsIn = 0;
     /// The sub-mode in which two players share the window, face to face.
     int duelIn = 0;
 };
@@ -505,6 +551,7 @@ const ActionGame games[] = {
     {.id = 10012, .points = 100, .playsOnAtOnce = true},
     {.id = 10016, .points = 0, .lose = missBelow, .hasContinue = false, .isDuel = true},
     {.id = 10023, .points = 20, .hasContinue = false},
+    {.id = 10029, .earnsNoDiamondsFrom = 2},
     {.id = 10034, .lose = tiltAway, .playsOnAtOnce = true},
     {.id = 10036, .playsOnAtOnce = true},
     {.id = 10037, .lose = dropBricksBlindly, .hasContinue = false},
@@ -512,31 +559,45 @@ const ActionGame games[] = {
     {.id = 10042},
     // Some drops from a high block to a low one cannot be made with taps four frames apart, so the bot is sure only
     // of the first block, and after the continue of none.
-    {.id = 10045, .points = 1, .playsOnAtOnce = true, .pointsAfterContinue = 0},
+    // Steered by tilting, as the arrow keys tilt; no row of rewards.
+    {.id = 10044, .earnsNoDiamondsFrom = 1},
+    {.id = 10045, .playsOnAtOnce = true},
     {.id = 10047, .points = 20, .lose = fillTheBoard, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
+    // 250 m earn a diamond.
+    {.id = 10050, .points = 250, .playsOnAtOnce = true},
     {.id = 10052, .lose = hopBlindly, .playsOnAtOnce = true},
     {.id = 10053, .playsOnAtOnce = true},
     {.id = 10055, .playsOnAtOnce = true},
     {.id = 10058, .points = 10},
     {.id = 10059, .lose = meetABox, .playsOnAtOnce = true},
     {.id = 10060, .points = 10, .hasContinue = false},
+    {.id = 10061, .playsOnAtOnce = true, .duelIn = 2},
     {.id = 10062, .playsOnAtOnce = true},
     {.id = 10063, .playsOnAtOnce = true},
     {.id = 10064, .points = 10, .hasContinue = false},
     {.id = 10065, .lose = tapAWrongCell, .playsOnAtOnce = true, .earnsNoDiamondsFrom = 2},
     {.id = 10066, .playsOnAtOnce = true},
+    {.id = 10068, .playsOnAtOnce = true, .earnsNoDiamondsFrom = -1},
     {.id = 10069, .lose = tapOffTheBall, .playsOnAtOnce = true, .scoringSeconds = 120, .continuesOnlyIn = 1},
     {.id = 10071, .lose = cutToTheEnd, .hasContinue = false},
     {.id = 10072},
     {.id = 10073, .playsOnAtOnce = true},
+    {.id = 10074, .playsOnAtOnce = true},
     {.id = 10075, .lose = tapOffCentre, .playsOnAtOnce = true},
+    {.id = 10077, .playsOnAtOnce = true},
     {.id = 10078, .lose = steerToALoss<Mode82, 600>, .playsOnAtOnce = true},
+    {.id = 10076, .lose = missThenFinish, .playsOnAtOnce = true, .earnsNoDiamondsIn = 3},
     {.id = 10079, .points = 10, .lose = shootIntoANeedle, .playsOnAtOnce = true},
+    // Ten taps climb at least four levels.
+    {.id = 10081, .playsOnAtOnce = true},
     {.id = 10082, .playsOnAtOnce = true},
     {.id = 10080, .lose = coilOrMeetABomb, .hasContinue = false},
     {.id = 10083, .lose = tapBesideTheTile},
     {.id = 10084, .hasContinue = false},
+    // No score: the bot gives the match away, which in every sub-mode earns nothing.
+    // No score: the rounds won count. Two players earn no diamonds.
+    {.id = 10085, .points = 0, .lose = giveTheMatchAway, .hasContinue = false, .earnsNoDiamondsFrom = 2},
     {.id = 10087, .points = 12},
     {.id = 10088, .hasContinue = false},
     {.id = 10090, .playsOnAtOnce = true},
@@ -548,7 +609,9 @@ const ActionGame games[] = {
     {.id = 10095, .lose = throwAQuarterTurn, .playsOnAtOnce = true},
     {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
     {.id = 10104, .lose = climbRecklessly, .playsOnAtOnce = true},
+    {.id = 10101, .points = 30, .playsOnAtOnce = true},
     {.id = 10102},
+    {.id = 10103},
     // Its bot misses a deck now and then, the sooner where the decks come faster.
     {.id = 10098, .points = 8, .lose = diveIntoAGap, .playsOnAtOnce = true},
     {.id = 10097, .playsOnAtOnce = true, .continuesOnlyIn = 1, .duelIn = 4},
@@ -568,6 +631,8 @@ const ActionGame games[] = {
     {.id = 20001, .points = 10, .lose = fillWithBlocks<BlockPuzzleMode>, .playsOnAtOnce = true},
     {.id = 20002, .lose = coilOrMeetABomb, .hasContinue = false},
     {.id = 20003, .hasContinue = false},
+    // The continue takes only four rows off a board stacked to the top, so little play is left after it.
+    {.id = 20004, .lose = dropWhereTheyStart, .playsOnAtOnce = true, .pointsAfterContinue = 2},
     {.id = 20005, .points = 10, .lose = fillWithBlocks<Mode95>, .hasContinue = false},
     {.id = 20006, .playsOnAtOnce = true},
     {.id = 20007, .points = 20, .lose = wasteMoves, .hasContinue = false},
@@ -578,8 +643,10 @@ const ActionGame games[] = {
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
     {.id = 300001, .playsOnAtOnce = true},
     {.id = 300003, .points = 20, .lose = takeTheWrongIngredient, .hasContinue = false},
+    {.id = 300004, .playsOnAtOnce = true},
     {.id = 300005, .playsOnAtOnce = true, .duelIn = 3},
     {.id = 300006, .playsOnAtOnce = true},
+    {.id = 300007, .playsOnAtOnce = true},
     {.id = 300008, .lose = shootStraightUp, .playsOnAtOnce = true, .scoringSeconds = 180, .pointsAfterContinue = 3},
     {.id = 300009, .lose = diveIntoAGap, .playsOnAtOnce = true},
     {.id = 300010, .points = 10, .lose = fillWithBlocks<Mode111>, .playsOnAtOnce = true},
@@ -587,6 +654,7 @@ const ActionGame games[] = {
     {.id = 300014},
     {.id = 300019, .lose = climbRecklessly, .playsOnAtOnce = true},
     {.id = 300015, .lose = chargeTooLong, .playsOnAtOnce = true},
+    {.id = 300016},
     {.id = 300017},
     {.id = 300018, .endsAtReplay = true},
     {.id = 300020, .lose = steerToALoss<Mode130, 1200>},
@@ -641,9 +709,9 @@ void ActionGames::playToTheResult(const ActionGame& row, int subMode) {
     ASSERT_EQ(continueIsOffered(120), hasContinue);
     if (hasContinue) {
         takeContinue();
-        // A game that plays on may first bring its hero back.
+        // A game that plays on may first bring its hero back, or its world up to it.
         if (row.playsOnAtOnce)
-            stepUntil([&] { return !game.resumePending; }, 1);
+            stepUntil([&] { return !game.resumePending; }, 2);
         ASSERT_NE(game.resumePending, row.playsOnAtOnce);
         score(row, game, row.pointsAfterContinue.value_or(row.points));
         ASSERT_FALSE(game.reliveOffered) << "the game was lost again while the bot played well";
@@ -660,7 +728,8 @@ void ActionGames::playToTheResult(const ActionGame& row, int subMode) {
     EXPECT_GE(result.score, row.points);
     EXPECT_EQ(settings().getInt(result.bestKey), result.score);
     EXPECT_EQ(result.bestKey, "best_score_" + std::to_string(row.id) + "_" + std::to_string(subMode));
-    const bool hasNoRow = row.earnsNoDiamondsFrom != 0 && subMode >= row.earnsNoDiamondsFrom;
+    const bool hasNoRow =
+        (row.earnsNoDiamondsFrom != 0 && subMode >= row.earnsNoDiamondsFrom) || subMode == row.earnsNoDiamondsIn;
     EXPECT_EQ(result.diamonds > 0, !hasNoRow) << "sub-mode " << subMode;
     // The router credits the diamonds of the games that it opened.
     if (!row.scene) {

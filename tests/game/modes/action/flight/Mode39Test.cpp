@@ -3,6 +3,7 @@
 #include "tests/support/MixTest.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace nivaro {
 namespace {
@@ -71,6 +72,58 @@ TEST_F(Hopper, HolesAreAsWideAsTheSubModeSaysAndTheFourthAlternatesHighAndLowBlo
             }
         }
     }
+}
+
+/// Whether the ball, standing at the right edge of ground `from` of the track, rolls off it untouched onto the ground
+/// `onto` as the track scrolls 7 a frame.
+bool rollsOnto(const Mode39& game, std::vector<HopBall::Piece> track, std::size_t from, std::size_t onto) {
+    HopBall ball = game.ball();
+    ball.at.y = track[from].box.top() + ball.size / 2;
+    ball.standing = true;
+    ball.flight.launch(0);
+    // What any block leaves its ball with.
+    ball.flight.fallSpeed = 6;
+    const float lead = std::floor((track[from].box.right() - ball.at.x - ball.size / 2) / 7) * 7;
+    for (HopBall::Piece& piece : track)
+        piece.box.x -= lead;
+    for (int frame = 0; frame < 200; ++frame) {
+        for (HopBall::Piece& piece : track)
+            piece.box.x -= 7;
+        std::size_t on = 0;
+        const Outcome outcome = ball.advance(track, 1136, &on);
+        if (outcome == Outcome::dies)
+            return false;
+        if (outcome == Outcome::stands && on == onto)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(Hopper, InTheFourthSubModeTheBallRollsOffAHighGroundOntoTheLowOneAfterIt) {
+    // A drop of 687 into a passage of 200: no tap at any frame of a move makes it, so its hole is where the ball,
+    // rolling off, falls into the passage.
+    const auto& game = openBoard<Mode39>(10045, 4);
+    tap({320, 300});
+    step(2);
+    const std::vector<HopBall::Piece> track = game.pieces();
+    ASSERT_EQ(track.size(), 11u);
+    for (std::size_t high = 2; high + 2 < track.size(); high += 4) {
+        SCOPED_TRACE(high);
+        ASSERT_GT(track[high].box.top(), track[high + 2].box.top());
+        EXPECT_TRUE(rollsOnto(game, track, high, high + 2));
+    }
+}
+
+TEST_F(Hopper, TheCloserSpacingsGiveNoBlockNarrowerThanTwoBalls) {
+    const auto& game = openBoard<Mode39>(10045, 3);
+    float narrowest = 1000;
+    playTill(game, [&] {
+        for (const HopBall::Piece& piece : game.pieces())
+            if (piece.kind == Kind::ground)
+                narrowest = std::min(narrowest, piece.box.width);
+        return game.score >= 30;
+    });
+    EXPECT_GE(narrowest, 2 * game.ball().size);
 }
 
 TEST_F(Hopper, TheStartingGroundNeverScoresAndAContinueStandsTheBallOnTheNextGroundAtOnce) {

@@ -1,7 +1,6 @@
 #include "game/festivals/christmas/ChristmasModeBase.h"
 
 #include "engine/core/Random.h"
-#include "engine/draw/Sprite.h"
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
 #include "game/data/ModeBaseData.h"
@@ -14,7 +13,6 @@ namespace {
 
 constexpr int topLabelZ = 7;
 constexpr int topLabelTag = 10;
-constexpr int titleTag = 1;
 
 } // namespace
 
@@ -48,12 +46,13 @@ void ChristmasModeBase::addTopButton(Node* parent) {
     topLabel = &label;
 }
 
-std::unique_ptr<Sprite> ChristmasModeBase::createTitle() const {
-    const char* variant = winSize.height == 960 ? "ip4_" : winSize.height == 1024 ? "ipad_" : "";
-    auto title = std::make_unique<Sprite>(
-        fmt::format("HolidayRes/Christmas/classic/christmas_classic_common_{}0{}.png", variant, randomInt(1, 3)));
-    title->setTag(titleTag);
-    return title;
+std::string ChristmasModeBase::createTitle() {
+    return forWindow("HolidayRes/Christmas/classic/christmas_classic_common_", randomInt(1, 3), windowSize().height);
+}
+
+std::string ChristmasModeBase::forWindow(std::string_view stem, int number, float height) {
+    const char* variant = height == 960 ? "ip4_" : height == 1024 ? "ipad_" : "";
+    return fmt::format("{}{}0{}.png", stem, variant, number);
 }
 
 } // namespace nivaro

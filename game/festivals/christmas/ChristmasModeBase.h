@@ -4,12 +4,12 @@
 #include "game/modes/framework/ModeBase.h"
 
 #include <functional>
-#include <memory>
+#include <string>
+#include <string_view>
 
 namespace nivaro {
 
 class Label;
-class Sprite;
 
 /// What the Christmas games share: a hidden score label, a title picture, the questions for going back and for
 /// restarting, and the way back to the Christmas menu.
@@ -31,11 +31,14 @@ public:
 
     Label* topScoreLabel() const { return topLabel; }
 
+    /// One of the three Christmas gift pictures, in the size of a race tile on this window.
+    static std::string createTitle();
+    /// The same name for a window `height` high: with "ip4_" at 960 points, "ipad_" at 1024.
+    static std::string forWindow(std::string_view stem, int number, float height);
+
 protected:
     /// A hidden score label near the top, in `parent` with tag 10 or else in the game itself.
     void addTopButton(Node* parent = nullptr);
-    /// One of the three Christmas titles for this window, with tag 1, for the caller to add.
-    std::unique_ptr<Sprite> createTitle() const;
 
 private:
     Label* topLabel = nullptr;

@@ -16,7 +16,7 @@ namespace {
 
 GameTable allGames() {
     GameTable games;
-    for (const auto table : {tileLaneGames, actionGames, classicGames, newYearGames, halloweenGames})
+    for (const auto table : {tileLaneGames, actionGames, classicGames, christmasGames, halloweenGames, newYearGames})
         std::ranges::move(table(), std::back_inserter(games));
     return games;
 }

@@ -28,6 +28,7 @@ GameTable actionGames();
 GameTable classicGames();
 GameTable newYearGames();
 GameTable halloweenGames();
+GameTable christmasGames();
 
 struct GameListing {
     int gameID = 0;

@@ -680,6 +680,8 @@ const ActionGame games[] = {
     {.id = 300032, .lose = jumpShort, .playsOnAtOnce = true},
     {.id = 300033, .points = 40, .lose = steerOff, .hasContinue = false},
     {.id = 300034, .points = 0, .lose = throwIntoAKnife, .hasContinue = false},
+    // No row of rewards yet, so no diamonds.
+    {.id = 600001, .points = 20, .lose = fillTheBoard, .hasContinue = false, .earnsNoDiamondsFrom = 1},
     {.id = 600003, .points = 20, .lose = touchADarkLantern, .hasContinue = false},
     // The baskets run out of time once the first goal has started the clock; fifteen points earn a diamond.
     {.points = 16, .hasContinue = false, .scene = Mode149::scene},

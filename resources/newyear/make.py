@@ -89,3 +89,25 @@ for number, (count, speed) in enumerate(((16, (200, 420)), (24, (120, 300)), (10
 for name, glyph in (("again", symbols.replay), ("return", symbols.back)):
     picture(f"HolidayRes/Christmas/1010/christmas_1010_{name}.png", 84, 84, circle(42, 42, 40, CORAL),
             ring(42, 42, 36, GOLD, 4), glyph(42, 42, 44, PAPER))
+
+# The 2048 board: red cards with gold numbers on a gold-rimmed board that stands on a red plinth. Cells stand 140
+# points apart, the first 80 from the board's edge, so a cell of 128 leaves a seam.
+NY2048 = "HolidayRes/NewYear/2048/"
+BOARD, CELL = 580, 128
+WINE = darker(CORAL, 0.45)
+picture(f"{NY2048}0-2.png", BOARD, BOARD, rect(0, 0, BOARD, BOARD, GOLD, 28), rect(8, 8, BOARD - 16, BOARD - 16, WINE, 22))
+picture(f"{NY2048}0-1.png", CELL, CELL, rect(0, 0, CELL, CELL, alpha(PAPER, 0.25), 14))
+picture(f"{NY2048}0-3.png", CELL, CELL, rect(0, 0, CELL, CELL, CORAL, 14), rect(6, 6, CELL - 12, CELL - 12, darker(CORAL, 0.15), 10),
+        ring(CELL / 2, CELL / 2, 50, alpha(GOLD, 0.35), 3))
+picture(f"{NY2048}0-5.png", 620, 90, polygon([(40, 0), (580, 0), (620, 90), (0, 90)], WINE, 8),
+        rect(40, 0, 540, 12, GOLD, 4), rect(20, 70, 580, 10, alpha(GOLD, 0.6), 4))
+sky = [circle(x, y, r, alpha(PAPER, 0.7)) for x, y, r in
+       ((80, 140, 3), (260, 90, 2), (520, 160, 3), (700, 260, 2), (140, 980, 2), (640, 1020, 3), (380, 1080, 2))]
+picture(f"{NY2048}bg.png", 768, 1136, rect(0, 0, 768, 1136, linear(darker(VIOLET, 0.6), darker(CORAL, 0.5))), sky)
+picture(f"{NY2048}effect/bg_spark.png", 20, 20, circle(10, 10, 9, PAPER))
+for number, (count, speed) in enumerate(((40, (160, 320)), (30, (100, 240)), (50, (200, 380))), 1):
+    particles(f"{NY2048}effect/bg_zha{number}.plist", f"{NY2048}effect/bg_spark.png",
+              count=count, life=(0.8, 1.4), speed=speed, drag=1.5, size=(8, 18), endSize=2)
+
+# The white back arrow of the 2048 game, in a thin ring.
+picture("image/universal/button_back_white.png", 80, 80, ring(40, 40, 36, PAPER, 4), symbols.back(38, 40, 40, PAPER))

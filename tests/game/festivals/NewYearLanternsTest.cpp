@@ -74,21 +74,47 @@ TEST_F(Lanterns, ADarkLanternEndsTheGameOnceAndKeepsAHigherBest) {
     EXPECT_EQ(ModeBaseData::GetInstance().getCurCoinNum(), 100 + result.diamonds) << "the diamonds are paid once";
 }
 
-TEST_F(Lanterns, AfterTheTimeOutLanternsStillLightUntilTheResult) {
-    const auto& game = open();
-    tap({320, 300});
-    stepUntil([] { return shows("TIME OUT!"); }, 70);
-    EXPECT_FALSE(game.isRunning());
+TEST_F(Lanterns, AfterTheTimeOutLanternsStillLightUntilTheResultWhichComesOnce) {
+    ModeBaseData::GetInstance().setCurCoinNum(100);
+    // A game whose time runs out with a dark lantern in the window.
+    const NewYearLantern* dark = nullptr;
+    const NewYearMode4* game = nullptr;
+    for (int attempt = 0; attempt < 20 && !dark; ++attempt) {
+        game = &open();
+        tap({320, 300});
+        stepUntil([] { return shows("TIME OUT!"); }, 70);
+        for (const NewYearLantern* lantern : game->lanterns())
+            if (lantern->isSpecial() && lantern->y() > 60 && lantern->y() < 1000)
+                dark = lantern;
+    }
+    ASSERT_NE(dark, nullptr);
+    EXPECT_FALSE(game->isRunning());
     EXPECT_TRUE(shows("00:00"));
-    const int before = game.score;
+    const int before = game->score;
     const NewYearLantern* unlit = nullptr;
-    for (const NewYearLantern* lantern : game.lanterns())
-        if (!lantern->isSpecial() && lantern->unlit && lantern->y() > 100 && lantern->y() < 1000)
+    for (const NewYearLantern* lantern : game->lanterns())
+        if (!lantern->isSpecial() && lantern->unlit && lantern->y() > 60 && lantern->y() < 1000 &&
+            !dark->isHit(lantern->position()))
             unlit = lantern;
     ASSERT_NE(unlit, nullptr);
-    tap(game.toWorld(unlit->position()));
-    EXPECT_EQ(game.score, before + 1);
-    EXPECT_EQ(awaitResult().score, before + 1);
+    tap(game->toWorld(unlit->position()));
+    EXPECT_EQ(game->score, before + 1);
+    // The dark lantern now ends the game a second way, which must not bring a second result.
+    tap(game->toWorld(dark->position()));
+    const gameOverParam& result = awaitResult();
+    stepSeconds(3);
+    EXPECT_EQ(result.score, before + 1);
+    EXPECT_EQ(ModeBaseData::GetInstance().getCurCoinNum(), 100 + result.diamonds) << "the diamonds are paid once";
+}
+
+TEST_F(Lanterns, OnlyTheBackButtonShowsAndItsYesLeadsToTheNewYearMenu) {
+    open();
+    EXPECT_EQ(findPicture("HolidayRes/Christmas/1010/christmas_1010_again.png"), nullptr);
+    tapPicture("HolidayRes/Christmas/1010/christmas_1010_return.png");
+    ASSERT_TRUE(shows("Back to Main Page?"));
+    tapText("YES");
+    stepUntil([] { return isSettled(); });
+    EXPECT_EQ(screen(), Screen::newYearMenu);
 }
 
 } // namespace

@@ -690,6 +690,8 @@ const ActionGame games[] = {
     {.id = 300034, .points = 0, .lose = throwIntoAKnife, .hasContinue = false},
     {.id = 500001, .points = 10, .lose = fillWithBlocks<BlockPuzzleMode>, .hasContinue = false},
     {.id = 500003, .points = 20, .lose = wasteMoves, .hasContinue = false},
+    // No row of rewards yet, so no diamonds.
+    {.id = 600001, .points = 20, .lose = fillTheBoard, .hasContinue = false, .earnsNoDiamondsFrom = 1},
     {.id = 600003, .points = 20, .lose = touchADarkLantern, .hasContinue = false},
     {.id = 400002019, .points = 8, .lose = diveIntoAGap, .hasContinue = false},
     // The baskets run out of time once the first goal has started the clock; fifteen points earn a diamond.

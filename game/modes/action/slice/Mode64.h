@@ -53,8 +53,9 @@ public:
 
 /// Fruit flies up from both sides of a wooden board; swipe through it to cut it in two. Three lives, a minute with
 /// bombs, bananas and a pomegranate to hack at the end, or ninety seconds of fruit alone.
-class Mode64 final : public ActionMode {
+class Mode64 : public ActionMode {
 public:
+    Mode64();
     /// What the cut hands to `boxSplit`.
     struct boxSplitData {
         float unused = 0;
@@ -77,6 +78,9 @@ public:
     const std::vector<Box64*>& flying() const { return fruits; }
     const std::vector<BoxSplit*>& halves() const { return splits; }
     const std::string& timerText() const;
+
+protected:
+    explicit Mode64(const slice::Skin& skin);
 
 private:
     friend class Mode64Test;
@@ -188,6 +192,7 @@ private:
     Move moveOnBoard() const override;
     Vec2 safeFingerPoint() const;
 
+    const slice::Skin& skin;
     const slice::SubMode* rules = nullptr;
     slice::Tally tally;
     slice::Combo combo;

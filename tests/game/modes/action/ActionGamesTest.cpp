@@ -666,6 +666,7 @@ const ActionGame games[] = {
     {.id = 300032, .lose = jumpShort, .playsOnAtOnce = true},
     {.id = 300033, .points = 40, .lose = steerOff, .hasContinue = false},
     {.id = 300034, .points = 0, .lose = throwIntoAKnife, .hasContinue = false},
+    {.id = 400002021, .lose = cutToTheEnd, .hasContinue = false},
     // The baskets run out of time once the first goal has started the clock; fifteen points earn a diamond.
     {.points = 16, .hasContinue = false, .scene = Mode149::scene},
 };

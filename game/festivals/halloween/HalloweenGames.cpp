@@ -1,4 +1,5 @@
 #include "game/festivals/halloween/HallowMode3.h"
+#include "game/festivals/halloween/HallowMode4.h"
 #include "game/modes/framework/ModeFactory.h"
 
 namespace nivaro {
@@ -8,6 +9,7 @@ GameTable halloweenGames() {
     const auto bounce = makeMode<HallowMode3>;
     return {
         {400002019, {bounce, bounce, bounce, bounce}},
+        {400002020, {makeMode<HallowMode4>}},
     };
 }
 

@@ -667,6 +667,8 @@ const ActionGame games[] = {
     {.id = 300033, .points = 40, .lose = steerOff, .hasContinue = false},
     {.id = 300034, .points = 0, .lose = throwIntoAKnife, .hasContinue = false},
     {.id = 400002019, .points = 8, .lose = diveIntoAGap, .hasContinue = false},
+    // No row of rewards.
+    {.id = 400002020, .hasContinue = false, .earnsNoDiamondsFrom = -1},
     // The baskets run out of time once the first goal has started the clock; fifteen points earn a diamond.
     {.points = 16, .hasContinue = false, .scene = Mode149::scene},
 };

@@ -29,13 +29,11 @@ const slice::Skin& HallowMode5::halloweenSkin() {
                                   .lastFruit = 36,
                                   .leftScaleLow = 90,
                                   .leftScaleHigh = 110,
-                                  .backdrop = "HolidayRes/HalloweenRes/halloweenBg{:02}.png",
-                                  .backdrops = 2,
                                   .scoreColor = {255, 0, 0},
                                   .rightFusesTwice = false};
     return skin;
 }
 
-HallowMode5::HallowMode5() : Mode64(halloweenSkin()) {}
+HallowMode5::HallowMode5() : HallowModeBase<Mode64>(halloweenSkin()) {}
 
 } // namespace nivaro

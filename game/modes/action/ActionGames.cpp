@@ -93,7 +93,6 @@
 #include "game/modes/action/rows/Mode53.h"
 #include "game/modes/action/rows/Mode55.h"
 #include "game/modes/action/rows/Mode67.h"
-#include "game/festivals/halloween/HallowMode5.h"
 #include "game/modes/action/slice/Mode64.h"
 #include "game/modes/action/stage3d/ModeFinalShift127.h"
 #include "game/modes/action/stage3d/ModeGeometry134.h"
@@ -228,7 +227,6 @@ GameTable actionGames() {
         {300032, {makeMode<Mode158>}},
         {300033, {makeMode<Mode159>}},
         {300034, {makeMode<Mode160>}},
-        {400002021, {makeMode<HallowMode5>, makeMode<HallowMode5>, makeMode<HallowMode5>}},
     };
     // clang-format on
 }

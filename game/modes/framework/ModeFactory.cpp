@@ -16,7 +16,7 @@ namespace {
 
 GameTable allGames() {
     GameTable games;
-    for (const auto table : {tileLaneGames, actionGames, classicGames})
+    for (const auto table : {tileLaneGames, actionGames, classicGames, halloweenGames})
         std::ranges::move(table(), std::back_inserter(games));
     return games;
 }
@@ -51,7 +51,8 @@ std::vector<GameListing> listGames() {
     for (const GameEntry& game : allGames()) {
         const MODE_DATA_STRUCT* entry = ModeConfig::GetInstance().getdataByID(game.gameID);
         // A game without a row in the mode table has a sub-mode for each class of its entry.
-        const int subModes = entry ? entry->record->subModeCount : static_cast<int>(game.classes.size());
+        const int classes = static_cast<int>(game.classes.size());
+        const int subModes = entry ? std::max(entry->record->subModeCount, classes) : classes;
         listing.push_back({game.gameID, std::max(subModes, 1)});
     }
     std::ranges::sort(listing, {}, &GameListing::gameID);

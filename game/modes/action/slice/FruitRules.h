@@ -34,7 +34,7 @@ struct Kind {
     const char* particle;
 };
 
-/// What sets one dressing of the game apart from another: its objects, board and colours.
+/// What sets one dressing of the game apart from another: its objects, sizes and colours.
 struct Skin {
     /// The score board's name before the sub-mode.
     const char* scoreBoard;
@@ -44,9 +44,6 @@ struct Skin {
     /// Hundredths of the scale of fruit thrown from the left, least and one past the most.
     int leftScaleLow;
     int leftScaleHigh;
-    /// A backdrop picture with "{}" for its number from 1 to `backdrops`; none for the wooden board.
-    const char* backdrop;
-    int backdrops;
     Color scoreColor;
     /// Whether a bomb thrown from the right fizzes twice, as from the left.
     bool rightFusesTwice;

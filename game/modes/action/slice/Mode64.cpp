@@ -90,8 +90,6 @@ const Skin& slice::classicSkin() {
                            .lastFruit = lastFruitKind,
                            .leftScaleLow = 70,
                            .leftScaleHigh = 100,
-                           .backdrop = nullptr,
-                           .backdrops = 0,
                            .scoreColor = {248, 243, 231},
                            .rightFusesTwice = true};
     return skin;
@@ -155,20 +153,20 @@ void Mode64::buildBoard() {
     modeStart();
 }
 
+Sprite* Mode64::addBoard() {
+    auto& shade =
+        add<ColorLayer>({.at = {-winSize.width / 2, -winSize.height / 2}, .opacity = 60}, colors::black, winSize * 2);
+    if (background->name() != "is_not_picture")
+        return nullptr;
+    shade.setColor({65, 54, 43});
+    shade.setOpacity(0);
+    return &add<Sprite>({.at = winSize.centre()}, picture("Fruits_muban"));
+}
+
 void Mode64::buildWoodBoard() {
-    Sprite* board = nullptr;
-    if (skin.backdrop) {
-        board = &add<Sprite>({.at = winSize.centre()},
-                             fmt::format(fmt::runtime(skin.backdrop), randomInt(1, skin.backdrops)));
-    } else {
-        auto& shade = add<ColorLayer>({.at = {-winSize.width / 2, -winSize.height / 2}, .opacity = 60}, colors::black,
-                                      winSize * 2);
-        if (background->name() != "is_not_picture")
-            return;
-        shade.setColor({65, 54, 43});
-        shade.setOpacity(0);
-        board = &add<Sprite>({.at = winSize.centre()}, picture("Fruits_muban"));
-    }
+    Sprite* board = addBoard();
+    if (!board)
+        return;
     // Wider than the window, so that no edge shows while the board shakes or zooms.
     constexpr float overhang = 1.25f;
     board->setScale(overhang * std::max(winSize.width / std::max(board->width(), 1.0f),

@@ -81,6 +81,8 @@ public:
 
 protected:
     explicit Mode64(const slice::Skin& skin);
+    /// The picture behind the play, which the board scales to cover the window; none over a palette's background.
+    virtual Sprite* addBoard();
 
 private:
     friend class Mode64Test;

@@ -370,7 +370,7 @@ void shootAtTheSide(MixTest& bot, const ModeBase& game) {
 
 /// Dives when the ball would fall past every deck.
 void diveIntoAGap(MixTest& bot, const ModeBase& game) {
-    const auto& decks = dynamic_cast<const Mode108&>(game);
+    const auto& decks = dynamic_cast<const DeckJumpMode&>(game);
     bot.stepUntil([&] { return !decks.diveLanding() && decks.flight().state != Mode108Ball::dive; });
     bot.tap({320, 300});
 }
@@ -666,6 +666,9 @@ const ActionGame games[] = {
     {.id = 300032, .lose = jumpShort, .playsOnAtOnce = true},
     {.id = 300033, .points = 40, .lose = steerOff, .hasContinue = false},
     {.id = 300034, .points = 0, .lose = throwIntoAKnife, .hasContinue = false},
+    {.id = 400002019, .points = 8, .lose = diveIntoAGap, .hasContinue = false},
+    // No row of rewards.
+    {.id = 400002020, .hasContinue = false, .earnsNoDiamondsFrom = -1},
     {.id = 400002021, .lose = cutToTheEnd, .hasContinue = false},
     // The baskets run out of time once the first goal has started the clock; fifteen points earn a diamond.
     {.points = 16, .hasContinue = false, .scene = Mode149::scene},

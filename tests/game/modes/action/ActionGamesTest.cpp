@@ -422,6 +422,9 @@ void cutToTheEnd(MixTest& bot, const ModeBase& game) {
         game, [&] { return fruit.isOver(); }, 200);
     if (game.modeID == 2) {
         EXPECT_GT(fruit.hits(), 3) << "the pomegranate was not fought";
+        // The burst's slow motion lasts half a second.
+        bot.step(120);
+        EXPECT_EQ(director().timeScale(), 1);
     }
 }
 

@@ -30,7 +30,8 @@ const slice::Skin& HallowMode5::halloweenSkin() {
                                   .leftScaleLow = 90,
                                   .leftScaleHigh = 110,
                                   .scoreColor = {255, 0, 0},
-                                  .rightFusesTwice = false};
+                                  .rightFusesTwice = false,
+                                  .othersPlayAsFirst = true};
     return skin;
 }
 

@@ -47,6 +47,8 @@ struct Skin {
     Color scoreColor;
     /// Whether a bomb thrown from the right fizzes twice, as from the left.
     bool rightFusesTwice;
+    /// Whether a sub-mode beyond the three plays as the first rather than the nearest.
+    bool othersPlayAsFirst;
 };
 
 /// The orchard's fruit on a wooden board.

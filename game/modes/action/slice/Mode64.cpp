@@ -91,7 +91,8 @@ const Skin& slice::classicSkin() {
                            .leftScaleLow = 70,
                            .leftScaleHigh = 100,
                            .scoreColor = {248, 243, 231},
-                           .rightFusesTwice = true};
+                           .rightFusesTwice = true,
+                           .othersPlayAsFirst = false};
     return skin;
 }
 
@@ -106,7 +107,9 @@ const std::string& Mode64::timerText() const {
 // Set-up
 
 void Mode64::initBaseModeStruct() {
-    rules = &subModeOf(modeID);
+    const bool isListed = modeID >= 1 && modeID <= 3;
+    playedAs = isListed || !skin.othersPlayAsFirst ? std::clamp(modeID, 1, 3) : 1;
+    rules = &subModeOf(playedAs);
     scoreBoardId = numbered(skin.scoreBoard, std::clamp(modeID, 1, 3));
     tally.hasLives = rules->hasLives;
 }
@@ -402,7 +405,7 @@ Box64& Mode64::launch(Box64& box, Vec2 at, int tag) {
 
 void Mode64::throwRegular(bool fromLeft) {
     const int draw = getRandomNumber(1, 10);
-    const bool isBomb = throwsBomb(modeID, throwsCounted, draw);
+    const bool isBomb = throwsBomb(playedAs, throwsCounted, draw);
     if (fromLeft)
         ++throwsCounted;
     if (isBomb)
@@ -416,9 +419,9 @@ void Mode64::throwVolley(bool fromLeft) {
     for (int i = 0; i < count; ++i) {
         const int kind = randomInt(firstFruitKind, skin.lastFruit);
         const float across = static_cast<float>(getRandomNumber(50, 200)) * (fromLeft ? 1 : -1);
-        const float scale =
-            static_cast<float>(fromLeft ? getRandomNumber(skin.leftScaleLow, skin.leftScaleHigh) : getRandomNumber(70, 100)) /
-            100;
+        const float scale = static_cast<float>(fromLeft ? getRandomNumber(skin.leftScaleLow, skin.leftScaleHigh)
+                                                        : getRandomNumber(70, 100)) /
+                            100;
         if (Box64* box = createBox({across, throwSpeed}, {0, gravity}, kind, scale)) {
             launch(*box, {volleyX(fromLeft, i, winSize.width), launchY}, kind);
             if (burstTimer > 4)

@@ -107,7 +107,7 @@ private:
     void checkTime();
     void GameOver() override;
     void overSceneShow();
-    int earnedDiamonds() const override { return slice::diamondsFor(modeID, score); }
+    int earnedDiamonds() const override { return slice::diamondsFor(playedAs, score); }
     void BacktoMainDialog();
     void yesButton_callback2();
     void noButton_callback2();
@@ -195,6 +195,8 @@ private:
     Vec2 safeFingerPoint() const;
 
     const slice::Skin& skin;
+    /// The sub-mode whose rules are played: the nearest listed one, or the first.
+    int playedAs = 1;
     const slice::SubMode* rules = nullptr;
     slice::Tally tally;
     slice::Combo combo;

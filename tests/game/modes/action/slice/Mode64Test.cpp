@@ -74,6 +74,7 @@ protected:
     static void throwTheFrenzyBananaNow(Mode64& game) { game.elapsed = game.frenzySecond = 36; }
     static void askToGoBack(Mode64& game) { game.backButton->ask(); }
     static void throwVolley(Mode64& game, bool fromLeft) { game.throwVolley(fromLeft); }
+    static bool playsWithLives(const Mode64& game) { return game.rules->hasLives; }
 };
 
 namespace {
@@ -184,16 +185,17 @@ TEST(FruitRules, ABossHitIsAStrokeOfAQuarterOfTheWindowAfterAPause) {
     EXPECT_EQ(swipes.hits, 2);
 }
 
-TEST_F(Mode64Test, EachDressingThrowsItsOwnFruitAndTheLeftSideItsOwnSizes) {
+TEST_F(Mode64Test, EachDressingThrowsItsOwnFruitAtItsOwnSizesAndPlaysItsOwnFourthSubMode) {
     struct Dressing {
         int gameID;
         std::string_view folder;
         int lastFruit;
         float leftLeast, leftMost;
+        bool fourthHasLives;
     };
-    for (const auto& [gameID, folder, lastFruit, leftLeast, leftMost] :
-         {Dressing{10071, "image/FruitsCutRes/", 39, 0.7f, 0.99f},
-          Dressing{400002021, "HolidayRes/HalloweenRes/fruitCut/", 36, 0.9f, 1.09f}}) {
+    for (const auto& [gameID, folder, lastFruit, leftLeast, leftMost, fourthHasLives] :
+         {Dressing{10071, "image/FruitsCutRes/", 39, 0.7f, 0.99f, false},
+          Dressing{400002021, "HolidayRes/HalloweenRes/fruitCut/", 36, 0.9f, 1.09f, true}}) {
         SCOPED_TRACE(gameID);
         Mode64& game = open(3, gameID);
         int highest = 0;
@@ -210,6 +212,8 @@ TEST_F(Mode64Test, EachDressingThrowsItsOwnFruitAndTheLeftSideItsOwnSizes) {
                 }
             }
         EXPECT_EQ(highest, lastFruit);
+        // A sub-mode beyond the three.
+        EXPECT_EQ(playsWithLives(open(4, gameID)), fourthHasLives);
     }
 }
 

@@ -4,7 +4,10 @@ find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(glm REQUIRED)
 
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2)
+# The mixer and SDL_image are loaded when they are first needed, so only their headers are built with.
+pkg_check_modules(Mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(PictureCodecs REQUIRED SDL2_image)
 pkg_check_modules(GL REQUIRED IMPORTED_TARGET glesv2 egl)
 pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
 pkg_check_modules(SQLite REQUIRED IMPORTED_TARGET sqlite3)

@@ -190,6 +190,8 @@ std::vector<EndlessGame> endlessGames() {
         {10073},
         {300003, 2},
         // Fliers, hoppers and runners that came later
+        {10074},
+        {300004},
         {10002},
         {10045},
         {10012, 1},

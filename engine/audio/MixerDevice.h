@@ -9,7 +9,7 @@ namespace nivaro {
 
 class AudioDevice;
 
-/// Opens the machine's sound output; null when it has none.
+/// Opens the machine's sound output, and is silent when it has none.
 std::unique_ptr<AudioDevice> openMixerDevice();
 
 /// A sound as the mixer would play it, its channels averaged into one.

@@ -1,5 +1,6 @@
 #include "engine/draw/Image.h"
 
+#include "engine/core/LoadedLibrary.h"
 #include "engine/draw/ColorMath.h"
 #include "engine/draw/PictureHeader.h"
 #include "engine/io/Files.h"
@@ -24,6 +25,23 @@ constexpr int jpegQuality = 92;
 constexpr std::uintmax_t largestFile = 256 << 20;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* surface) { SDL_FreeSurface(surface); })>;
+
+/// SDL_image, loaded when a picture is saved or a rare PNG needs its decoder: it brings the TIFF, WebP and JPEG
+/// libraries and theirs, which would otherwise be loaded and bound before the first frame.
+class PictureLibrary {
+    const LoadedLibrary library{"libSDL2_image-2.0.so.0"};
+
+public:
+    decltype(&IMG_LoadPNG_RW) loadPng = library.find<decltype(IMG_LoadPNG_RW)>("IMG_LoadPNG_RW");
+    decltype(&IMG_SavePNG_RW) savePng = library.find<decltype(IMG_SavePNG_RW)>("IMG_SavePNG_RW");
+    decltype(&IMG_SaveJPG_RW) saveJpeg = library.find<decltype(IMG_SaveJPG_RW)>("IMG_SaveJPG_RW");
+};
+
+/// Loaded at the first call, on whichever thread makes it.
+const PictureLibrary& pictureLibrary() {
+    static const PictureLibrary loaded;
+    return loaded;
+}
 
 template <class PixelAt>
 Image averaged(int width, int height, int factor, PixelAt pixelAt) {
@@ -161,7 +179,7 @@ Image decodePngAsSurface(std::string_view bytes, const PictureHeader& header) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream)
         return {};
-    Surface surface(IMG_LoadPNG_RW(stream));
+    Surface surface(pictureLibrary().loadPng ? pictureLibrary().loadPng(stream) : nullptr);
     SDL_RWclose(stream);
     return surface ? fromSurface(std::move(surface), header.isCmyk) : Image();
 }
@@ -292,8 +310,10 @@ std::string encode(std::vector<Color> pixels, int width, int height, bool asPng)
         return count;
     };
     stream.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
-    const bool encoded = surface && (asPng ? IMG_SavePNG_RW(surface.get(), &stream, 0)
-                                           : IMG_SaveJPG_RW(surface.get(), &stream, 0, jpegQuality)) == 0;
+    const auto& codecs = pictureLibrary();
+    const bool encoded = surface && codecs.savePng && codecs.saveJpeg &&
+                         (asPng ? codecs.savePng(surface.get(), &stream, 0)
+                                : codecs.saveJpeg(surface.get(), &stream, 0, jpegQuality)) == 0;
     return encoded ? bytes : std::string();
 }
 

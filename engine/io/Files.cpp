@@ -4,13 +4,16 @@
 #include "engine/core/Services.h"
 #include "engine/io/TemporaryFolder.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -24,12 +27,34 @@ std::string asFolder(const std::string& path) {
     return (fs::absolute(path) / "").lexically_normal();
 }
 
+/// Adds each file below `folder` + `below` by its path from `folder`, going into folders but not into links to them.
+/// The standard library's walk makes and splits a path for every entry, which was most of the index's cost at launch.
+void addFiles(const std::string& folder, const std::string& below, std::unordered_set<std::string>& names) {
+    const std::unique_ptr<DIR, decltype([](DIR* open) { closedir(open); })> listing(opendir((folder + below).c_str()));
+    if (!listing)
+        return;
+    while (const dirent* entry = readdir(listing.get())) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        std::string path = below;
+        path += name;
+        bool isFile = entry->d_type == DT_REG, isFolder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat status {};
+            isFile = stat((folder + path).c_str(), &status) == 0 && S_ISREG(status.st_mode);
+            isFolder = entry->d_type == DT_UNKNOWN && !isFile && S_ISDIR(status.st_mode);
+        }
+        if (isFolder)
+            addFiles(folder, path + '/', names);
+        else if (isFile)
+            names.insert(std::move(path));
+    }
+}
+
 std::unordered_set<std::string> listFiles(const std::string& folder) {
     std::unordered_set<std::string> names;
-    std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, error), end; entry != end; entry.increment(error))
-        if (std::error_code unreadable; entry->is_regular_file(unreadable))
-            names.insert(entry->path().native().substr(folder.size()));
+    addFiles(folder, "", names);
     return names;
 }
 

@@ -1,10 +1,10 @@
 #include "engine/io/HttpClient.h"
 
+#include "engine/core/LoadedLibrary.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Services.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 namespace nivaro {
 namespace {
@@ -12,21 +12,16 @@ namespace {
 /// libcurl, loaded at the first request: it brings thirty libraries with it, which would otherwise cost every launch
 /// 7 ms and 6 MB.
 class Curl {
-    void* const library = dlopen("libcurl.so.4", RTLD_LAZY);
-
-    template <class Function>
-    Function* find(const char* name) const {
-        return library ? reinterpret_cast<Function*>(dlsym(library, name)) : nullptr;
-    }
+    const LoadedLibrary library{"libcurl.so.4"};
 
 public:
-    decltype(&curl_global_init) start = find<decltype(curl_global_init)>("curl_global_init");
-    decltype(&curl_easy_init) open = find<decltype(curl_easy_init)>("curl_easy_init");
-    decltype(&curl_easy_cleanup) close = find<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
-    decltype(&curl_easy_setopt) set = find<decltype(curl_easy_setopt)>("curl_easy_setopt");
-    decltype(&curl_easy_getinfo) get = find<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
-    decltype(&curl_easy_perform) perform = find<decltype(curl_easy_perform)>("curl_easy_perform");
-    decltype(&curl_easy_strerror) describe = find<decltype(curl_easy_strerror)>("curl_easy_strerror");
+    decltype(&curl_global_init) start = library.find<decltype(curl_global_init)>("curl_global_init");
+    decltype(&curl_easy_init) open = library.find<decltype(curl_easy_init)>("curl_easy_init");
+    decltype(&curl_easy_cleanup) close = library.find<decltype(curl_easy_cleanup)>("curl_easy_cleanup");
+    decltype(&curl_easy_setopt) set = library.find<decltype(curl_easy_setopt)>("curl_easy_setopt");
+    decltype(&curl_easy_getinfo) get = library.find<decltype(curl_easy_getinfo)>("curl_easy_getinfo");
+    decltype(&curl_easy_perform) perform = library.find<decltype(curl_easy_perform)>("curl_easy_perform");
+    decltype(&curl_easy_strerror) describe = library.find<decltype(curl_easy_strerror)>("curl_easy_strerror");
     const bool isReady = start && start(CURL_GLOBAL_DEFAULT) == CURLE_OK;
 };
 

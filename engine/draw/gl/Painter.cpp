@@ -62,8 +62,9 @@ int Painter::paint(const DrawList& drawList, const Rect& area, Color background)
         glClear(GL_COLOR_BUFFER_BIT);
     }
     for (const DrawList::Command& command : list->commands()) {
-        drawShapes(next, command.position);
-        next = command.position;
+        // The cover may come after the first camera.
+        drawShapes(next, std::max(next, command.position));
+        next = std::max(next, command.position);
         run(command);
     }
     drawShapes(next, list->shapes().size());
@@ -73,14 +74,62 @@ int Painter::paint(const DrawList& drawList, const Rect& area, Color background)
 
 std::optional<std::size_t> Painter::findCover() {
     const Rect needed = list->shown().expanded(-1e-3f);
-    std::size_t index = list->commands().empty() ? list->shapes().size() : list->commands().front().position;
+    const auto& commands = list->commands();
+    // A scene whose cameras begin the list draws its backdrop through the first of them.
+    const DrawList::Command* firstCamera =
+        !commands.empty() && commands.front().kind == DrawList::Command::Kind::SetCamera && commands.front().camera
+            ? &commands.front()
+            : nullptr;
+    std::size_t index = commands.empty()      ? list->shapes().size()
+                        : !firstCamera        ? commands.front().position
+                        : commands.size() > 1 ? commands[1].position
+                                              : list->shapes().size();
     while (index-- > 0) {
         const DrawList::Shape& shape = list->shapes()[index];
-        if (shape.fillsBox && hidesWhatIsBehind(shape) && shape.box.contains(needed.origin()) &&
-            shape.box.contains({needed.right(), needed.top()}) && (!shape.texture || store.isOpaque(shape)))
+        const bool fills = firstCamera && index >= firstCamera->position
+                               ? fillsTheView(shape, firstCamera->camera->worldToClip())
+                               : shape.fillsBox && shape.box.contains(needed.origin()) &&
+                                     shape.box.contains({needed.right(), needed.top()});
+        if (fills && hidesWhatIsBehind(shape) && (!shape.texture || store.isOpaque(shape)))
             return index;
     }
     return std::nullopt;
+}
+
+bool Painter::fillsTheView(const DrawList::Shape& shape, const Matrix& worldToClip) const {
+    // Depth is cleared for the camera, and a flat shape neither writes it nor fails its test within the depth seen.
+    constexpr float slack = 1e-4f;
+    // Two triangles of a fan, as a quadrangle comes without a smoothed rim.
+    constexpr std::uint32_t quadPoints = 6;
+    if (shape.clip || shape.count != quadPoints)
+        return false;
+    std::vector<Vec2> corners;
+    for (const DrawList::Point& point : std::span(list->points()).subspan(shape.first, shape.count)) {
+        const Vec3 at = worldToClip.apply(Vec3{point.x, point.y, point.z});
+        const float* m = worldToClip.m;
+        const float w = m[3] * point.x + m[7] * point.y + m[11] * point.z + m[15];
+        if (!(w > 0) || at.z < -w || at.z > w)
+            return false;
+        corners.push_back({at.x / w, at.y / w});
+    }
+    const auto across = std::ranges::minmax(corners, {}, &Vec2::x), up = std::ranges::minmax(corners, {}, &Vec2::y);
+    const float leftmost = across.min.x, rightmost = across.max.x, lowest = up.min.y, topmost = up.max.y;
+    const auto isNear = [](float one, float other) { return std::abs(one - other) <= slack; };
+    // 0 to 3 for the corners of the upright rectangle around them, -1 for a point that is none.
+    const auto cornerOf = [&](Vec2 corner) {
+        const bool right = isNear(corner.x, rightmost), top = isNear(corner.y, topmost);
+        const bool isCorner = (right || isNear(corner.x, leftmost)) && (top || isNear(corner.y, lowest));
+        return isCorner ? int{right} + 2 * int{top} : -1;
+    };
+    // The fan's first and third points are opposite corners, the second and last the two others.
+    const int first = cornerOf(corners[0]), second = cornerOf(corners[1]), third = cornerOf(corners[2]),
+              last = cornerOf(corners[5]);
+    if (std::min({first, second, third, last}) < 0 || (first ^ third) != 3 || (second ^ last) != 3 ||
+        (first ^ second) == 3 || cornerOf(corners[3]) != first || cornerOf(corners[4]) != third)
+        return false;
+    // Over the whole view, but for rounding far within a pixel.
+    const float spareX = 0.1f * 2 / viewport.width, spareY = 0.1f * 2 / viewport.height;
+    return leftmost <= spareX - 1 && rightmost >= 1 - spareX && lowest <= spareY - 1 && topmost >= 1 - spareY;
 }
 
 std::optional<Color> Painter::plainColorOf(const DrawList::Shape& shape) const {

@@ -47,18 +47,22 @@ DrawList warmUpList(const Rect& shown, float pixelsPerPoint,
         }
     const Rect filled{shown.origin(), {side, side}};
 
-    // Drawn one to one they are sampled without filtering, and scaled with it. A batch that holds both filters, so
-    // the picture drawn one to one comes in a batch of its own, between others.
+    // Drawn one to one they are sampled without filtering, and scaled with it. A batch that holds both is filtered.
     const auto drawEachKind = [&](const Paint& paint) {
         for (const Color color : {colors::white, colors::white.withAlpha(128)})
             list.fill(flat, filled, color, paint);
-        for (const Rect Pictures::*rect : {&Pictures::exact, &Pictures::scaled})
-            for (const Pictures& each : sizes)
-                for (const SpriteFrame* picture : {&each.opaque, &each.clear})
-                    list.picture(flat, each.*rect, *picture, colors::white, paint);
+        for (const Pictures& each : sizes)
+            for (const SpriteFrame* picture : {&each.opaque, &each.clear})
+                for (const Rect* rect : {&each.exact, &each.scaled})
+                    list.picture(flat, *rect, *picture, colors::white, paint);
     };
     for (const Blend blend : {Blend::Normal, Blend::Multiply, Blend::Screen})
         drawEachKind({.blend = blend});
+    // Alone in its batch, a picture drawn one to one is not filtered. The games and screens draw so with the normal
+    // blend, outside masks and cameras; the states that they never meet would only take memory.
+    for (const Pictures& each : sizes)
+        for (const SpriteFrame* picture : {&each.opaque, &each.clear})
+            list.picture(flat, each.exact, *picture);
 
     const auto maskShapes = [&] {
         list.fill(flat, filled, colors::white);
@@ -86,15 +90,15 @@ DrawList warmUpList(const Rect& shown, float pixelsPerPoint,
     drawEachKind({});
     const Matrix model = Matrix::translation(centre) * Matrix::scaling(Vec3{side, side, side});
     const auto mesh = triangle();
-    std::vector<const Shader*> programs{nullptr};
-    for (const auto& program : modelPrograms)
-        programs.push_back(program.get());
-    for (const Shader* program : programs)
-        for (const Pictures& each : sizes)
-            for (const SpriteFrame* picture : {&each.opaque, &each.clear})
-                for (const Color tint : {colors::white, colors::white.withAlpha(128)})
-                    for (const bool far : {false, true})
-                        list.solid(model, mesh, picture->texture, tint, {.shader = program, .far = far});
+    for (const Pictures& each : sizes)
+        for (const SpriteFrame* picture : {&each.opaque, &each.clear}) {
+            for (const Color tint : {colors::white, colors::white.withAlpha(128)})
+                for (const bool far : {false, true})
+                    list.solid(model, mesh, picture->texture, tint, {.far = far});
+            // A see-through tint blends as a see-through picture does, and a sky has the usual program.
+            for (const auto& program : modelPrograms)
+                list.solid(model, mesh, picture->texture, colors::white, {.shader = program.get()});
+        }
     list.lines(model, {{-1, -1, 0}, {1, 1, 0}}, colors::white);
     list.setCamera({});
     return list;

@@ -10,9 +10,11 @@
 #include "game/modes/action/flight/Mode17.h"
 #include "game/modes/action/flight/Mode39.h"
 #include "game/modes/action/flight/Mode90.h"
+#include "game/modes/action/flight/ModeUpUnder119.h"
 #include "game/modes/action/grid/Mode83.h"
 #include "game/modes/action/in_out/Mode105.h"
 #include "game/modes/action/in_out/Mode105b.h"
+#include "game/modes/action/lanes/Mode102.h"
 #include "game/modes/action/lanes/Mode23a.h"
 #include "game/modes/action/locks/Mode75.h"
 #include "game/modes/action/locks/Mode75b.h"
@@ -74,6 +76,7 @@
 #include "game/modes/action/reflex/Mode7.h"
 #include "game/modes/action/reflex/Mode70.h"
 #include "game/modes/action/reflex/Mode77.h"
+#include "game/modes/action/reflex/Mode78.h"
 #include "game/modes/action/reflex/Mode80.h"
 #include "game/modes/action/reflex/Mode82.h"
 #include "game/modes/action/reflex/Mode85.h"
@@ -93,6 +96,7 @@
 #include "game/modes/action/rows/Mode53.h"
 #include "game/modes/action/rows/Mode55.h"
 #include "game/modes/action/rows/Mode67.h"
+#include "game/modes/action/rows/Mode81.h"
 #include "game/modes/action/slice/Mode64.h"
 #include "game/modes/action/stage3d/ModeFinalShift127.h"
 #include "game/modes/action/stage3d/ModeGeometry134.h"
@@ -145,9 +149,11 @@ GameTable actionGames() {
         {10071, {makeMode<Mode64>, makeMode<Mode64>, makeMode<Mode64>}},
         {10072, {makeMode<Mode69>, makeMode<Mode69>, makeMode<Mode69>}},
         {10073, {makeMode<Mode77>}},
+        {10074, {makeMode<Mode78>}},
         {10075, {makeMode<Mode80>}},
         // Every sub-mode beyond the four climbs as the first does.
         {10076, {makeMode<Mode79a>, makeMode<Mode79b>, makeMode<Mode79c>, makeMode<Mode79d>, makeMode<Mode79a>}},
+        {10077, {makeMode<Mode81>}},
         {10078, {makeMode<Mode82>, makeMode<Mode82>, makeMode<Mode82>}},
         {10079, {makeMode<Mode85>}},
         {10081, {makeMode<Mode87>}},
@@ -170,6 +176,7 @@ GameTable actionGames() {
         {10098, {makeMode<Mode108>}},
         {10099, {makeMode<Mode105>, makeMode<Mode105>, makeMode<Mode105b>}},
         {10100, {makeMode<ModeBricks118>}},
+        {10101, {makeMode<ModeUpUnder119>}},
         {10102, {makeMode<ModeBubblePopMode121>}},
         {10103, {makeMode<ModeTwist126>}},
         {10104, {makeMode<Mode128>}},
@@ -198,6 +205,7 @@ GameTable actionGames() {
         // Only the first of the two drains its time bar.
         {300001, {makeMode<Mode97>, makeMode<Mode97>, makeMode<Mode97>}},
         {300003, {makeMode<Mode92>, makeMode<Mode92>}},
+        {300004, {makeMode<Mode102>}},
         {300005, {makeMode<Mode105>, makeMode<Mode105>, makeMode<Mode105b>}},
         {300006, {makeMode<Mode103>, makeMode<Mode103>}},
         {300007, {makeMode<Mode110>}},

@@ -6,7 +6,9 @@
 #include "engine/draw/NineSlice.h"
 #include "engine/draw/Progress.h"
 #include "engine/draw/RenderTexture.h"
+#include "engine/draw/SceneCamera.h"
 #include "engine/draw/Shader.h"
+#include "engine/draw/Sprite.h"
 #include "engine/text/Label.h"
 #include "tests/support/Canvas.h"
 
@@ -192,6 +194,25 @@ TEST_F(Rendering, AWindowFilledWithOneColourIsClearedAndLooksAsIfDrawn) {
         EXPECT_EQ(renderer().stats().drawCalls, 1);
         EXPECT_EQ(cleared.at(0, 0), each);
     }
+}
+
+TEST_F(Rendering, ABackdropSeenThroughTheFirstCameraIsClearedToo) {
+    // As a 3D game lays its backdrop: the usual camera, which shows the plane of the window whole, drawn first.
+    auto& back = scene().add<SceneCamera>();
+    back.setCameraFlag(4);
+    back.setDepth(-2);
+    auto& backdrop = scene().add<ColorLayer>({}, Color(3, 127, 254), Size{side, side});
+    backdrop.setCameraMask(4);
+    scene().add<Sprite>({.at = {100, 100}}, Texture::fromImage(Image(50, 50, Color(60, 0, 0, 60)))).setCameraMask(4);
+    const Image shown = renderer().screenshot();
+    EXPECT_EQ(renderer().stats().drawCalls, 1);
+    EXPECT_EQ(shown.at(0, 0), Color(3, 127, 254));
+    EXPECT_EQ(shown.at(100, 100), Color(62, 97, 194));
+
+    // Turned, it no longer covers the window, and is drawn.
+    backdrop.setRotation(10);
+    EXPECT_EQ(renderer().screenshot().at(100, 100), Color(62, 97, 194));
+    EXPECT_EQ(renderer().stats().drawCalls, 2);
 }
 
 TEST_F(Rendering, APictureThatIsMostlyClearDrawsOnlyItsMiddleAndLooksTheSame) {

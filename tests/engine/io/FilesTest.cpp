@@ -27,6 +27,22 @@ TEST(Files, NamesAreTriedInTheRootAndThenInEachSearchPath) {
     EXPECT_FALSE(files.exists(""));
 }
 
+TEST(Files, TheIndexTakesLinkedFilesButDoesNotGoThroughLinkedFolders) {
+    const TemporaryFolder package, elsewhere;
+    const Files packer(package.path(), package.path());
+    packer.write("one/a.txt", "a");
+    const Files outside(elsewhere.path(), elsewhere.path());
+    outside.write("b.txt", "b");
+    outside.write("far/c.txt", "c");
+    std::filesystem::create_symlink(elsewhere.path() + "/b.txt", package.path() + "/one/b.txt");
+    std::filesystem::create_symlink(elsewhere.path() + "/far", package.path() + "/far");
+
+    const Files files(package.path());
+    EXPECT_EQ(files.read("one/a.txt"), "a");
+    EXPECT_EQ(files.read("one/b.txt"), "b");
+    EXPECT_FALSE(files.exists("far/c.txt"));
+}
+
 TEST(Files, AMissingResourceIsReportedOnceAndAnOptionalFileNever) {
     const TemporaryFolder package;
     Files files(package.path());

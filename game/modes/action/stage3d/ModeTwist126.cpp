@@ -12,6 +12,7 @@
 #include "engine/draw/Sprite3D.h"
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
+#include "game/modes/action/boards/FingerHint.h"
 #include "game/shell/Fonts.h"
 
 #include <algorithm>
@@ -103,7 +104,7 @@ void ModeTwist126::buildBoard() {
     auto& lamp = addLight(Light::Kind::Point, colors::white, 0.7f);
     lamp.setPosition3D({50, 5, 55});
     lamp.setRange(15000);
-    fog = FogStates("image/Shader/fogLength.vert", "image/Shader/fogLength.frag");
+    fogProgram = Shader::load("image/Shader/fogLength.vert", "image/Shader/fogLength.frag");
     ball_ = &addModel({.model = "image/ModeFinalShift127/qiu_10.obj",
                        .picture = pictureOfBalls,
                        .at = ballAt,
@@ -120,18 +121,10 @@ void ModeTwist126::buildBoard() {
 }
 
 void ModeTwist126::addStartHint() {
-    auto& finger =
-        add<Sprite>({.at = winSize.at({0.5f, 0.8f}), .z = 9, .color = colors::red}, "helpFinger_basicWhite.png");
-    finger.setCascadeOpacity(true);
-    const Vec2 middle{finger.width() / 2, finger.height() / 2};
-    const auto line = [&](int tag, float dy, const char* english, float size, const char* chinese) {
-        auto& label = isChinese ? finger.add<Label>({.tag = tag}, chinese, fonts::chineseTitle, 30)
-                                : finger.add<Label>({.tag = tag}, english, fonts::bold, size);
-        label.setPosition(middle + Vec2{0, dy});
-    };
-    line(101, 20, "Tap to Jump onto Next Brick", 27, "看准时机 点击屏幕");
-    line(102, -20, "Do Not Fall Down", 28, "以跳到下一个平台");
-    helpHint = &finger;
+    helpHint = &addFingerHint(*this, {.at = winSize.at({0.5f, 0.8f}), .z = 9},
+                              {{{"Tap to Jump onto Next Brick", 27}, {"看准时机 点击屏幕", 30}, {0, 20}},
+                               {{"Do Not Fall Down", 28}, {"以跳到下一个平台", 30}, {0, -20}}},
+                              fonts::title());
 }
 
 void ModeTwist126::createCircle(float delay) {
@@ -145,11 +138,13 @@ void ModeTwist126::createCircle(float delay) {
     SpriteFog3D& brick = *made;
     brick.setCameraMask(worldFlag);
     brick.setColor(brickColor);
-    const auto& state = fog.addState(getMixColor(), colors::white);
+    // A state of its own, which leaves with the brick.
+    auto state = std::make_shared<Shader>(fogProgram ? *fogProgram : Shader{});
+    FogStates::setColor(*state, "u_fogColor", getMixColor());
     state->uniforms["u_fogStart"] = {fogStart};
     state->uniforms["u_fogEnd"] = {fogEnd};
     state->integers["u_fogEquation"] = 0;
-    brick.setShader(state);
+    brick.setShader(std::move(state));
     TwistBrick record{.holder = &holder};
     if (bricks_.empty()) {
         brick.setScale(brickScale.x, brickScale.y, brickScale.z);
@@ -193,7 +188,7 @@ bool ModeTwist126::onTouchBegan(const Touch&) {
     if (dead)
         return true;
     if (helpHint) {
-        helpHint->run(act::fadeTo(0.5f, 0));
+        fadeFingerHint(*helpHint);
         helpHint = nullptr;
     }
     if (ball_->actionCount() > 0) {
@@ -229,8 +224,12 @@ void ModeTwist126::update(float) {
             bricks_.erase(bricks_.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        if (auto* brick = dynamic_cast<Sprite3D*>(holder.child(1)); brick && brick->shader())
+        if (auto* brick = dynamic_cast<Sprite3D*>(holder.child(1)); brick && brick->shader()) {
             FogStates::setColor(*brick->shader(), "u_fogColor", mix);
+            // Wholly nearer than the fog, it needs no blending, and it is the largest on the screen.
+            if (holder.positionZ() - bricks_[i].length / 2 >= eye.z - fogStart)
+                brick->setOpacity(255);
+        }
         ++i;
     }
     checkGameOver(false);

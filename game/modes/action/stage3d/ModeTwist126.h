@@ -9,6 +9,7 @@
 
 namespace nivaro {
 
+class GestureHint;
 class SceneCamera;
 class Sprite;
 class SpriteFog3D;
@@ -71,12 +72,12 @@ private:
     Move moveOnBoard() const override;
 
     std::optional<StationBackdrop> stations;
-    FogStates fog;
+    std::shared_ptr<Shader> fogProgram;
     std::vector<TwistBrick> bricks_;
     Sprite3D* ball_ = nullptr;
     Sprite* ballShadow = nullptr;
     SceneCamera* overlayCamera = nullptr;
-    Node* helpHint = nullptr;
+    GestureHint* helpHint = nullptr;
     Color brickColor;
     int targetSerial = 1;
     int queuedTaps_ = 0;

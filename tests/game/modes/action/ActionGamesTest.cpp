@@ -583,7 +583,9 @@ const ActionGame games[] = {
     {.id = 10071, .lose = cutToTheEnd, .hasContinue = false},
     {.id = 10072},
     {.id = 10073, .playsOnAtOnce = true},
+    {.id = 10074, .playsOnAtOnce = true},
     {.id = 10075, .lose = tapOffCentre, .playsOnAtOnce = true},
+    {.id = 10077, .playsOnAtOnce = true},
     {.id = 10078, .lose = steerToALoss<Mode82, 600>, .playsOnAtOnce = true},
     {.id = 10076, .lose = missThenFinish, .playsOnAtOnce = true, .earnsNoDiamondsIn = 3},
     {.id = 10079, .points = 10, .lose = shootIntoANeedle, .playsOnAtOnce = true},
@@ -607,6 +609,7 @@ const ActionGame games[] = {
     {.id = 10095, .lose = throwAQuarterTurn, .playsOnAtOnce = true},
     {.id = 10096, .points = 10, .lose = holdToTheSide, .hasContinue = false},
     {.id = 10104, .lose = climbRecklessly, .playsOnAtOnce = true},
+    {.id = 10101, .points = 30, .playsOnAtOnce = true},
     {.id = 10102},
     {.id = 10103},
     // Its bot misses a deck now and then, the sooner where the decks come faster.
@@ -640,6 +643,7 @@ const ActionGame games[] = {
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
     {.id = 300001, .playsOnAtOnce = true},
     {.id = 300003, .points = 20, .lose = takeTheWrongIngredient, .hasContinue = false},
+    {.id = 300004, .playsOnAtOnce = true},
     {.id = 300005, .playsOnAtOnce = true, .duelIn = 3},
     {.id = 300006, .playsOnAtOnce = true},
     {.id = 300007, .playsOnAtOnce = true},
@@ -708,9 +712,9 @@ void ActionGames::playToTheResult(const ActionGame& row, int subMode) {
     ASSERT_EQ(continueIsOffered(120), hasContinue);
     if (hasContinue) {
         takeContinue();
-        // A game that plays on may first bring its hero back.
+        // A game that plays on may first bring its hero back, or its world up to it.
         if (row.playsOnAtOnce)
-            stepUntil([&] { return !game.resumePending; }, 1);
+            stepUntil([&] { return !game.resumePending; }, 2);
         ASSERT_NE(game.resumePending, row.playsOnAtOnce);
         score(row, game, row.pointsAfterContinue.value_or(row.points));
         ASSERT_FALSE(game.reliveOffered) << "the game was lost again while the bot played well";

@@ -26,8 +26,7 @@ void HallowMode4::addBackdrop() {
 void HallowMode4::buildBoard() {
     PillarFlightMode::buildBoard();
     // The ball's picture, at its own size, is its box against the pillars.
-    ball_->setPicture(getRandomNumber(1, 3) == 1 ? "HolidayRes/HalloweenRes/xiaoqiu1.png"
-                                                 : "HolidayRes/HalloweenRes/xiaoqiu2.png");
+    ball_->setPicture(ballPicture());
     ball_->setScale(1);
     home = winSize.centre() + Vec2{-110, ball_->height() / 4};
     ball_->setPosition(home);

@@ -34,7 +34,7 @@ CELL_W, CELL_H = 160, 284
 FIGURES = (
     GHOST.scaled(1.1),
     PUMPKIN.scaled(1.3),
-    BAT.scaled(2.4),
+    BAT.scaled(1.35),
     BRAIN_BALL.scaled(1.2),
     ZOMBIE_HAND.scaled(1.1),
     monster(SLIME, 1).scaled(1.2),
@@ -44,8 +44,9 @@ for number, figure in enumerate(FIGURES, 1):
         f"{FOLDER}/te{number}.png",
         CELL_W,
         CELL_H,
-        rect(0, 0, CELL_W, CELL_H, linear(NIGHT, DUSK)),
-        halo(CELL_W / 2, CELL_H / 2, 78, lighter(DUSK, 0.3)).faded(0.6),
+        rect(0, 0, CELL_W, CELL_H, INK),
+        rect(6, 6, CELL_W - 12, CELL_H - 12, "none", 14, stroke=ORANGE, stroke_width=4),
+        halo(CELL_W / 2, CELL_H / 2, 74, VIOLET).faded(0.55),
         group(figure).at(CELL_W / 2, CELL_H / 2),
     )
 

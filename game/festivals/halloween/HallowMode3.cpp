@@ -17,10 +17,7 @@ bool HallowMode3::isPerfect(float offset, float width) {
 void HallowMode3::initBaseModeStruct() {
     if (modeID == 1)
         scoreBoardId = "com.quillmere.NV4_HallowMode3_1";
-    look = {.ball = getRandomNumber(1, 3) == 1 ? "HolidayRes/HalloweenRes/xiaoqiu1.png"
-                                               : "HolidayRes/HalloweenRes/xiaoqiu2.png",
-            .deckTint = colors::black,
-            .band = {80, 80, 80}};
+    look = {.ball = ballPicture(), .deckTint = colors::black, .band = {80, 80, 80}};
     playsOnLanding = true;
     relivesLeft = 0;
 }

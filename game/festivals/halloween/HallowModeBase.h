@@ -6,6 +6,8 @@
 
 #include <fmt/core.h>
 
+#include <string>
+
 namespace nivaro {
 
 /// A Halloween game on the board it is played on: a night behind it, haunted tile pictures, bats where it scores,
@@ -13,6 +15,8 @@ namespace nivaro {
 template <class Board>
 class HallowModeBase : public Board {
 protected:
+    using Board::Board;
+
     /// One of the two nights, behind the board at the window's centre.
     Sprite& createHallowBg() {
         return this->template add<Sprite>(
@@ -25,6 +29,10 @@ protected:
                                        fmt::format("HolidayRes/HalloweenRes/te{}.png", this->getRandomNumber(1, 7)));
         title.setScale(this->winSize.width / 4 / title.width(), this->winSize.height / 4 / title.height());
         return title;
+    }
+    /// One of the two monster balls, drawn afresh.
+    static std::string ballPicture() {
+        return fmt::format("HolidayRes/HalloweenRes/xiaoqiu{}.png", Board::getRandomNumber(1, 3));
     }
     /// A swarm of bats at that point of `node`, gone once they have flown.
     void PlayPartical(Node& node, Vec2 position) {

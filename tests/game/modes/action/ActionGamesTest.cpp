@@ -437,6 +437,9 @@ void cutToTheEnd(MixTest& bot, const ModeBase& game) {
         game, [&] { return fruit.isOver(); }, 200);
     if (game.modeID == 2) {
         EXPECT_GT(fruit.hits(), 3) << "the pomegranate was not fought";
+        // The burst's slow motion lasts half a second.
+        bot.step(120);
+        EXPECT_EQ(director().timeScale(), 1);
     }
 }
 
@@ -694,6 +697,9 @@ const ActionGame games[] = {
     {.id = 600001, .points = 20, .lose = fillTheBoard, .hasContinue = false, .earnsNoDiamondsFrom = 1},
     {.id = 600003, .points = 20, .lose = touchADarkLantern, .hasContinue = false},
     {.id = 400002019, .points = 8, .lose = diveIntoAGap, .hasContinue = false},
+    // No row of rewards.
+    {.id = 400002020, .hasContinue = false, .earnsNoDiamondsFrom = -1},
+    {.id = 400002021, .lose = cutToTheEnd, .hasContinue = false},
     // The baskets run out of time once the first goal has started the clock; fifteen points earn a diamond.
     {.points = 16, .hasContinue = false, .scene = Mode149::scene},
     // Pumpkins until the minute from the first hit has run out; five points earn a diamond.

@@ -84,7 +84,6 @@ picture(
     stroke("M0 14 Q192 54 384 14 T768 14", PINE, 18),
     [ball(x, y, 9, colour) for x, y, colour in ((64, 28, CORAL), (192, 36, SUN), (320, 22, SKY), (448, 22, CORAL), (576, 36, SUN), (704, 28, SKY))],
 )
-picture("HolidayRes/Christmas/crush/step_bg_01.png", 300, 84, rect(0, 0, 300, 84, alpha(PAPER, 0.85), 42), rect(0, 0, 300, 10, CORAL, 5))
 
 
 # The menu: a night sky, a hanging lamp, a tall fir with room for four boxes, and the box that shakes.

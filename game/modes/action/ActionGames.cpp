@@ -56,6 +56,7 @@
 #include "game/modes/action/reflex/Mode107.h"
 #include "game/modes/action/reflex/Mode108.h"
 #include "game/modes/action/reflex/Mode109.h"
+#include "game/modes/action/reflex/Mode112.h"
 #include "game/modes/action/reflex/Mode115.h"
 #include "game/modes/action/reflex/Mode117.h"
 #include "game/modes/action/reflex/Mode128.h"
@@ -204,6 +205,7 @@ GameTable actionGames() {
         {97960, {makeMode<EighthMainGame>}},
         // Only the first of the two drains its time bar.
         {300001, {makeMode<Mode97>, makeMode<Mode97>, makeMode<Mode97>}},
+        {300002, {makeMode<Mode112>}},
         {300003, {makeMode<Mode92>, makeMode<Mode92>}},
         {300004, {makeMode<Mode102>}},
         {300005, {makeMode<Mode105>, makeMode<Mode105>, makeMode<Mode105b>}},

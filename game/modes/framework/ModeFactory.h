@@ -10,7 +10,7 @@ std::unique_ptr<ModeBase> makeMode() {
 }
 
 /// The classes that play a game, in the order of its sub-modes. The last one takes every other sub-mode; a null in
-/// that place leaves the others without a game.
+/// that place leaves the others without a game. A game may list more sub-modes than its row in the mode table.
 struct GameEntry {
     int gameID = 0;
     /// One for each sub-mode from 1; the last serves the sub-modes beyond. A game that has no row in the mode table
@@ -26,6 +26,8 @@ using GameTable = std::vector<GameEntry>;
 GameTable tileLaneGames();
 GameTable actionGames();
 GameTable classicGames();
+GameTable newYearGames();
+GameTable halloweenGames();
 GameTable christmasGames();
 
 struct GameListing {

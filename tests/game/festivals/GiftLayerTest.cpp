@@ -1,4 +1,5 @@
 #include "game/festivals/GiftLayer.h"
+#include "game/audio/MusicManager.h"
 #include "game/data/ModeBaseData.h"
 #include "game/modes/tilelane/RaceTileMode.h"
 #include "game/result/GameOverSence.h"
@@ -10,31 +11,36 @@ namespace {
 using GiftLayerTest = TileBot;
 
 TEST_F(GiftLayerTest, TheOpenedGiftPaysOnceAndLeavesTheResultUsable) {
-    auto& race = openBoard<RaceTileMode>(500000, 1);
-    tapWrong(race);
-    awaitResult();
-    stepSeconds(3);
-    auto& result = get<GameOverSence>();
-    auto& gift = result.add<ChristmasGameOver>({.z = 1000});
-    stepSeconds(1);
-    const int balance = ModeBaseData::GetInstance().getCurCoinNum();
+    for (const bool soundOn : {true, false}) {
+        SCOPED_TRACE(soundOn ? "sound on" : "sound off");
+        auto& race = openBoard<RaceTileMode>(500000, 1);
+        if (!soundOn)
+            MusicManager::getInstance().changeMelody(Instrument::off);
+        tapWrong(race);
+        awaitResult();
+        stepSeconds(3);
+        auto& gift = get<GameOverSence>().add<ChristmasGameOver>({.z = 1000});
+        stepSeconds(1);
+        const int balance = ModeBaseData::GetInstance().getCurCoinNum();
+        forgetEvents();
 
-    tapPicture("Button_theme.png");
-    stepSeconds(0.5);
-    EXPECT_EQ(screen(), Screen::game) << "a touch went through the gift";
-    const Node* open = findPicture("HolidayRes/Christmas/ui/open.png");
-    ASSERT_NE(open, nullptr);
-    const Vec2 button = open->worldBox().centre();
-    tap(button);
-    tap(button);
-    stepUntil([&] { return gift.prize() > 0; }, 2);
-    EXPECT_GE(gift.prize(), 20);
-    EXPECT_LE(gift.prize(), 200);
-    EXPECT_EQ(ModeBaseData::GetInstance().getCurCoinNum(), balance + gift.prize());
-    const int prize = gift.prize();
-    stepSeconds(3);
-    EXPECT_EQ(find<GiftLayer>(), nullptr);
-    EXPECT_EQ(ModeBaseData::GetInstance().getCurCoinNum(), balance + prize);
+        // Away from the open button, which covers the replay and the home button.
+        tapPicture("Button_theme.png");
+        stepSeconds(0.5);
+        EXPECT_EQ(screen(), Screen::game) << "a touch went through the gift";
+        const Vec2 button = findPicture("HolidayRes/Christmas/ui/open.png")->worldBox().centre();
+        tap(button);
+        tap(button);
+        stepUntil([&] { return gift.prize() > 0; }, 2);
+        const int prize = gift.prize();
+        EXPECT_GE(prize, 20);
+        EXPECT_LE(prize, 200);
+        EXPECT_EQ(ModeBaseData::GetInstance().getCurCoinNum(), balance + prize);
+        EXPECT_EQ(heard("Gashapon_GetNormal.mp3"), soundOn ? 1 : 0);
+        stepSeconds(3);
+        EXPECT_EQ(find<GiftLayer>(), nullptr);
+        EXPECT_EQ(ModeBaseData::GetInstance().getCurCoinNum(), balance + prize);
+    }
 }
 
 } // namespace

@@ -14,7 +14,8 @@ TEST_F(WSJLayerTest, BatsFlyAndBackReturnsToTheBrowserEvenAfterASignWithoutAGame
     stepSeconds(0.4);
     EXPECT_EQ(findAll<ParticleSystem>().size(), 3u);
 
-    tapPicture("Mode_BrainDunk_cn.png");
+    // Its race is still to come.
+    tapPicture("Mode_Arcade_cn.png");
     EXPECT_EQ(screen(), Screen::halloweenMenu);
     tapPicture("Mode_BackBt.png");
     stepSeconds(1);

@@ -80,7 +80,7 @@ void PillarFlightMode::buildBoard() {
     const bool isPhone = winSize.height > 1024;
     ground = &add<GroundStrip>({.at = {0, winSize.height / 2 - 380 - (isPhone ? 80 : 40)}, .z = pillars.groundZ});
     ground->setVisible(pillars.showsGround);
-    if (pillars.showsGround)
+    if (pillars.showsGround && pillars.showsHills)
         addHills(*this, ground->top() - 20);
 
     ball_ = &add<Sprite>({.z = 8, .scale = ballScale},
@@ -126,7 +126,7 @@ void PillarFlightMode::takeOff() {
 }
 
 void PillarFlightMode::CreateZhuzi() {
-    const Color color = colorManage->nextTileColor();
+    const Color color = pillars.color ? *pillars.color : colorManage->nextTileColor();
     const int lift = (getRandomNumber(0, 10) - 2) * pillars.liftSteps / pillars.liftParts;
     const Vec2 at = winSize.at({1.4f, pillars.openingShare}) + Vec2{0, static_cast<float>(lift)};
     auto& pair = add<PillarPair>({.at = at, .z = 1}, color, pillars.gap);

@@ -55,6 +55,8 @@ struct PillarRules {
     bool dimsAtEnd = false;
     /// The ground is only where a fallen ball comes to rest.
     bool showsGround = true;
+    /// Hills behind the ground, where the game has no backdrop of its own.
+    bool showsHills = true;
     /// A new pair's opening starts this share of the height up, raised by whole points in steps of
     /// `liftSteps` / `liftParts` for draws of -2 to 7.
     float openingShare = 0.6f;
@@ -65,6 +67,8 @@ struct PillarRules {
     /// After a continue the pair that was hit bursts and is harmless, the others stay, and the ball comes back
     /// flapping at its first height, without waiting for a touch.
     bool flapsOnAfterContinue = false;
+    /// The pillars' colour; none gives each pair the next tile colour.
+    std::optional<Color> color;
 };
 
 /// A ball that each tap throws upwards, between pillars that come from the right. Each pair passed scores.

@@ -71,7 +71,7 @@ struct TileGame {
     /// Brings about the loss, which may take its time.
     Move lose = tapBeside;
     bool waitsAfterContinue = true;
-    /// A race that is lost earns diamonds.
+    /// The result of its loss pays diamonds: not a race that pays only a win, nor a game without a row of rewards.
     bool paysForALoss = true;
 };
 
@@ -123,6 +123,7 @@ const TileGame games[] = {
     {10086},
     {.id = 10107, .lose = lookAway},
     {.id = 10110, .play = tapForADiamond, .lose = lookAway},
+    {.id = 400002018, .hasContinue = false, .paysForALoss = false},
     {.id = 500000, .hasContinue = false, .paysForALoss = false},
 };
 

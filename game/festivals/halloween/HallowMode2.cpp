@@ -1,0 +1,50 @@
+#include "game/festivals/halloween/HallowMode2.h"
+
+#include "engine/io/Settings.h"
+#include "engine/scene/Scene.h"
+#include "game/modes/framework/ModeFactory.h"
+
+namespace nivaro {
+
+std::unique_ptr<Scene> HallowMode2::scene(int gameID, int modeID) {
+    return ModeBase::scene(makeMode<HallowMode2>, gameID, modeID);
+}
+
+void HallowMode2::initBaseModeStruct() {
+    scoreBoardId = "com.quillmere.NV4_Halloween_arcade";
+    olderBestKey = "bestNumHallowMode2";
+    board.startHint = StartHint::fingerOnTile;
+    loss = {.delayAfterWrongTap = 1.2f, .wrongTapHidesScore = true};
+    setHelpTextSize(50, 30, 34);
+}
+
+void HallowMode2::Wbody() {
+    createHallowBg();
+    // The continue is there, but the board offers none.
+    relivesLeft = 0;
+    ScrollingTileMode::Wbody();
+}
+
+void HallowMode2::addSkin(Tile& tile) {
+    createTitle(tile).setTag(Tile::skinTag);
+}
+
+void HallowMode2::markTapped(Tile& tile) {
+    tile.setState(tiles::tapped);
+    tile.removeSkin();
+    tile.setOpacity(0);
+    tile.setVisible(false);
+}
+
+Tap HallowMode2::onPieceTouched(Tile& piece, Vec2 point) {
+    if (piece.role() == TileRole::target && !piece.is(tiles::tapped))
+        PlayPartical(*this, toLocal(piece.worldBox().centre()));
+    return ScrollingTileMode::onPieceTouched(piece, point);
+}
+
+void HallowMode2::onAgainGame() {
+    settings().setBool("isAgain", true);
+    HallowModeBase::onAgainGame();
+}
+
+} // namespace nivaro

@@ -37,9 +37,13 @@ void HallowMode2::markTapped(Tile& tile) {
 }
 
 Tap HallowMode2::onPieceTouched(Tile& piece, Vec2 point) {
-    if (piece.role() == TileRole::target && !piece.is(tiles::tapped))
-        PlayPartical(*this, toLocal(piece.worldBox().centre()));
-    return ScrollingTileMode::onPieceTouched(piece, point);
+    const bool isHit = piece.role() == TileRole::target && !piece.is(tiles::tapped);
+    const Vec2 centre = toLocal(piece.worldBox().centre());
+    // The note first: the bats may have to be read from their file.
+    const Tap tap = ScrollingTileMode::onPieceTouched(piece, point);
+    if (isHit)
+        PlayPartical(*this, centre);
+    return tap;
 }
 
 void HallowMode2::onAgainGame() {

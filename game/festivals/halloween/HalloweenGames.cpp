@@ -6,11 +6,10 @@
 namespace nivaro {
 
 GameTable halloweenGames() {
-    // The bounce has four sub-modes, though its entry lists one.
-    const auto bounce = makeMode<HallowMode3>;
     return {
         {400002018, {makeMode<HallowMode2>}},
-        {400002019, {bounce, bounce, bounce, bounce}},
+        // The bounce has four sub-modes, though its built-in entry lists one.
+        {400002019, {makeMode<HallowMode3>}, 4},
         {400002020, {makeMode<HallowMode4>}},
     };
 }

@@ -52,7 +52,7 @@ std::vector<GameListing> listGames() {
         const MODE_DATA_STRUCT* entry = ModeConfig::GetInstance().getdataByID(game.gameID);
         // A game without a row in the mode table has a sub-mode for each class of its entry.
         const int classes = static_cast<int>(game.classes.size());
-        const int subModes = entry ? std::max(entry->record->subModeCount, classes) : classes;
+        const int subModes = game.subModes != 0 ? game.subModes : entry ? entry->record->subModeCount : classes;
         listing.push_back({game.gameID, std::max(subModes, 1)});
     }
     std::ranges::sort(listing, {}, &GameListing::gameID);

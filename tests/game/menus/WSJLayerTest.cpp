@@ -1,4 +1,5 @@
 #include "engine/animation/ParticleSystem.h"
+#include "game/modes/framework/ModeBase.h"
 #include "game/shell/CPageView.h"
 #include "tests/support/BrowserTest.h"
 
@@ -7,7 +8,7 @@ namespace {
 
 using WSJLayerTest = BrowserTest;
 
-TEST_F(WSJLayerTest, BatsFlyAndBackReturnsToTheBrowserEvenAfterASignWithoutAGame) {
+TEST_F(WSJLayerTest, BatsFlyASignStartsItsGameAndBackReturnsToTheBrowser) {
     useLanguage("zh");
     openBrowser();
     openScreen(Screen::halloweenMenu);
@@ -15,7 +16,12 @@ TEST_F(WSJLayerTest, BatsFlyAndBackReturnsToTheBrowserEvenAfterASignWithoutAGame
     EXPECT_EQ(findAll<ParticleSystem>().size(), 3u);
 
     tapPicture("Mode_BrainDunk_cn.png");
-    EXPECT_EQ(screen(), Screen::halloweenMenu);
+    stepSeconds(1);
+    EXPECT_EQ(screen(), Screen::halloweenGame);
+    EXPECT_EQ(get<ModeBase>().gameID, 400002018);
+
+    openBrowser();
+    openScreen(Screen::halloweenMenu);
     tapPicture("Mode_BackBt.png");
     stepSeconds(1);
     EXPECT_EQ(get<CPageView>().currentPage(), 4);

@@ -93,6 +93,10 @@ void fadeDown(int /*voice*/, void* stream, int bytes, void* left) {
 class Output {
 public:
     Output() : started(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        // The mixer stamps a pause with SDL's milliseconds and takes 0 for none: where this starts SDL's clock, a
+        // pause in its first millisecond would be lost.
+        if (started && SDL_GetTicks() == 0)
+            SDL_Delay(1);
         if (started && !mixer().isLoaded())
             SDL_SetError("the mixer library cannot be loaded: %s", mixer().library.failure().c_str());
         else if (started)

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "game/audio/MusicManager.h"
 #include "game/bridge/BridgeAd.h"
+#include "game/festivals/FestivalMenu.h"
 #include "game/menus/GameStart.h"
 #include "game/shell/Swipe.h"
 
@@ -33,8 +34,6 @@ constexpr std::array<MODEDATA, 4> halloweenGames{{
 }};
 
 constexpr int decorationZ = 10;
-/// The browser's page of featured games.
-constexpr int browserPage = 4;
 
 } // namespace
 
@@ -76,11 +75,7 @@ void WSJLayer::releaseBats() {
 
 void WSJLayer::goBack() {
     musicManager.playMusicRandom();
-    const Screen origin = ChangeSceneLoad::GetInstance().preSceneType;
-    if (origin == Screen::modeBrowser)
-        goTo({.type = origin, .transition = Slide::fromLeft, .pageIndex = browserPage});
-    else
-        goTo(origin == Screen::festivalChooser ? origin : Screen::mainMenu, Slide::fromLeft);
+    leaveFestivalMenu();
 }
 
 } // namespace nivaro

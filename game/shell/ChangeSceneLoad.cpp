@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "game/data/ModeBaseData.h"
 #include "game/economy/GetCollcetPic.h"
+#include "game/festivals/christmas/ChristmasModeSelect.h"
 #include "game/menus/ChooseSong.h"
 #include "game/menus/ModeInformation.h"
 #include "game/menus/ModeSelection.h"
@@ -110,6 +111,8 @@ std::unique_ptr<Scene> ChangeSceneLoad::buildScene(const ChangeSceneData& reques
         return request.pageIndex != 0 ? ModeSelection::sceneToPageIndex(request.pageIndex) : ModeSelection::scene();
     case Screen::halloweenMenu:
         return WSJLayer::scene();
+    case Screen::christmasMenu:
+        return ChristmasModeSelect::scene();
     case Screen::settings:
         return StartSet::scene();
     case Screen::songChooser:

@@ -15,6 +15,8 @@ namespace nivaro {
 template <class Board>
 class HallowModeBase : public Board {
 protected:
+    using Board::Board;
+
     /// One of the two nights, behind the board at the window's centre.
     Sprite& createHallowBg() {
         return this->template add<Sprite>(

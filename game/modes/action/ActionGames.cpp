@@ -1,3 +1,5 @@
+#include "game/festivals/christmas/ChristmasMode2.h"
+#include "game/festivals/christmas/ModeChristmas114.h"
 #include "game/modes/action/bricks/Mode113.h"
 #include "game/modes/action/catch/Mode84.h"
 #include "game/modes/action/circling/Mode65.h"
@@ -56,6 +58,7 @@
 #include "game/modes/action/reflex/Mode107.h"
 #include "game/modes/action/reflex/Mode108.h"
 #include "game/modes/action/reflex/Mode109.h"
+#include "game/modes/action/reflex/Mode112.h"
 #include "game/modes/action/reflex/Mode115.h"
 #include "game/modes/action/reflex/Mode117.h"
 #include "game/modes/action/reflex/Mode128.h"
@@ -204,6 +207,7 @@ GameTable actionGames() {
         {97960, {makeMode<EighthMainGame>}},
         // Only the first of the two drains its time bar.
         {300001, {makeMode<Mode97>, makeMode<Mode97>, makeMode<Mode97>}},
+        {300002, {makeMode<Mode112>}},
         {300003, {makeMode<Mode92>, makeMode<Mode92>}},
         {300004, {makeMode<Mode102>}},
         {300005, {makeMode<Mode105>, makeMode<Mode105>, makeMode<Mode105b>}},
@@ -235,6 +239,8 @@ GameTable actionGames() {
         {300032, {makeMode<Mode158>}},
         {300033, {makeMode<Mode159>}},
         {300034, {makeMode<Mode160>}},
+        {500001, {makeMode<ChristmasMode2>}},
+        {500003, {makeMode<ModeChristmas114>}},
     };
     // clang-format on
 }

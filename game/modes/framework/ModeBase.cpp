@@ -12,6 +12,7 @@
 #include "game/bridge/BridgeAd.h"
 #include "game/data/BestScoreKey.h"
 #include "game/data/Date.h"
+#include "game/data/GameIds.h"
 #include "game/data/ModeBaseData.h"
 #include "game/data/ModeConfig.h"
 #include "game/modes/framework/ColorManage.h"
@@ -206,8 +207,12 @@ void ModeBase::stopCollectMusic() {
 }
 
 void ModeBase::onAgainGame() {
-    const bool isMix = !ModeConfig::GetInstance().getdataByID(gameID);
-    goTo({.type = isMix ? Screen::mixGame : Screen::game,
+    // The Christmas games have no row, and are no mixes.
+    const bool isChristmas = gameID >= games::firstChristmas && gameID < games::firstChristmas + 1000;
+    const bool isMix = !isChristmas && !ModeConfig::GetInstance().getdataByID(gameID);
+    goTo({.type = isChristmas ? Screen::christmasGame
+                  : isMix     ? Screen::mixGame
+                              : Screen::game,
           .transition = Slide::none,
           .gameID = gameID,
           .modeID = modeID});

@@ -16,7 +16,7 @@ namespace {
 
 GameTable allGames() {
     GameTable games;
-    for (const auto table : {tileLaneGames, actionGames, classicGames, halloweenGames})
+    for (const auto table : {tileLaneGames, actionGames, classicGames, christmasGames, halloweenGames, newYearGames})
         std::ranges::move(table(), std::back_inserter(games));
     return games;
 }
@@ -50,9 +50,12 @@ std::vector<GameListing> listGames() {
     std::vector<GameListing> listing;
     for (const GameEntry& game : allGames()) {
         const MODE_DATA_STRUCT* entry = ModeConfig::GetInstance().getdataByID(game.gameID);
-        // A game without a row in the mode table has a sub-mode for each class of its entry.
+        // The mode table's count where it lists sub-modes; a game without a row, or with a built-in entry of one
+        // sub-mode, has one for each class of its entry. Classes beyond a listed count stand for ids that are not
+        // offered.
         const int classes = static_cast<int>(game.classes.size());
-        const int subModes = game.subModes != 0 ? game.subModes : entry ? entry->record->subModeCount : classes;
+        const int listed = entry ? entry->record->subModeCount : 0;
+        const int subModes = listed > 1 ? listed : classes;
         listing.push_back({game.gameID, std::max(subModes, 1)});
     }
     std::ranges::sort(listing, {}, &GameListing::gameID);

@@ -10,14 +10,12 @@ std::unique_ptr<ModeBase> makeMode() {
 }
 
 /// The classes that play a game, in the order of its sub-modes. The last one takes every other sub-mode; a null in
-/// that place leaves the others without a game.
+/// that place leaves the others without a game. A game may list more sub-modes than its row in the mode table.
 struct GameEntry {
     int gameID = 0;
     /// One for each sub-mode from 1; the last serves the sub-modes beyond. A game that has no row in the mode table
     /// has as many sub-modes as classes.
     std::vector<ModeBase::Maker> classes;
-    /// Sub-modes that the game has, where its built-in entry lists fewer; 0 takes the entry's.
-    int subModes = 0;
 
     ModeBase::Maker classFor(int modeID) const;
 };
@@ -28,7 +26,9 @@ using GameTable = std::vector<GameEntry>;
 GameTable tileLaneGames();
 GameTable actionGames();
 GameTable classicGames();
+GameTable newYearGames();
 GameTable halloweenGames();
+GameTable christmasGames();
 
 struct GameListing {
     int gameID = 0;

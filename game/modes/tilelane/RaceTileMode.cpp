@@ -1,5 +1,7 @@
 #include "game/modes/tilelane/RaceTileMode.h"
 
+#include "engine/action/Actions.h"
+#include "engine/draw/Sprite.h"
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
 #include "game/modes/framework/DiamondCreate.h"
@@ -18,10 +20,79 @@ std::set<int> RaceTileMode::drawObstacleRows() {
 
 void RaceTileMode::Wbody() {
     board.bestMarker = BestMarker::none;
+    addBackgrounds();
     SteppingTileMode::Wbody();
     scoreLabel->setVisible(false);
     clock = &add<RaceClock>({.z = 8}, race.clockStyle);
+    if (!skin.clockPlate.empty()) {
+        scoreBg->setVisible(false);
+        plate = &add<Sprite>({.at = {winSize.width / 2, scoreBg->y()}, .z = scoreBg->z()}, skin.clockPlate);
+    }
+    if (!skin.wrongPicture.empty()) {
+        flashTile->setOpacity(0);
+        flashTile->add<Sprite>({.anchor = {0, 0}}, skin.wrongPicture);
+    }
     whileUnderWay(&RaceTileMode::Timed);
+}
+
+void RaceTileMode::addBackgrounds() {
+    // Centred on the lower edge of the window and stacked upwards: four reach past the board's last row.
+    constexpr int strip = 4;
+    for (int i = 0; !skin.backgrounds.empty() && i < strip; ++i)
+        backgroundStrip.push_back(&add<Sprite>({.at = {winSize.width / 2, i * winSize.height}},
+                                               skin.backgrounds[i % skin.backgrounds.size()]));
+}
+
+void RaceTileMode::stepBackgrounds() {
+    const auto count = backgroundStrip.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Node& picture = *backgroundStrip[i];
+        if (picture.y() + picture.height() < 0)
+            picture.setY(backgroundStrip[(i + count - 1) % count]->y() + winSize.height);
+    }
+    for (Node* picture : backgroundStrip)
+        picture->run(act::moveBy(step.moveTime, {0, -field.grid.rowLength()}));
+}
+
+void RaceTileMode::addSkin(Tile& tile) {
+    if (!skin.tilePicture)
+        return SteppingTileMode::addSkin(tile);
+    tile.setOpacity(0);
+    tile.add<Sprite>({.at = tile.size().centre(), .tag = skinPictureTag}, skin.tilePicture());
+}
+
+void RaceTileMode::markTapped(Tile& tile) {
+    SteppingTileMode::markTapped(tile);
+    if (!skin.tappedPicture)
+        return;
+    tile.setOpacity(0);
+    tile.add<Sprite>({.at = tile.size().centre(), .tag = skinPictureTag}, skin.tappedPicture());
+}
+
+Tile& RaceTileMode::addStartBand() {
+    if (skin.barPicture.empty())
+        return SteppingTileMode::addStartBand();
+    Tile& band = field.addBand(0, colors::clear, tiles::band, aboveLinesZ);
+    band.add<Sprite>({.at = {band.width() / 2, band.height()}, .anchor = {0.5f, 1}}, skin.barPicture);
+    return band;
+}
+
+void RaceTileMode::addFinishBand(float distance) {
+    if (skin.barPicture.empty())
+        return SteppingTileMode::addFinishBand(distance);
+    Tile& band = field.addBand(distance, colors::clear);
+    band.add<Sprite>({.at = {band.width() / 2, 0}, .anchor = {0.5f, 0}}, skin.barPicture).setScaleX(-1);
+}
+
+void RaceTileMode::Moved() {
+    SteppingTileMode::Moved();
+    stepBackgrounds();
+}
+
+void RaceTileMode::wrongTap(Vec2 point) {
+    if (plate)
+        plate->setVisible(false);
+    SteppingTileMode::wrongTap(point);
 }
 
 void RaceTileMode::Timed() {
@@ -45,6 +116,14 @@ void RaceTileMode::GameOver() {
     clock->setVisible(false);
     setTimeResult(raceTime, race.decimals);
     GameOverShow(earnedDiamonds(), isWon(), true);
+}
+
+int festivalRaceDiamonds(float seconds) {
+    constexpr float fullUpTo = 9;
+    constexpr float oneFrom = 17;
+    if (seconds <= fullUpTo)
+        return 80;
+    return seconds <= oneFrom ? static_cast<int>(81 - 10 * (seconds - fullUpTo)) : 1;
 }
 
 int RaceTileMode::earnedDiamonds() const {

@@ -3,6 +3,10 @@
 #include "game/modes/framework/RaceClock.h"
 #include "game/modes/tilelane/SteppingTileMode.h"
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace nivaro {
 
 struct RaceRules {
@@ -12,6 +16,27 @@ struct RaceRules {
     /// A crowd greets the finish.
     bool cheers = true;
 };
+
+/// Pictures in place of the plain board, for a festival's race. What is left empty keeps the plain look.
+struct RaceSkin {
+    /// Drawn anew for each tile that waits, which then shows only its picture.
+    std::function<std::string()> tilePicture;
+    /// What a tapped tile shows until it leaves.
+    std::function<std::string()> tappedPicture;
+    /// Hangs below the top edge of the start band and, mirrored, stands on the lower edge of the finish band, which
+    /// both show nothing else.
+    std::string barPicture;
+    /// Window-high pictures, in order and repeated, that step down with the board.
+    std::vector<std::string> backgrounds;
+    /// Over the lane of a wrong tap in place of the red tile.
+    std::string wrongPicture;
+    /// Behind the clock until a wrong tap.
+    std::string clockPlate;
+};
+
+/// The festival races' reward for a finished race: 80 up to 9 seconds, 10 fewer for each second after, and 1 from 17
+/// seconds on.
+int festivalRaceDiamonds(float seconds);
 
 /// The tap-driven board against the clock: the result is the time taken for `step.target` tiles, and lower is better.
 /// Only a finished race has a result.
@@ -23,6 +48,7 @@ public:
 
     /// Seconds on the race clock.
     float time() const { return raceTime; }
+    static constexpr int skinPictureTag = 1;
 
 protected:
     /// Seven rows spread over a track of the usual length. The first row is never one of them.
@@ -39,11 +65,24 @@ protected:
     int earnedDiamonds() const override;
     bool isWon() const { return tileCount >= step.target; }
 
+    void addSkin(Tile& tile) override;
+    void markTapped(Tile& tile) override;
+    Tile& addStartBand() override;
+    void addFinishBand(float distance) override;
+    void Moved() override;
+    void wrongTap(Vec2 point) override;
+
     RaceRules race;
+    RaceSkin skin;
     RaceClock* clock = nullptr;
 
 private:
     void Timed();
+    void addBackgrounds();
+    void stepBackgrounds();
+
+    std::vector<Node*> backgroundStrip;
+    Node* plate = nullptr;
 
     float raceTime = 0;
 };

@@ -1,5 +1,4 @@
 #include "engine/animation/ParticleSystem.h"
-#include "game/modes/framework/ModeBase.h"
 #include "game/shell/CPageView.h"
 #include "tests/support/BrowserTest.h"
 
@@ -8,20 +7,16 @@ namespace {
 
 using WSJLayerTest = BrowserTest;
 
-TEST_F(WSJLayerTest, BatsFlyASignStartsItsGameAndBackReturnsToTheBrowser) {
+TEST_F(WSJLayerTest, BatsFlyAndBackReturnsToTheBrowserEvenAfterASignWithoutAGame) {
     useLanguage("zh");
     openBrowser();
     openScreen(Screen::halloweenMenu);
     stepSeconds(0.4);
     EXPECT_EQ(findAll<ParticleSystem>().size(), 3u);
 
-    tapPicture("Mode_BrainDunk_cn.png");
-    stepSeconds(1);
-    EXPECT_EQ(screen(), Screen::halloweenGame);
-    EXPECT_EQ(get<ModeBase>().gameID, 400002018);
-
-    openBrowser();
-    openScreen(Screen::halloweenMenu);
+    // Its race is still to come.
+    tapPicture("Mode_Arcade_cn.png");
+    EXPECT_EQ(screen(), Screen::halloweenMenu);
     tapPicture("Mode_BackBt.png");
     stepSeconds(1);
     EXPECT_EQ(get<CPageView>().currentPage(), 4);

@@ -36,10 +36,20 @@ inline constexpr int z = 20;
 /// The tag of the banner's text, which the words replace.
 inline constexpr int textTag = 10;
 
-/// A dark strip across the window's middle with the words on it.
-Layout& show(Node& mode, const EndWords& words, std::function<void()> then);
+/// The strip's size and place, how long the words blink and how large they are.
+struct Look {
+    float stripHeight = endBanner::stripHeight;
+    /// The strip's middle, as a share of the window's height.
+    float height = 0.5f;
+    float seconds = endBanner::seconds;
+    float textSize = endBanner::textSize;
+    int z = endBanner::z;
+};
+
+/// A dark strip across the window with the words on it.
+Layout& show(Node& mode, const EndWords& words, std::function<void()> then, const Look& look = {});
 /// The words in place of the text of `banner`, a banner the game already has; `banner` goes when they have blinked.
-Label& writeOn(Node& banner, const EndWords& words, std::function<void()> then);
+Label& writeOn(Node& banner, const EndWords& words, std::function<void()> then, const Look& look = {});
 
 } // namespace endBanner
 } // namespace nivaro

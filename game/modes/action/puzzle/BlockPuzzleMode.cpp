@@ -25,8 +25,8 @@ constexpr float settleSeconds = 0.08f;
 constexpr float trayInSeconds = 0.15f;
 /// A held piece floats this far above the finger, beyond half its height.
 constexpr float liftAboveFinger = 75;
-constexpr Color cellShadow{39, 44, 49};
-constexpr int cellShadowOpacity = 16;
+/// The child of a cell picture that holds its decoration.
+constexpr int decorationTag = 1;
 constexpr float touchAreaSide = 200;
 /// Seconds from a placement to the check for moves: longer after a line, whose sweep must end first.
 constexpr float checkAfterLine = 0.65f;
@@ -52,7 +52,8 @@ bool BlockPuzzleMode::buildPuzzle(Node& layer, const BoardStand& where) {
     score = puzzle_.score();
     scoreLabel->setNumber(score);
     const float w = winSize.width;
-    trayPositions = {Vec2{w / 6, stand.trayY}, Vec2{w / 2, stand.trayY}, Vec2{w * 5 / 6, stand.trayY}};
+    trayPositions = {Vec2{w / 6 + stand.trayInset, stand.trayY}, Vec2{w / 2, stand.trayY},
+                     Vec2{w * 5 / 6 - stand.trayInset, stand.trayY}};
     const BlockRules& rules = puzzle_.rules();
     board = &layer.add<Layout>({.at = stand.boardCentre, .anchor = anchor::centre},
                                Size{rules.columns * cellSize, rules.rows * cellSize});
@@ -79,11 +80,12 @@ void BlockPuzzleMode::initChessData() {
     for (int x = 0; x < rules.columns; ++x)
         for (int y = 0; y < rules.rows; ++y) {
             const Vec2 centre = BlockPuzzle::cellCentre({x, y});
-            board->add<Sprite>({.at = centre, .z = 0, .color = cellShadow, .opacity = cellShadowOpacity},
+            board->add<Sprite>({.at = centre, .z = 0, .color = stand.shade, .opacity = stand.shadeOpacity},
                                stand.blockPicture);
             cellPictures.push_back(&board->add<Sprite>({.at = centre, .z = 2}, stand.blockPicture));
             showCell({x, y});
         }
+    decorateBoard(*board);
 }
 
 void BlockPuzzleMode::showCell(Cell cell) {
@@ -92,6 +94,8 @@ void BlockPuzzleMode::showCell(Cell cell) {
     const bool full = puzzle_.isFull(cell);
     picture.setColor(full ? puzzle_.colorAt(cell) : colors::white);
     picture.setOpacity(full ? 255 : 0);
+    if (!full)
+        picture.removeChild(decorationTag);
 }
 
 std::unique_ptr<Layout> BlockPuzzleMode::createMonsterByVec(const TrayPiece& piece, std::vector<Sprite*>& cells) const {
@@ -101,7 +105,12 @@ std::unique_ptr<Layout> BlockPuzzleMode::createMonsterByVec(const TrayPiece& pie
     Cell least{0, 0};
     for (Cell offset : piece.cells) {
         const Vec2 at{(2 * offset.x + 1) * cellSize / 2, (2 * offset.y + 1) * cellSize / 2};
-        cells.push_back(&inner->add<Sprite>({.at = at, .color = piece.color}, stand.blockPicture));
+        Sprite& cell = inner->add<Sprite>({.at = at, .color = piece.color}, stand.blockPicture);
+        cells.push_back(&cell);
+        if (const std::optional<int> decoration = puzzle_.rules().drawDecoration();
+            decoration && *stand.decorationPicture)
+            cell.add<Sprite>({.at = cell.size().centre()}, numbered(stand.decorationPicture, *decoration) + ".png")
+                .setTag(decorationTag);
         most = {std::max(most.x, offset.x), std::max(most.y, offset.y)};
         least = {std::min(least.x, offset.x), std::min(least.y, offset.y)};
     }
@@ -220,8 +229,14 @@ void BlockPuzzleMode::pieceDataChange(int slot, Cell anchor) {
     const TrayPiece piece = puzzle_.tray()[slot];
     const Placement placement = puzzle_.place(slot, anchor);
     addScore(placement.points);
-    for (Cell offset : piece.cells)
-        showCell(anchor + offset);
+    for (std::size_t i = 0; i < piece.cells.size(); ++i) {
+        const Cell cell = anchor + piece.cells[i];
+        showCell(cell);
+        // The cell's decoration goes onto the board with it.
+        if (i < pieces[slot].cells.size())
+            if (Node* decoration = pieces[slot].cells[i]->child(decorationTag))
+                cellPictures[index(cell)]->adopt(*decoration, {.at = cellPictures[index(cell)]->size().centre()});
+    }
     pieces[slot].node.discard();
     setTouchCancleFunc();
     checkGetScore(placement);
@@ -235,7 +250,10 @@ void BlockPuzzleMode::checkGetScore(const Placement& placement) {
                                                              act::scaleTo(BlockPuzzle::shrinkTime, 0)));
     }
     for (std::size_t line = 0; line < placement.sweeps.size(); ++line)
-        musicManager->xiaoChuMusic();
+        if (*stand.lineSound)
+            musicManager->playEffect(stand.lineSound);
+        else
+            musicManager->xiaoChuMusic();
 
     if (placement.dealtNewTray) {
         BlockTray::clear(settings(), puzzle_.rules().trayKeyPrefix);

@@ -40,7 +40,16 @@ protected:
     struct BoardStand {
         Vec2 boardCentre;
         float trayY = 210;
+        /// The outer slots stand this much nearer the middle than a sixth of the window from its sides.
+        float trayInset = 0;
         const char* blockPicture = "";
+        /// The shade drawn under every cell.
+        Color shade{39, 44, 49};
+        int shadeOpacity = 16;
+        /// The stem of the numbered pictures drawn on the cells of new pieces as the rules say; none when empty.
+        const char* decorationPicture = "";
+        /// The sound of each swept line, when not the usual one.
+        const char* lineSound = "";
     };
 
     explicit BlockPuzzleMode(const BlockRules& rules);
@@ -50,6 +59,8 @@ protected:
     bool buildPuzzle(Node& downLayer, const BoardStand& layout);
     /// The first touch of a game: the note, the play tick, and the hint fades.
     virtual void startPlay();
+    /// Adds what a game shows on its board beside the cells, each time the board is built.
+    virtual void decorateBoard(Node& /*board*/) {}
     /// Writes the board, the score and the tray, for the next visit.
     void saveGame();
     /// Drops the kept game and starts an empty board with score 0 and a new tray.

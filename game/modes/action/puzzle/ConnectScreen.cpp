@@ -16,6 +16,7 @@
 #include "game/audio/MusicManager.h"
 #include "game/modes/action/boards/BackButton.h"
 #include "game/modes/action/boards/EndBanner.h"
+#include "game/modes/framework/ScorePop.h"
 #include "game/shell/Fonts.h"
 
 #include <algorithm>
@@ -107,7 +108,7 @@ void ConnectScreen::Wbody() {
     for (const char* sound : {"ClearUp01", "ClearUp02", "ClearUp03", "MonsterOut", "MonsterClear", "Line"})
         audio().preloadEffect(std::string("music/musicOther/") + sound + ".mp3");
     // A chain lights its cells and bursts them while the song goes on by its timer, which must not wait either.
-    textureCache().load(picture("sanxiao_xuanzhong_01.png"));
+    textureCache().load(picture(look.highlightPicture));
     animationFiles().particles(burstFile);
     score = 0;
     topY = scoreBg->y();
@@ -119,13 +120,13 @@ void ConnectScreen::Wbody() {
 
     levelLabel = &add<Label>(
         {.at = {winSize.width / 2, topY - 80}, .z = scoreLabel->z(), .opacity = look.roundOpacity, .visible = false},
-        formatted("%s %d", "ROUND", board.level), fonts::rounded, 40);
+        formatted("%s %d", "ROUND", board.level), fonts::rounded, look.roundSize);
     levelLabel->setTextColor(look.roundColor);
     levelBanner = add<ColorLayer>({.at = {winSize.width, 0.6f * winSize.height - bannerHeight / 2}, .z = 99},
                                   Color{0, 0, 0, 180}, Size{winSize.width, bannerHeight});
     touchLayer = &add<Layout>({.z = 9}, winSize, Color{255, 255, 255, 0});
     touchLayer->setTouchEnabled(true);
-    add<ColorLayer>({.z = -1}, Color{83, 83, 223});
+    add<ColorLayer>({.z = -1}, look.background);
     addScenery();
     addPanel();
 
@@ -139,13 +140,14 @@ void ConnectScreen::Wbody() {
     setTouchEnabled(true);
     beginPlay();
     schedule(&ConnectScreen::playSong, musicManager->getPlaySpeed());
-    addButtons();
+    if (look.hasButtons)
+        addButtons();
 }
 
 void ConnectScreen::addPanel() {
     auto& panel = add<ImageView>(
         {.at = {winSize.width / 2, levelLabel->y() - levelLabel->size().height / 2 - 10}, .z = 9, .opacity = 0},
-        "image/universal/numBg.png", Size{400, 102});
+        look.panelPicture, Size{400, 102});
     panel.setCascadeOpacity(false);
     const float size = isChinese ? 30 : 27;
     for (int line = 0; line < 2; ++line)
@@ -237,9 +239,17 @@ Vec2 ConnectScreen::cellCentre(Cell cell) const {
 
 Node& ConnectScreen::addCellNode(Cell cell, Vec2 at, int kind) {
     auto& node = add<Node>({.at = at, .z = cellZ, .scale = restingScale});
-    char name[64];
-    std::snprintf(name, sizeof name, look.creature, kind);
-    node.add<Sprite>({.at = {0, pictureRise}, .z = 5, .tag = pictureTag}, picture(name));
+    if (*look.tintedCreature && kind != ConnectBoard::ghost) {
+        node.add<Sprite>({.at = {0, pictureRise}, .z = 5, .tag = pictureTag, .color = look.kindColors[kind - 1]},
+                         picture(look.tintedCreature));
+    } else {
+        char name[64];
+        std::snprintf(name, sizeof name, look.creature, kind);
+        node.add<Sprite>({.at = {0, pictureRise}, .z = 5, .tag = pictureTag}, picture(name));
+    }
+    if (*look.capStem && kind != ConnectBoard::ghost)
+        node.add<Sprite>({.at = {0, pictureRise}, .z = 6},
+                         picture(numbered(look.capStem, getRandomNumber(1, look.caps + 1)) + ".png"));
     nodeAt(cell) = &node;
     return node;
 }
@@ -290,7 +300,7 @@ void ConnectScreen::pulse(Node& node) {
 void ConnectScreen::highlight(Cell cell) {
     Node* node = nodeAt(cell);
     if (node && !node->child(highlightTag))
-        node->add<Sprite>({.at = {0, pictureRise}, .z = 5, .tag = highlightTag}, picture("sanxiao_xuanzhong_01.png"));
+        node->add<Sprite>({.at = {0, pictureRise}, .z = 5, .tag = highlightTag}, picture(look.highlightPicture));
 }
 
 void ConnectScreen::removeHighlights() {
@@ -463,7 +473,8 @@ void ConnectScreen::checkCreateAllLineEffect(const std::vector<Cell>& cells) {
     clearAllLineEffect();
     const ConnectBoard::Lines lines = board.linesFiredBy(cells);
     const auto addBar = [&](int tag, Vec2 at, Size size) {
-        bombLines.emplace_back(&add<ImageView>({.at = at, .z = 2, .tag = tag}, picture("sanxiao_di_02.png"), size));
+        const char* bar = size.width > size.height ? look.rowBarPicture : look.columnBarPicture;
+        bombLines.emplace_back(&add<ImageView>({.at = at, .z = 2, .tag = tag}, picture(bar), size));
     };
     for (const int y : lines.rows)
         addBar(rowBarTag + y, {winSize.width / 2, origin.y + ConnectBoard::cellSize.y * static_cast<float>(y)}, rowBar);
@@ -552,8 +563,7 @@ void ConnectScreen::settle() {
 void ConnectScreen::winRound(const ConnectBoard::Settle& settled) {
     score = board.score;
     levelLabel->setText(formatted("%s:%d", "ROUND", board.level));
-    levelLabel->run(act::sequence(act::scaleTo(0.05f, 1.8f), act::scaleTo(0.15f, 0.8f), act::scaleTo(0.05f, 1.2f),
-                                  act::scaleTo(0.05f, 0.9f), act::scaleTo(0.05f, 1.05f), act::scaleTo(0.05f, 1)));
+    levelLabel->run(pop::score());
     for (const Cell cell : settled.round.ghosts)
         showGhost(cell, false);
     refreshStep();

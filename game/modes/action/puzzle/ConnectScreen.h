@@ -39,6 +39,20 @@ struct ConnectLook {
     int roundOpacity;
     Color bannerColor;
     std::array<std::string, 2> tips;
+    /// When set, every kind is this one picture in the kind's colour, and `creature` names the ghost's.
+    const char* tintedCreature = "";
+    std::array<Color, ConnectBoard::kinds> kindColors{};
+    /// The stem of the caps numbered from 1, one drawn for each creature; none when empty.
+    const char* capStem = "";
+    int caps = 0;
+    const char* highlightPicture = "sanxiao_xuanzhong_01.png";
+    const char* rowBarPicture = "sanxiao_di_02.png";
+    const char* columnBarPicture = "sanxiao_di_02.png";
+    const char* panelPicture = "image/universal/numBg.png";
+    Color background{83, 83, 223};
+    float roundSize = 40;
+    /// The back and reset buttons at the top.
+    bool hasButtons = true;
 };
 
 /// Six columns by eight rows of creatures with ghosts among them. The player drags a chain through three or more of

@@ -8,7 +8,6 @@
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ImageView.h"
-#include "game/modes/action/puzzle/Mode49.h"
 #include "game/shell/Fonts.h"
 
 #include <algorithm>
@@ -17,8 +16,6 @@
 namespace nivaro {
 namespace {
 
-constexpr const char* tilePicture = "image/2048_Res/Sp_2048BeiJingIph5_03.png";
-constexpr const char* boardPictureFile = "image/2048_Res/Sp_2048BeiJingIph5_02.png";
 constexpr const char* numberFont = "ziti.fnt";
 
 /// From the picture's lower left corner to the middle of cell (0, 0), in points.
@@ -31,7 +28,6 @@ constexpr float popScale = 1.2f;
 constexpr float newCardDelay = 0.1f;
 constexpr float newCardGrowth = 0.19f;
 constexpr Color cream{254, 249, 232};
-constexpr Color helpColor{217, 148, 36};
 constexpr Color darkDigits{120, 109, 100};
 
 struct Tint {
@@ -47,12 +43,9 @@ constexpr std::array tints{
 };
 constexpr Color bigCardTint{233, 178, 11};
 
-struct Lettering {
-    int upTo;
-    float scale;
-};
-
-constexpr std::array letterings{Lettering{127, 0.9f}, Lettering{1023, 0.8f}, Lettering{INT32_MAX, 0.7f}};
+float letterScale(const Look2048& look, int number) {
+    return look.letterScales[number <= 127 ? 0 : number <= 1023 ? 1 : 2];
+}
 
 Vec2 cellPoint(Grid2048::Cell cell) {
     return {firstCell + Game2048Layer::cellPitch * cell.x, firstCell + Game2048Layer::cellPitch * cell.y};
@@ -60,11 +53,17 @@ Vec2 cellPoint(Grid2048::Cell cell) {
 
 } // namespace
 
+const Look2048 look2048::classic{.boardPicture = "image/2048_Res/Sp_2048BeiJingIph5_02.png",
+                                 .cellPicture = "image/2048_Res/Sp_2048BeiJingIph5_03.png",
+                                 .letterScales = {0.9f, 0.8f, 0.7f},
+                                 .hintColor = {217, 148, 36},
+                                 .hasGround = true};
+
 // A card
 
-CardSprite::CardSprite(int number, float x, float y) : number(number) {
-    cardLayer = &add<Sprite>({.at = {x, y}, .color = tints[0].color}, tilePicture);
-    numberLabel = &cardLayer->add<BitmapLabel>({.at = cardLayer->size().centre(), .color = darkDigits},
+CardSprite::CardSprite(int number, float x, float y, const Look2048& look) : look(look), number(number) {
+    cardLayer = &add<Sprite>({.at = {x, y}, .color = look.cellTint.value_or(tints[0].color)}, look.cellPicture);
+    numberLabel = &cardLayer->add<BitmapLabel>({.at = cardLayer->size().centre(), .z = 3, .color = darkDigits},
                                                number >= 1 ? std::to_string(number) : "", numberFont);
     setNumber(number);
 }
@@ -72,9 +71,16 @@ CardSprite::CardSprite(int number, float x, float y) : number(number) {
 void CardSprite::setNumber(int value) {
     number = value;
     numberLabel->setText(number >= 1 ? std::to_string(number) : "");
-    numberLabel->setColor(number <= 7 ? darkDigits : colors::white);
-    numberLabel->setScale(
-        std::ranges::find_if(letterings, [&](const Lettering& row) { return number <= row.upTo; })->scale);
+    numberLabel->setColor(look.digits.value_or(number <= 7 ? darkDigits : colors::white));
+    numberLabel->setScale(letterScale(look, number));
+    if (look.tilePicture) {
+        if (number <= 0)
+            cardLayer->removeChild(tileTag);
+        else if (!cardLayer->child(tileTag))
+            cardLayer->add<Sprite>({.at = cardLayer->size().centre(), .tag = tileTag}, look.tilePicture);
+    }
+    if (look.cellTint)
+        return;
     if (number >= Grid2048::winningCard)
         cardLayer->setColor(bigCardTint);
     else if (const auto tint = std::ranges::find(tints, number, &Tint::upTo); tint != tints.end())
@@ -83,10 +89,12 @@ void CardSprite::setNumber(int value) {
 
 // The board
 
-Game2048Layer::Game2048Layer(Mode49& mode) : mode(mode) {
+Game2048Layer::Game2048Layer(Board2048Host& mode, const Look2048& look) : mode(mode), look(look) {
     boardLayer = &add<Node>();
     const Size window = windowSize();
-    boardLayer->add<ColorLayer>({.at = {-window.width * 2 / 3, -window.height * 2 / 3}, .z = -1}, cream, window * 2.0f);
+    if (look.hasGround)
+        boardLayer->add<ColorLayer>({.at = {-window.width * 2 / 3, -window.height * 2 / 3}, .z = -1}, cream,
+                                    window * 2.0f);
     createCardArr();
     randomCreateCard();
     randomCreateCard();
@@ -96,19 +104,21 @@ Game2048Layer::Game2048Layer(Mode49& mode) : mode(mode) {
 
 void Game2048Layer::createCardArr() {
     grid.score = 0;
-    boardPicture = &boardLayer->add<ImageView>({.at = {0, 80}}, boardPictureFile);
+    boardPicture = &boardLayer->add<ImageView>({.at = {0, 80}}, look.boardPicture);
+    if (look.standPicture)
+        boardLayer->add<ImageView>({.at = boardPicture->position() - Vec2{0, look.standDrop}}, look.standPicture);
     for (auto* cards : {&cardArr, &slideCardArr})
         for (int x = 0; x < Grid2048::size; ++x)
             for (int y = 0; y < Grid2048::size; ++y) {
                 const Vec2 at = cellPoint({x, y});
-                (*cards)[x][y] = &boardPicture->add<CardSprite>({.z = 1}, 0, at.x, at.y);
+                (*cards)[x][y] = &boardPicture->add<CardSprite>({.z = 1}, 0, at.x, at.y, look);
             }
     for (const auto& column : slideCardArr)
         for (CardSprite* card : column)
             card->getCardLayer().setVisible(false);
     const float top = boardPicture->y() + boardPicture->height() / 2;
-    boardLayer->add<Label>({.at = {boardPicture->x(), top + 15}, .anchor = anchor::bottom, .color = helpColor},
-                           mode.helpText, fonts::bold, 36);
+    boardLayer->add<Label>({.at = {boardPicture->x(), top + 15}, .anchor = anchor::bottom, .color = look.hintColor},
+                           mode.hintText(), fonts::bold, 36);
 }
 
 CardSprite& Game2048Layer::card(Grid2048::Cell cell, bool slides) const {

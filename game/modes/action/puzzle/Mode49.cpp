@@ -8,10 +8,10 @@
 #include "engine/ui/ImageView.h"
 #include "game/audio/MusicManager.h"
 #include "game/modes/action/boards/BackButton.h"
-#include "game/modes/action/puzzle/Game2048Layer.h"
-#include "game/shell/Fonts.h"
+#include "game/modes/action/boards/BackDialog.h"
 
-#include <cstdio>
+#include <fmt/format.h>
+
 #include <utility>
 
 namespace nivaro {
@@ -32,10 +32,6 @@ constexpr float scoreShift = 60;
 constexpr int clockZ = 8;
 constexpr Color clockInk{35, 27, 51};
 constexpr Color clockShadow{40, 40, 40, 100};
-constexpr int dimTag = 777;
-constexpr int dimZ = 77;
-constexpr int dialogZ = 78;
-constexpr Color answerInk{19, 93, 215};
 /// A swipe of the bot, in points.
 constexpr float swipeLength = 150;
 
@@ -70,17 +66,25 @@ void Mode49::buildBoard() {
     timeLeft = startSeconds;
     for (const char* effect : {"music/musicOther/merge.wav", "music/musicOther/move.wav"})
         audio().preloadEffect(effect);
-    board = &add<Game2048Layer>({.at = {winSize.width / 2, winSize.height / 2 - boardDrop}}, *this);
-    backButton = &add<Button>({.at = {20, winSize.height - 60},
-                               .anchor = anchor::left,
-                               .scale = 0.85f,
-                               .color = Color{60, 60, 60},
-                               .opacity = 150},
-                              BackButton::roundPicture);
+    board = &addBoard({winSize.width / 2, winSize.height / 2 - boardDrop});
+    backButton = &addBackButton();
     backButton->onTap([this] { onBackToSelectMode(); });
-    scoreLabel->shift({-scoreShift, 0});
     if (hasClock())
         addClock();
+}
+
+Game2048Layer& Mode49::addBoard(Vec2 at) {
+    return add<Game2048Layer>({.at = at}, *this);
+}
+
+Button& Mode49::addBackButton() {
+    scoreLabel->shift({-scoreShift, 0});
+    return add<Button>({.at = {20, winSize.height - 60},
+                        .anchor = anchor::left,
+                        .scale = 0.85f,
+                        .color = Color{60, 60, 60},
+                        .opacity = 150},
+                       BackButton::roundPicture);
 }
 
 void Mode49::addClock() {
@@ -139,9 +143,11 @@ void Mode49::updateCountLabel() {
 }
 
 void Mode49::showTime() {
-    char text[16];
-    std::snprintf(text, sizeof text, "%.2f\"", timeLeft);
-    timeLabel->setText(text);
+    timeLabel->setText(timeText());
+}
+
+std::string Mode49::timeText() const {
+    return fmt::format("{:.2f}\"", timeLeft);
 }
 
 // Back to the main screen
@@ -155,35 +161,21 @@ void Mode49::onBackToSelectMode() {
 void Mode49::onBacktoMainDialog() {
     unschedule(&Mode49::updateCountLabel);
     setTouchEnabled(false);
-    add<ColorLayer>({.z = dimZ, .tag = dimTag}, Color{0, 0, 0, 150});
-    dialog = &add<Sprite>({.at = winSize.centre(), .z = dialogZ}, "image/universal/dialogBg.png");
-    const Size size = dialog->size();
-    const auto addAnswer = [&](float share, const char* english, const char* chinese, void (Mode49::*answer)()) {
-        dialog
-            ->add<ImageView>({.at = size.at({share, 0.5f}), .z = 2, .opacity = 0}, "image/universal/dialogButtonBg.png")
-            .onTap([this, answer] { (this->*answer)(); });
-        dialog->add<Label>({.at = size.at({share, 0.2f}), .z = 3, .color = answerInk}, localized(english, chinese),
-                           fonts::body, 35);
-    };
-    addAnswer(0.75f, "YES", "确定", &Mode49::onYesButton_callback2);
-    addAnswer(0.25f, "NO", "取消", &Mode49::onNoButton_callback2);
-    dialog->add<Label>({.at = size.at({0.5f, 0.68f}), .z = 3, .color = colors::black},
-                       localized("Back to Main Page?", "返回主界面？"), fonts::body, isChinese ? 38 : 36);
-}
-
-void Mode49::closeDialog() {
-    dialog->remove();
-    dialog = nullptr;
-    removeChild(dimTag);
+    dialog = &BackDialog::open(
+        *this, {.onYes = [this] { onYesButton_callback2(); }, .onNo = [this] { onNoButton_callback2(); }});
 }
 
 void Mode49::onYesButton_callback2() {
-    closeDialog();
+    dialog = nullptr;
+    leave();
+}
+
+void Mode49::leave() {
     BackButton::leaveTo(Screen::modeBrowser);
 }
 
 void Mode49::onNoButton_callback2() {
-    closeDialog();
+    dialog = nullptr;
     backButton->setTouchEnabled(true);
     // Once the game has ended the answer restarts nothing.
     if (ended)

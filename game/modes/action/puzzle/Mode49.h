@@ -1,24 +1,24 @@
 #pragma once
 
 #include "game/modes/action/boards/ActionMode.h"
+#include "game/modes/action/puzzle/Game2048Layer.h"
 
 namespace nivaro {
 
+class BackDialog;
 class Button;
-class Game2048Layer;
 
 /// The 2048 sliding-number game: the classic one, played until no move is left or a 4096 is made, or a game against
-/// a clock of thirty seconds.
-class Mode49 final : public ActionMode {
+/// a clock of thirty seconds. A skin changes its pictures, texts, keys and where the back question leads.
+class Mode49 : public ActionMode, public Board2048Host {
 public:
     // What the board asks of its mode.
 
-    /// The next note of the song, for a move.
-    void autoPlaymusic();
-    void PlayMergeMusic();
-    void setCurScore(int points);
-    /// Ends the game once, whether the board or the clock asks; the argument is unused.
-    void GameOver(float);
+    void autoPlaymusic() override;
+    void PlayMergeMusic() override;
+    void setCurScore(int points) override;
+    void GameOver(float) override;
+    const std::string& hintText() const override { return helpText; }
 
     static constexpr float startSeconds = 30;
     /// What the clock loses on each of its sixty ticks a second: it runs at 0.85 of real time.
@@ -30,28 +30,40 @@ public:
     Label* timeLabel = nullptr;
     float timeLeft = startSeconds;
 
-private:
+protected:
     using ActionMode::GameOver;
     void initBaseModeStruct() override;
     void addBackdrop() override {}
     void buildBoard() override;
+
+    bool hasClock() const { return modeID == 2 || (modeID != 1 && hasClockBeyond); }
+    /// The board, over the middle of the window.
+    virtual Game2048Layer& addBoard(Vec2 at);
+    virtual Button& addBackButton();
+    virtual void addClock();
+    /// The clock's words for the time left.
+    virtual std::string timeText() const;
+    /// Yes to the back question.
+    virtual void leave();
+
+    /// Sub-modes beyond the second are also played against the clock.
+    bool hasClockBeyond = true;
+
+private:
     bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     /// A swipe that changes the board, keeping the big cards in the lower left corner.
     Move moveOnBoard() const override;
 
-    bool hasClock() const { return modeID != 1; }
-    void addClock();
     void updateCountLabel();
     void showTime();
     void onBackToSelectMode();
     void onBacktoMainDialog();
     void onYesButton_callback2();
     void onNoButton_callback2();
-    void closeDialog();
 
     Button* backButton = nullptr;
-    Node* dialog = nullptr;
+    BackDialog* dialog = nullptr;
     bool ended = false;
 };
 

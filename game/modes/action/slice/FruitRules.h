@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 
 #include <optional>
@@ -24,6 +25,34 @@ inline constexpr int lastFruitKind = 39;
 constexpr bool isFruit(int tag) {
     return tag >= firstFruitKind && tag <= lastFruitKind;
 }
+
+/// A kind of thrown object: its tag, the path of its pictures without the number and ending (1 the whole, 2 and 3
+/// the halves), and the juice it leaves when cut, if any.
+struct Kind {
+    int number;
+    const char* pictures;
+    const char* particle;
+};
+
+/// What sets one dressing of the game apart from another: its objects, sizes and colours.
+struct Skin {
+    /// The score board's name before the sub-mode.
+    const char* scoreBoard;
+    std::span<const Kind> kinds;
+    /// The fruits thrown are the kinds from 31 to this one.
+    int lastFruit;
+    /// Hundredths of the scale of fruit thrown from the left, least and one past the most.
+    int leftScaleLow;
+    int leftScaleHigh;
+    Color scoreColor;
+    /// Whether a bomb thrown from the right fizzes twice, as from the left.
+    bool rightFusesTwice;
+    /// Whether a sub-mode beyond the three plays as the first rather than the nearest.
+    bool othersPlayAsFirst;
+};
+
+/// The orchard's fruit on a wooden board.
+const Skin& classicSkin();
 
 /// What sets the three games apart.
 struct SubMode {

@@ -34,27 +34,23 @@ constexpr float throwSpeed = 1200;
 constexpr float gravity = -1200;
 constexpr int flightZ = 2;
 
-struct Kind {
-    int number;
-    const char* baseName;
-    const char* particle;
+#define FRUITS "image/FruitsCutRes/"
+constexpr std::array classicKinds{
+    Kind{5, FRUITS "Fruits_banana", FRUITS "boluoParticle"},
+    Kind{6, FRUITS "Fruits_BingBanana", FRUITS "xiangjiaoBParticle"},
+    Kind{14, FRUITS "Fruits_zizhadan", ""},
+    Kind{15, FRUITS "Fruits_zhadan", ""},
+    Kind{31, FRUITS "Fruits_boluo", FRUITS "boluoParticle"},
+    Kind{32, FRUITS "Fruits_caomei", FRUITS "caomeiParticle"},
+    Kind{33, FRUITS "Fruits_ningmeng", FRUITS "ningmengParticle"},
+    Kind{34, FRUITS "Fruits_xigua", FRUITS "xiguaParticle"},
+    Kind{35, FRUITS "Fruits_mihoutao", FRUITS "mihoutaoParticle"},
+    Kind{36, FRUITS "Fruits_yezi", FRUITS "yeziParticle"},
+    Kind{37, FRUITS "Fruits_apple", FRUITS "pingguoParticle"},
+    Kind{38, FRUITS "Fruits_banana_S", FRUITS "xiangjiaoParticle"},
+    Kind{39, FRUITS "Fruits_MangGuo", FRUITS "mangguoParticle"},
 };
-
-constexpr std::array kinds{
-    Kind{5, "Fruits_banana", "boluoParticle"},
-    Kind{6, "Fruits_BingBanana", "xiangjiaoBParticle"},
-    Kind{14, "Fruits_zizhadan", ""},
-    Kind{15, "Fruits_zhadan", ""},
-    Kind{31, "Fruits_boluo", "boluoParticle"},
-    Kind{32, "Fruits_caomei", "caomeiParticle"},
-    Kind{33, "Fruits_ningmeng", "ningmengParticle"},
-    Kind{34, "Fruits_xigua", "xiguaParticle"},
-    Kind{35, "Fruits_mihoutao", "mihoutaoParticle"},
-    Kind{36, "Fruits_yezi", "yeziParticle"},
-    Kind{37, "Fruits_apple", "pingguoParticle"},
-    Kind{38, "Fruits_banana_S", "xiangjiaoParticle"},
-    Kind{39, "Fruits_MangGuo", "mangguoParticle"},
-};
+#undef FRUITS
 
 /// -1 or 1.
 int anySign() {
@@ -88,6 +84,22 @@ void BoxSplit::step(float seconds) {
     shift(velocity * seconds);
 }
 
+const Skin& slice::classicSkin() {
+    static const Skin skin{.scoreBoard = "com.quillmere.NV4_Mode64_",
+                           .kinds = classicKinds,
+                           .lastFruit = lastFruitKind,
+                           .leftScaleLow = 70,
+                           .leftScaleHigh = 100,
+                           .scoreColor = {248, 243, 231},
+                           .rightFusesTwice = true,
+                           .othersPlayAsFirst = false};
+    return skin;
+}
+
+Mode64::Mode64() : Mode64(classicSkin()) {}
+
+Mode64::Mode64(const Skin& skin) : skin(skin) {}
+
 const std::string& Mode64::timerText() const {
     return timerLabel->text();
 }
@@ -95,8 +107,10 @@ const std::string& Mode64::timerText() const {
 // Set-up
 
 void Mode64::initBaseModeStruct() {
-    rules = &subModeOf(modeID);
-    scoreBoardId = numbered("com.quillmere.NV4_Mode64_", std::clamp(modeID, 1, 3));
+    const bool isListed = modeID >= 1 && modeID <= 3;
+    playedAs = isListed || !skin.othersPlayAsFirst ? std::clamp(modeID, 1, 3) : 1;
+    rules = &subModeOf(playedAs);
+    scoreBoardId = numbered(skin.scoreBoard, std::clamp(modeID, 1, 3));
     tally.hasLives = rules->hasLives;
 }
 
@@ -142,18 +156,24 @@ void Mode64::buildBoard() {
     modeStart();
 }
 
-void Mode64::buildWoodBoard() {
+Sprite* Mode64::addBoard() {
     auto& shade =
         add<ColorLayer>({.at = {-winSize.width / 2, -winSize.height / 2}, .opacity = 60}, colors::black, winSize * 2);
     if (background->name() != "is_not_picture")
-        return;
+        return nullptr;
     shade.setColor({65, 54, 43});
     shade.setOpacity(0);
-    auto& board = add<Sprite>({.at = winSize.centre()}, picture("Fruits_muban"));
+    return &add<Sprite>({.at = winSize.centre()}, picture("Fruits_muban"));
+}
+
+void Mode64::buildWoodBoard() {
+    Sprite* board = addBoard();
+    if (!board)
+        return;
     // Wider than the window, so that no edge shows while the board shakes or zooms.
     constexpr float overhang = 1.25f;
-    board.setScale(overhang * std::max(winSize.width / std::max(board.width(), 1.0f),
-                                       winSize.height / std::max(board.height(), 1.0f)));
+    board->setScale(overhang * std::max(winSize.width / std::max(board->width(), 1.0f),
+                                        winSize.height / std::max(board->height(), 1.0f)));
 }
 
 void Mode64::buildHitsNode() {
@@ -174,7 +194,7 @@ void Mode64::buildHitsNode() {
 
 void Mode64::buildClock() {
     scoreLabel->setPosition({winSize.width / 2, winSize.height - 50});
-    scoreLabel->setTextColor({248, 243, 231});
+    scoreLabel->setTextColor(skin.scoreColor);
     scoreBg->setOpacity(180);
     timerLabel = &add<Label>({.at = {winSize.width - 90, winSize.height - 50}, .z = 8}, "", "Arial-BoldMT", 50);
     timerLabel->setTextColor({0, 255, 0});
@@ -357,13 +377,13 @@ void Mode64::scheduleNormal() {
 // Throws
 
 Box64* Mode64::createBox(Vec2 velocity, Vec2 acceleration, int kind, float scale) {
-    const auto found = std::ranges::find(kinds, kind, &Kind::number);
-    if (found == kinds.end())
+    const auto found = std::ranges::find(skin.kinds, kind, &Kind::number);
+    if (found == skin.kinds.end())
         return nullptr;
-    const std::string base = found->baseName;
-    ModeBaseData::GetInstance().addPicInModesToVector(folder + base + "1", false);
+    const std::string base = found->pictures;
+    ModeBaseData::GetInstance().addPicInModesToVector(base + "1", false);
     const float r = static_cast<float>(getRandomNumber(100, 150)) / 100;
-    auto box = std::make_unique<Box64>(picture(base + "1"));
+    auto box = std::make_unique<Box64>(base + "1.png");
     box->velocity = velocity * r;
     box->acceleration = acceleration * r;
     box->spinSpeed = static_cast<float>(getRandomNumber(90, 180));
@@ -372,7 +392,7 @@ Box64* Mode64::createBox(Vec2 velocity, Vec2 acceleration, int kind, float scale
     box->baseScale = scale;
     box->baseName = base;
     if (*found->particle)
-        box->particle = folder + found->particle + ".plist";
+        box->particle = std::string(found->particle) + ".plist";
     return &add(Place{.z = flightZ}, std::move(box));
 }
 
@@ -385,7 +405,7 @@ Box64& Mode64::launch(Box64& box, Vec2 at, int tag) {
 
 void Mode64::throwRegular(bool fromLeft) {
     const int draw = getRandomNumber(1, 10);
-    const bool isBomb = throwsBomb(modeID, throwsCounted, draw);
+    const bool isBomb = throwsBomb(playedAs, throwsCounted, draw);
     if (fromLeft)
         ++throwsCounted;
     if (isBomb)
@@ -397,9 +417,11 @@ void Mode64::throwRegular(bool fromLeft) {
 void Mode64::throwVolley(bool fromLeft) {
     const int count = randomInt(1, 3);
     for (int i = 0; i < count; ++i) {
-        const int kind = randomInt(firstFruitKind, lastFruitKind);
+        const int kind = randomInt(firstFruitKind, skin.lastFruit);
         const float across = static_cast<float>(getRandomNumber(50, 200)) * (fromLeft ? 1 : -1);
-        const float scale = static_cast<float>(getRandomNumber(70, 100)) / 100;
+        const float scale = static_cast<float>(fromLeft ? getRandomNumber(skin.leftScaleLow, skin.leftScaleHigh)
+                                                        : getRandomNumber(70, 100)) /
+                            100;
         if (Box64* box = createBox({across, throwSpeed}, {0, gravity}, kind, scale)) {
             launch(*box, {volleyX(fromLeft, i, winSize.width), launchY}, kind);
             if (burstTimer > 4)
@@ -416,13 +438,15 @@ void Mode64::throwBomb(bool fromLeft) {
         return;
     launch(*bomb, {winSize.width / 4 * (fromLeft ? 1 : 3), launchY}, tag::bomb);
     // The frame's play of the fuse and the game's own; both are stopped with the bomb.
-    bomb->fuseSounds = {musicManager->playEffect(sound::fuse), musicManager->playEffect(sound::fuse)};
+    bomb->fuseSounds[0] = musicManager->playEffect(sound::fuse);
+    if (fromLeft || skin.rightFusesTwice)
+        bomb->fuseSounds[1] = musicManager->playEffect(sound::fuse);
 }
 
 void Mode64::injectVolley(bool fromLeft) {
     constexpr int volley = 50;
     for (int i = 0; i < volley; ++i) {
-        const int kind = randomInt(firstFruitKind, lastFruitKind);
+        const int kind = randomInt(firstFruitKind, skin.lastFruit);
         const float across = static_cast<float>(getRandomNumber(500, 700)) * (fromLeft ? 1 : -1);
         const float rise = static_cast<float>(getRandomNumber(200, 800));
         const float scale = static_cast<float>(getRandomNumber(70, 100)) / 100;
@@ -582,10 +606,10 @@ void Mode64::boxSplit(const boxSplitData& data) {
     const int first = randomInt(2, 3) == 2 ? 3 : 2;
     for (const int index : {first, 5 - first}) {
         const std::string name = data.baseName + std::to_string(index);
-        ModeBaseData::GetInstance().addPicInModesToVector(folder + name, false);
+        ModeBaseData::GetInstance().addPicInModesToVector(name, false);
         const bool isFirst = index == first;
         auto& half = add<BoxSplit>({.at = data.position, .anchor = anchor::centre, .z = flightZ, .rotation = angle},
-                                   picture(name));
+                                   name + ".png");
         if (!isFirst && rand31() % 2 == 1)
             half.setFlippedX(true);
         half.angle = angle;

@@ -53,8 +53,9 @@ public:
 
 /// Fruit flies up from both sides of a wooden board; swipe through it to cut it in two. Three lives, a minute with
 /// bombs, bananas and a pomegranate to hack at the end, or ninety seconds of fruit alone.
-class Mode64 final : public ActionMode {
+class Mode64 : public ActionMode {
 public:
+    Mode64();
     /// What the cut hands to `boxSplit`.
     struct boxSplitData {
         float unused = 0;
@@ -77,6 +78,11 @@ public:
     const std::vector<Box64*>& flying() const { return fruits; }
     const std::vector<BoxSplit*>& halves() const { return splits; }
     const std::string& timerText() const;
+
+protected:
+    explicit Mode64(const slice::Skin& skin);
+    /// The picture behind the play, which the board scales to cover the window; none over a palette's background.
+    virtual Sprite* addBoard();
 
 private:
     friend class Mode64Test;
@@ -101,7 +107,7 @@ private:
     void checkTime();
     void GameOver() override;
     void overSceneShow();
-    int earnedDiamonds() const override { return slice::diamondsFor(modeID, score); }
+    int earnedDiamonds() const override { return slice::diamondsFor(playedAs, score); }
     void BacktoMainDialog();
     void yesButton_callback2();
     void noButton_callback2();
@@ -188,6 +194,9 @@ private:
     Move moveOnBoard() const override;
     Vec2 safeFingerPoint() const;
 
+    const slice::Skin& skin;
+    /// The sub-mode whose rules are played: the nearest listed one, or the first.
+    int playedAs = 1;
     const slice::SubMode* rules = nullptr;
     slice::Tally tally;
     slice::Combo combo;

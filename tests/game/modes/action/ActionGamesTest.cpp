@@ -3,6 +3,7 @@
 
 #include "engine/io/Settings.h"
 #include "game/data/ModeBaseData.h"
+#include "game/festivals/newyear/NewYearMode4.h"
 #include "game/modes/action/boards/PhysicsBoard.h"
 #include "game/modes/action/bricks/Mode113.h"
 #include "game/modes/action/grid/Mode83.h"
@@ -46,6 +47,7 @@
 #include "game/modes/action/reflex/Mode85.h"
 #include "game/modes/action/reflex/Mode92.h"
 #include "game/modes/action/reflex/Mode96.h"
+#include "game/modes/action/reflex/StrikeMouseGame.h"
 #include "game/modes/action/slice/Mode64.h"
 #include "game/modes/action/stairs/StairsMode.h"
 #include "game/modes/action/tower/Mode91.h"
@@ -95,6 +97,19 @@ void holdToTheSide(MixTest& bot, const ModeBase& game) {
     bot.fingerDown({20, 20}, 0);
     bot.stepUntil([&] { return !dynamic_cast<const RunCourse&>(game).isUnderWay(); });
     bot.fingerUp({20, 20}, 0);
+}
+
+/// Touches a dark lantern once one has risen into the window.
+void touchADarkLantern(MixTest& bot, const ModeBase& game) {
+    const auto& lanterns = dynamic_cast<const NewYearMode4&>(game);
+    const NewYearLantern* dark = nullptr;
+    bot.stepUntil([&] {
+        for (const NewYearLantern* lantern : lanterns.lanterns())
+            if (lantern->isSpecial() && lantern->y() > 100 && lantern->y() < 900)
+                dark = lantern;
+        return dark != nullptr;
+    });
+    bot.tap(game.toWorld(dark->position()));
 }
 
 void tapBesideTheTile(MixTest& bot, const ModeBase&) {
@@ -422,6 +437,9 @@ void cutToTheEnd(MixTest& bot, const ModeBase& game) {
         game, [&] { return fruit.isOver(); }, 200);
     if (game.modeID == 2) {
         EXPECT_GT(fruit.hits(), 3) << "the pomegranate was not fought";
+        // The burst's slow motion lasts half a second.
+        bot.step(120);
+        EXPECT_EQ(director().timeScale(), 1);
     }
 }
 
@@ -523,6 +541,8 @@ struct ActionGame {
     bool playsOnATablet = true;
     /// For a game that no id leads to, the function that makes its scene.
     std::unique_ptr<Scene> (*scene)(int gameID, int modeID) = nullptr;
+    /// Its name among the tests, where more than one is made by its scene.
+    const char* sceneName = nullptr;
     /// The most that scoring the points may take.
     double scoringSeconds = 60;
     /// Points to score after the continue, where a game leaves a harder board behind than it starts with; none:
@@ -642,6 +662,7 @@ const ActionGame games[] = {
     {.id = 97955, .points = 10, .hasContinue = false},
     {.id = 97960, .points = 10, .lose = speakSteadily, .hasContinue = false},
     {.id = 300001, .playsOnAtOnce = true},
+    {.id = 300002},
     {.id = 300003, .points = 20, .lose = takeTheWrongIngredient, .hasContinue = false},
     {.id = 300004, .playsOnAtOnce = true},
     {.id = 300005, .playsOnAtOnce = true, .duelIn = 3},
@@ -670,11 +691,19 @@ const ActionGame games[] = {
     {.id = 300032, .lose = jumpShort, .playsOnAtOnce = true},
     {.id = 300033, .points = 40, .lose = steerOff, .hasContinue = false},
     {.id = 300034, .points = 0, .lose = throwIntoAKnife, .hasContinue = false},
+    {.id = 500001, .points = 10, .lose = fillWithBlocks<BlockPuzzleMode>, .hasContinue = false},
+    {.id = 500003, .points = 20, .lose = wasteMoves, .hasContinue = false},
+    // No row of rewards yet, so no diamonds.
+    {.id = 600001, .points = 20, .lose = fillTheBoard, .hasContinue = false, .earnsNoDiamondsFrom = 1},
+    {.id = 600003, .points = 20, .lose = touchADarkLantern, .hasContinue = false},
     {.id = 400002019, .points = 8, .lose = diveIntoAGap, .hasContinue = false},
     // No row of rewards.
     {.id = 400002020, .hasContinue = false, .earnsNoDiamondsFrom = -1},
+    {.id = 400002021, .lose = cutToTheEnd, .hasContinue = false},
     // The baskets run out of time once the first goal has started the clock; fifteen points earn a diamond.
     {.points = 16, .hasContinue = false, .scene = Mode149::scene},
+    // Pumpkins until the minute from the first hit has run out; five points earn a diamond.
+    {.points = 10, .hasContinue = false, .scene = StrikeMouseGame::createScene, .sceneName = "Pumpkins"},
 };
 
 class ActionGames : public MixTest, public testing::WithParamInterface<ActionGame> {
@@ -801,6 +830,8 @@ TEST_P(ActionGames, AreAlsoPlayedThroughOnATablet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ActionGames, testing::ValuesIn(games), [](const auto& row) {
+    if (row.param.sceneName)
+        return std::string(row.param.sceneName);
     return row.param.scene ? std::string("OpenedByScene") : std::to_string(row.param.id);
 });
 

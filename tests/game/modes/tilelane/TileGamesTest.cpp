@@ -71,8 +71,8 @@ struct TileGame {
     /// Brings about the loss, which may take its time.
     Move lose = tapBeside;
     bool waitsAfterContinue = true;
-    /// It has no row of rewards, so it pays nothing.
-    bool earnsDiamonds = true;
+    /// The result of its loss pays diamonds: not a race that pays only a win, nor a game without a row of rewards.
+    bool paysForALoss = true;
 };
 
 void PrintTo(const TileGame& game, std::ostream* out) {
@@ -123,7 +123,8 @@ const TileGame games[] = {
     {10086},
     {.id = 10107, .lose = lookAway},
     {.id = 10110, .play = tapForADiamond, .lose = lookAway},
-    {.id = 400002018, .hasContinue = false, .earnsDiamonds = false},
+    {.id = 400002018, .hasContinue = false, .paysForALoss = false},
+    {.id = 500000, .hasContinue = false, .paysForALoss = false},
 };
 
 class TileGames : public TileBot, public testing::WithParamInterface<TileGame> {
@@ -164,7 +165,7 @@ void TileGames::playToTheResult(const TileGame& row, int subMode) {
     EXPECT_EQ(result.isSuccess, !isRace);
     EXPECT_EQ(settings().getInt(result.bestKey, noBestTime), isRace ? noBestTime : result.score);
     EXPECT_EQ(result.bestKey, "best_score_" + std::to_string(row.id) + "_" + std::to_string(subMode));
-    EXPECT_EQ(result.diamonds > 0, row.earnsDiamonds);
+    EXPECT_EQ(result.diamonds > 0, row.paysForALoss);
     EXPECT_EQ(player.getCurCoinNum(), diamondsBefore + result.diamonds);
     if (isRace)
         winRace(row.id, subMode);

@@ -54,7 +54,7 @@ TEST(BrickRowsTest, TheLevelRisesOnTheThirtyFirstFullRowAndAColumnEndsAtItsRight
 
     for (const auto& [x, column] :
          {std::pair{0.0f, 0}, {160.0f, 0}, {160.5f, 1}, {320.0f, 1}, {480.0f, 2}, {481.0f, 3}})
-        EXPECT_EQ(ModeBricks118::columnOf(x, 640), column) << x;
+        EXPECT_EQ(BrickStackMode::columnOf(x, 640), column) << x;
 }
 
 class Gaps : public MixTest {

@@ -1,5 +1,7 @@
 #include "game/modes/action/slice/Mode64.h"
 
+#include "game/festivals/halloween/HallowMode5.h"
+
 #include "engine/scene/Director.h"
 #include "engine/text/BitmapLabel.h"
 #include "game/data/ModeBaseData.h"
@@ -14,9 +16,9 @@ using namespace slice;
 /// The real game, with its throws stopped, so that each test puts in the air what it needs and cuts it by touch.
 class Mode64Test : public MixTest {
 protected:
-    Mode64& open(int subMode) {
+    Mode64& open(int subMode, int gameID = 10071) {
         bootOnce();
-        Mode64& game = openGame<Mode64>(10071, subMode);
+        Mode64& game = openGame<Mode64>(gameID, subMode);
         stepUntil([&] { return game.isStarted(); });
         game.stopThrows();
         for (Box64* box : std::vector(game.fruits))
@@ -71,6 +73,8 @@ protected:
     static void restartThrows(Mode64& game) { game.addBoxes(); }
     static void throwTheFrenzyBananaNow(Mode64& game) { game.elapsed = game.frenzySecond = 36; }
     static void askToGoBack(Mode64& game) { game.backButton->ask(); }
+    static void throwVolley(Mode64& game, bool fromLeft) { game.throwVolley(fromLeft); }
+    static bool playsWithLives(const Mode64& game) { return game.rules->hasLives; }
 };
 
 namespace {
@@ -179,6 +183,38 @@ TEST(FruitRules, ABossHitIsAStrokeOfAQuarterOfTheWindowAfterAPause) {
     swipes.fightTime = 0.4f;
     EXPECT_TRUE(swipes.swipe({200, 0}, 10, 640));
     EXPECT_EQ(swipes.hits, 2);
+}
+
+TEST_F(Mode64Test, EachDressingThrowsItsOwnFruitAtItsOwnSizesAndPlaysItsOwnFourthSubMode) {
+    struct Dressing {
+        int gameID;
+        std::string_view folder;
+        int lastFruit;
+        float leftLeast, leftMost;
+        bool fourthHasLives;
+    };
+    for (const auto& [gameID, folder, lastFruit, leftLeast, leftMost, fourthHasLives] :
+         {Dressing{10071, "image/FruitsCutRes/", 39, 0.7f, 0.99f, false},
+          Dressing{400002021, "HolidayRes/HalloweenRes/fruitCut/", 36, 0.9f, 1.09f, true}}) {
+        SCOPED_TRACE(gameID);
+        Mode64& game = open(3, gameID);
+        int highest = 0;
+        for (const bool fromLeft : {true, false})
+            for (int volley = 0; volley < 60; ++volley) {
+                const std::size_t before = game.flying().size();
+                throwVolley(game, fromLeft);
+                for (const Box64* fruit : std::span(game.flying()).subspan(before)) {
+                    highest = std::max(highest, fruit->tag());
+                    EXPECT_GE(fruit->tag(), firstFruitKind);
+                    EXPECT_TRUE(fruit->frame().name.starts_with(folder)) << fruit->frame().name;
+                    EXPECT_GE(fruit->scaleX(), fromLeft ? leftLeast - 0.001f : 0.699f);
+                    EXPECT_LE(fruit->scaleX(), fromLeft ? leftMost + 0.001f : 0.991f);
+                }
+            }
+        EXPECT_EQ(highest, lastFruit);
+        // A sub-mode beyond the three.
+        EXPECT_EQ(playsWithLives(open(4, gameID)), fourthHasLives);
+    }
 }
 
 TEST_F(Mode64Test, EachFruitThatFallsUncutCostsALifeAndTheThirdEndsTheGame) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/modes/tilelane/RaceTileMode.h"
+
+namespace nivaro {
+
+/// The Christmas race: gifts in place of tiles on a snowy strip that steps down with them, against a red clock.
+/// A wrong tap always ends it.
+class ChristmasMode1 final : public RaceTileMode {
+public:
+    void onAgainGame() override;
+
+private:
+    void initBaseModeStruct() override;
+    void Wbody() override;
+    void addLines() override {}
+    bool mayContinue(Loss) const override { return false; }
+    int earnedDiamonds() const override { return isWon() ? festivalRaceDiamonds(time()) : 0; }
+};
+
+} // namespace nivaro

@@ -1,0 +1,14 @@
+#include "game/festivals/newyear/NewYearMode2.h"
+#include "game/festivals/newyear/NewYearMode4.h"
+#include "game/modes/framework/ModeFactory.h"
+
+namespace nivaro {
+
+GameTable newYearGames() {
+    return {
+        {600001, {makeMode<NewYearMode2>, makeMode<NewYearMode2>}},
+        {600003, {makeMode<NewYearMode4>}},
+    };
+}
+
+} // namespace nivaro

@@ -34,7 +34,7 @@ CELL_W, CELL_H = 160, 284
 FIGURES = (
     GHOST.scaled(1.1),
     PUMPKIN.scaled(1.3),
-    BAT.scaled(1.35),
+    BAT.scaled(1.35).outlined(3, lighter(VIOLET, 0.4)),
     BRAIN_BALL.scaled(1.2),
     ZOMBIE_HAND.scaled(1.1),
     monster(SLIME, 1).scaled(1.2),

@@ -13,16 +13,12 @@ std::unique_ptr<Scene> HallowMode2::scene(int gameID, int modeID) {
 void HallowMode2::initBaseModeStruct() {
     scoreBoardId = "com.quillmere.NV4_Halloween_arcade";
     olderBestKey = "bestNumHallowMode2";
-    board.startHint = StartHint::fingerOnTile;
-    loss = {.delayAfterWrongTap = 1.2f, .wrongTapHidesScore = true};
-    setHelpTextSize(50, 30, 34);
+    ArcadeBoard::initBaseModeStruct();
 }
 
 void HallowMode2::Wbody() {
     createHallowBg();
-    // The continue is there, but the board offers none.
-    relivesLeft = 0;
-    ScrollingTileMode::Wbody();
+    ArcadeBoard::Wbody();
 }
 
 void HallowMode2::addSkin(Tile& tile) {
@@ -37,9 +33,13 @@ void HallowMode2::markTapped(Tile& tile) {
 }
 
 Tap HallowMode2::onPieceTouched(Tile& piece, Vec2 point) {
-    if (piece.role() == TileRole::target && !piece.is(tiles::tapped))
-        PlayPartical(*this, toLocal(piece.worldBox().centre()));
-    return ScrollingTileMode::onPieceTouched(piece, point);
+    const bool isHit = piece.role() == TileRole::target && !piece.is(tiles::tapped);
+    const Vec2 centre = toLocal(piece.worldBox().centre());
+    // The note first: the bats may have to be read from their file.
+    const Tap tap = ArcadeBoard::onPieceTouched(piece, point);
+    if (isHit)
+        PlayPartical(*this, centre);
+    return tap;
 }
 
 void HallowMode2::onAgainGame() {

@@ -1,12 +1,8 @@
 #include "game/modes/tilelane/Arcade150.h"
 
-#include "engine/action/Actions.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/draw/Sprite.h"
-#include "engine/io/Settings.h"
 #include "engine/scene/Scene.h"
-#include "engine/text/Label.h"
-#include "game/modes/framework/GameText.h"
 #include "game/modes/framework/ModeFactory.h"
 
 #include <fmt/core.h>
@@ -43,15 +39,12 @@ void Arcade150::initBaseModeStruct() {
     scoreBoardId = "com.quillmere.NV4_arcade";
     olderBestKey = "bestNumArcade150";
     board = {.startBandColor = startBandColor, .startHint = StartHint::fingerOverBoard};
-    loss = {.delayAfterWrongTap = 1.2f, .wrongTapHidesScore = true};
-    setHelpTextSize(50, 30, 34);
+    ArcadeBoard::initBaseModeStruct();
 }
 
 void Arcade150::Wbody() {
     add<Sprite>({.at = winSize.centre(), .z = -1}, fmt::format("image/Whack/xuejian_{}.png", pictureSize()));
-    // The continue is there, but the board offers none.
-    relivesLeft = 0;
-    ScrollingTileMode::Wbody();
+    ArcadeBoard::Wbody();
 }
 
 void Arcade150::addSkin(Tile& tile) {
@@ -70,28 +63,7 @@ Tap Arcade150::onPieceTouched(Tile& piece, Vec2 point) {
         for (const Burst& burst : bursts)
             piece.add<ParticleSystem>({.at = piece.size().centre() + burst.offset, .z = 2, .scale = burstScale},
                                       burst.file);
-    return ScrollingTileMode::onPieceTouched(piece, point);
-}
-
-void Arcade150::onAgainGame() {
-    settings().setBool("isAgain", true);
-    restart();
-}
-
-void Arcade150::gameLogic(float) {
-    if (timeLeft > 0)
-        return;
-    unschedule(&Arcade150::gameLogic);
-    halt();
-    const Vec2 at = scoreBg->position() - Vec2{0, 20};
-    scoreLabel->setVisible(false);
-    scoreBg->setPosition(at);
-    scoreBg->setScale(1.2f);
-    auto& timeOut = addTitleText(*this, {.at = at, .z = 8}, {"Time Out!!", 50}, {"时间到!!", 50});
-    timeOut.setFont("arial");
-    timeOut.setTextColor(colors::red);
-    timeOut.run(act::blink(1.5f, 5));
-    scheduleOnce(&Arcade150::GameOver, 1.2f);
+    return ArcadeBoard::onPieceTouched(piece, point);
 }
 
 } // namespace nivaro

@@ -35,7 +35,8 @@ for number, (w, h) in enumerate(((60, 120), (120, 60)), 1):
     picture(f"{CRUSH}crush_guaoxiao_0{number}.png", w, h, rect(2, 2, w - 4, h - 4, alpha(SNOW, 0.3), 26),
             rect(2, 2, w - 4, h - 4, "none", 26, stroke=SNOW, stroke_width=4))
 
-# Behind the moves: the race's "step_bg_01.png" of the same folder.
+# Behind the moves.
+picture(f"{CRUSH}step_bg_01.png", 300, 64, rect(4, 4, 292, 56, alpha("#1B1750", 0.6), 28))
 
 # The frame round the board's backing, which stands 240 below its top, with snow along its top edge and holly.
 FRAME_W, BACKING_W, BACKING_H, TOP = 571, 531, 690, 240

@@ -31,7 +31,9 @@ void ChristmasMode1::initBaseModeStruct() {
         .backgrounds = {"HolidayRes/Christmas/classic/christmas_classic_bg_01.png",
                         "HolidayRes/Christmas/classic/christmas_classic_bg_02.png"},
         .wrongPicture = christmasPicture("HolidayRes/Christmas/classic/christmas_classic_wrong_", 1),
-        .clockPlate = "HolidayRes/Christmas/crush/step_bg_01.png"};
+        .clockPlate = "HolidayRes/Christmas/crush/step_bg_01.png",
+        .tappedPictures = {christmasPicture("HolidayRes/Christmas/classic/christmas_classic_choose_", 1),
+                           christmasPicture("HolidayRes/Christmas/classic/christmas_classic_choose_", 2)}};
 }
 
 void ChristmasMode1::Wbody() {

@@ -100,9 +100,10 @@ void NewYearMode4::touchLanterns(Vec2 point) {
         if (lantern->isSpecial()) {
             hitSpecial(*lantern);
         } else if (lantern->unlit) {
+            // The note first, in the frame of the touch, for the glow's files may still have to be read.
+            musicManager->autoPlayMusic();
             lantern->light(litPicture);
             ++score;
-            musicManager->autoPlayMusic();
         }
     }
 }

@@ -32,6 +32,8 @@ void RaceTileMode::Wbody() {
         flashTile->setOpacity(0);
         flashTile->add<Sprite>({.anchor = {0, 0}}, skin.wrongPicture);
     }
+    for (const std::string& picture : skin.tappedPictures)
+        heldPictures.push_back(SpriteFrame::named(picture));
     whileUnderWay(&RaceTileMode::Timed);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/Texture.h"
 #include "game/modes/framework/RaceClock.h"
 #include "game/modes/tilelane/SteppingTileMode.h"
 
@@ -32,6 +33,9 @@ struct RaceSkin {
     std::string wrongPicture;
     /// Behind the clock until a wrong tap.
     std::string clockPlate;
+    /// Every picture that `tappedPicture` may give, loaded with the board so that the note of a tap never waits for
+    /// one.
+    std::vector<std::string> tappedPictures;
 };
 
 /// The festival races' reward for a finished race: 80 up to 9 seconds, 10 fewer for each second after, and 1 from 17
@@ -83,6 +87,7 @@ private:
 
     std::vector<Node*> backgroundStrip;
     Node* plate = nullptr;
+    std::vector<SpriteFrame> heldPictures;
 
     float raceTime = 0;
 };

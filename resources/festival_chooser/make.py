@@ -2,8 +2,6 @@
 
 from resources.kit import *
 
-from resources.halloween_menu.art import PUMPKIN
-
 FOLDER = "HolidayRes/FestivalChooseLayer"
 WIDTH, HEIGHT = 768, 1136
 PLINTH_W, PLINTH_H = 210, 120
@@ -42,9 +40,7 @@ picture(
     text(75, 28, "?", 64, PAPER),
 )  # fmt: skip
 
-# The Halloween figure: a pumpkin.
-picture("HolidayRes/HalloweenRes/HallowModeSelect/HallowSelectBtn.png", 190, 190,
-        group(PUMPKIN.scaled(2.2)).at(95, 100))  # fmt: skip
+# The Halloween figure is the pumpkin of the Halloween menu.
 
 # The Christmas figure: a gift sack tied with a ribbon.
 picture(

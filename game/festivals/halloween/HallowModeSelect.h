@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/festivals/FestivalMenu.h"
 #include "game/shell/BaseLayer.h"
 
 #include <memory>
@@ -13,15 +14,7 @@ class Scene;
 /// The Halloween menu of the festival: six shaking pumpkins on a night sky, one for each Halloween game.
 class HallowModeSelect final : public BaseLayer {
 public:
-    /// One pumpkin: the game it starts, its caption and where it stands on the night.
-    struct MODEDATA {
-        int gameID;
-        int modeID;
-        std::string englishCaption;
-        std::string chineseCaption;
-        float x;
-        float y;
-    };
+    using MODEDATA = FestivalMenuEntry;
 
     static std::unique_ptr<Scene> scene();
 

@@ -25,7 +25,7 @@ TEST_F(FestivalChooseLayerTest, EachFestivalPlinthOpensItsMenuWhoseBackReturnsHe
         std::size_t plinth;
         Screen menu;
         const char* back;
-    } cases[] = {{0, Screen::halloweenMenu, nullptr},
+    } cases[] = {{0, Screen::halloweenMenu, "Mode_BackBt.png"},
                  {1, Screen::christmasMenu, "christmas_1010_return.png"},
                  {2, Screen::newYearMenu, nullptr}};
     for (const auto& c : cases) {

@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "game/data/ModeBaseData.h"
 #include "game/economy/GetCollcetPic.h"
+#include "game/festivals/FestivalChooseLayer.h"
 #include "game/festivals/christmas/ChristmasModeSelect.h"
 #include "game/menus/ChooseSong.h"
 #include "game/menus/ModeInformation.h"
@@ -113,6 +114,8 @@ std::unique_ptr<Scene> ChangeSceneLoad::buildScene(const ChangeSceneData& reques
         return WSJLayer::scene();
     case Screen::christmasMenu:
         return ChristmasModeSelect::scene();
+    case Screen::festivalChooser:
+        return FestivalChooseLayer::scene();
     case Screen::settings:
         return StartSet::scene();
     case Screen::songChooser:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/festivals/FestivalMenu.h"
 #include "game/shell/BaseLayer.h"
 
 #include <memory>
@@ -14,15 +15,7 @@ class Scene;
 /// The Christmas menu: a tree hung with four shaking gift boxes, one for each Christmas game, under falling snow.
 class ChristmasModeSelect final : public BaseLayer {
 public:
-    /// One gift box: the game it starts and where it hangs on the tree.
-    struct MODEDATA {
-        int gameID;
-        int modeID;
-        std::string englishCaption;
-        std::string chineseCaption;
-        float x;
-        float y;
-    };
+    using MODEDATA = FestivalMenuEntry;
 
     static std::unique_ptr<Scene> scene();
 

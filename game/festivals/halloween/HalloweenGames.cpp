@@ -2,6 +2,7 @@
 #include "game/festivals/halloween/HallowMode3.h"
 #include "game/festivals/halloween/HallowMode4.h"
 #include "game/festivals/halloween/HallowMode5.h"
+#include "game/festivals/halloween/HallowMode6.h"
 #include "game/modes/framework/ModeFactory.h"
 
 namespace nivaro {
@@ -14,6 +15,7 @@ GameTable halloweenGames() {
         {400002019, {bounce, bounce, bounce, bounce}},
         {400002020, {makeMode<HallowMode4>}},
         {400002021, {makeMode<HallowMode5>, makeMode<HallowMode5>, makeMode<HallowMode5>}},
+        {400002022, {makeMode<HallowMode6>}},
     };
 }
 

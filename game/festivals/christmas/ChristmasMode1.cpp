@@ -10,7 +10,6 @@
 namespace nivaro {
 namespace {
 
-constexpr std::array lengths{20, 50, 100, 200};
 constexpr int frontSnowZ = 20;
 
 std::string christmasPicture(std::string_view stem, int number) {
@@ -20,7 +19,7 @@ std::string christmasPicture(std::string_view stem, int number) {
 } // namespace
 
 void ChristmasMode1::initBaseModeStruct() {
-    step.target = forSubMode(lengths, usualLength);
+    step.target = forSubMode(festivalLengths, usualLength);
     olderBestKey = numbered("bestTimeChristmasMode1_", modeID);
     race = {.clockStyle = RaceClock::Style::banner, .decimals = 3, .cheers = true};
     skin = {

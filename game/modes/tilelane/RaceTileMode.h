@@ -4,6 +4,7 @@
 #include "game/modes/framework/RaceClock.h"
 #include "game/modes/tilelane/SteppingTileMode.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,6 +48,8 @@ int festivalRaceDiamonds(float seconds);
 class RaceTileMode : public SteppingTileMode {
 public:
     static constexpr int usualLength = 50;
+    /// The festival races' lengths by sub-mode.
+    static constexpr std::array festivalLengths{20, 50, 100, 200};
 
     RaceTileMode() { step.target = usualLength; }
 

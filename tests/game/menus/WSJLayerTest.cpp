@@ -1,4 +1,5 @@
 #include "engine/animation/ParticleSystem.h"
+#include "game/festivals/halloween/HallowMode1.h"
 #include "game/shell/CPageView.h"
 #include "tests/support/BrowserTest.h"
 
@@ -7,19 +8,21 @@ namespace {
 
 using WSJLayerTest = BrowserTest;
 
-TEST_F(WSJLayerTest, BatsFlyAndBackReturnsToTheBrowserEvenAfterASignWithoutAGame) {
+TEST_F(WSJLayerTest, BatsFlyBackReturnsToTheBrowserAndTheFirstSignStartsTheRace) {
     useLanguage("zh");
     openBrowser();
     openScreen(Screen::halloweenMenu);
     stepSeconds(0.4);
     EXPECT_EQ(findAll<ParticleSystem>().size(), 3u);
-
-    // Its race is still to come.
-    tapPicture("Mode_Arcade_cn.png");
-    EXPECT_EQ(screen(), Screen::halloweenMenu);
     tapPicture("Mode_BackBt.png");
     stepSeconds(1);
     EXPECT_EQ(get<CPageView>().currentPage(), 4);
+
+    openScreen(Screen::halloweenMenu);
+    tapPicture("Mode_Arcade_cn.png");
+    stepUntil([] { return find<HallowMode1>() != nullptr; }, 2);
+    EXPECT_EQ(screen(), Screen::halloweenGame);
+    EXPECT_EQ(get<HallowMode1>().gameID, 400002017);
 }
 
 TEST_F(WSJLayerTest, ALongSwipeToTheRightLeadsToTheMainMenu) {

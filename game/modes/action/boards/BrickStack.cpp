@@ -2,8 +2,12 @@
 
 #include "engine/action/Actions.h"
 #include "engine/core/Random.h"
+#include "engine/draw/Sprite.h"
 #include "engine/text/Label.h"
+#include "game/audio/MusicManager.h"
 #include "game/modes/framework/DiamondCreate.h"
+
+#include <fmt/core.h>
 
 #include <cmath>
 
@@ -17,6 +21,7 @@ constexpr float startSpeed = 180;
 /// Seconds in which a continued game's sinking climbs back to its old speed.
 constexpr float rampSeconds = 10;
 constexpr float pullLine = 0.7f;
+constexpr Size candleSize{255, 12};
 
 } // namespace
 
@@ -158,6 +163,8 @@ void BrickStackMode::onTouchesBegan(const Touches& touches) {
     }
     for (const Touch& touch : touches)
         TilesUp(touch.location.x);
+    if (notePerTouch)
+        musicManager->autoPlayMusic();
 }
 
 void BrickStackMode::onTouchesMoved(const Touches&) {
@@ -373,6 +380,25 @@ Move BrickStackMode::moveOnBoard() const {
         return {.points = {at}, .swipe = {0, 12}};
     }
     return {};
+}
+
+// The candle
+
+void CandleBrickStack::showEnergy(bool) {
+    refreshCandle(static_cast<float>(energy.count) / BrickEnergy::full);
+}
+
+void CandleBrickStack::showEnergyCut() {
+    refreshCandle(0);
+}
+
+std::string CandleBrickStack::levelText(int level) const {
+    return fmt::format("{}x", level);
+}
+
+void CandleBrickStack::refreshCandle(float fraction) {
+    static const SpriteFrame fullBar = SpriteFrame::named("image/universal/numBgCandle2.png");
+    energyBarSprite->setFrame(fullBar.part({0, 0, candleSize.width * fraction, candleSize.height}));
 }
 
 } // namespace nivaro

@@ -11,6 +11,7 @@
 namespace nivaro {
 
 class Label;
+class Sprite;
 
 /// Which kind of row comes next and where its gap lies, from the rows before it.
 struct BrickRows {
@@ -135,6 +136,8 @@ protected:
     bool resolvesBeforeClearing = false;
     /// The level label is shown again when a brick has grown the stack.
     bool relabelsAfterPenalty = false;
+    /// Every touch plays a note of the song, once however many fingers it holds.
+    bool notePerTouch = false;
 
 private:
     void onTouchesBegan(const Touches& touches) override;
@@ -165,6 +168,18 @@ private:
     float targetSpeed = 0;
     float rampTime = 0;
     bool continued = false;
+};
+
+/// A brick stack whose energy lights a candle bar, with the level beside it as "2x".
+class CandleBrickStack : public BrickStackMode {
+protected:
+    void showEnergy(bool rose) override;
+    void showEnergyCut() override;
+    std::string levelText(int level) const override;
+    /// Shows that share of the candle's full width.
+    void refreshCandle(float fraction);
+
+    Sprite* energyBarSprite = nullptr;
 };
 
 } // namespace nivaro

@@ -10,13 +10,10 @@
 #include "game/modes/framework/ColorManage.h"
 #include "game/shell/Fonts.h"
 
-#include <fmt/core.h>
-
 namespace nivaro {
 namespace {
 
 constexpr int overlayTag = 10;
-constexpr Size candleSize{255, 12};
 constexpr const char* burstFile = "image/BrickStone112Res/Nivaro5_dazhuankuai_zha.plist";
 
 void cover(StackBrick& tile, const char* picture) {
@@ -126,23 +123,6 @@ void ModeBricks118::crack(BrickStackRow& row, const char* particles, const char*
 void ModeBricks118::bombEffect(Vec2 at, bool shown) {
     if (shown)
         add<ParticleSystem>({.at = at, .z = 9}, burstFile, ParticleOptions{.color = brickColor});
-}
-
-void ModeBricks118::showEnergy(bool) {
-    refreshCandle(static_cast<float>(energy.count) / BrickEnergy::full);
-}
-
-void ModeBricks118::showEnergyCut() {
-    refreshCandle(0);
-}
-
-std::string ModeBricks118::levelText(int level) const {
-    return fmt::format("{}x", level);
-}
-
-void ModeBricks118::refreshCandle(float fraction) {
-    static const SpriteFrame fullBar = SpriteFrame::named("image/universal/numBgCandle2.png");
-    energyBarSprite->setFrame(fullBar.part({0, 0, candleSize.width * fraction, candleSize.height}));
 }
 
 void ModeBricks118::rushScore() {

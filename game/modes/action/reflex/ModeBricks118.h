@@ -4,8 +4,6 @@
 
 namespace nivaro {
 
-class Sprite;
-
 /// A row of four bricks with one gap. Ice must be filled twice and stone three times.
 class ModeBricksTileNode final : public BrickStackRow {
 public:
@@ -17,7 +15,7 @@ public:
 /// A stack of brick rows, each with one gap, sinks towards the bottom. Tap a column to shoot a brick up into it: it
 /// fills the gap under the first row that has that brick, or all of them while the finger sweeps. A full row
 /// clears and scores; ice and stone take more fills.
-class ModeBricks118 final : public BrickStackMode {
+class ModeBricks118 final : public CandleBrickStack {
 private:
     void buildBoard() override;
     void addCandleProgress();
@@ -29,15 +27,9 @@ private:
     void afterClear(BrickStackRow& row) override;
     void onRowGone() override;
     void bombEffect(Vec2 at, bool shown) override;
-    void showEnergy(bool rose) override;
-    void showEnergyCut() override;
-    std::string levelText(int level) const override;
 
     void crack(BrickStackRow& row, const char* particles, const char* overlay);
-    void refreshCandle(float fraction);
     void rushScore();
-
-    Sprite* energyBarSprite = nullptr;
 };
 
 } // namespace nivaro

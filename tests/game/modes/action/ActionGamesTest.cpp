@@ -702,6 +702,7 @@ const ActionGame games[] = {
     // No row of rewards.
     {.id = 400002020, .hasContinue = false, .earnsNoDiamondsFrom = -1},
     {.id = 400002021, .lose = cutToTheEnd, .hasContinue = false},
+    {.id = 400002022, .hasContinue = false},
     // The baskets run out of time once the first goal has started the clock; fifteen points earn a diamond.
     {.points = 16, .hasContinue = false, .scene = Mode149::scene},
     // Pumpkins until the minute from the first hit has run out; five points earn a diamond.

@@ -52,7 +52,7 @@ TEST_F(ModeFrame, TheFactoryPicksTheClassBySubModeAndKnowsNoOtherGames) {
     bootOnce();
     for (const auto& [subMode, isSibling] : {std::pair{1, false}, {2, true}, {0, true}, {7, true}})
         EXPECT_EQ(dynamic_cast<Mode21b*>(ModeBase::create(10026, subMode)->mainLayer()) != nullptr, isSibling);
-    for (const int unknown : {0, 1, 300011, 400002017})
+    for (const int unknown : {0, 1, 300011, 400002023})
         EXPECT_EQ(ModeBase::create(unknown, 1), nullptr);
     EXPECT_EQ((GameEntry{1, {makeMode<BareMode>, nullptr}}.classFor(3)), nullptr);
 }

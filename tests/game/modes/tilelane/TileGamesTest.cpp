@@ -123,6 +123,7 @@ const TileGame games[] = {
     {10086},
     {.id = 10107, .lose = lookAway},
     {.id = 10110, .play = tapForADiamond, .lose = lookAway},
+    {.id = 400002017, .hasContinue = false, .paysForALoss = false},
     {.id = 400002018, .hasContinue = false, .paysForALoss = false},
     {.id = 500000, .hasContinue = false, .paysForALoss = false},
 };

@@ -1,6 +1,7 @@
 #include "game/result/GameOverSence.h"
 
 #include "engine/action/Actions.h"
+#include "engine/core/Random.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/Sprite.h"
 #include "engine/io/Settings.h"
@@ -17,6 +18,7 @@
 #include "game/data/GameIds.h"
 #include "game/data/ModeBaseData.h"
 #include "game/data/ModeConfig.h"
+#include "game/festivals/GiftLayer.h"
 #include "game/menus/NivaroGuides.h"
 #include "game/modes/framework/MixIcons.h"
 #include "game/modes/framework/SharePicture.h"
@@ -30,11 +32,17 @@
 #include "game/shell/DiamondCounter.h"
 #include "game/shell/Fonts.h"
 #include "game/shell/ShakeDetector.h"
+#include "game/shell/TimeTool.h"
 #include "game/shell/WindowShape.h"
 #include "game/themes/collectTool.h"
 
 namespace nivaro {
 namespace {
+
+constexpr int newYearGiftOdds = 30;
+/// The gift's days lie within three of this one in January.
+constexpr int springFestivalDay = 27;
+constexpr int giftZ = 1000;
 
 // Heights above the middle of the window.
 constexpr float titleHeight = 374;
@@ -99,7 +107,12 @@ void GameOverSence::init() {
     ModeBaseData::GetInstance().isNewRecord = false;
     Wbody();
     if (FestivalManager::getInstance().isRunning(Festival::newYear))
-        run(act::after(0.5f, [this] { fireworkAct(*this); }));
+        run(act::after(0.5f, [this] {
+            // Now and then, in the days around the Spring Festival, a gift comes with the fireworks.
+            if (rand31() % newYearGiftOdds == 0 && TimeTool::GetInstance().isInThreeDay(1, springFestivalDay))
+                add<NewYearGameOver>({.z = giftZ});
+            fireworkAct(*this);
+        }));
     addGuide();
     add<ShakeDetector>();
     if (isTablet())

@@ -1,6 +1,7 @@
 #include "game/result/GameOverSence.h"
 
 #include "engine/action/Actions.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/core/Random.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/Sprite.h"
@@ -19,6 +20,7 @@
 #include "game/data/ModeBaseData.h"
 #include "game/data/ModeConfig.h"
 #include "game/festivals/GiftLayer.h"
+#include "game/festivals/SnowLayer.h"
 #include "game/menus/NivaroGuides.h"
 #include "game/modes/framework/MixIcons.h"
 #include "game/modes/framework/SharePicture.h"
@@ -43,6 +45,7 @@ constexpr int newYearGiftOdds = 30;
 /// The gift's days lie within three of this one in January.
 constexpr int springFestivalDay = 27;
 constexpr int giftZ = 1000;
+constexpr int snowZ = 10;
 
 // Heights above the middle of the window.
 constexpr float titleHeight = 374;
@@ -114,6 +117,7 @@ void GameOverSence::init() {
             fireworkAct(*this);
         }));
     addGuide();
+    addSnow();
     add<ShakeDetector>();
     if (isTablet())
         BridgeAd::hideAds();
@@ -189,6 +193,16 @@ void GameOverSence::addBackground() {
     add<ColorLayer>({.at = {0, -overhang}, .z = -1}, color, Size{winSize.width, winSize.height + 2 * overhang});
     if (isHalloween)
         add<Sprite>({.at = winSize.centre(), .z = -1}, "ui/WSJ/NV4_JiesuanBg.png");
+}
+
+void GameOverSence::addSnow() {
+    const auto& festivals = FestivalManager::getInstance();
+    const bool isChristmasGame = result.gameID >= 500000 && result.gameID <= 501000;
+    if (isChristmasGame || !(festivals.isRunning(Festival::christmas) || festivals.isRunning(Festival::newYear)))
+        return;
+    add<SnowLayer>({.z = snowZ}).initData(1);
+    add<SnowLayer>({}).initData(2);
+    add<ParticleSystem>({.at = {winSize.width / 2, winSize.height}, .z = snowZ}, "snowflower.plist");
 }
 
 void GameOverSence::addDiamonds() {

@@ -6,6 +6,7 @@
 #include "game/data/GameIds.h"
 #include "game/data/ModeBaseData.h"
 #include "game/festivals/GiftLayer.h"
+#include "game/festivals/SnowLayer.h"
 #include "game/menus/NivaroGuides.h"
 #include "game/result/NewBestBadge.h"
 #include "game/result/OfferBars.h"
@@ -202,6 +203,32 @@ TEST_F(GameOverSenceTest, HomeAndReplayLeadWhereTheGameCameFrom) {
     }
 }
 
+TEST_F(GameOverSenceTest, SnowFallsInTheWinterFestivalsExceptAfterAChristmasGame) {
+    const struct {
+        int gameID;
+        Festival festival;
+        bool on;
+        bool snows;
+    } cases[] = {{games::arcade, Festival::christmas, true, true},  {600001, Festival::newYear, true, true},
+                 {500002, Festival::christmas, true, false},        {501000, Festival::newYear, true, false},
+                 {games::arcade, Festival::halloween, true, false}, {games::arcade, Festival::newYear, false, false}};
+    auto& festivals = FestivalManager::getInstance();
+    for (const auto& [gameID, festival, on, snows] : cases) {
+        result.gameID = gameID;
+        festivals.curFestival = festival;
+        festivals.isFestivalOn = on;
+        ModeBaseData::GetInstance().lastGameOver = result;
+        auto& shown = showAlone<GameOverSence>(result, GameOverSence::Occasion::fresh);
+        int layers = 0;
+        for (Node* child : shown.children())
+            layers += dynamic_cast<SnowLayer*>(child) != nullptr;
+        EXPECT_EQ(layers, snows ? 2 : 0) << gameID;
+        EXPECT_EQ(findPicture("snowflower.plist", &shown) != nullptr, snows) << gameID;
+    }
+    festivals.curFestival = Festival::none;
+    festivals.isFestivalOn = false;
+}
+
 TEST_F(GameOverSenceTest, TheNewYearGiftComesOnlyInItsDaysAndPaysItsPrize) {
     constexpr std::int64_t day = 24 * 3600;
     constexpr std::int64_t springFestival = 1801051200; // 2027-01-27 12:00 UTC
@@ -209,6 +236,7 @@ TEST_F(GameOverSenceTest, TheNewYearGiftComesOnlyInItsDaysAndPaysItsPrize) {
     // The result's own draws before the gift's are the same from one showing to the next: find a lucky seed.
     const auto showSeeded = [&](std::uint32_t seed) -> GiftLayer* {
         seedRand31(seed);
+        seedRandom(seed);
         ModeBaseData::GetInstance().lastGameOver = result;
         auto& shown = showAlone<GameOverSence>(result, GameOverSence::Occasion::fresh);
         stepSeconds(0.6);

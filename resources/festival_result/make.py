@@ -1,5 +1,5 @@
-"""The New Year gift over the result screen: a red chest trimmed in gold that swings in, sways while it waits, and
-throws off its lid."""
+"""The festivals on the result screen: a burst of snow from the top edge, and the New Year gift, a red chest trimmed in
+gold that swings in, sways while it waits, and throws off its lid."""
 
 from resources.kit import *
 
@@ -55,21 +55,22 @@ keyframes(
         {"chest": {"scaleX": {0: 1, 12: (1.05, "inOut"), 25: (1, "inOut")}, "scaleY": {0: 1, 12: (0.95, "inOut"), 25: (1, "inOut")}}},
         loop=True,
     ),
-    animation(
-        "3",
-        36,
-        {
-            "lid": {"y": {0: 200, 14: (440, "out")}, "rotation": {0: 0, 14: 25}, "opacity": {14: 255, 28: 0}},
-            "base": {"scaleX": {0: 1, 8: (1.15, "out"), 16: (0.95, "out"), 24: 1}, "opacity": {20: 255, 34: 0}},
-            "glow": {"scale": {6: 0, 30: (2.4, "out")}, "opacity": {24: 255, 36: 0}},
-        },
-    ),
-)
-picture(
-    "action/16chunjie_dalibao/open.png",
-    240,
-    110,
-    slab(0, 0, 240, 104, darker(RED, 0.15), 52),
-    coin(84, 52, 30),
-    symbols.arrow(170, 52, 52),
-)
+    # The lid flies off to the right, the chest swells and fades, and the glow spreads behind it.
+    animation("3", 36, {
+        "lid": {"x": {0: 0, 14: (60, "out")}, "y": {0: 200, 14: (440, "out")}, "rotation": {0: 0, 14: 25},
+                "opacity": {14: 255, 28: 0}},
+        "base": {"scaleX": {0: 1, 8: (1.15, "out"), 16: (0.95, "out"), 24: 1}, "opacity": {20: 255, 34: 0}},
+        "glow": {"scale": {6: 0, 30: (2.4, "out")}, "opacity": {24: 255, 36: 0}},
+    }),
+)  # fmt: skip
+# A round seal button: a gold coin in a red ring.
+picture("action/16chunjie_dalibao/open.png", 170, 170, circle(85, 88, 82, darker(RED, 0.3)), circle(85, 82, 80, RED),
+        ring(85, 82, 66, GOLD, 6), coin(85, 82, 46))
+
+# Snow shaken from the top edge, drifting down for a few seconds.
+picture("snowflower.png", 40, 40, symbols.snowflake(20, 20, 38, alpha(PAPER, 0.9)))
+particles(
+    "snowflower.plist", "snowflower.png",
+    count=40, duration=2, life=(3, 5), area=(700, 20), angle=(255, 285), speed=(90, 200), size=(14, 36),
+    rotation=(0, 360), spin=(-90, 90), fadeOut=0.3,
+)  # fmt: skip

@@ -107,4 +107,11 @@ ChristmasGameOver::ChristmasGameOver()
                  .captionColor = {213, 6, 234},
                  .openPicture = "HolidayRes/Christmas/ui/open.png"}) {}
 
+NewYearGameOver::NewYearGameOver()
+    : GiftLayer({.layout = "action/16chunjie_dalibao/16chunjie_dalibao.csb",
+                 .englishCaption = "Here's a Gift from \nChinese New Year",
+                 .chineseCaption = "一大波新年礼物来袭~",
+                 .captionColor = {233, 29, 37},
+                 .openPicture = "action/16chunjie_dalibao/open.png"}) {}
+
 } // namespace nivaro

@@ -50,4 +50,10 @@ public:
     ChristmasGameOver();
 };
 
+/// The New Year gift, which may pop up over the result screen in the days around the Spring Festival.
+class NewYearGameOver final : public GiftLayer {
+public:
+    NewYearGameOver();
+};
+
 } // namespace nivaro

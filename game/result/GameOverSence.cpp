@@ -1,6 +1,8 @@
 #include "game/result/GameOverSence.h"
 
 #include "engine/action/Actions.h"
+#include "engine/animation/ParticleSystem.h"
+#include "engine/core/Random.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/Sprite.h"
 #include "engine/io/Settings.h"
@@ -17,6 +19,8 @@
 #include "game/data/GameIds.h"
 #include "game/data/ModeBaseData.h"
 #include "game/data/ModeConfig.h"
+#include "game/festivals/GiftLayer.h"
+#include "game/festivals/SnowLayer.h"
 #include "game/menus/NivaroGuides.h"
 #include "game/modes/framework/MixIcons.h"
 #include "game/modes/framework/SharePicture.h"
@@ -30,11 +34,18 @@
 #include "game/shell/DiamondCounter.h"
 #include "game/shell/Fonts.h"
 #include "game/shell/ShakeDetector.h"
+#include "game/shell/TimeTool.h"
 #include "game/shell/WindowShape.h"
 #include "game/themes/collectTool.h"
 
 namespace nivaro {
 namespace {
+
+constexpr int newYearGiftOdds = 30;
+/// The gift's days lie within three of this one in January.
+constexpr int springFestivalDay = 27;
+constexpr int giftZ = 1000;
+constexpr int snowZ = 10;
 
 // Heights above the middle of the window.
 constexpr float titleHeight = 374;
@@ -99,8 +110,14 @@ void GameOverSence::init() {
     ModeBaseData::GetInstance().isNewRecord = false;
     Wbody();
     if (FestivalManager::getInstance().isRunning(Festival::newYear))
-        run(act::after(0.5f, [this] { fireworkAct(*this); }));
+        run(act::after(0.5f, [this] {
+            // Now and then, in the days around the Spring Festival, a gift comes with the fireworks.
+            if (rand31() % newYearGiftOdds == 0 && TimeTool::GetInstance().isInThreeDay(1, springFestivalDay))
+                add<NewYearGameOver>({.z = giftZ});
+            fireworkAct(*this);
+        }));
     addGuide();
+    addSnow();
     add<ShakeDetector>();
     if (isTablet())
         BridgeAd::hideAds();
@@ -176,6 +193,16 @@ void GameOverSence::addBackground() {
     add<ColorLayer>({.at = {0, -overhang}, .z = -1}, color, Size{winSize.width, winSize.height + 2 * overhang});
     if (isHalloween)
         add<Sprite>({.at = winSize.centre(), .z = -1}, "ui/WSJ/NV4_JiesuanBg.png");
+}
+
+void GameOverSence::addSnow() {
+    const auto& festivals = FestivalManager::getInstance();
+    const bool isChristmasGame = result.gameID >= 500000 && result.gameID <= 501000;
+    if (isChristmasGame || !(festivals.isRunning(Festival::christmas) || festivals.isRunning(Festival::newYear)))
+        return;
+    add<SnowLayer>({.z = snowZ}).initData(1);
+    add<SnowLayer>({}).initData(2);
+    add<ParticleSystem>({.at = {winSize.width / 2, winSize.height}, .z = snowZ}, "snowflower.plist");
 }
 
 void GameOverSence::addDiamonds() {

@@ -34,6 +34,8 @@ private:
     void Wbody();
     void addBackground();
     void addDiamonds();
+    /// Festival snow, which the result of a Christmas game goes without.
+    void addSnow();
     void addSongLine();
     void addScore();
     void addOutcomePicture();

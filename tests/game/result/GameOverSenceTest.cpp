@@ -1,9 +1,12 @@
 #include "game/result/GameOverSence.h"
 
 #include "engine/animation/Armature.h"
+#include "engine/core/Random.h"
 #include "game/data/FestivalManager.h"
 #include "game/data/GameIds.h"
 #include "game/data/ModeBaseData.h"
+#include "game/festivals/GiftLayer.h"
+#include "game/festivals/SnowLayer.h"
 #include "game/menus/NivaroGuides.h"
 #include "game/result/NewBestBadge.h"
 #include "game/result/OfferBars.h"
@@ -198,6 +201,87 @@ TEST_F(GameOverSenceTest, HomeAndReplayLeadWhereTheGameCameFrom) {
             EXPECT_EQ(screen(), target) << gameID << button;
         }
     }
+}
+
+TEST_F(GameOverSenceTest, SnowFallsInTheWinterFestivalsExceptAfterAChristmasGame) {
+    const struct {
+        int gameID;
+        Festival festival;
+        bool on;
+        bool snows;
+    } cases[] = {{games::arcade, Festival::christmas, true, true},  {600001, Festival::newYear, true, true},
+                 {500002, Festival::christmas, true, false},        {501000, Festival::newYear, true, false},
+                 {games::arcade, Festival::halloween, true, false}, {games::arcade, Festival::newYear, false, false}};
+    auto& festivals = FestivalManager::getInstance();
+    for (const auto& [gameID, festival, on, snows] : cases) {
+        result.gameID = gameID;
+        festivals.curFestival = festival;
+        festivals.isFestivalOn = on;
+        ModeBaseData::GetInstance().lastGameOver = result;
+        auto& shown = showAlone<GameOverSence>(result, GameOverSence::Occasion::fresh);
+        int layers = 0;
+        for (Node* child : shown.children())
+            layers += dynamic_cast<SnowLayer*>(child) != nullptr;
+        EXPECT_EQ(layers, snows ? 2 : 0) << gameID;
+        EXPECT_EQ(findPicture("snowflower.plist", &shown) != nullptr, snows) << gameID;
+    }
+    festivals.curFestival = Festival::none;
+    festivals.isFestivalOn = false;
+}
+
+TEST_F(GameOverSenceTest, TheNewYearGiftComesOnlyInItsDaysAndPaysItsPrize) {
+    constexpr std::int64_t day = 24 * 3600;
+    constexpr std::int64_t springFestival = 1801051200; // 2027-01-27 12:00 UTC
+    auto& festivals = FestivalManager::getInstance();
+    // The result's own draws before the gift's are the same from one showing to the next: find a lucky seed.
+    const auto showSeeded = [&](std::uint32_t seed) -> GiftLayer* {
+        seedRand31(seed);
+        seedRandom(seed);
+        ModeBaseData::GetInstance().lastGameOver = result;
+        auto& shown = showAlone<GameOverSence>(result, GameOverSence::Occasion::fresh);
+        stepSeconds(0.6);
+        return find<NewYearGameOver>(&shown);
+    };
+    festivals.curFestival = Festival::newYear;
+    festivals.isFestivalOn = true;
+    manualClock().set(springFestival);
+    std::uint32_t lucky = 0;
+    int gifts = 0;
+    for (std::uint32_t seed = 1; seed <= 150; ++seed)
+        if (showSeeded(seed) != nullptr && ++gifts == 1)
+            lucky = seed;
+    ASSERT_NE(lucky, 0u);
+    EXPECT_LT(gifts, 20) << "the gift comes about once in thirty results";
+
+    const struct {
+        std::int64_t offset;
+        Festival festival;
+        bool on;
+        bool shown;
+    } cases[] = {{-3 * day, Festival::newYear, true, true},  {3 * day, Festival::newYear, true, true},
+                 {-4 * day, Festival::newYear, true, false}, {4 * day, Festival::newYear, true, false},
+                 {0, Festival::newYear, false, false},       {0, Festival::christmas, true, false}};
+    for (const auto& [offset, festival, on, shown] : cases) {
+        manualClock().set(springFestival + offset);
+        festivals.curFestival = festival;
+        festivals.isFestivalOn = on;
+        EXPECT_EQ(showSeeded(lucky) != nullptr, shown) << offset / day << " days, festival on " << on;
+    }
+
+    manualClock().set(springFestival);
+    festivals.curFestival = Festival::newYear;
+    festivals.isFestivalOn = true;
+    GiftLayer* gift = showSeeded(lucky);
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(gift->z(), 1000);
+    stepSeconds(1);
+    const int balance = ModeBaseData::GetInstance().getCurCoinNum();
+    tapPicture("action/16chunjie_dalibao/open.png");
+    stepUntil([&] { return gift->prize() > 0; }, 3);
+    EXPECT_GE(gift->prize(), 20);
+    EXPECT_EQ(ModeBaseData::GetInstance().getCurCoinNum(), balance + gift->prize());
+    festivals.curFestival = Festival::none;
+    festivals.isFestivalOn = false;
 }
 
 TEST_F(GameOverSenceTest, TheSongGameStoresItsBestAtOnceAndShowsItAfterTheCrowns) {

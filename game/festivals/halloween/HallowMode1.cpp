@@ -26,6 +26,7 @@ void HallowMode1::initBaseModeStruct() {
 
 void HallowMode1::Wbody() {
     createHallowBg();
+    holdBats();
     RaceTileMode::Wbody();
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "engine/animation/AnimationFiles.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/draw/Sprite.h"
 #include "game/shell/ChangeSceneLoad.h"
 
 #include <fmt/core.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace nivaro {
 
@@ -34,6 +37,12 @@ protected:
     static std::string ballPicture() {
         return fmt::format("HolidayRes/HalloweenRes/xiaoqiu{}.png", Board::getRandomNumber(1, 3));
     }
+    /// Reads both swarms of bats now, for a game whose touch lets them fly before its note sounds.
+    void holdBats() {
+        for (int number = 1; number <= 2; ++number)
+            heldBats.push_back(
+                animationFiles().particles(fmt::format("HolidayRes/HalloweenRes/halloweenBat{}.plist", number)));
+    }
     /// A swarm of bats at that point of `node`, gone once they have flown.
     void PlayPartical(Node& node, Vec2 position) {
         node.add<ParticleSystem>(
@@ -44,6 +53,9 @@ protected:
         goTo(
             {.type = Screen::halloweenGame, .transition = Slide::none, .gameID = this->gameID, .modeID = this->modeID});
     }
+
+private:
+    std::vector<std::shared_ptr<const ParticleData>> heldBats;
 };
 
 } // namespace nivaro

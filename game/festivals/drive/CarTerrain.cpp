@@ -92,6 +92,9 @@ void CarTerrain::generateHills(float windowHeight) {
         } else if (i == 2) {
             x += static_cast<float>(rand31() % 360 + 700);
             s = 1;
+        } else if (s == 0) {
+            x += static_cast<float>(randomInt(500, 800));
+            s = i % 2 == 0 ? 1 : -1;
         } else {
             int d = randomInt(50, 1000);
             if (std::abs(points[i - 1].x - points[i - 2].x) <= 150)
@@ -110,6 +113,8 @@ void CarTerrain::generateHills(float windowHeight) {
             y += s * a;
             s = i % 2 == 0 ? 1 : -1;
         }
+        if (theme.flatEvery > 0 && i >= 2 && (i + 1) % theme.flatEvery == 0)
+            s = 0;
     }
 }
 

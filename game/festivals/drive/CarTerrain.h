@@ -70,6 +70,8 @@ struct HillTheme {
     Color scoreColor;
     SizedText hintEnglish;
     SizedText hintChinese;
+    /// A flat stretch of the road starts at every key point whose index is a multiple of this; 0 for none.
+    int flatEvery = 0;
 
     std::string file(const std::string& name) const { return folder + name; }
 };

@@ -132,5 +132,23 @@ TEST_F(CarTest, TheHillsStartFlatStayInBoundsAndAnswerTheirHeightOnAFlat) {
     EXPECT_LT(sample.x, curve + 10);
 }
 
+TEST_F(CarTest, ARoadWithFlatStretchesIsFlatFromEveryTenthKeyPoint) {
+    bootOnce();
+    Node layer;
+    b2World world({0, -10});
+    const DriveCar car{.chassisAt = [] { return Vec2{}; }, .isPlaying = [] { return false; }};
+    const CarTerrain road(layer, world, car, {.folder = "", .flatEvery = 10});
+    const std::vector<Vec2>& points = road.keyPoints();
+    for (std::size_t i = 10; i < 2000; i += 10) {
+        ASSERT_EQ(points[i + 1].y, points[i].y) << i;
+        ASSERT_GE(points[i + 1].x - points[i].x, 500) << i;
+        ASSERT_LE(points[i + 1].x - points[i].x, 800) << i;
+        // The stretches between them are hills again.
+        ASSERT_NE(points[i + 2].y, points[i + 1].y) << i;
+    }
+    const float middle = (points[20].x + points[21].x) / 2;
+    EXPECT_EQ(road.getTerrainYByX(middle), (Vec2{middle, points[20].y}));
+}
+
 } // namespace
 } // namespace nivaro

@@ -72,6 +72,16 @@ struct HillTheme {
     SizedText hintChinese;
     /// A flat stretch of the road starts at every key point whose index is a multiple of this; 0 for none.
     int flatEvery = 0;
+    /// Where the wheels are made on the chassis, in metres, before the car is set on the road.
+    float rearWheelX = -1.0f;
+    float frontWheelX = 1.5f;
+    float wheelY = 0.64375f;
+    /// The pedals' pictures, in the folder.
+    const char* gasPicture = "Car_Forward.png";
+    const char* brakePicture = "Car_Brake.png";
+    /// The tints of the near and the far mountains; white keeps their pictures' own colours.
+    Color nearMountains = colors::white;
+    Color farMountains = colors::white;
 
     std::string file(const std::string& name) const { return folder + name; }
 };

@@ -87,6 +87,8 @@ void HillDriveMode::Wbody() {
     stage = &add<Node>({.z = 0});
     addMountainFar();
     addMountainNear();
+    for (int k = 0; k < 4; ++k)
+        mountains[k]->setColor(k < 2 ? theme.nearMountains : theme.farMountains);
     buildCar();
     StartSmoke();
     StartShakeCar();
@@ -149,7 +151,7 @@ void HillDriveMode::buildCar() {
         auto& tyre = stage->add<Sprite>({.z = 6}, theme.file("Car_Tyre.png"));
         b2BodyDef def;
         def.type = b2_dynamicBody;
-        def.position = {x, 0.64375f};
+        def.position = {x, theme.wheelY};
         def.userData.pointer = reinterpret_cast<uintptr_t>(&tyre);
         b2Body* wheelBody = world->CreateBody(&def);
         b2CircleShape circle;
@@ -161,8 +163,8 @@ void HillDriveMode::buildCar() {
         wheelBody->CreateFixture(&fixture);
         return wheelBody;
     };
-    rearWheel = wheel(-1.0f);
-    frontWheel = wheel(1.5f);
+    rearWheel = wheel(theme.rearWheelX);
+    frontWheel = wheel(theme.frontWheelX);
     const auto joint = [&](b2Body* wheelBody, bool motor) {
         b2WheelJointDef def;
         def.Initialize(carBody, wheelBody, wheelBody->GetPosition(), {0, 1});
@@ -184,9 +186,9 @@ void HillDriveMode::addHud() {
     hud = &add<Node>({.z = hudZ});
     helpFinger = &addFingerHint(*hud, {.at = winSize.at({0.5f, 0.65f}), .z = 9},
                                 {{theme.hintEnglish, theme.hintChinese, {}}}, fonts::title());
-    gas = &hud->add<Button>({.at = {winSize.width - 130, 200}}, theme.file("Car_Forward.png"));
+    gas = &hud->add<Button>({.at = {winSize.width - 130, 200}}, theme.file(theme.gasPicture));
     gas->onTouch([this](TouchPhase phase, const Touch&) { SpeedupTouchEvent(phase); });
-    brake = &hud->add<Button>({.at = {130, 200}}, theme.file("Car_Brake.png"));
+    brake = &hud->add<Button>({.at = {130, 200}}, theme.file(theme.brakePicture));
     brake->onTouch([this](TouchPhase phase, const Touch&) { SpeeddownTouchEvent(phase); });
     auto& gauge = hud->add<Sprite>({.at = {winSize.width / 2, winSize.height - 200}}, theme.file("Car_Oiltable.png"));
     fuelBar = &gauge.add<Sprite>({.at = {63, 18}, .anchor = {0, 0.5f}}, theme.file("Car_Oiltable_2.png"));

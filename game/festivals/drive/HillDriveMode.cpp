@@ -117,8 +117,7 @@ void HillDriveMode::Wbody() {
     scoreBg->setVisible(false);
     if (helpPanel)
         helpPanel->setVisible(false);
-    distanceLabel = &hud->add<Label>(
-        {.at = {winSize.width / 2, winSize.height - 115}, .z = 7, .color = theme.scoreColor}, "0", fonts::bold, 60);
+    distanceLabel = &addDistanceLabel(*hud);
     scheduleOnce(&HillDriveMode::updateStartPlay, 1.0f);
     scheduleUpdate();
     setTouchEnabled(true);
@@ -180,6 +179,11 @@ void HillDriveMode::buildCar() {
     rearWheel->SetTransform({10, 15.1f}, 0);
     frontWheel->SetTransform({10, 15.1f}, 0);
     setMotor(0);
+}
+
+Label& HillDriveMode::addDistanceLabel(Node& holder) {
+    return holder.add<Label>({.at = {winSize.width / 2, winSize.height - 115}, .z = 7, .color = theme.scoreColor}, "0",
+                             fonts::bold, 60);
 }
 
 void HillDriveMode::addHud() {

@@ -57,6 +57,8 @@ public:
 protected:
     explicit HillDriveMode(HillTheme theme);
     virtual std::unique_ptr<Roadside> makeRoadside(Node& stage, const CarTerrain& terrain) = 0;
+    /// The distance driven, at the top of the controls.
+    virtual Label& addDistanceLabel(Node& holder);
 
 private:
     void initBaseModeStruct() override;

@@ -19,6 +19,8 @@ namespace nivaro {
 template <class Board>
 class NewYearModeBase : public Board {
 protected:
+    using Board::Board;
+
     static constexpr int topButtonZ = 7;
     static constexpr float topButtonInset = 20;
 

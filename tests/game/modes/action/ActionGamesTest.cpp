@@ -697,6 +697,8 @@ const ActionGame games[] = {
     {.id = 500003, .points = 20, .lose = wasteMoves, .hasContinue = false},
     // No row of rewards yet, so no diamonds.
     {.id = 600001, .points = 20, .lose = fillTheBoard, .hasContinue = false, .earnsNoDiamondsFrom = 1},
+    // The car stands still until its tank runs dry.
+    {.id = 600002, .points = 5, .hasContinue = false},
     {.id = 600003, .points = 20, .lose = touchADarkLantern, .hasContinue = false},
     {.id = 400002019, .points = 8, .lose = diveIntoAGap, .hasContinue = false},
     // No row of rewards.

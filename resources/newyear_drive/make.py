@@ -1,0 +1,115 @@
+"""The New Year hill drive: the chicken's car, the pedals and the gauge, green hills, city signs with their road posts,
+houses and plants, the pickups and their bursts.
+
+The mountains are pale grey: the game tints them. A sign is as wide as the gap it keeps the houses from.
+"""
+
+from resources.kit import *
+
+DRIVE = "HolidayRes/NewYear/DriveCar/"
+EFFECT = DRIVE + "effect/"
+RED, GOLD, GREEN, ROAD = "#E0393E", "#FFD23F", "#3FA34D", "#48677A"
+CITIES = (("beijing", "BEIJING", RED), ("guangzhou", "GUANGZHOU", "#2C7BE5"), ("haerbing", "HARBIN", "#8E44AD"),
+          ("hainan", "HAINAN", "#1FA3A3"), ("neimenggu", "HOHHOT", "#E67E22"), ("shanghai", "SHANGHAI", "#C0392B"),
+          ("hangzhou", "HANGZHOU", "#27AE60"))
+
+# The car: a red body with the lucky chicken at the wheel. The anchor (0.5, 0.3) sits on the chassis' centre.
+picture(
+    f"{DRIVE}Car_Carbody.png", 141, 64,
+    rect(6, 26, 129, 30, darker(RED, 0.25), 12), rect(4, 22, 131, 28, RED, 12),
+    path("M30 24 L44 6 L92 6 L108 24 Z", alpha("#BFE3FF", 0.95)),
+    circle(64, 14, 10, PAPER), path("M60 4 L64 -2 L68 4 L72 0 L72 8 Z", RED), polygon([(74, 14), (82, 17), (74, 20)], ORANGE),
+    circle(67, 12, 2, INK), rect(4, 40, 131, 8, GOLD, 4), rect(118, 28, 14, 8, "#FFE28A", 3),
+)
+picture(
+    f"{DRIVE}Car_Tyre.png", 54, 54,
+    circle(27, 27, 27, INK), circle(27, 27, 15, "#B0B8C4"), circle(27, 27, 6, SLATE),
+    [line(*polar(27, 27, 7, a), *polar(27, 27, 14, a), SLATE, 3) for a in range(0, 360, 60)],
+)
+
+# The pedals and the fuel gauge.
+picture(f"{DRIVE}ny_car_qianjin.png", 170, 170, slab(5, 5, 160, 155, GOLD, 40, 8), symbols.forward(85, 78, 90, RED))
+picture(f"{DRIVE}ny_car_houtui.png", 170, 170, slab(5, 5, 160, 155, RED, 40, 8), symbols.back(85, 78, 90, GOLD))
+picture(
+    f"{DRIVE}Car_Oiltable.png", 250, 40,
+    rect(0, 0, 250, 40, alpha(INK, 0.55), 20), rect(60, 8, 174, 25, alpha(PAPER, 0.25), 12),
+    symbols.flame(32, 20, 28, GOLD),
+)
+picture(f"{DRIVE}Car_Oiltable_2.png", 168, 21, rect(0, 0, 168, 21, GOLD, 10), rect(4, 3, 160, 6, alpha(PAPER, 0.5), 3))
+picture("HolidayRes/NewYear/2048/0-4.png", 220, 90, rect(0, 0, 220, 90, alpha(darker(RED, 0.2), 0.9), 45),
+        rect(6, 6, 208, 78, "none", 39, stroke=GOLD, stroke_width=4))
+
+
+def hills(shade, peaks, height):
+    """A row of rounded hills 768 wide that repeats seamlessly, in grey for the game's tint."""
+    tops = " ".join(f"Q{x - 96} {height - h} {x} {height - h * 0.4}" for x, h in peaks)
+    return 768, height, path(f"M0 {height} L0 {height * 0.5} {tops} L768 {height * 0.5} L768 {height} Z", shade)
+
+
+for number, (shade, peaks, height) in enumerate(
+    (("#F2F2F2", ((192, 260), (384, 210), (576, 280), (768, 230)), 320),
+     ("#EDEDED", ((192, 220), (384, 290), (576, 230), (768, 250)), 320),
+     ("#F7F7F7", ((192, 280), (384, 230), (576, 250), (768, 270)), 320),
+     ("#FFFFFF", ((192, 330), (384, 380), (576, 320), (768, 360)), 420),
+     ("#F4F4F4", ((192, 390), (384, 320), (576, 370), (768, 340)), 420),
+     ("#FAFAFA", ((192, 350), (384, 360), (576, 400), (768, 330)), 420)), 1):
+    picture(f"{DRIVE}Car_shan{number}.png", *hills(shade, [(x, h * 1.6) for x, h in peaks], int(height * 1.6)))
+
+# City signs on two legs, and the small plates their road posts carry.
+for name, caption, colour in CITIES:
+    picture(f"{DRIVE}{name}.png", 260, 170, rect(40, 90, 12, 80, SLATE, 4), rect(208, 90, 12, 80, SLATE, 4),
+            rect(0, 0, 260, 100, colour, 14), rect(8, 8, 244, 84, "none", 10, stroke=PAPER, stroke_width=4),
+            text(130, 64, caption, 30, PAPER))
+    picture(f"{DRIVE}{name}_1.png", 90, 40, rect(0, 0, 90, 40, colour, 8), text(45, 28, caption[:3], 22, PAPER))
+picture(f"{DRIVE}ny_lupai.png", 150, 170, rect(69, 40, 10, 130, SLATE, 4), rect(20, 100, 106, 60, ROAD, 10))
+
+# Houses: red walls, grey-blue roofs, lit windows and lanterns.
+for k, (w, h, wall) in enumerate(((150, 130, "#F2E3C6"), (120, 160, "#F7D9B5"), (180, 120, "#EBD7BF"),
+                                  (110, 190, "#F2E3C6"), (160, 150, "#F7D9B5"), (140, 110, "#EBD7BF"))):
+    roof = h * 0.3
+    picture(f"{DRIVE}ny_car_hou_10{k}.png", w, h,
+            rect(8, roof, w - 16, h - roof, wall, 4),
+            polygon([(0, roof + 6), (w / 2, 0), (w, roof + 6)], "#5D6D7E", r=4),
+            [rect(x, roof + 18, 22, 22, "#FFE28A", 3) for x in (20, w - 42)],
+            rect(w / 2 - 14, h - 44, 28, 44, RED, 4),
+            [ellipse(x, roof + 10, 8, 10, RED) for x in (14, w - 14)])
+
+# Plants behind the road and on the land in front of it.
+for k, (w, h, colour) in enumerate(((90, 80, GREEN), (70, 120, "#2E8B57"), (110, 70, "#5CB85C")), 1):
+    picture(f"{DRIVE}ny_car_hou_0{k}.png", w, h, rect(w / 2 - 5, h * 0.6, 10, h * 0.4, "#7A4E2D", 3),
+            ellipse(w / 2, h * 0.4, w / 2, h * 0.4, colour))
+for k, (w, h, flower) in enumerate(((60, 40, RED), (70, 46, GOLD), (56, 36, PAPER), (80, 50, "#FF8FB1")), 1):
+    picture(f"{DRIVE}ny_car_qian_0{k}.png", w, h,
+            [ellipse(w * x, h * 0.6, w * 0.28, h * 0.4, darker(GREEN, 0.15)) for x in (0.3, 0.5, 0.7)],
+            [circle(w * x, h * 0.35, max(4, w / 14), flower) for x in (0.3, 0.55, 0.75)])
+
+
+def gift(w, h, body, ribbon):
+    return [rect(0, h * 0.25, w, h * 0.75, body, 6), rect(-4, h * 0.12, w + 8, h * 0.2, darker(body, 0.1), 5),
+            rect(w / 2 - 7, h * 0.12, 14, h * 0.88, ribbon), ellipse(w / 2 - 12, h * 0.1, 12, 8, ribbon),
+            ellipse(w / 2 + 12, h * 0.1, 12, 8, ribbon)]
+
+
+# The pickups: a red packet of a gift box, a fuel can in a ring of rays, and a star.
+for k, (body, ribbon) in enumerate(((RED, GOLD), (GOLD, RED), ("#C0392B", PAPER)), 1):
+    name = f"xuejian4_lihe{k}"
+    folder = f"{EFFECT}{name}/"
+    frame = sheet(f"{folder}{name}0.plist")
+    frame(f"{name}_box.png", 96, 96, group(gift(76, 70, body, ribbon)).at(10, 18))
+    keyframes(f"{folder}{name}.ExportJson", node("box", f"{name}_box.png"),
+              animation("wobble", 40, {"box": {"rotation": {0: 0, 10: (8, "inOut"), 30: (-8, "inOut"), 40: (0, "inOut")},
+                                               "scale": {0: 1, 20: (1.08, "inOut"), 40: (1, "inOut")}}}, loop=True),
+              sheet=f"{folder}{name}0.plist")
+picture(f"{DRIVE}Car_Gas_bg.png", 100, 100, [wedge(50, 50, 50, a, a + 22, alpha(GOLD, 0.45)) for a in range(0, 360, 45)])
+picture(f"{DRIVE}Car_Gas.png", 70, 80, rect(8, 14, 54, 62, RED, 10), rect(16, 4, 22, 14, darker(RED, 0.2), 4),
+        rect(42, 6, 14, 10, SLATE, 3), symbols.flame(35, 46, 30, PAPER))
+picture(f"{DRIVE}Car_Star.png", 70, 70, symbols.star(35, 35, 64, GOLD))
+
+# The exhaust and the pickups' bursts.
+picture(f"{DRIVE}puff.png", 32, 32, circle(16, 16, 15, alpha(PAPER, 0.8)))
+picture(f"{EFFECT}spark.png", 24, 24, symbols.sparkle(12, 12, 24, PAPER))
+particles(f"{DRIVE}car_yan.plist", f"{DRIVE}puff.png", count=14, duration=-1, life=(0.5, 0.9), speed=(40, 90),
+          angle=(160, 200), size=(10, 18), endSize=(30, 44), colors=["#FFFFFFCC", "#DDE6F200"])
+for name, count in (("car_youtong.plist", 22), ("car_lihe.plist", 18), ("car_lihe2.plist", 12)):
+    particles(f"{EFFECT}{name}", f"{EFFECT}spark.png", count=count, life=(0.4, 0.7), speed=(150, 320), size=(14, 26),
+              endSize=4, colors=["#FFFFFF", "#FFFFFF00"], blend="add")

@@ -61,7 +61,7 @@ for name, caption, colour in CITIES:
             rect(0, 0, 260, 100, colour, 14), rect(8, 8, 244, 84, "none", 10, stroke=PAPER, stroke_width=4),
             text(130, 64, caption, 30, PAPER))
     picture(f"{DRIVE}{name}_1.png", 90, 40, rect(0, 0, 90, 40, colour, 8), text(45, 28, caption[:3], 22, PAPER))
-picture(f"{DRIVE}ny_lupai.png", 150, 170, rect(69, 40, 10, 130, SLATE, 4), rect(20, 100, 106, 60, ROAD, 10))
+picture(f"{DRIVE}ny_lupai.png", 150, 170, rect(68, 60, 10, 110, SLATE, 4), rect(18, 8, 110, 60, ROAD, 10))
 
 # Houses: red walls, grey-blue roofs, lit windows and lanterns.
 for k, (w, h, wall) in enumerate(((150, 130, "#F2E3C6"), (120, 160, "#F7D9B5"), (180, 120, "#EBD7BF"),

@@ -2,6 +2,7 @@
 
 from resources.kit import *
 from resources.kit.sound import *
+from resources.hill_drive.art import controls, gift, pickups
 
 DRIVE = "HolidayRes/Christmas/DriveCar/"
 EFFECT = DRIVE + "effect/"
@@ -21,22 +22,8 @@ picture(
     rect(52, 14, 20, 8, SNOW, 4),
     rect(4, 40, 131, 8, SNOW, 4), rect(118, 28, 14, 8, "#FFE28A", 3),
 )
-picture(
-    f"{DRIVE}Car_Tyre.png", 54, 54,
-    circle(27, 27, 27, INK), circle(27, 27, 15, "#B0B8C4"), circle(27, 27, 6, SLATE),
-    [line(*polar(27, 27, 7, a), *polar(27, 27, 14, a), SLATE, 3) for a in range(0, 360, 60)],
-)
-
-# The pedals and the fuel gauge.
-picture(f"{DRIVE}Car_Forward.png", 170, 170, slab(5, 5, 160, 155, MINT, 40, 8), symbols.forward(85, 78, 90, PAPER))
-picture(f"{DRIVE}Car_Brake.png", 170, 170, slab(5, 5, 160, 155, CORAL, 40, 8), symbols.back(85, 78, 90, PAPER))
-picture(
-    f"{DRIVE}Car_Oiltable.png", 250, 40,
-    rect(0, 0, 250, 40, alpha(INK, 0.55), 20), rect(60, 8, 174, 25, alpha(PAPER, 0.25), 12),
-    symbols.flame(32, 20, 28, SUN),
-)
-picture(f"{DRIVE}Car_Oiltable_2.png", 168, 21, rect(0, 0, 168, 21, SUN, 10), rect(4, 3, 160, 6, alpha(PAPER, 0.5), 3))
-
+# The wheel, the pedals and the fuel gauge.
+controls(DRIVE, ("Car_Forward.png", MINT, PAPER), ("Car_Brake.png", CORAL, PAPER), SUN)
 
 def hills(colour, peaks, height):
     """A row of snow-topped hills 768 wide that repeats seamlessly."""
@@ -91,40 +78,14 @@ picture(f"{DRIVE}Car_zhuangshi_03.png", 50, 170, rect(21, 40, 8, 130, SLATE, 4),
         rect(14, 16, 22, 24, "#FFE28A", 5), halo(25, 28, 24, alpha(SUN, 0.5)))
 
 
-def gift(w, h, body, ribbon):
-    return [rect(0, h * 0.25, w, h * 0.75, body, 6), rect(-4, h * 0.12, w + 8, h * 0.2, darker(body, 0.1), 5),
-            rect(w / 2 - 7, h * 0.12, 14, h * 0.88, ribbon), ellipse(w / 2 - 12, h * 0.1, 12, 8, ribbon),
-            ellipse(w / 2 + 12, h * 0.1, 12, 8, ribbon)]
-
-
 picture(f"{DRIVE}Car_liwuhe1.png", 110, 78,
         group(gift(52, 46, RED, "#FFD23F")).at(5, 31), group(gift(46, 40, "#2C7BE5", PAPER)).at(58, 37),
         group(gift(40, 34, "#8E44AD", "#7ED957")).at(35, 5))
 picture(f"{DRIVE}Car_liwuhe2.png", 56, 44, group(gift(44, 36, "#7ED957", RED)).at(6, 7))
 
-# The pickups: a gift box that bobs, a fuel can in a ring of rays, and a star.
-for k, (body, ribbon) in enumerate(GIFT_COLOURS, 1):
-    name = f"xuejian4_lihe{k}"
-    folder = f"{EFFECT}{name}/"
-    frame = sheet(f"{folder}{name}0.plist")
-    frame(f"{name}_box.png", 96, 96, group(gift(76, 70, body, ribbon)).at(10, 18))
-    keyframes(f"{folder}{name}.ExportJson", node("box", f"{name}_box.png"),
-              animation("wobble", 40, {"box": {"rotation": {0: 0, 10: (8, "inOut"), 30: (-8, "inOut"), 40: (0, "inOut")},
-                                               "scale": {0: 1, 20: (1.08, "inOut"), 40: (1, "inOut")}}}, loop=True),
-              sheet=f"{folder}{name}0.plist")
-picture(f"{DRIVE}Car_Gas_bg.png", 100, 100, [wedge(50, 50, 50, a, a + 22, alpha(SUN, 0.45)) for a in range(0, 360, 45)])
-picture(f"{DRIVE}Car_Gas.png", 70, 80, rect(8, 14, 54, 62, RED, 10), rect(16, 4, 22, 14, darker(RED, 0.2), 4),
-        rect(42, 6, 14, 10, SLATE, 3), symbols.flame(35, 46, 30, PAPER))
-picture(f"{DRIVE}Car_Star.png", 70, 70, symbols.star(35, 35, 64, SUN))
+# The pickups, the exhaust and the bursts.
+pickups(DRIVE, GIFT_COLOURS)
 
-# The exhaust and the pickups' bursts.
-picture(f"{DRIVE}puff.png", 32, 32, circle(16, 16, 15, alpha(PAPER, 0.8)))
-picture(f"{EFFECT}spark.png", 24, 24, symbols.sparkle(12, 12, 24, PAPER))
-particles(f"{DRIVE}car_yan.plist", f"{DRIVE}puff.png", count=14, duration=-1, life=(0.5, 0.9), speed=(40, 90),
-          angle=(160, 200), size=(10, 18), endSize=(30, 44), colors=["#FFFFFFCC", "#DDE6F200"])
-for name, count in (("car_youtong.plist", 22), ("car_lihe.plist", 18), ("car_lihe2.plist", 12)):
-    particles(f"{EFFECT}{name}", f"{EFFECT}spark.png", count=count, life=(0.4, 0.7), speed=(150, 320), size=(14, 26),
-              endSize=4, colors=["#FFFFFF", "#FFFFFF00"], blend="add")
 
 # Sounds of the drive.
 sound("music/Drive_loop.mp3", whoosh(0.3, 200, 600), level=0.5)

@@ -5,6 +5,7 @@ The mountains are pale grey: the game tints them. A sign is as wide as the gap i
 """
 
 from resources.kit import *
+from resources.hill_drive.art import controls, pickups
 
 DRIVE = "HolidayRes/NewYear/DriveCar/"
 EFFECT = DRIVE + "effect/"
@@ -21,21 +22,8 @@ picture(
     circle(64, 14, 10, PAPER), path("M60 4 L64 -2 L68 4 L72 0 L72 8 Z", RED), polygon([(74, 14), (82, 17), (74, 20)], ORANGE),
     circle(67, 12, 2, INK), rect(4, 40, 131, 8, GOLD, 4), rect(118, 28, 14, 8, "#FFE28A", 3),
 )
-picture(
-    f"{DRIVE}Car_Tyre.png", 54, 54,
-    circle(27, 27, 27, INK), circle(27, 27, 15, "#B0B8C4"), circle(27, 27, 6, SLATE),
-    [line(*polar(27, 27, 7, a), *polar(27, 27, 14, a), SLATE, 3) for a in range(0, 360, 60)],
-)
-
-# The pedals and the fuel gauge.
-picture(f"{DRIVE}ny_car_qianjin.png", 170, 170, slab(5, 5, 160, 155, GOLD, 40, 8), symbols.forward(85, 78, 90, RED))
-picture(f"{DRIVE}ny_car_houtui.png", 170, 170, slab(5, 5, 160, 155, RED, 40, 8), symbols.back(85, 78, 90, GOLD))
-picture(
-    f"{DRIVE}Car_Oiltable.png", 250, 40,
-    rect(0, 0, 250, 40, alpha(INK, 0.55), 20), rect(60, 8, 174, 25, alpha(PAPER, 0.25), 12),
-    symbols.flame(32, 20, 28, GOLD),
-)
-picture(f"{DRIVE}Car_Oiltable_2.png", 168, 21, rect(0, 0, 168, 21, GOLD, 10), rect(4, 3, 160, 6, alpha(PAPER, 0.5), 3))
+# The wheel, the pedals and the fuel gauge.
+controls(DRIVE, ("ny_car_qianjin.png", GOLD, RED), ("ny_car_houtui.png", RED, GOLD), GOLD)
 picture("HolidayRes/NewYear/2048/0-4.png", 220, 90, rect(0, 0, 220, 90, alpha(darker(RED, 0.2), 0.9), 45),
         rect(6, 6, 208, 78, "none", 39, stroke=GOLD, stroke_width=4))
 
@@ -84,32 +72,5 @@ for k, (w, h, flower) in enumerate(((60, 40, RED), (70, 46, GOLD), (56, 36, PAPE
             [circle(w * x, h * 0.35, max(4, w / 14), flower) for x in (0.3, 0.55, 0.75)])
 
 
-def gift(w, h, body, ribbon):
-    return [rect(0, h * 0.25, w, h * 0.75, body, 6), rect(-4, h * 0.12, w + 8, h * 0.2, darker(body, 0.1), 5),
-            rect(w / 2 - 7, h * 0.12, 14, h * 0.88, ribbon), ellipse(w / 2 - 12, h * 0.1, 12, 8, ribbon),
-            ellipse(w / 2 + 12, h * 0.1, 12, 8, ribbon)]
-
-
-# The pickups: a red packet of a gift box, a fuel can in a ring of rays, and a star.
-for k, (body, ribbon) in enumerate(((RED, GOLD), (GOLD, RED), ("#C0392B", PAPER)), 1):
-    name = f"xuejian4_lihe{k}"
-    folder = f"{EFFECT}{name}/"
-    frame = sheet(f"{folder}{name}0.plist")
-    frame(f"{name}_box.png", 96, 96, group(gift(76, 70, body, ribbon)).at(10, 18))
-    keyframes(f"{folder}{name}.ExportJson", node("box", f"{name}_box.png"),
-              animation("wobble", 40, {"box": {"rotation": {0: 0, 10: (8, "inOut"), 30: (-8, "inOut"), 40: (0, "inOut")},
-                                               "scale": {0: 1, 20: (1.08, "inOut"), 40: (1, "inOut")}}}, loop=True),
-              sheet=f"{folder}{name}0.plist")
-picture(f"{DRIVE}Car_Gas_bg.png", 100, 100, [wedge(50, 50, 50, a, a + 22, alpha(GOLD, 0.45)) for a in range(0, 360, 45)])
-picture(f"{DRIVE}Car_Gas.png", 70, 80, rect(8, 14, 54, 62, RED, 10), rect(16, 4, 22, 14, darker(RED, 0.2), 4),
-        rect(42, 6, 14, 10, SLATE, 3), symbols.flame(35, 46, 30, PAPER))
-picture(f"{DRIVE}Car_Star.png", 70, 70, symbols.star(35, 35, 64, GOLD))
-
-# The exhaust and the pickups' bursts.
-picture(f"{DRIVE}puff.png", 32, 32, circle(16, 16, 15, alpha(PAPER, 0.8)))
-picture(f"{EFFECT}spark.png", 24, 24, symbols.sparkle(12, 12, 24, PAPER))
-particles(f"{DRIVE}car_yan.plist", f"{DRIVE}puff.png", count=14, duration=-1, life=(0.5, 0.9), speed=(40, 90),
-          angle=(160, 200), size=(10, 18), endSize=(30, 44), colors=["#FFFFFFCC", "#DDE6F200"])
-for name, count in (("car_youtong.plist", 22), ("car_lihe.plist", 18), ("car_lihe2.plist", 12)):
-    particles(f"{EFFECT}{name}", f"{EFFECT}spark.png", count=count, life=(0.4, 0.7), speed=(150, 320), size=(14, 26),
-              endSize=4, colors=["#FFFFFF", "#FFFFFF00"], blend="add")
+# The pickups: red and gold gift boxes, the fuel can and the star; the exhaust and the bursts.
+pickups(DRIVE, ((RED, GOLD), (GOLD, RED), ("#C0392B", PAPER)))

@@ -54,6 +54,23 @@ TEST_F(NewYearCarTest, SignsStandOnTheFlatStretchesAndHousesKeepClearOfThem) {
     EXPECT_EQ(showing("ny_lupai").size(), 2u);
 }
 
+TEST_F(NewYearCarTest, HousesAndBackPlantsPassingASignStepOverIt) {
+    NewYearCar& car = open();
+    const float signX = (car.terrain().keyPoints()[10].x + car.terrain().keyPoints()[11].x) / 2;
+    int passed = 0;
+    // The car held beside the first sign while the roadside is topped up past it again and again.
+    for (int frame = 0; frame < 120; ++frame) {
+        car.chassis().SetTransform({signX / pointsPerMetre, 20}, 0);
+        step();
+        for (const std::string stem : {"ny_car_hou_10", "ny_car_hou_0"})
+            for (const Sprite* thing : showing(stem)) {
+                ASSERT_GT(std::abs(thing->x() - signX), 130) << stem << " at frame " << frame;
+                passed += thing->x() > signX;
+            }
+    }
+    EXPECT_GT(passed, 0);
+}
+
 TEST_F(NewYearCarTest, TheRestartAsksFirstThenStartsAFreshDrive) {
     NewYearCar& car = open();
     std::vector<BackButton*> buttons = findAll<BackButton>();

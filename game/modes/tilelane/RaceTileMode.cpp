@@ -38,6 +38,8 @@ void RaceTileMode::Wbody() {
 void RaceTileMode::addBackgrounds() {
     // Centred on the lower edge of the window and stacked upwards: four reach past the board's last row.
     constexpr int strip = 4;
+    if (!skin.stillBackground.empty())
+        add<Sprite>({.at = {winSize.width / 2, 0}, .anchor = {0.5f, 0}}, skin.stillBackground);
     for (int i = 0; !skin.backgrounds.empty() && i < strip; ++i)
         backgroundStrip.push_back(&add<Sprite>({.at = {winSize.width / 2, i * winSize.height}},
                                                skin.backgrounds[i % skin.backgrounds.size()]));

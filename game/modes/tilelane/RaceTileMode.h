@@ -28,6 +28,8 @@ struct RaceSkin {
     std::string barPicture;
     /// Window-high pictures, in order and repeated, that step down with the board.
     std::vector<std::string> backgrounds;
+    /// One picture standing on the lower edge behind the board, which never moves.
+    std::string stillBackground;
     /// Over the lane of a wrong tap in place of the red tile.
     std::string wrongPicture;
     /// Behind the clock until a wrong tap.

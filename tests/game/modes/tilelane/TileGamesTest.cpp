@@ -125,6 +125,7 @@ const TileGame games[] = {
     {.id = 10110, .play = tapForADiamond, .lose = lookAway},
     {.id = 400002018, .hasContinue = false, .paysForALoss = false},
     {.id = 500000, .hasContinue = false, .paysForALoss = false},
+    {.id = 600000, .hasContinue = false, .paysForALoss = false},
 };
 
 class TileGames : public TileBot, public testing::WithParamInterface<TileGame> {

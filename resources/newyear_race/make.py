@@ -7,12 +7,11 @@ from resources.kit import *
 
 PACKET = "HolidayRes/NewYear/redpacket/"
 GOLD = SUN
-WINE = darker(CORAL, 0.45)
 
-# A deep red ground with faint gold rings, one colour at the seams the board never shows.
-rings = [ring(x, y, 46, alpha(GOLD, 0.18), 6) for x, y in
+# A warm pale ground, so that the red packets stand out, with faint red rings like coins.
+rings = [ring(x, y, 46, alpha(CORAL, 0.16), 6) for x, y in
          ((96, 140), (380, 300), (660, 180), (210, 560), (560, 640), (90, 900), (420, 1000), (700, 940))]
-picture(f"{PACKET}ny_red_bg.png", 768, 1136, rect(0, 0, 768, 1136, linear(CORAL, WINE)), rings)
+picture(f"{PACKET}ny_red_bg.png", 768, 1136, rect(0, 0, 768, 1136, linear(lighter(SUN, 0.8), lighter(SUN, 0.55))), rings)
 
 
 def opened(kind):

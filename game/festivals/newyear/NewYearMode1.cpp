@@ -1,7 +1,6 @@
 #include "game/festivals/newyear/NewYearMode1.h"
 
 #include "engine/core/Random.h"
-#include "engine/io/Settings.h"
 #include "game/festivals/SnowLayer.h"
 
 #include <array>
@@ -38,8 +37,7 @@ void NewYearMode1::markTapped(Tile& tile) {
 }
 
 void NewYearMode1::onAgainGame() {
-    // Nothing reads it; earlier versions kept it.
-    settings().setBool("isAgain", true);
+    markReplay();
     goTo({.type = Screen::newYearGame, .transition = Slide::none, .gameID = gameID, .modeID = modeID});
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/draw/Sprite.h"
+#include "engine/io/Settings.h"
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
 #include "game/modes/framework/DiamondCreate.h"
@@ -131,6 +132,10 @@ int festivalRaceDiamonds(float seconds) {
 int RaceTileMode::earnedDiamonds() const {
     return DiamondCreate::GetInstance().getDiamondMun(gameID, modeID, static_cast<int>(raceTime), 0, tileCount, 0,
                                                       isWon());
+}
+
+void FestivalRace::markReplay() {
+    settings().setBool("isAgain", true);
 }
 
 } // namespace nivaro

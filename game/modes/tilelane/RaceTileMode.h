@@ -89,4 +89,14 @@ private:
     float raceTime = 0;
 };
 
+/// A festival's race: its own pictures, no row lines, no continue, and diamonds only for a finished race, by its time.
+class FestivalRace : public RaceTileMode {
+protected:
+    void addLines() override {}
+    bool mayContinue(Loss) const override { return false; }
+    int earnedDiamonds() const override { return isWon() ? festivalRaceDiamonds(time()) : 0; }
+    /// Marks the replay, which nothing reads any more but earlier versions kept.
+    static void markReplay();
+};
+
 } // namespace nivaro

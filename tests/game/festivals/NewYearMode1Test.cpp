@@ -10,11 +10,6 @@ namespace {
 
 using NewYearMode1Test = TileBot;
 
-std::string pictureOn(const Tile& tile) {
-    const auto* picture = tile.child<Sprite>(RaceTileMode::skinPictureTag);
-    return picture ? picture->shownPicture() : "";
-}
-
 TEST_F(NewYearMode1Test, PacketsOpenWhenTappedOnAStillGroundAndAWrongTapShowsARedLane) {
     bootOnce();
     FestivalManager::getInstance().curFestival = Festival::newYear;
@@ -22,14 +17,14 @@ TEST_F(NewYearMode1Test, PacketsOpenWhenTappedOnAStillGroundAndAWrongTapShowsARe
     EXPECT_EQ(findAll<SnowLayer>().size(), 2u);
     for (const Tile* tile : tilesIn(race, tiles::waiting)) {
         EXPECT_EQ(tile->opacity(), 0);
-        EXPECT_THAT(pictureOn(*tile), testing::MatchesRegex(".*ny_red_tile[1-3]_iph5.png"));
+        EXPECT_THAT(skinPictureOn(*tile), testing::MatchesRegex(".*ny_red_tile[1-3]_iph5.png"));
     }
     const Node* ground = findPicture("ny_red_bg.png");
     ASSERT_NE(ground, nullptr);
     const int particlesBefore = static_cast<int>(findAll<ParticleSystem>().size());
     Tile& first = *nextTile(race);
     tapTile(race, first);
-    EXPECT_THAT(pictureOn(first), testing::MatchesRegex(".*qian_0[1-3].png"));
+    EXPECT_THAT(skinPictureOn(first), testing::MatchesRegex(".*qian_0[1-3].png"));
     EXPECT_EQ(static_cast<int>(findAll<ParticleSystem>().size()), particlesBefore + 3);
     stepSeconds(0.3);
     EXPECT_EQ(ground->y(), 0);

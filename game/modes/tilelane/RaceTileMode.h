@@ -30,6 +30,8 @@ struct RaceSkin {
     std::string barPicture;
     /// Window-high pictures, in order and repeated, that step down with the board.
     std::vector<std::string> backgrounds;
+    /// One picture standing on the lower edge behind the board, which never moves.
+    std::string stillBackground;
     /// Over the lane of a wrong tap in place of the red tile.
     std::string wrongPicture;
     /// Behind the clock until a wrong tap.
@@ -93,6 +95,16 @@ private:
     std::vector<SpriteFrame> heldPictures;
 
     float raceTime = 0;
+};
+
+/// A festival's race: its own pictures, no row lines, no continue, and diamonds only for a finished race, by its time.
+class FestivalRace : public RaceTileMode {
+protected:
+    void addLines() override {}
+    bool mayContinue(Loss) const override { return false; }
+    int earnedDiamonds() const override { return isWon() ? festivalRaceDiamonds(time()) : 0; }
+    /// Marks the replay, which nothing reads any more but earlier versions kept.
+    static void markReplay();
 };
 
 } // namespace nivaro

@@ -22,7 +22,12 @@ void NewYearMode1::initBaseModeStruct() {
             .tappedPicture = [] { return fmt::format("{}qian_0{}.png", packets, randomInt(1, 3)); },
             .barPicture = fmt::format("{}ny_red_zheban.png", packets),
             .stillBackground = fmt::format("{}ny_red_bg.png", packets),
-            .clockPlate = "HolidayRes/Christmas/crush/step_bg_01.png"};
+            .clockPlate = "HolidayRes/Christmas/crush/step_bg_01.png",
+            .tappedPictures = {fmt::format("{}qian_01.png", packets), fmt::format("{}qian_02.png", packets),
+                               fmt::format("{}qian_03.png", packets)},
+            .tapEffects = {"HolidayRes/NewYear/redpacket/effect/hongbao_zha1.plist",
+                           "HolidayRes/NewYear/redpacket/effect/hongbao_zha2.plist",
+                           "HolidayRes/NewYear/redpacket/effect/hongbao_zha3.plist"}};
 }
 
 void NewYearMode1::Wbody() {

@@ -1,6 +1,7 @@
 #include "game/modes/tilelane/RaceTileMode.h"
 
 #include "engine/action/Actions.h"
+#include "engine/animation/AnimationFiles.h"
 #include "engine/draw/Sprite.h"
 #include "engine/io/Settings.h"
 #include "engine/text/Label.h"
@@ -35,6 +36,8 @@ void RaceTileMode::Wbody() {
     }
     for (const std::string& picture : skin.tappedPictures)
         heldPictures.push_back(SpriteFrame::named(picture));
+    for (const std::string& effect : skin.tapEffects)
+        heldEffects.push_back(animationFiles().particles(effect));
     whileUnderWay(&RaceTileMode::Timed);
 }
 

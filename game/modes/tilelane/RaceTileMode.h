@@ -6,10 +6,13 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace nivaro {
+
+struct ParticleData;
 
 struct RaceRules {
     RaceClock::Style clockStyle = RaceClock::Style::corner;
@@ -39,6 +42,8 @@ struct RaceSkin {
     /// Every picture that `tappedPicture` may give, loaded with the board so that the note of a tap never waits for
     /// one.
     std::vector<std::string> tappedPictures;
+    /// The particle files that a tap may set off, read with the board for the same reason.
+    std::vector<std::string> tapEffects;
 };
 
 /// The festival races' reward for a finished race: 80 up to 9 seconds, 10 fewer for each second after, and 1 from 17
@@ -93,6 +98,7 @@ private:
     std::vector<Node*> backgroundStrip;
     Node* plate = nullptr;
     std::vector<SpriteFrame> heldPictures;
+    std::vector<std::shared_ptr<const ParticleData>> heldEffects;
 
     float raceTime = 0;
 };

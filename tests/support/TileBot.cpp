@@ -1,8 +1,10 @@
 #include "tests/support/TileBot.h"
 
 #include "engine/core/FrameTime.h"
+#include "engine/draw/Sprite.h"
 #include "game/data/ModeBaseData.h"
 #include "game/modes/framework/Relive.h"
+#include "game/modes/tilelane/RaceTileMode.h"
 #include "game/modes/tilelane/SteppingTileMode.h"
 #include "game/result/GameOverSence.h"
 
@@ -28,6 +30,11 @@ float clearance(const std::vector<Tile*>& pieces, Vec2 point) {
 }
 
 } // namespace
+
+std::string TileBot::skinPictureOn(const Tile& tile) {
+    const auto* picture = tile.child<Sprite>(RaceTileMode::skinPictureTag);
+    return picture ? picture->shownPicture() : "";
+}
 
 std::vector<Tile*> TileBot::tilesIn(const TileMode& game, TileState state) {
     std::vector<Tile*> found = game.tileField().pieces();

@@ -29,6 +29,8 @@ public:
     /// The pieces in that state, oldest first.
     static std::vector<Tile*> tilesIn(const TileMode& game, TileState state);
     static Tile* nextTile(const TileMode& game) { return game.nextTile(); }
+    /// The picture a race's skin gives the tile, or nothing.
+    static std::string skinPictureOn(const Tile& tile);
     /// How far a piece is from the edge where the rows leave, in rows.
     static float rowOf(const TileMode& game, const Tile& tile);
     static int laneOf(const Tile& tile) { return static_cast<int>(tile.centre().x / tile.width()); }

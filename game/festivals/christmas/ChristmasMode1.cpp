@@ -1,7 +1,6 @@
 #include "game/festivals/christmas/ChristmasMode1.h"
 
 #include "engine/core/Random.h"
-#include "engine/io/Settings.h"
 #include "game/festivals/SnowLayer.h"
 #include "game/festivals/christmas/ChristmasModeBase.h"
 
@@ -42,9 +41,8 @@ void ChristmasMode1::Wbody() {
 }
 
 void ChristmasMode1::onAgainGame() {
-    // Nothing reads it; earlier versions kept it.
-    settings().setBool("isAgain", true);
-    RaceTileMode::onAgainGame();
+    markReplay();
+    FestivalRace::onAgainGame();
 }
 
 } // namespace nivaro

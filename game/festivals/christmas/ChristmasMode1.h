@@ -6,16 +6,13 @@ namespace nivaro {
 
 /// The Christmas race: gifts in place of tiles on a snowy strip that steps down with them, against a red clock.
 /// A wrong tap always ends it.
-class ChristmasMode1 final : public RaceTileMode {
+class ChristmasMode1 final : public FestivalRace {
 public:
     void onAgainGame() override;
 
 private:
     void initBaseModeStruct() override;
     void Wbody() override;
-    void addLines() override {}
-    bool mayContinue(Loss) const override { return false; }
-    int earnedDiamonds() const override { return isWon() ? festivalRaceDiamonds(time()) : 0; }
 };
 
 } // namespace nivaro

@@ -48,14 +48,11 @@ protected:
         goTo(Screen::newYearMenu, Slide::fromLeft);
     }
 
-    /// One of the three red packets, drawn anew, for this window, with tag 1, for the caller to add.
-    std::unique_ptr<ImageView> createTitle() const {
-        const float height = this->winSize.height;
+    /// One of the three red packets, drawn anew, in the size of a race tile on this window.
+    static std::string createTitle() {
+        const float height = windowSize().height;
         const char* variant = height == 960 ? "iph4" : height == 1024 ? "ipad" : "iph5";
-        auto title = std::make_unique<ImageView>(
-            fmt::format("HolidayRes/NewYear/redpacket/ny_red_tile{}_{}.png", randomInt(1, 3), variant));
-        title->setTag(1);
-        return title;
+        return fmt::format("HolidayRes/NewYear/redpacket/ny_red_tile{}_{}.png", randomInt(1, 3), variant);
     }
 
     /// The burst of a red packet: red, gold and red again.

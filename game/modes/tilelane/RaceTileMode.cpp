@@ -1,7 +1,9 @@
 #include "game/modes/tilelane/RaceTileMode.h"
 
 #include "engine/action/Actions.h"
+#include "engine/animation/AnimationFiles.h"
 #include "engine/draw/Sprite.h"
+#include "engine/io/Settings.h"
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
 #include "game/modes/framework/DiamondCreate.h"
@@ -34,12 +36,16 @@ void RaceTileMode::Wbody() {
     }
     for (const std::string& picture : skin.tappedPictures)
         heldPictures.push_back(SpriteFrame::named(picture));
+    for (const std::string& effect : skin.tapEffects)
+        heldEffects.push_back(animationFiles().particles(effect));
     whileUnderWay(&RaceTileMode::Timed);
 }
 
 void RaceTileMode::addBackgrounds() {
     // Centred on the lower edge of the window and stacked upwards: four reach past the board's last row.
     constexpr int strip = 4;
+    if (!skin.stillBackground.empty())
+        add<Sprite>({.at = {winSize.width / 2, 0}, .anchor = {0.5f, 0}}, skin.stillBackground);
     for (int i = 0; !skin.backgrounds.empty() && i < strip; ++i)
         backgroundStrip.push_back(&add<Sprite>({.at = {winSize.width / 2, i * winSize.height}},
                                                skin.backgrounds[i % skin.backgrounds.size()]));
@@ -131,6 +137,10 @@ int festivalRaceDiamonds(float seconds) {
 int RaceTileMode::earnedDiamonds() const {
     return DiamondCreate::GetInstance().getDiamondMun(gameID, modeID, static_cast<int>(raceTime), 0, tileCount, 0,
                                                       isWon());
+}
+
+void FestivalRace::markReplay() {
+    settings().setBool("isAgain", true);
 }
 
 } // namespace nivaro

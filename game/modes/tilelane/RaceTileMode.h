@@ -6,10 +6,13 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace nivaro {
+
+struct ParticleData;
 
 struct RaceRules {
     RaceClock::Style clockStyle = RaceClock::Style::corner;
@@ -30,6 +33,8 @@ struct RaceSkin {
     std::string barPicture;
     /// Window-high pictures, in order and repeated, that step down with the board.
     std::vector<std::string> backgrounds;
+    /// One picture standing on the lower edge behind the board, which never moves.
+    std::string stillBackground;
     /// Over the lane of a wrong tap in place of the red tile.
     std::string wrongPicture;
     /// Behind the clock until a wrong tap.
@@ -37,6 +42,8 @@ struct RaceSkin {
     /// Every picture that `tappedPicture` may give, loaded with the board so that the note of a tap never waits for
     /// one.
     std::vector<std::string> tappedPictures;
+    /// The particle files that a tap may set off, read with the board for the same reason.
+    std::vector<std::string> tapEffects;
 };
 
 /// The festival races' reward for a finished race: 80 up to 9 seconds, 10 fewer for each second after, and 1 from 17
@@ -91,8 +98,19 @@ private:
     std::vector<Node*> backgroundStrip;
     Node* plate = nullptr;
     std::vector<SpriteFrame> heldPictures;
+    std::vector<std::shared_ptr<const ParticleData>> heldEffects;
 
     float raceTime = 0;
+};
+
+/// A festival's race: its own pictures, no row lines, no continue, and diamonds only for a finished race, by its time.
+class FestivalRace : public RaceTileMode {
+protected:
+    void addLines() override {}
+    bool mayContinue(Loss) const override { return false; }
+    int earnedDiamonds() const override { return isWon() ? festivalRaceDiamonds(time()) : 0; }
+    /// Marks the replay, which nothing reads any more but earlier versions kept.
+    static void markReplay();
 };
 
 } // namespace nivaro

@@ -9,11 +9,6 @@ namespace {
 
 using ChristmasMode1Test = TileBot;
 
-std::string pictureOn(const Tile& tile) {
-    const auto* picture = tile.child<Sprite>(RaceTileMode::skinPictureTag);
-    return picture ? picture->shownPicture() : "";
-}
-
 TEST_F(ChristmasMode1Test, FinishedRacesPayByTime) {
     for (const auto& [seconds, diamonds] :
          {std::pair{5.0f, 80}, {9.0f, 80}, {10.0f, 71}, {16.5f, 6}, {17.0f, 1}, {30.0f, 1}})
@@ -27,12 +22,12 @@ TEST_F(ChristmasMode1Test, GiftsOpenWhenTappedAndAWrongTapShowsTheCrossUnderSnow
     EXPECT_EQ(findAll<SnowLayer>().size(), 2u);
     for (const Tile* tile : tilesIn(race, tiles::waiting)) {
         EXPECT_EQ(tile->opacity(), 0);
-        EXPECT_THAT(pictureOn(*tile), testing::MatchesRegex(".*christmas_classic_common_0[1-3].png"));
+        EXPECT_THAT(skinPictureOn(*tile), testing::MatchesRegex(".*christmas_classic_common_0[1-3].png"));
     }
     const float backgroundY = findPicture("christmas_classic_bg_01.png")->y();
     Tile& first = *nextTile(race);
     tapTile(race, first);
-    EXPECT_THAT(pictureOn(first), testing::MatchesRegex(".*christmas_classic_choose_0[12].png"));
+    EXPECT_THAT(skinPictureOn(first), testing::MatchesRegex(".*christmas_classic_choose_0[12].png"));
     const Node* plate = findPicture("step_bg_01.png");
     ASSERT_NE(plate, nullptr);
     stepSeconds(0.3);

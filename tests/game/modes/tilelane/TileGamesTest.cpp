@@ -126,6 +126,7 @@ const TileGame games[] = {
     {.id = 400002017, .hasContinue = false, .paysForALoss = false},
     {.id = 400002018, .hasContinue = false, .paysForALoss = false},
     {.id = 500000, .hasContinue = false, .paysForALoss = false},
+    {.id = 600000, .hasContinue = false, .paysForALoss = false},
 };
 
 class TileGames : public TileBot, public testing::WithParamInterface<TileGame> {

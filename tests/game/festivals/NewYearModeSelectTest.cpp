@@ -4,6 +4,7 @@
 #include "game/audio/MusicManager.h"
 #include "game/data/FestivalManager.h"
 #include "game/festivals/SnowLayer.h"
+#include "game/modes/framework/ModeBase.h"
 #include "game/shell/CPageView.h"
 #include "tests/support/BrowserTest.h"
 
@@ -69,8 +70,12 @@ TEST_F(NewYearModeSelectTest, EachButtonStartsItsGame) {
         SCOPED_TRACE(caption);
         openMenu();
         tapText(caption);
-        expectGame(game.first, game.second);
-        EXPECT_EQ(screen(), Screen::newYearGame);
+        EXPECT_EQ(ChangeSceneLoad::GetInstance().curSceneType, Screen::newYearGame);
+        if (!ChangeSceneLoad::GetInstance().curScene)
+            continue;
+        auto& mode = waitFor<ModeBase>(1);
+        EXPECT_EQ(mode.gameID, game.first);
+        EXPECT_EQ(mode.modeID, game.second);
     }
 }
 

@@ -16,10 +16,10 @@ picture(f"{ENTER}bg.png", WIDTH, HEIGHT, rect(0, 0, WIDTH, HEIGHT, linear(darker
         [circle(x, y, r, alpha(GOLD, 0.5)) for x, y, r in ((90, 120, 4), (300, 70, 3), (660, 150, 4), (520, 260, 3))])
 picture(f"{ENTER}menkan_.png", WIDTH, 60, rect(0, 0, WIDTH, 60, darker(WINE, 0.3)), rect(0, 0, WIDTH, 10, GOLD))
 
-# A door leaf: studs in rows on red, a gold frame, the handle ring at the inner (right) edge.
+# A door leaf: studs in rows on red, a gold frame, the handle ring at the inner edge (left, the left leaf is mirrored).
 studs = [circle(x, y, 9, GOLD) for x in (70, 150, 230, 310) for y in range(120, HEIGHT - 60, 110) if abs(y - 618) > 120]
 picture(f"{ENTER}chunjie_men01.png", DOOR, HEIGHT, rect(0, 0, DOOR, HEIGHT, CORAL), rect(0, 0, DOOR, HEIGHT, "none",
-        stroke=GOLD, stroke_width=16), studs, ring(DOOR - 40, 640, 26, GOLD, 7))
+        stroke=GOLD, stroke_width=16), studs, ring(44, 640, 26, GOLD, 7))
 # The inner panel that unfolds at the door's edge as it moves.
 picture(f"{ENTER}chunjie_men02.png", 40, HEIGHT, rect(0, 0, 40, HEIGHT, darker(CORAL, 0.3)), rect(16, 0, 8, HEIGHT, GOLD))
 # The lucky sign on each door: a gold diamond with a red bat-shaped burst.

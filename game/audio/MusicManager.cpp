@@ -305,6 +305,11 @@ void MusicManager::mechrisMusic() {
         audio().playBackgroundMusic("HolidayRes/music/xmas2016BgMusic.mp3", true);
 }
 
+void MusicManager::newYearWelcomeMusic() {
+    if (IsCanPlayMusic())
+        audio().playBackgroundMusic("HolidayRes/music/Welconme.mp3", true);
+}
+
 void MusicManager::stopBackgroundMusic() {
     audio().stopBackgroundMusic();
 }

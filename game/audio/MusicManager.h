@@ -124,6 +124,8 @@ public:
     void removeOtherMusicEffect();
 
     void mechrisMusic();
+    /// The New Year menu's welcome tune, looped, when music is on.
+    void newYearWelcomeMusic();
     void stopBackgroundMusic();
 
     /// False while a screen is switching the instrument, or the sound on or off. Only the main thread uses it.

@@ -8,6 +8,7 @@
 #include "game/economy/GetCollcetPic.h"
 #include "game/festivals/FestivalChooseLayer.h"
 #include "game/festivals/christmas/ChristmasModeSelect.h"
+#include "game/festivals/newyear/NewYearModeSelect.h"
 #include "game/menus/ChooseSong.h"
 #include "game/menus/ModeInformation.h"
 #include "game/menus/ModeSelection.h"
@@ -114,6 +115,8 @@ std::unique_ptr<Scene> ChangeSceneLoad::buildScene(const ChangeSceneData& reques
         return WSJLayer::scene();
     case Screen::christmasMenu:
         return ChristmasModeSelect::scene();
+    case Screen::newYearMenu:
+        return NewYearModeSelect::scene();
     case Screen::festivalChooser:
         return FestivalChooseLayer::scene();
     case Screen::settings:

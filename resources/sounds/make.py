@@ -184,3 +184,14 @@ holiday(
     notes(DRUMS, f"{SLEIGH_BELLS} " * 4 * len(HARMONY), BEAT).gain(0.2),
     loop=4 * len(HARMONY) * BEAT,
 )
+
+# The New Year gate: a wooden rumble as the doors slide, and a bright pentatonic welcome that loops.
+holiday("Opendoor.mp3", thud(90, 0.3), delayed(0.1, noise(0.9, 80, 400, attack=0.1, hold=0.5)), level=0.6)
+holiday("Closedoor.mp3", noise(0.35, 80, 400, attack=0.05, hold=0.2), delayed(0.3, thud(80, 0.3)), level=0.6)
+WELCOME = "C5 D5 E5 G5  A5 G5 E5 -  G5 A5 C6 A5  G5 - - -  E5 G5 A5 G5  E5 D5 C5 -  D5 E5 G5 E5  D5 - C5 - "
+holiday(
+    "Welconme.mp3",
+    notes(CELESTA, WELCOME, 0.25),
+    notes(PIZZICATO, "C4 . G3 . A3 . E3 . F3 . C4 . G3 . C4 . " * 2, 0.25).gain(0.5),
+    loop=32 * 0.25,
+)

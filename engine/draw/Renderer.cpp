@@ -44,6 +44,7 @@ struct Renderer::State {
     int drawCalls = 0;
     std::vector<std::weak_ptr<Texture>> prepared;
     bool warmsUp = false;
+    std::vector<std::shared_ptr<const Shader>> warmedPrograms;
 
     bool makeReady() {
         if (!usesWindow && !(context ? *context : context.emplace()).makeCurrent())
@@ -71,7 +72,7 @@ struct Renderer::State {
         const float density = pixelsPerPoint(pixels, design);
         const Rect shown{0, 0, viewport.width / density, viewport.height / density};
         if (std::exchange(warmsUp, false))
-            painter->paint(warmUpList(shown, density), viewport, colors::clear);
+            painter->paint(warmUpList(shown, density, std::exchange(warmedPrograms, {})), viewport, colors::clear);
         list.reset(shown, density);
         director().drawScenes(list);
         list.fill({}, list.shown(), colors::black.withAlpha(director().veilOpacity()));
@@ -143,8 +144,9 @@ void Renderer::prepare(TexturePtr texture) {
         state->prepared.push_back(texture);
 }
 
-void Renderer::warmUp() {
+void Renderer::warmUp(std::vector<std::shared_ptr<const Shader>> modelPrograms) {
     state->warmsUp = true;
+    state->warmedPrograms = std::move(modelPrograms);
 }
 
 RenderStats Renderer::stats() const {

@@ -5,8 +5,11 @@
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 namespace nivaro {
+
+struct Shader;
 
 class Node;
 
@@ -47,7 +50,8 @@ public:
 
     /// Before the next frame, draws each kind of shape that it can draw, where that frame then covers it, so that
     /// software GL has compiled what each needs before a frame that matters waits for it. For a loading screen.
-    void warmUp();
+    /// Models are drawn with each of `modelPrograms` too, the programs that games will give their models.
+    void warmUp(std::vector<std::shared_ptr<const Shader>> modelPrograms = {});
 
     RenderStats stats() const;
 

@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/draw/FrameCache.h"
 #include "engine/draw/Renderer.h"
+#include "engine/draw/Shader.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/scene/Scene.h"
@@ -32,6 +33,8 @@ constexpr const char* textureFile = "BG_Default.fw.png";
 /// Every game shows its help with this sheet, which takes software GL longer to decode and upload than a frame.
 constexpr const char* helpSheet = "image/spriteFrame/helpFingers.plist";
 constexpr const char* helpFrame = "helpFinger.png";
+/// The programs of the 3D games' fogged models, by the name of their files before ".vert" and ".frag".
+constexpr const char* modelPrograms[] = {"image/Shader/fog_1", "image/Shader/fogHouse", "image/Shader/fogRolling"};
 /// Of 255: a clear sprite would not be drawn at all, and this one cannot be seen.
 constexpr int faintest = 1;
 
@@ -91,7 +94,10 @@ CLoading::CLoading() {
             help->texture->keepDrawn();
         add<Sprite>({.at = size().centre(), .opacity = faintest}, helpFrame);
         // So that no game's first frame waits for software GL to compile what it draws with.
-        renderer().warmUp();
+        std::vector<std::shared_ptr<const Shader>> programs;
+        for (const std::string name : modelPrograms)
+            programs.push_back(Shader::load(name + ".vert", name + ".frag"));
+        renderer().warmUp(std::move(programs));
     });
 
     BridgeAd::hideAds();

@@ -20,6 +20,8 @@ NAME_SIZE_BY_LENGTH = {2: 36, 3: 35, 4: 35, 5: 34, 6: 34, 7: 32, 8: 31, 9: 30, 1
 # The largest at which a game shows each line.
 # Ids of rewards from here up have no formula: their games work out their own diamonds.
 FIRST_OWN_DIAMONDS_ID = 7001
+# Games whose first sub-mode alone pays by a formula, for the table holds 189 rows: the others pay none and show its help.
+FIRST_SUB_MODE_ONLY = {10065}
 HELP_SIZES = {"title": 50, "line1": 32, "line2": 34}
 
 FIRST_BRICK_COLOUR, BRICK_ART, FREE_BALL = 101, (101, 201, 202, 203, 204), 101
@@ -88,6 +90,7 @@ def check_rewards(rewards, sub_modes):
     rewarded = {(row.int("game"), row.int("mode")) for row in rewards}
     # A game that works out its own diamonds may leave its other sub-modes to the help of the first.
     sharing = {row.int("game") for row in rewards if row.int("mode") == 1 and row.int("id") >= FIRST_OWN_DIAMONDS_ID}
+    sharing |= FIRST_SUB_MODE_ONLY
     for game, mode in listed - rewarded:
         rewards.require(
             game in sharing or all(game != other for other, _ in rewarded), f"game {game} lacks a row for sub-mode {mode}"

@@ -26,7 +26,8 @@ std::shared_ptr<const Mesh> triangle() {
 
 } // namespace
 
-DrawList warmUpList(const Rect& shown, float pixelsPerPoint) {
+DrawList warmUpList(const Rect& shown, float pixelsPerPoint,
+                    const std::vector<std::shared_ptr<const Shader>>& modelPrograms) {
     DrawList list(shown, pixelsPerPoint);
     const Matrix flat;
     // Software GL compiles apart for a picture whose width or height is a power of two. Too tall for the atlas,
@@ -46,14 +47,15 @@ DrawList warmUpList(const Rect& shown, float pixelsPerPoint) {
         }
     const Rect filled{shown.origin(), {side, side}};
 
-    // Drawn one to one they are sampled without filtering, and scaled with it.
+    // Drawn one to one they are sampled without filtering, and scaled with it. A batch that holds both filters, so
+    // the picture drawn one to one comes in a batch of its own, between others.
     const auto drawEachKind = [&](const Paint& paint) {
         for (const Color color : {colors::white, colors::white.withAlpha(128)})
             list.fill(flat, filled, color, paint);
-        for (const Pictures& each : sizes)
-            for (const SpriteFrame* picture : {&each.opaque, &each.clear})
-                for (const Rect* rect : {&each.exact, &each.scaled})
-                    list.picture(flat, *rect, *picture, colors::white, paint);
+        for (const Rect Pictures::*rect : {&Pictures::exact, &Pictures::scaled})
+            for (const Pictures& each : sizes)
+                for (const SpriteFrame* picture : {&each.opaque, &each.clear})
+                    list.picture(flat, each.*rect, *picture, colors::white, paint);
     };
     for (const Blend blend : {Blend::Normal, Blend::Multiply, Blend::Screen})
         drawEachKind({.blend = blend});
@@ -84,11 +86,15 @@ DrawList warmUpList(const Rect& shown, float pixelsPerPoint) {
     drawEachKind({});
     const Matrix model = Matrix::translation(centre) * Matrix::scaling(Vec3{side, side, side});
     const auto mesh = triangle();
-    for (const Pictures& each : sizes)
-        for (const SpriteFrame* picture : {&each.opaque, &each.clear})
-            for (const Color tint : {colors::white, colors::white.withAlpha(128)})
-                for (const bool far : {false, true})
-                    list.solid(model, mesh, picture->texture, tint, {.far = far});
+    std::vector<const Shader*> programs{nullptr};
+    for (const auto& program : modelPrograms)
+        programs.push_back(program.get());
+    for (const Shader* program : programs)
+        for (const Pictures& each : sizes)
+            for (const SpriteFrame* picture : {&each.opaque, &each.clear})
+                for (const Color tint : {colors::white, colors::white.withAlpha(128)})
+                    for (const bool far : {false, true})
+                        list.solid(model, mesh, picture->texture, tint, {.shader = program, .far = far});
     list.lines(model, {{-1, -1, 0}, {1, 1, 0}}, colors::white);
     list.setCamera({});
     return list;

@@ -48,7 +48,7 @@ std::vector<Box63*> Node63::balls() const {
     for (Node* child : children())
         if (auto* ball = dynamic_cast<Box63*>(child))
             found.push_back(ball);
-    std::ranges::stable_partition(found, [](const Box63* ball) { return ball->isOdd(); });
+    std::stable_partition(found.begin(), found.end(), [](const Box63* ball) { return ball->isOdd(); });
     return found;
 }
 

@@ -543,9 +543,9 @@ Move ModeJustRolling124::moveOnBoard() const {
     for (const Section& section : sections_) {
         if (from.z < section.startZ - lookForStrip || from.z > section.endZ)
             continue;
-        const auto last = std::ranges::find_if(tiles_ | std::views::reverse,
-                                               [&](const Sprite3D* tile) { return tile->positionZ() < section.endZ; });
-        if (last != std::ranges::rend(tiles_))
+        const auto last = std::find_if(tiles_.rbegin(), tiles_.rend(),
+                                       [&](const Sprite3D* tile) { return tile->positionZ() < section.endZ; });
+        if (last != tiles_.rend())
             home = (*last)->x();
         break;
     }

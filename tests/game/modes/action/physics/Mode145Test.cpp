@@ -162,10 +162,11 @@ TEST_F(CutterBoard, CutsThatHoldInARowRiseUpToTheFifthSoundAndAFailedOneStartsAg
         return heard;
     };
     forgetEvents();
-    playTill(game, [&] { return cutSounds().size() == 6 || game.lives() < 3; }, 60);
+    playTill(
+        game, [&] { return cutSounds().size() == 6 || game.lives() < 3; }, 60);
     ASSERT_EQ(game.lives(), 3) << "the bot failed a cut";
-    EXPECT_EQ(cutSounds(), (std::vector<std::string>{"OK01.mp3", "OK02.mp3", "OK03.mp3", "OK04.mp3", "OK05.mp3",
-                                                     "OK05.mp3"}));
+    EXPECT_EQ(cutSounds(),
+              (std::vector<std::string>{"OK01.mp3", "OK02.mp3", "OK03.mp3", "OK04.mp3", "OK05.mp3", "OK05.mp3"}));
     waitForTheCutter(game);
     stepUntil([&] { return !game.failingMove().points.empty(); });
     while (game.lives() == 3) {
@@ -174,7 +175,8 @@ TEST_F(CutterBoard, CutsThatHoldInARowRiseUpToTheFifthSoundAndAFailedOneStartsAg
         stepUntil([&] { return game.lives() < 3 || !game.failingMove().points.empty(); });
     }
     forgetEvents();
-    playTill(game, [&] { return !cutSounds().empty(); }, 30);
+    playTill(
+        game, [&] { return !cutSounds().empty(); }, 30);
     EXPECT_EQ(cutSounds(), (std::vector<std::string>{"OK01.mp3"}));
 }
 

@@ -24,8 +24,8 @@ def disc(colour, *inside):
 
 def arm(degrees):
     """From the middle to near the edge, in the direction given clockwise from straight up."""
-    end = polar(MIDDLE, MIDDLE, MIDDLE - 14, degrees)
-    return group(line(MIDDLE, MIDDLE, *end, PAPER, ARM), arrow_head(*polar(MIDDLE, MIDDLE, MIDDLE - 12, degrees), degrees))
+    end = polar(MIDDLE, MIDDLE, MIDDLE - 22, degrees)
+    return group(line(MIDDLE, MIDDLE, *end, PAPER, ARM), arrow_head(*polar(MIDDLE, MIDDLE, MIDDLE - 18, degrees), degrees))
 
 
 picture(f"{FOLDER}/scale_003.png", CUTTER, CUTTER, disc(SKY))

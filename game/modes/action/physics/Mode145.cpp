@@ -625,12 +625,9 @@ void Mode145::nextLevel() {
 }
 
 void Mode145::createBaseNode() {
+    // One see-through shape: triangles drawn one by one would show their seams where their soft edges overlap.
     baseNode->clear();
-    std::vector<Vec2> triangles;
-    PolygonTools::Process(board.outline(), triangles);
-    for (std::size_t t = 0; t + 2 < triangles.size(); t += 3)
-        // Borders would overlap on the see-through triangles and show their seams.
-        baseNode->drawPolygon({triangles[t], triangles[t + 1], triangles[t + 2]}, {255, 255, 255, 77});
+    baseNode->drawPolygon(board.outline(), {255, 255, 255, 77});
     startArea_ = board.area();
     goalFraction = std::min(goalFraction + goalStep, highestGoal);
     cutTarget_ = startArea_ * goalFraction;

@@ -26,6 +26,9 @@ public:
     /// The gap and the width of a random next platform, from one draw of the plain generator, in a window that wide.
     static std::pair<float, float> randomGround(float windowWidth, int draw);
 
+    /// The same game again at once.
+    void onAgainGame() override { restart(); }
+
     float stickLength() const;
     float gap() const { return gapWidth; }
     float nextPlatformWidth() const { return nextWidth; }

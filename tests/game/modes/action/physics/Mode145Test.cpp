@@ -91,20 +91,31 @@ TEST_F(CutterBoard, ALineThatMeetsTheBallCostsALifeAndLeavesTheBoard) {
     EXPECT_EQ(game.cutter()->opacity(), 255) << "a fresh cutter waits at home";
 }
 
-TEST_F(CutterBoard, AWallBesideTheCutterDoesNotSendItHome) {
+TEST_F(CutterBoard, OnlyTheBallSendsTheCutterHomeAndAWallBesideItDoesNot) {
     const Mode145& game = open();
+    // Once the ball moves.
+    stepSeconds(1);
     const Vec2 home = game.cutter()->worldBox().centre();
-    // Dragged so that it lies just inside the left wall, where the ball is not.
+    const auto dropAt = [&](const std::function<Vec2()>& target) {
+        fingerDown(home);
+        step();
+        for (int frame = 0; frame < 3; ++frame) {
+            fingerMove(target() - Vec2{0, 200});
+            step();
+        }
+        const bool onBall = game.isBallOnCutter();
+        fingerUp(target() - Vec2{0, 200});
+        step();
+        return onBall;
+    };
+    EXPECT_TRUE(dropAt([&] { return game.ball()->position(); }));
+    EXPECT_FALSE(game.isPlacing()) << "dropped on the ball, it goes home";
+    waitForTheCutter(game);
+    // Just inside the left wall, where the ball is not: the cutter overlaps the wall.
     const Vec2 wall = game.cutBoard().corners.front();
-    const Vec2 target = Vec2{wall.x + 10, game.ball()->position().y > 643 ? wall.y + 60 : wall.y + 540};
-    fingerDown(home);
-    step();
-    fingerMove(target - Vec2{0, 200});
-    step(10);
-    EXPECT_FALSE(game.isBallOnCutter());
-    fingerUp(target - Vec2{0, 200});
-    step();
-    EXPECT_TRUE(game.isPlacing()) << "the cutter went home";
+    const Vec2 beside{wall.x + 4, game.ball()->position().y > 643 ? wall.y + 60 : wall.y + 540};
+    EXPECT_FALSE(dropAt([&] { return beside; }));
+    EXPECT_TRUE(game.isPlacing()) << "the wall sent it home";
 }
 
 TEST_F(CutterBoard, NoTouchMovesOrTurnsTheCutterFromItsDropToItsCut) {
@@ -139,6 +150,34 @@ TEST_F(CutterBoard, EachLevelAsksForMoreOfTheBoardAndStartsOnABoardScaledToFullS
     EXPECT_NEAR(game.cutTarget(), game.startArea() * 0.54f, 1);
     EXPECT_EQ(findText("0"), nullptr);
     EXPECT_NE(findText("5"), nullptr) << "five points a level";
+}
+
+TEST_F(CutterBoard, CutsThatHoldInARowRiseUpToTheFifthSoundAndAFailedOneStartsAgain) {
+    const Mode145& game = open();
+    const auto cutSounds = [&] {
+        std::vector<std::string> heard;
+        for (const std::string& file : sounds())
+            if (file.starts_with("music/musicOther/scale/OK"))
+                heard.push_back(file.substr(file.size() - 8));
+        return heard;
+    };
+    forgetEvents();
+    playTill(
+        game, [&] { return cutSounds().size() == 6 || game.lives() < 3; }, 60);
+    ASSERT_EQ(game.lives(), 3) << "the bot failed a cut";
+    EXPECT_EQ(cutSounds(),
+              (std::vector<std::string>{"OK01.mp3", "OK02.mp3", "OK03.mp3", "OK04.mp3", "OK05.mp3", "OK05.mp3"}));
+    waitForTheCutter(game);
+    stepUntil([&] { return !game.failingMove().points.empty(); });
+    while (game.lives() == 3) {
+        carry(game.failingMove());
+        stepUntil([&] { return game.lives() < 3 || game.isReady(); });
+        stepUntil([&] { return game.lives() < 3 || !game.failingMove().points.empty(); });
+    }
+    forgetEvents();
+    playTill(
+        game, [&] { return !cutSounds().empty(); }, 30);
+    EXPECT_EQ(cutSounds(), (std::vector<std::string>{"OK01.mp3"}));
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "engine/animation/KeyframeNode.h"
 #include "game/data/FestivalManager.h"
 #include "game/festivals/SnowLayer.h"
-#include "game/modes/framework/ModeBase.h"
 #include "game/shell/CPageView.h"
 #include "tests/support/BrowserTest.h"
 
@@ -42,17 +41,9 @@ TEST_F(ChristmasModeSelectTest, TheTreeHangsFourShakingBoxesUnderTwoLayersOfSnow
 }
 
 TEST_F(ChristmasModeSelectTest, EachBoxStartsItsGame) {
-    const std::pair<const char*, std::pair<int, int>> boxes[] = {
-        {"CLASSIC", {500000, 3}}, {"BLOCKS", {500001, 1}}, {"DRIVE", {500002, 1}}, {"CONNECT", {500003, 1}}};
-    for (const auto& [caption, game] : boxes) {
-        SCOPED_TRACE(caption);
-        openMenu();
-        tapText(caption);
-        EXPECT_EQ(ChangeSceneLoad::GetInstance().curSceneType, Screen::christmasGame);
-        auto& mode = waitFor<ModeBase>(1);
-        EXPECT_EQ(mode.gameID, game.first);
-        EXPECT_EQ(mode.modeID, game.second);
-    }
+    expectEachCaptionStarts(
+        [&] { openMenu(); }, Screen::christmasGame,
+        {{"CLASSIC", 500000, 3}, {"BLOCKS", 500001, 1}, {"DRIVE", 500002, 1}, {"CONNECT", 500003, 1}});
 }
 
 TEST_F(ChristmasModeSelectTest, OnATabletTheTreeStandsLower) {

@@ -9,13 +9,16 @@ namespace {
 /// Filtering reaches half a texel beyond each texel; a whole one leaves room for rounding.
 constexpr int margin = 1;
 constexpr int mostBands = 16;
+/// Columns are cut finer: a slope needs more steps than a round middle.
+constexpr int mostColumns = 32;
 constexpr int fewestRowsPerBand = 8;
 /// An outline that covers more of the picture than this is not used.
 constexpr float worthwhileShare = 0.8f;
 
 } // namespace
 
-OutlineMaker::OutlineMaker(int width, int height) : width(width), height(height) {
+OutlineMaker::OutlineMaker(int width, int height)
+    : width(width), height(height), columnExtents(static_cast<std::size_t>(std::max(width, 0)), {INT_MAX, INT_MIN}) {
     extents.reserve(height);
 }
 
@@ -26,15 +29,26 @@ void OutlineMaker::addRows(const Color* pixels, int rows) {
         const Color* first = std::find_if_not(pixels, end, isClear);
         const Color* last =
             std::find_if_not(std::make_reverse_iterator(end), std::make_reverse_iterator(first), isClear).base();
+        const int at = static_cast<int>(extents.size());
+        for (const Color* pixel = first; pixel < last; ++pixel)
+            if (!isClear(*pixel)) {
+                auto& [top, bottom] = columnExtents[pixel - pixels];
+                top = std::min(top, at);
+                bottom = at + 1;
+            }
         extents.emplace_back(static_cast<int>(first - pixels), static_cast<int>(last - pixels));
     }
 }
 
-std::shared_ptr<const Outline> OutlineMaker::finish() const {
-    if (width <= 0 || static_cast<int>(extents.size()) != height)
-        return nullptr;
-    const int rowsPerBand = std::max(fewestRowsPerBand, (height + mostBands - 1) / mostBands);
-    const int bandCount = (height + rowsPerBand - 1) / rowsPerBand;
+namespace {
+
+/// Bands across `length` lines of `breadth` texels each, from the first and one past the last texel of each line that
+/// is not clear, and the share of the picture that they cover.
+std::pair<std::shared_ptr<Outline>, float> bandsOf(const std::vector<std::pair<int, int>>& extents, int breadth,
+                                                   int mostBands) {
+    const int length = static_cast<int>(extents.size());
+    const int linesPerBand = std::max(fewestRowsPerBand, (length + mostBands - 1) / mostBands);
+    const int bandCount = (length + linesPerBand - 1) / linesPerBand;
     struct Reach {
         int left = INT_MAX, right = INT_MIN;
         bool isEmpty() const { return left >= right; }
@@ -42,11 +56,11 @@ std::shared_ptr<const Outline> OutlineMaker::finish() const {
     std::vector<Reach> bands(bandCount);
     for (int band = 0; band < bandCount; ++band) {
         Reach& reach = bands[band];
-        const int end = std::min(height, (band + 1) * rowsPerBand + margin);
-        for (int row = std::max(0, band * rowsPerBand - margin); row < end; ++row)
-            if (const auto [first, last] = extents[row]; first < last) {
+        const int end = std::min(length, (band + 1) * linesPerBand + margin);
+        for (int line = std::max(0, band * linesPerBand - margin); line < end; ++line)
+            if (const auto [first, last] = extents[line]; first < last) {
                 reach.left = std::min(reach.left, std::max(first - margin, 0));
-                reach.right = std::max(reach.right, std::min(last + margin, width));
+                reach.right = std::max(reach.right, std::min(last + margin, breadth));
             }
     }
     // Each line between two bands is as wide as either needs, so that the trapezoids meet edge to edge.
@@ -61,14 +75,14 @@ std::shared_ptr<const Outline> OutlineMaker::finish() const {
     };
     auto outline = std::make_shared<Outline>();
     float share = 0;
-    const float across = static_cast<float>(width), down = static_cast<float>(height);
+    const float across = static_cast<float>(breadth), down = static_cast<float>(length);
     for (int band = 0; band < bandCount; ++band) {
         if (bands[band].isEmpty())
             continue;
         const Reach top = lineAt(band), bottom = lineAt(band + 1);
         outline->bands.push_back({
-            .top = static_cast<float>(band * rowsPerBand) / down,
-            .bottom = static_cast<float>(std::min((band + 1) * rowsPerBand, height)) / down,
+            .top = static_cast<float>(band * linesPerBand) / down,
+            .bottom = static_cast<float>(std::min((band + 1) * linesPerBand, length)) / down,
             .leftTop = static_cast<float>(top.left) / across,
             .rightTop = static_cast<float>(top.right) / across,
             .leftBottom = static_cast<float>(bottom.left) / across,
@@ -77,6 +91,21 @@ std::shared_ptr<const Outline> OutlineMaker::finish() const {
         const Outline::Band& added = outline->bands.back();
         share +=
             (added.bottom - added.top) * (added.rightTop - added.leftTop + added.rightBottom - added.leftBottom) / 2;
+    }
+    return {outline, share};
+}
+
+} // namespace
+
+std::shared_ptr<const Outline> OutlineMaker::finish() const {
+    if (width <= 0 || static_cast<int>(extents.size()) != height)
+        return nullptr;
+    auto [outline, share] = bandsOf(extents, width, mostBands);
+    // Columns follow an uneven top edge, where rows would each reach across the whole picture.
+    if (auto [columns, columnShare] = bandsOf(columnExtents, height, mostColumns); columnShare < share) {
+        columns->upright = true;
+        outline = std::move(columns);
+        share = columnShare;
     }
     if (outline->bands.empty() || share > worthwhileShare)
         return nullptr;

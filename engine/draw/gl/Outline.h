@@ -11,15 +11,18 @@ namespace nivaro {
 
 /// Where a picture is not wholly clear, with a texel to spare all round for filtering: outside it, sampling the picture
 /// gives nothing at all, so that what is drawn there changes no pixel. Software GL pays for every pixel that a shape
-/// covers, and many pictures are mostly clear around a slanted or round middle.
+/// covers, and many pictures are mostly clear around a slanted or round middle, or above an uneven top edge, as a
+/// row of hills is.
 struct Outline {
-    /// From the top of the picture down, in fractions of it.
+    /// From the top of the picture down, in fractions of it; across columns instead, when the bands stand upright.
     struct Band {
         float top, bottom;
         float leftTop, rightTop;
         float leftBottom, rightBottom;
     };
     std::vector<Band> bands;
+    /// The bands are columns from the left: read each corner with its two values swapped, top as left, left as top.
+    bool upright = false;
 };
 
 /// Takes a picture's rows from the top, in runs of any length, and makes its outline.
@@ -35,6 +38,8 @@ private:
     int width, height;
     /// The first and one past the last pixel of each row that is not clear; the same for a clear row.
     std::vector<std::pair<int, int>> extents;
+    /// The same for each column, in rows from the top.
+    std::vector<std::pair<int, int>> columnExtents;
 };
 
 } // namespace nivaro

@@ -308,13 +308,17 @@ bool Painter::addOutlinedQuad(std::span<const DrawList::Point> points, const Tex
                         placeOf(down) * ((1 - u) * v) + placeOf(opposite) * (u * v);
         return DrawList::Point{at.x, at.y, at.z, area.origin() + area.size().at(uv), origin->color};
     };
+    const bool upright = placement.outline->upright;
+    // A band of columns is a band of rows with its corners' two values swapped.
+    const auto cornerOf = [upright](float across, float down) {
+        return upright ? Corner{down, across} : Corner{across, down};
+    };
+    const float lowDown = upright ? low.x : low.y, highDown = upright ? high.x : high.y;
     for (const Outline::Band& band : placement.outline->bands) {
-        if (band.bottom <= low.y || band.top >= high.y)
+        if (band.bottom <= lowDown || band.top >= highDown)
             continue;
-        std::vector<Corner> polygon{{band.leftTop, band.top},
-                                    {band.rightTop, band.top},
-                                    {band.rightBottom, band.bottom},
-                                    {band.leftBottom, band.bottom}};
+        std::vector<Corner> polygon{cornerOf(band.leftTop, band.top), cornerOf(band.rightTop, band.top),
+                                    cornerOf(band.rightBottom, band.bottom), cornerOf(band.leftBottom, band.bottom)};
         polygon = clipped(clipped(clipped(clipped(polygon, 0, low.x, true), 0, high.x, false), 1, low.y, true), 1,
                           high.y, false);
         for (std::size_t i = 2; i < polygon.size(); ++i)

@@ -12,6 +12,8 @@ constexpr int mostBands = 16;
 /// Columns are cut finer: a slope needs more steps than a round middle.
 constexpr int mostColumns = 32;
 constexpr int fewestRowsPerBand = 8;
+/// Fewer opaque rows at the bottom than this are blended with the rest, as the triangles would cost more.
+constexpr int fewestOpaqueRows = 32;
 /// An outline that covers more of the picture than this is not used.
 constexpr float worthwhileShare = 0.8f;
 
@@ -36,6 +38,8 @@ void OutlineMaker::addRows(const Color* pixels, int rows) {
                 top = std::min(top, at);
                 bottom = at + 1;
             }
+        if (std::any_of(pixels, end, [](Color pixel) { return pixel.a < 255; }))
+            lastSeeThroughRow = at;
         extents.emplace_back(static_cast<int>(first - pixels), static_cast<int>(last - pixels));
     }
 }
@@ -107,8 +111,16 @@ std::shared_ptr<const Outline> OutlineMaker::finish() const {
         outline = std::move(columns);
         share = columnShare;
     }
-    if (outline->bands.empty() || share > worthwhileShare)
-        return nullptr;
+    const int opaqueFrom = lastSeeThroughRow + 1 + margin;
+    const bool opaqueBottom = height - opaqueFrom >= fewestOpaqueRows;
+    if (outline->bands.empty() || share > worthwhileShare) {
+        if (!opaqueBottom)
+            return nullptr;
+        // Nothing is worth leaving out, but the bottom need not be blended.
+        *outline = {.bands = {{.top = 0, .bottom = 1, .leftTop = 0, .rightTop = 1, .leftBottom = 0, .rightBottom = 1}}};
+    }
+    if (opaqueBottom)
+        outline->opaqueBelow = static_cast<float>(opaqueFrom) / static_cast<float>(height);
     return outline;
 }
 

@@ -23,6 +23,9 @@ struct Outline {
     std::vector<Band> bands;
     /// The bands are columns from the left: read each corner with its two values swapped, top as left, left as top.
     bool upright = false;
+    /// From this share of the height down, every texel is opaque, and so is each that filtering mixes in: drawn there,
+    /// the picture needs no blending.
+    float opaqueBelow = 1;
 };
 
 /// Takes a picture's rows from the top, in runs of any length, and makes its outline.
@@ -40,6 +43,8 @@ private:
     std::vector<std::pair<int, int>> extents;
     /// The same for each column, in rows from the top.
     std::vector<std::pair<int, int>> columnExtents;
+    /// The last row with a texel that is not wholly opaque.
+    int lastSeeThroughRow = -1;
 };
 
 } // namespace nivaro

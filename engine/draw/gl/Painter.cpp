@@ -185,14 +185,27 @@ const TexturePlacement& Painter::placementOf(const DrawList::Shape& shape) const
 
 void Painter::drawShapes(std::size_t first, std::size_t end) {
     batcher.clear();
-    for (const DrawList::Shape& shape : std::span(list->shapes()).subspan(first, end - first))
-        if (const TexturePlacement& placement = placementOf(shape); placement.texture != 0 && !shape.solid)
-            batcher.add(shape, {.texture = placement.texture,
-                                .shader = shape.shader,
-                                .blend = shape.blend,
-                                .clip = shape.clip,
-                                .sampled = shape.texture != nullptr,
-                                .blended = !(placement.opaque && hidesWhatIsBehind(shape))});
+    for (const DrawList::Shape& shape : std::span(list->shapes()).subspan(first, end - first)) {
+        const TexturePlacement& placement = placementOf(shape);
+        if (placement.texture == 0 || shape.solid)
+            continue;
+        BatchState state{.texture = placement.texture,
+                         .shader = shape.shader,
+                         .blend = shape.blend,
+                         .clip = shape.clip,
+                         .sampled = shape.texture != nullptr,
+                         .blended = !(placement.opaque && hidesWhatIsBehind(shape))};
+        if (!state.blended || !hasOpaqueBottom(shape)) {
+            batcher.add(shape, state);
+            continue;
+        }
+        // Blending an opaque texel changes nothing, and costs software GL a read of every pixel.
+        state.part = BatchState::Part::seeThrough;
+        batcher.add(shape, state);
+        state.part = BatchState::Part::opaque;
+        state.blended = false;
+        batcher.add(shape, state);
+    }
     for (const Batcher::Batch& batch : batcher.batches())
         if (applyState(batch.state))
             drawBatch(batch);
@@ -201,7 +214,7 @@ void Painter::drawShapes(std::size_t first, std::size_t end) {
 void Painter::drawBatch(const Batcher::Batch& batch) {
     vertices.clear();
     for (const DrawList::Shape* shape : batch.shapes)
-        if (!addOutlined(*shape))
+        if (!addOutlined(*shape, batch.state.part))
             addPoints(std::span(list->points()).subspan(shape->first, shape->count), placementOf(*shape).area);
     if (batch.state.sampled) {
         // Where filtering would change nothing, software GL is much faster without it.
@@ -243,20 +256,33 @@ std::vector<Corner> clipped(const std::vector<Corner>& polygon, int axis, float 
 
 } // namespace
 
+bool Painter::isOutlined(const DrawList::Shape& shape, float smallestArea) const {
+    return placementOf(shape).outline && !shape.shader && !camera && !openMask() &&
+           shape.box.width * shape.box.height * list->pixelsPerPoint() * list->pixelsPerPoint() >= smallestArea;
+}
+
+bool Painter::hasOpaqueBottom(const DrawList::Shape& shape) const {
+    // Below this many square pixels, about what one more draw call costs, blending them is cheaper.
+    constexpr float smallestArea = 128 * 128;
+    return hidesWhatIsBehind(shape) && isOutlined(shape, smallestArea) && placementOf(shape).outline->opaqueBelow < 1;
+}
+
 /// A picture drawn in quadrangles of one colour each, outside a mask, is drawn only where it is not clear.
-bool Painter::addOutlined(const DrawList::Shape& shape) {
+bool Painter::addOutlined(const DrawList::Shape& shape, BatchState::Part part) {
     // Below this many square pixels, the triangles cost more than the pixels that they leave out.
     constexpr float smallestArea = 48 * 48;
-    const TexturePlacement& placement = placementOf(shape);
-    if (!placement.outline || shape.shader || camera || openMask() ||
-        shape.box.width * shape.box.height * list->pixelsPerPoint() * list->pixelsPerPoint() < smallestArea)
+    if (!isOutlined(shape, smallestArea))
         return false;
+    const TexturePlacement& placement = placementOf(shape);
+    // A quadrangle that cannot be outlined is drawn whole, and blended.
+    const bool whole = part != BatchState::Part::opaque;
     const auto points = std::span(list->points()).subspan(shape.first, shape.count);
     std::size_t next = 0;
     for (; next + 6 <= points.size(); next += 6)
-        if (!addOutlinedQuad(points.subspan(next, 6), placement))
+        if (!addOutlinedQuad(points.subspan(next, 6), placement, part) && whole)
             addPoints(points.subspan(next, 6), placement.area);
-    addPoints(points.subspan(next), placement.area);
+    if (whole)
+        addPoints(points.subspan(next), placement.area);
     return true;
 }
 
@@ -267,7 +293,8 @@ void Painter::addPoints(std::span<const DrawList::Point> points, const Rect& are
     }
 }
 
-bool Painter::addOutlinedQuad(std::span<const DrawList::Point> points, const TexturePlacement& placement) {
+bool Painter::addOutlinedQuad(std::span<const DrawList::Point> points, const TexturePlacement& placement,
+                              BatchState::Part part) {
     // Two triangles of a fan, as a quadrangle comes, with a rectangle of the picture.
     const auto same = [](const DrawList::Point& one, const DrawList::Point& other) {
         return one.x == other.x && one.y == other.y && one.z == other.z && one.uv == other.uv &&
@@ -308,6 +335,15 @@ bool Painter::addOutlinedQuad(std::span<const DrawList::Point> points, const Tex
                         placeOf(down) * ((1 - u) * v) + placeOf(opposite) * (u * v);
         return DrawList::Point{at.x, at.y, at.z, area.origin() + area.size().at(uv), origin->color};
     };
+    const auto addPolygon = [&](const std::vector<Corner>& polygon) {
+        for (std::size_t i = 2; i < polygon.size(); ++i)
+            vertices.insert(vertices.end(), {pointAt(polygon[0]), pointAt(polygon[i - 1]), pointAt(polygon[i])});
+    };
+    const float opaqueBelow = placement.outline->opaqueBelow;
+    if (part == BatchState::Part::opaque) {
+        addPolygon(clipped({{low.x, low.y}, {high.x, low.y}, {high.x, high.y}, {low.x, high.y}}, 1, opaqueBelow, true));
+        return true;
+    }
     const bool upright = placement.outline->upright;
     // A band of columns is a band of rows with its corners' two values swapped.
     const auto cornerOf = [upright](float across, float down) {
@@ -321,8 +357,7 @@ bool Painter::addOutlinedQuad(std::span<const DrawList::Point> points, const Tex
                                     cornerOf(band.rightBottom, band.bottom), cornerOf(band.leftBottom, band.bottom)};
         polygon = clipped(clipped(clipped(clipped(polygon, 0, low.x, true), 0, high.x, false), 1, low.y, true), 1,
                           high.y, false);
-        for (std::size_t i = 2; i < polygon.size(); ++i)
-            vertices.insert(vertices.end(), {pointAt(polygon[0]), pointAt(polygon[i - 1]), pointAt(polygon[i])});
+        addPolygon(part == BatchState::Part::seeThrough ? clipped(polygon, 1, opaqueBelow, false) : polygon);
     }
     return true;
 }

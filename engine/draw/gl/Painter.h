@@ -37,8 +37,13 @@ private:
     void drawShapes(std::size_t first, std::size_t end);
     void drawBatch(const Batcher::Batch& batch);
     /// Answers whether it has added the shape's vertices.
-    bool addOutlined(const DrawList::Shape& shape);
-    bool addOutlinedQuad(std::span<const DrawList::Point> points, const TexturePlacement& placement);
+    /// Whether the shape is drawn by its picture's outline, when it covers at least that many square pixels.
+    bool isOutlined(const DrawList::Shape& shape, float smallestArea) const;
+    /// Whether an opaque lower part of its picture is drawn apart, without blending.
+    bool hasOpaqueBottom(const DrawList::Shape& shape) const;
+    bool addOutlined(const DrawList::Shape& shape, BatchState::Part part);
+    bool addOutlinedQuad(std::span<const DrawList::Point> points, const TexturePlacement& placement,
+                         BatchState::Part part);
     /// With their places in the texture, which lie in `area` of the GL texture.
     void addPoints(std::span<const DrawList::Point> points, const Rect& area);
     bool applyState(const BatchState& state);

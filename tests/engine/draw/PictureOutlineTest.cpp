@@ -3,21 +3,32 @@
 #include "engine/draw/gl/Outline.h"
 #include "tests/support/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace nivaro {
 namespace {
 
-/// A row of hills: clear above a wavy crest, a soft edge, and a colour below it.
-Image hills(int width, int height) {
-    Image image(width, height, colors::clear);
+/// A row of hills: clear above a wavy crest, a soft edge, and a colour below it; with `depth`, as many rows of
+/// land under its lowest point, striped.
+Image hills(int width, int height, int depth = 0) {
+    Image image(width, height + depth, colors::clear);
     for (int x = 0; x < width; ++x) {
         const float crest = height * (0.45f + 0.3f * std::sin(x * 9.0f / width) + 0.1f * std::sin(x * 31.0f / width));
-        for (int y = 0; y < height; ++y)
+        for (int y = 0; y < height + depth; ++y)
             if (const float below = y + 0.5f - crest; below > 0)
-                image.at(x, y) = below >= 1 ? Color(90, 200, 60) : Color(45, 100, 30, 128);
+                image.at(x, y) = below < 1                          ? Color(45, 100, 30, 128)
+                                 : static_cast<int>(below) % 40 < 8 ? Color(70, 160, 50)
+                                                                    : Color(90, 200, 60);
     }
     return image;
+}
+
+/// Within a step of one in 255, as a sampled place may round otherwise across other triangles.
+bool isNear(Color one, Color other) {
+    return std::abs(one.r - other.r) <= 1 && std::abs(one.g - other.g) <= 1 && std::abs(one.b - other.b) <= 1 &&
+           std::abs(one.a - other.a) <= 1;
 }
 
 std::shared_ptr<const Outline> outlineOf(const Image& image) {
@@ -37,7 +48,7 @@ bool covers(const Outline& outline, const Outline::Band& band, float across, flo
            across <= band.rightTop + share * (band.rightBottom - band.rightTop);
 }
 
-TEST(OutlineColumns, AnUnevenTopEdgeIsFollowedByColumnsThatLeaveOutOnlyWhatIsClear) {
+TEST(PictureOutline, AnUnevenTopEdgeIsFollowedByColumnsThatLeaveOutOnlyWhatIsClear) {
     for (const auto& [width, height] : {std::pair{1000, 272}, {300, 120}}) {
         SCOPED_TRACE(width);
         const Image image = hills(width, height);
@@ -67,7 +78,7 @@ TEST(OutlineColumns, AnUnevenTopEdgeIsFollowedByColumnsThatLeaveOutOnlyWhatIsCle
     }
 }
 
-TEST(OutlineColumns, AnUnevenSideKeepsItsRows) {
+TEST(PictureOutline, AnUnevenSideKeepsItsRows) {
     // The same hills on their side, clear to the right of the crest.
     const Image upright = hills(300, 120);
     Image onItsSide(120, 300, colors::clear);
@@ -79,9 +90,30 @@ TEST(OutlineColumns, AnUnevenSideKeepsItsRows) {
     EXPECT_FALSE(outline->upright);
 }
 
-using OutlineColumnsDrawing = Canvas;
+TEST(PictureOutline, AnOpaqueBottomIsFoundWithATexelToSpare) {
+    // Opaque from the row below the lowest point of the crest; too few such rows are not worth telling apart.
+    for (const auto& [depth, opaque] : {std::pair{0, false}, {10, false}, {300, true}}) {
+        SCOPED_TRACE(depth);
+        const Image image = hills(400, 120, depth);
+        const auto outline = outlineOf(image);
+        ASSERT_TRUE(outline);
+        if (!opaque) {
+            EXPECT_EQ(outline->opaqueBelow, 1);
+            continue;
+        }
+        const int from = static_cast<int>(std::lround(outline->opaqueBelow * image.height()));
+        for (int y = from - 1; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ASSERT_EQ(image.at(x, y).a, 255) << x << ", " << y;
+        EXPECT_GT(std::ranges::count_if(std::span(&image.at(0, from - 2), image.width()),
+                                        [](Color texel) { return texel.a < 255; }),
+                  0);
+    }
+}
 
-TEST_F(OutlineColumnsDrawing, HillsDrawnByColumnsLookAsIfDrawnWhole) {
+using PictureOutlineDrawing = Canvas;
+
+TEST_F(PictureOutlineDrawing, HillsDrawnByColumnsLookAsIfDrawnWhole) {
     // The usual program under another name, which draws every shape whole.
     const auto whole = std::make_shared<Shader>(Shader{.fragmentSource = R"(
         precision highp float; uniform highp sampler2D picture; varying vec2 pictureAt; varying vec4 tint;
@@ -101,13 +133,37 @@ TEST_F(OutlineColumnsDrawing, HillsDrawnByColumnsLookAsIfDrawnWhole) {
             for (int y = 0; y < side; ++y)
                 for (int x = 0; x < side; ++x) {
                     coloured += trimmed.at(x, y) != black;
-                    ASSERT_LE(std::abs(trimmed.at(x, y).g - drawnWhole.at(x, y).g), 1) << x << ", " << y;
-                    ASSERT_LE(std::abs(trimmed.at(x, y).r - drawnWhole.at(x, y).r), 1) << x << ", " << y;
+                    ASSERT_TRUE(isNear(trimmed.at(x, y), drawnWhole.at(x, y))) << x << ", " << y;
                 }
             EXPECT_GT(coloured, 2000);
         }
         sprite.remove();
     }
+}
+
+TEST_F(PictureOutlineDrawing, AnOpaqueBottomIsDrawnApartWithoutBlendingAndLooksTheSame) {
+    const auto whole = std::make_shared<Shader>(Shader{.fragmentSource = R"(
+        precision highp float; uniform highp sampler2D picture; varying vec2 pictureAt; varying vec4 tint;
+        void main() { gl_FragColor = tint * texture2D(picture, pictureAt); })"});
+    auto& back = scene().add<Sprite>({.at = {100, 100}, .scale = 40}, Texture::fromImage(quarters(4, 4)));
+    // Larger than the window, as a stretch of land is; tinted, and flipped upside down.
+    auto& land = scene().add<Sprite>({.at = {60.3f, 80.6f}, .scale = 0.6f, .color = Color(250, 180, 120)},
+                                     Texture::fromImage(hills(500, 100, 400)));
+    for (const bool flipped : {false, true}) {
+        SCOPED_TRACE(flipped);
+        land.setFlippedY(flipped);
+        land.setShader(nullptr);
+        const Image split = renderer().screenshot();
+        const int calls = renderer().stats().drawCalls;
+        land.setShader(whole);
+        const Image drawnWhole = renderer().screenshot();
+        EXPECT_EQ(calls, renderer().stats().drawCalls + 1);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                ASSERT_TRUE(isNear(split.at(x, y), drawnWhole.at(x, y))) << x << ", " << y;
+    }
+    back.remove();
+    land.remove();
 }
 
 } // namespace

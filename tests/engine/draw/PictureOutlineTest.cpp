@@ -111,40 +111,46 @@ TEST(PictureOutline, AnOpaqueBottomIsFoundWithATexelToSpare) {
     }
 }
 
-using PictureOutlineDrawing = Canvas;
+class PictureOutlineDrawing : public Canvas {
+protected:
+    /// The frame, and the same with the sprite's picture drawn whole: how many pixels differ by more than a step, how
+    /// many are not black, and how many draw calls drawing whole saves.
+    struct Against {
+        int differing = 0, coloured = 0, callsSaved = 0;
+    };
+    static Against againstWhole(Sprite& sprite) {
+        sprite.setShader(nullptr);
+        const Image drawn = renderer().screenshot();
+        const int calls = renderer().stats().drawCalls;
+        sprite.setShader(drawnWhole());
+        const Image reference = renderer().screenshot();
+        Against against{.callsSaved = calls - renderer().stats().drawCalls};
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                against.coloured += drawn.at(x, y) != black;
+                against.differing += !isNear(drawn.at(x, y), reference.at(x, y));
+            }
+        return against;
+    }
+};
 
 TEST_F(PictureOutlineDrawing, HillsDrawnByColumnsLookAsIfDrawnWhole) {
-    // The usual program under another name, which draws every shape whole.
-    const auto whole = std::make_shared<Shader>(Shader{.fragmentSource = R"(
-        precision highp float; uniform highp sampler2D picture; varying vec2 pictureAt; varying vec4 tint;
-        void main() { gl_FragColor = tint * texture2D(picture, pictureAt); })"});
     // Shrunk and enlarged, tinted and flipped.
     for (const float scale : {0.17f, 0.9f}) {
-        SCOPED_TRACE(scale);
         auto& sprite = scene().add<Sprite>({.at = {90.3f, 100.6f}, .scale = scale, .color = Color(250, 180, 120)},
                                            Texture::fromImage(hills(1000, 272)));
         for (const bool flipped : {false, true}) {
+            SCOPED_TRACE(testing::Message() << scale << (flipped ? " flipped" : ""));
             sprite.setFlippedX(flipped);
-            sprite.setShader(nullptr);
-            const Image trimmed = renderer().screenshot();
-            sprite.setShader(whole);
-            const Image drawnWhole = renderer().screenshot();
-            int coloured = 0;
-            for (int y = 0; y < side; ++y)
-                for (int x = 0; x < side; ++x) {
-                    coloured += trimmed.at(x, y) != black;
-                    ASSERT_TRUE(isNear(trimmed.at(x, y), drawnWhole.at(x, y))) << x << ", " << y;
-                }
-            EXPECT_GT(coloured, 2000);
+            const Against against = againstWhole(sprite);
+            EXPECT_EQ(against.differing, 0);
+            EXPECT_GT(against.coloured, 2000);
         }
         sprite.remove();
     }
 }
 
 TEST_F(PictureOutlineDrawing, AnOpaqueBottomIsDrawnApartWithoutBlendingAndLooksTheSame) {
-    const auto whole = std::make_shared<Shader>(Shader{.fragmentSource = R"(
-        precision highp float; uniform highp sampler2D picture; varying vec2 pictureAt; varying vec4 tint;
-        void main() { gl_FragColor = tint * texture2D(picture, pictureAt); })"});
     auto& back = scene().add<Sprite>({.at = {100, 100}, .scale = 40}, Texture::fromImage(quarters(4, 4)));
     // Larger than the window, as a stretch of land is; tinted, and flipped upside down.
     auto& land = scene().add<Sprite>({.at = {60.3f, 80.6f}, .scale = 0.6f, .color = Color(250, 180, 120)},
@@ -152,15 +158,9 @@ TEST_F(PictureOutlineDrawing, AnOpaqueBottomIsDrawnApartWithoutBlendingAndLooksT
     for (const bool flipped : {false, true}) {
         SCOPED_TRACE(flipped);
         land.setFlippedY(flipped);
-        land.setShader(nullptr);
-        const Image split = renderer().screenshot();
-        const int calls = renderer().stats().drawCalls;
-        land.setShader(whole);
-        const Image drawnWhole = renderer().screenshot();
-        EXPECT_EQ(calls, renderer().stats().drawCalls + 1);
-        for (int y = 0; y < side; ++y)
-            for (int x = 0; x < side; ++x)
-                ASSERT_TRUE(isNear(split.at(x, y), drawnWhole.at(x, y))) << x << ", " << y;
+        const Against against = againstWhole(land);
+        EXPECT_EQ(against.differing, 0);
+        EXPECT_EQ(against.callsSaved, 1);
     }
     back.remove();
     land.remove();

@@ -216,10 +216,7 @@ TEST_F(Rendering, ABackdropSeenThroughTheFirstCameraIsClearedToo) {
 }
 
 TEST_F(Rendering, APictureThatIsMostlyClearDrawsOnlyItsMiddleAndLooksTheSame) {
-    // The usual program under another name, which draws every shape whole.
-    const auto whole = std::make_shared<Shader>(Shader{.fragmentSource = R"(
-        precision highp float; uniform highp sampler2D picture; varying vec2 pictureAt; varying vec4 tint;
-        void main() { gl_FragColor = tint * texture2D(picture, pictureAt); })"});
+    const auto whole = drawnWhole();
     // A slanted band with hard edges, and a dot alone in a corner, on clear; one in the atlas, one on its own.
     for (const Size size : {Size{120, 90}, Size{640, 300}}) {
         SCOPED_TRACE(size.width);

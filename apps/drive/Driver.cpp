@@ -7,6 +7,7 @@
 #include "engine/draw/Renderer.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
+#include "game/data/FestivalManager.h"
 #include "game/data/ModeBaseData.h"
 #include "game/modes/framework/ModeFactory.h"
 #include "game/modes/mix/MixFactory.h"
@@ -136,6 +137,21 @@ void host(Call& call) {
     dispatch(answers, call);
 }
 
+/// The running game never switches a festival on, so its decorations and gifts are reached only so.
+void festival(Call& call) {
+    static const std::map<std::string, Festival> names{{"none", Festival::none},
+                                                       {"halloween", Festival::halloween},
+                                                       {"christmas", Festival::christmas},
+                                                       {"newyear", Festival::newYear}};
+    const std::string name = call.last(&Words::word);
+    const auto found = names.find(name);
+    if (found == names.end())
+        throw std::runtime_error(fmt::format("there is no festival '{}'", name));
+    FestivalManager& festivals = FestivalManager::getInstance();
+    festivals.curFestival = found->second;
+    festivals.isFestivalOn = found->second != Festival::none;
+}
+
 void screen(Call& call) {
     call.words.finish();
     call.answer.put("type", call.game.screenType());
@@ -228,6 +244,7 @@ const Commands commands{
     {"background", plain<&Harness::enterBackground>},
     {"foreground", plain<&Harness::enterForeground>},
     {"host", host},
+    {"festival", festival},
     {"monkey", [](Call& call) { call.answer.put("screens", call.monkey.play(call.last(&Words::count))); }},
     {"play", [](Call& call) { call.answer.put("moves", call.bot.play(call.last(&Words::count))); }},
     {"screen", screen},

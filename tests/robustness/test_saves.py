@@ -101,12 +101,16 @@ class Player:
         self.wait(1.5)
         self.do("host video-ready 0")
 
-    def earn_in_a_game(self):
-        self.open(GAME, ARCADE, 1)
-        self.wait(7, "play 1")
+    def play_to_a_continue(self, game, seconds):
+        """Plays well for a while and then not at all, until a continue is offered."""
+        self.open(GAME, game, 1)
+        self.wait(seconds, "play 1")
         while not self.find("pay"):
             self.wait(0.5)
         self.wait(1)
+
+    def earn_in_a_game(self):
+        self.play_to_a_continue(ARCADE, 7)
         self.tap("pay")
         self.wait(1, "play 1")
         yield [f"best_score_{ARCADE}"]
@@ -116,12 +120,8 @@ class Player:
 
     def pay_for_a_continue(self):
         """In an action game, which the errand after it leaves unfinished."""
-        self.open(GAME, LANES, 1)
-        # Enough to pass the score from which a continue is offered, even after a tip has been shown.
-        self.wait(12, "play 1")
-        while not self.find("pay"):
-            self.wait(0.5)
-        self.wait(1)
+        # Long enough to pass the score from which a continue is offered, even after a tip has been shown.
+        self.play_to_a_continue(LANES, 12)
         (price,) = [int(text[1:]) for text in self.texts_in("pay") if text.startswith("x")]
         yield []
         self.tap("pay")

@@ -142,7 +142,7 @@ void festival(Call& call) {
     requireLaunched(call);
     FestivalManager& manager = FestivalManager::getInstance();
     manager.curFestival = chosen->second;
-    manager.isFestivalOn = true;
+    manager.isFestivalOn = chosen->second != Festival::none;
 }
 
 Node& shownResult() {

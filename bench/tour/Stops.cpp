@@ -9,6 +9,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "game/data/CollectJson.h"
+#include "game/data/GameIds.h"
 #include "game/data/MixerJson.h"
 #include "game/data/ModeConfig.h"
 #include "game/economy/GetGiftScene.h"
@@ -64,6 +65,15 @@ int themeForTurn(std::size_t turn) {
     return themes[turn % themes.size()];
 }
 
+/// A festival's games are started through the router's doors of their own, as their menus do.
+Screen doorOf(int gameID) {
+    if (gameID >= games::firstHalloween)
+        return Screen::halloweenGame;
+    if (gameID >= games::firstNewYear)
+        return Screen::newYearGame;
+    return gameID >= games::firstChristmas ? Screen::christmasGame : Screen::game;
+}
+
 void addGames(std::vector<Stop>& stops) {
     const GameTable boards = tileLaneGames();
     std::size_t turn = 0;
@@ -72,7 +82,7 @@ void addGames(std::vector<Stop>& stops) {
         const auto stopFor = [&, id = id](int subMode, Stop::Kind kind) {
             return Stop{.name = fmt::format("{}:{} {}", id, subMode, entry ? entry->displayName : ""),
                         .kind = kind,
-                        .ask = asking({.type = Screen::game, .gameID = id, .modeID = subMode})};
+                        .ask = asking({.type = doorOf(id), .gameID = id, .modeID = subMode})};
         };
         const bool isBoard = std::ranges::find(boards, id, &GameEntry::gameID) != boards.end();
         for (int subMode = 1; subMode <= subModes; ++subMode)

@@ -90,9 +90,12 @@ private:
     void sendCutterHome();
     void placeCutter();
     void teaching();
+    /// Takes an item's price from the diamonds and raises it, or opens the shop when they do not cover it.
+    bool pay(int& price, Button& item);
     void buySpeed();
     void buyCutter();
     void endSpeed();
+    void showSpeedItem(bool used);
 
     // The cut.
     void startCut();
@@ -101,6 +104,8 @@ private:
     bool touchesLine(Vec2 head) const;
     void refreshScene();
     void deleteLine();
+    /// The lines are gone and a new cutter waits at home.
+    void endCut();
 
     // Levels, lives and the end.
     void update(float dt) override;

@@ -458,13 +458,7 @@ void Mode145::nodeMoveToPoint(Sprite& head, Vec2 to) {
 }
 
 bool Mode145::touchesLine(Vec2 head) const {
-    const Vec2 ball = ball_->position(), origin = cutPath->origin;
-    const auto within = [](float value, float a, float b) {
-        return value >= std::min(a, b) && value <= std::max(a, b);
-    };
-    if (head.y == origin.y)
-        return within(ball.x, origin.x, head.x) && std::abs(ball.y - head.y) < hitReach;
-    return within(ball.y, origin.y, head.y) && std::abs(ball.x - head.x) < hitReach;
+    return CutPath::meets(cutPath->origin, head, ball_->position(), hitReach);
 }
 
 void Mode145::cutProgress() {
@@ -672,31 +666,6 @@ void Mode145::GameOver() {
 
 // The bot
 
-std::vector<Vec2> Mode145::ballPath(float seconds) const {
-    Vec2 at = ball_->position();
-    Vec2 velocity = physicsBody(*ball_)->velocity();
-    std::vector<Vec2> path;
-    constexpr float step = 1.0f / 60;
-    constexpr float reach = ballRadius + wallHalf;
-    for (float t = 0; t < seconds; t += step) {
-        at += velocity * step;
-        for (int i = 0; i < static_cast<int>(board.corners.size()); ++i) {
-            const Vec2 a = board.corners[i], b = board.cornerAfter(i);
-            if (board.isHorizontal(i)) {
-                const bool across = at.x >= std::min(a.x, b.x) - wallHalf && at.x <= std::max(a.x, b.x) + wallHalf;
-                if (across && std::abs(at.y - a.y) < reach && (a.y - at.y) * velocity.y > 0)
-                    velocity.y = -velocity.y;
-            } else {
-                const bool across = at.y >= std::min(a.y, b.y) - wallHalf && at.y <= std::max(a.y, b.y) + wallHalf;
-                if (across && std::abs(at.x - a.x) < reach && (a.x - at.x) * velocity.x > 0)
-                    velocity.x = -velocity.x;
-            }
-        }
-        path.push_back(at);
-    }
-    return path;
-}
-
 std::optional<Mode145::Plan> Mode145::judge(const std::vector<Vec2>& path, Vec2 at, CutDirection type,
                                             bool wantsHit) const {
     const std::optional<CutPath> cut = board.getCutPoint(type, at);
@@ -705,11 +674,7 @@ std::optional<Mode145::Plan> Mode145::judge(const std::vector<Vec2>& path, Vec2 
     const float reach = hitReach + (wantsHit ? -4 : botMargin);
     const auto meets = [&](Vec2 end, Vec2 ball, float length) {
         const Vec2 head = at + (end - at).normalized() * std::min(length, at.distanceTo(end));
-        const float along = head.y == at.y ? ball.x : ball.y;
-        const float from = head.y == at.y ? at.x : at.y, to = head.y == at.y ? head.x : head.y;
-        const float off = head.y == at.y ? std::abs(ball.y - at.y) : std::abs(ball.x - at.x);
-        return along >= std::min(from, to) - (wantsHit ? 0 : botMargin) &&
-               along <= std::max(from, to) + (wantsHit ? 0 : botMargin) && off < reach;
+        return CutPath::meets(at, head, ball, reach, wantsHit ? 0 : botMargin);
     };
     const float longest = std::max(at.distanceTo(cut->a), at.distanceTo(cut->b));
     Vec2 ballAtEnd = path.back();
@@ -730,7 +695,9 @@ std::optional<Mode145::Plan> Mode145::judge(const std::vector<Vec2>& path, Vec2 
 }
 
 std::optional<Mode145::Plan> Mode145::bestPlan(bool wantsHit) const {
-    const std::vector<Vec2> path = ballPath(botPlacingSeconds + 2 * halfBoard / cutSpeed_ + 0.2f);
+    const std::vector<Vec2> path =
+        board.ballPath(ball_->position(), physicsBody(*ball_)->velocity(),
+                       botPlacingSeconds + 2 * halfBoard / cutSpeed_ + 0.2f, ballRadius, wallHalf);
     std::vector<CutDirection> types{cutter_->getType()};
     if (rotatable)
         for (CutDirection type = Button145::turned(types[0]); type != types[0]; type = Button145::turned(type))

@@ -133,8 +133,6 @@ private:
 
     // The bot.
     Move moveOnBoard() const override;
-    /// The ball's centre from now on, a frame a point, as it bounces off the sides.
-    std::vector<Vec2> ballPath(float seconds) const;
     /// Whether a cut from there would meet the ball on that path, and how much of the board it would take away.
     std::optional<Plan> judge(const std::vector<Vec2>& path, Vec2 at, CutDirection type, bool wantsHit) const;
     std::optional<Plan> bestPlan(bool wantsHit) const;

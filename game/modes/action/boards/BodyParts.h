@@ -19,6 +19,7 @@ struct BodyMasks {
     const char* name = nullptr;
 };
 PhysicsBody& setMasks(PhysicsBody& body, const BodyMasks& masks);
+
 /// Gives a body its category and the categories that push it, reports its contacts with bodies of category 1, and
 /// names it for the contact handlers when a name is given.
 PhysicsBody& setMasks(PhysicsBody& body, std::uint32_t category, std::uint32_t collision, const char* name = nullptr);

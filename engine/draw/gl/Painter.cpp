@@ -198,15 +198,13 @@ const TexturePlacement& Painter::placementOf(const DrawList::Shape& shape) const
 void Painter::drawShapes(std::size_t first, std::size_t end) {
     batcher.clear();
     for (const DrawList::Shape& shape : std::span(list->shapes()).subspan(first, end - first))
-        if (const TexturePlacement& placement = placementOf(shape); placement.texture != 0 && !shape.solid) {
-            const bool gradient = isDrawnAsGradient(shape);
-            batcher.add(shape, {.texture = gradient ? store.whitePatch().texture : placement.texture,
+        if (const TexturePlacement& placement = placementOf(shape); placement.texture != 0 && !shape.solid)
+            batcher.add(shape, {.texture = placement.texture,
                                 .shader = shape.shader,
                                 .blend = shape.blend,
                                 .clip = shape.clip,
-                                .sampled = shape.texture != nullptr && !gradient,
+                                .sampled = shape.texture != nullptr,
                                 .blended = !(placement.opaque && hidesWhatIsBehind(shape))});
-        }
     for (const Batcher::Batch& batch : batcher.batches())
         if (applyState(batch.state))
             drawBatch(batch);
@@ -215,9 +213,7 @@ void Painter::drawShapes(std::size_t first, std::size_t end) {
 void Painter::drawBatch(const Batcher::Batch& batch) {
     vertices.clear();
     for (const DrawList::Shape* shape : batch.shapes)
-        if (isDrawnAsGradient(*shape))
-            addGradient(*shape);
-        else if (!addOutlined(*shape))
+        if (!addOutlined(*shape))
             addPoints(std::span(list->points()).subspan(shape->first, shape->count), placementOf(*shape).area);
     if (batch.state.sampled) {
         // Where filtering would change nothing, software GL is much faster without it.
@@ -258,27 +254,6 @@ std::vector<Corner> clipped(const std::vector<Corner>& polygon, int axis, float 
 }
 
 } // namespace
-
-/// Sampling a picture costs software GL more than the rest of a pixel; the corners' colours of an even gradient are
-/// interpolated to the same. A mask's shapes sample for their alpha, and a program of the caller's samples as it will.
-bool Painter::isDrawnAsGradient(const DrawList::Shape& shape) const {
-    // A quadrangle without the smoothed rim of a turned one, whose outer corners sample beyond the picture.
-    constexpr std::uint32_t quadPoints = 6;
-    return shape.texture && !shape.shader && shape.count == quadPoints && !openMask() && placementOf(shape).rows;
-}
-
-void Painter::addGradient(const DrawList::Shape& shape) {
-    const TexturePlacement& placement = placementOf(shape);
-    const Vec2 white = store.whitePatch().area.origin();
-    for (DrawList::Point point : std::span(list->points()).subspan(shape.first, shape.count)) {
-        const Color picture = placement.rowColorAt(point.uv.y), tint = point.color;
-        const auto times = [](int one, int other) { return (one * other + 127) / 255; };
-        point.color = {times(tint.r, picture.r), times(tint.g, picture.g), times(tint.b, picture.b),
-                       times(tint.a, picture.a)};
-        point.uv = white;
-        vertices.push_back(point);
-    }
-}
 
 /// A picture drawn in quadrangles of one colour each, outside a mask, is drawn only where it is not clear.
 bool Painter::addOutlined(const DrawList::Shape& shape) {

@@ -36,9 +36,6 @@ private:
     void resetState();
     void drawShapes(std::size_t first, std::size_t end);
     void drawBatch(const Batcher::Batch& batch);
-    /// Whether the shape's picture is drawn as the colours of its corners.
-    bool isDrawnAsGradient(const DrawList::Shape& shape) const;
-    void addGradient(const DrawList::Shape& shape);
     /// Answers whether it has added the shape's vertices.
     bool addOutlined(const DrawList::Shape& shape);
     bool addOutlinedQuad(std::span<const DrawList::Point> points, const TexturePlacement& placement);

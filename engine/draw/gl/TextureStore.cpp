@@ -1,10 +1,8 @@
 #include "engine/draw/gl/TextureStore.h"
 
-#include "engine/draw/ColorMath.h"
 #include "engine/draw/Image.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace nivaro {
 namespace {
@@ -49,56 +47,7 @@ Image bordered(const Image& image) {
     return result;
 }
 
-/// Takes a picture's rows from the top and tells whether each is one colour, and together an even gradient.
-class RowGradient {
-public:
-    explicit RowGradient(int width) : width(width) {}
-
-    void addRows(const Color* pixels, int count) {
-        for (int row = 0; row < count && even; ++row, pixels += width) {
-            even = std::all_of(pixels, pixels + width, [&](Color pixel) { return pixel == pixels[0]; });
-            colors.push_back(pixels[0]);
-        }
-    }
-
-    std::optional<std::pair<Color, Color>> finish() const {
-        if (!even || colors.size() < 2)
-            return std::nullopt;
-        // Within one step of the even gradient on every channel, and changing by at most two from row to row: the
-        // corners' colours then differ from the sampled ones by about one even within half a row of the ends, where
-        // filtering holds the end rows' colours.
-        const Color top = colors.front(), bottom = colors.back();
-        const auto last = static_cast<float>(colors.size() - 1);
-        const int most = std::max({std::abs(top.r - bottom.r), std::abs(top.g - bottom.g), std::abs(top.b - bottom.b),
-                                   std::abs(top.a - bottom.a)});
-        if (static_cast<float>(most) > 2 * last)
-            return std::nullopt;
-        for (std::size_t row = 0; row < colors.size(); ++row) {
-            const float share = static_cast<float>(row) / last;
-            const auto isNear = [&](std::uint8_t at, std::uint8_t from, std::uint8_t to) {
-                return std::abs(at - (from + (to - from) * share)) <= 1;
-            };
-            const Color at = colors[row];
-            if (!isNear(at.r, top.r, bottom.r) || !isNear(at.g, top.g, bottom.g) || !isNear(at.b, top.b, bottom.b) ||
-                !isNear(at.a, top.a, bottom.a))
-                return std::nullopt;
-        }
-        return std::pair{top, bottom};
-    }
-
-private:
-    int width;
-    bool even = true;
-    std::vector<Color> colors;
-};
-
 } // namespace
-
-Color TexturePlacement::rowColorAt(float v) const {
-    // Filtering goes from the middle of the top row to the middle of the bottom one.
-    const float last = std::max(size.height - 1, 1.0f);
-    return mixed(rows->first, rows->second, (v * size.height - 0.5f) / last);
-}
 
 TextureStore::~TextureStore() {
     while (!entries.empty())
@@ -199,9 +148,6 @@ TextureStore::Entry TextureStore::upload(const Key& key, const TexturePtr& sourc
     }
     placement->opaque = image.isOpaque();
     placement->size = image.size();
-    RowGradient gradient(image.width());
-    gradient.addRows(&image.at(0, 0), image.height());
-    placement->rows = gradient.finish();
     if (!placement->opaque) {
         OutlineMaker outline(image.width(), image.height());
         outline.addRows(&image.at(0, 0), image.height());
@@ -220,16 +166,13 @@ std::optional<TextureStore::Entry> TextureStore::uploadInBands(const TexturePtr&
     Size whole;
     bool opaque = true;
     std::optional<OutlineMaker> outline;
-    std::optional<RowGradient> gradient;
     const Image::Bands bands = source->pixelsInBands(bandRows, [&](Size size, int top, int rows, const Color* pixels) {
         if (texture == 0) {
             whole = size;
             texture = makeTexture(static_cast<int>(size.width), static_cast<int>(size.height), nullptr);
             outline.emplace(static_cast<int>(size.width), static_cast<int>(size.height));
-            gradient.emplace(static_cast<int>(size.width));
         }
         outline->addRows(pixels, rows);
-        gradient->addRows(pixels, rows);
         glBindTexture(GL_TEXTURE_2D, texture);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, static_cast<int>(size.width), rows, GL_RGBA, GL_UNSIGNED_BYTE,
                         pixels);
@@ -245,11 +188,8 @@ std::optional<TextureStore::Entry> TextureStore::uploadInBands(const TexturePtr&
     const auto pixels = static_cast<std::size_t>(whole.width * whole.height);
     const bool kept = source->isKeptDrawn();
     (kept ? keptPixels : ownPixels) += pixels;
-    return Entry{source,
-                 {texture, {0, 0, 1, 1}, opaque, whole, opaque ? nullptr : outline->finish(), gradient->finish()},
-                 pixels,
-                 frame,
-                 kept};
+    return Entry{
+        source, {texture, {0, 0, 1, 1}, opaque, whole, opaque ? nullptr : outline->finish()}, pixels, frame, kept};
 }
 
 std::optional<TexturePlacement> TextureStore::addToAtlas(const Image& image) {

@@ -22,12 +22,6 @@ struct TexturePlacement {
     Size size;
     /// Where it is not clear, when that leaves out enough.
     std::shared_ptr<const Outline> outline;
-    /// For a picture whose every row is one colour, going evenly from its top row's to its bottom row's: those two.
-    /// Corners of those colours draw the same pixels without sampling it.
-    std::optional<std::pair<Color, Color>> rows;
-
-    /// Of `rows`, where the picture is sampled at this fraction of its height from the top.
-    Color rowColorAt(float v) const;
 };
 
 /// Holds in GL the pixels of the textures that are being drawn. Small pictures, glyphs and a patch of white share one
@@ -50,8 +44,6 @@ public:
 
     int count() const;
     std::size_t bytes() const;
-    /// Where plain shapes are drawn from.
-    const TexturePlacement& whitePatch() const { return white; }
 
 private:
     struct Key {

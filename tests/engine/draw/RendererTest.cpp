@@ -247,40 +247,6 @@ TEST_F(Rendering, APictureThatIsMostlyClearDrawsOnlyItsMiddleAndLooksTheSame) {
     }
 }
 
-TEST_F(Rendering, AnEvenGradientLooksAsIfSampled) {
-    const auto whole = std::make_shared<Shader>(Shader{.fragmentSource = R"(
-        precision highp float; uniform highp sampler2D picture; varying vec2 pictureAt; varying vec4 tint;
-        void main() { gl_FragColor = tint * texture2D(picture, pictureAt); })"});
-    // From see-through red at the top to opaque blue at the bottom, as a backdrop's shading is; stretched and tinted,
-    // whole and from a part of a sheet; one in the atlas, one tall enough for a texture of its own.
-    for (const int height : {200, 700}) {
-        SCOPED_TRACE(height);
-        Image picture(6, height);
-        for (int y = 0; y < height; ++y) {
-            const float share = static_cast<float>(y) / static_cast<float>(height - 1);
-            for (int x = 0; x < 6; ++x)
-                picture.at(x, y) = mixed(premultiplied(Color(255, 0, 0, 40)), Color(0, 0, 255, 255), share);
-        }
-        const auto texture = Texture::fromImage(picture);
-        scene().add<ColorLayer>({}, Color(20, 200, 20));
-        auto& sprite = scene().add<Sprite>({.at = {100, 100}, .color = Color(255, 200, 255)}, texture);
-        sprite.setScale(30, 180.0f / static_cast<float>(height));
-        auto& part = scene().add<Sprite>(
-            {.at = {40, 60}},
-            SpriteFrame{texture, {0, 0.25f * static_cast<float>(height), 6, 0.5f * static_cast<float>(height)}});
-        part.setScale(4, 100.0f / static_cast<float>(height));
-        const Image corners = renderer().screenshot();
-        sprite.setShader(whole);
-        part.setShader(whole);
-        const Image sampled = renderer().screenshot();
-        for (int y = 0; y < side; ++y)
-            for (int x = 0; x < side; ++x)
-                ASSERT_THAT(corners.at(x, y), IsWithin(sampled.at(x, y), 2)) << x << ", " << y;
-        EXPECT_NE(corners.at(100, 100), corners.at(100, 160));
-        scene().removeAllChildren();
-    }
-}
-
 TEST_F(Rendering, WarmingUpLeavesNoTraceInTheFrameThatFollows) {
     // A frame that clears, and one that an opaque picture covers; each with a mask and a see-through picture.
     for (const bool covered : {false, true}) {

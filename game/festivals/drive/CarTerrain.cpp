@@ -7,8 +7,10 @@
 #include "engine/draw/Sprite.h"
 #include "engine/physics/Box2dHelper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace nivaro {
 namespace {
@@ -163,8 +165,11 @@ Vec2 CarTerrain::getTerrainYByX(float x) const {
 }
 
 void CarTerrain::Update(float dt) {
-    resetHillVertices();
-    DrawRange1();
+    // The ground's body and its drawing hold for as long as the same key points are around the window.
+    if (resetHillVertices()) {
+        resetBox2dBody();
+        DrawRange1();
+    }
     OnCoinCollidTest();
     OnCoinUpdate();
     if (car.isPlaying())
@@ -175,7 +180,8 @@ void CarTerrain::Update(float dt) {
     }
 }
 
-void CarTerrain::resetHillVertices() {
+bool CarTerrain::resetHillVertices() {
+    const auto before = std::pair(firstIndex, lastIndex);
     const float width = windowSize().width;
     const float centre = width / 2 - offset;
     const float left = centre - 2.5f * width;
@@ -186,7 +192,7 @@ void CarTerrain::resetHillVertices() {
     lastIndex = std::max(0, lastIndex - 5);
     while (lastIndex < keyPointCount - 1 && points[lastIndex].x < right)
         ++lastIndex;
-    resetBox2dBody();
+    return !ground || std::pair(firstIndex, lastIndex) != before;
 }
 
 void CarTerrain::resetBox2dBody() {
@@ -216,7 +222,10 @@ void CarTerrain::DrawRange1() {
         for (std::size_t j = 1; j < piece.size(); ++j) {
             const Vec2 a = piece[j - 1];
             const Vec2 b = piece[j];
-            groundDraw->drawPolygon({{a.x, a.y + bandAbove}, {b.x, b.y + bandAbove}, {b.x, 0}, {a.x, 0}}, theme.band);
+            // The band shows only above the snow, which is drawn over it: it stops where the snow begins.
+            const float bandLowA = std::max(a.y - snowBelow, 0.0f), bandLowB = std::max(b.y - snowBelow, 0.0f);
+            groundDraw->drawPolygon({{a.x, a.y + bandAbove}, {b.x, b.y + bandAbove}, {b.x, bandLowB}, {a.x, bandLowA}},
+                                    theme.band);
             groundDraw->drawPolygon({{a.x, a.y - snowBelow}, {b.x, b.y - snowBelow}, {b.x, 0}, {a.x, 0}}, theme.snow);
         }
     }

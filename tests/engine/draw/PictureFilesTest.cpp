@@ -204,6 +204,33 @@ TEST_F(PictureFiles, ASpriteOutlivesItsCacheEntryAndItsFile) {
     EXPECT_EQ(pixel(90, 110), red);
 }
 
+TEST_F(PictureFiles, APictureDecodedAheadGivesThosePixelsOnceAndIsDecodedAnewAfter) {
+    const auto never = [](Size, int, int, const Color*) { ADD_FAILURE(); };
+    const Image whole = Image::load("icon.png");
+    ASSERT_FALSE(whole.empty());
+    const TexturePtr ahead = textureCache().decodeAhead("icon.png");
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(textureCache().load("icon.png"), ahead);
+    EXPECT_EQ(ahead->size(), whole.size());
+    // Held whole, they cannot come in bands.
+    EXPECT_EQ(ahead->pixelsInBands(16, never), Image::Bands::unsuited);
+    EXPECT_EQ(ahead->pixels(), whole);
+
+    Image banded(whole.width(), whole.height());
+    EXPECT_EQ(ahead->pixelsInBands(16,
+                                   [&](Size, int top, int rows, const Color* pixels) {
+                                       std::copy_n(pixels, rows * whole.width(), &banded.at(0, top));
+                                   }),
+              Image::Bands::given);
+    EXPECT_EQ(banded, whole);
+    EXPECT_EQ(ahead->pixels(), whole);
+
+    // Outside the package it is only loaded; a file that is no picture is reported as ever.
+    EXPECT_EQ(textureCache().decodeAhead(writePicture("a.png", quarters()))->pixels(), quarters());
+    EXPECT_FALSE(textureCache().decodeAhead("no-such-picture.png"));
+    EXPECT_THAT(missing, ElementsAre("no-such-picture.png"));
+}
+
 TEST_F(PictureFiles, SheetFramesAnimateAndSurviveTheirSheet) {
     writePicture("sheet.png", quarters());
     const std::string sheet = writeFile(
@@ -225,6 +252,31 @@ TEST_F(PictureFiles, SheetFramesAnimateAndSurviveTheirSheet) {
 
     EXPECT_FALSE(frameCache().addSheet(writeFile("bad.plist", R"({"texture": "sheet.png", "frames": {"a": [1]}})")));
     EXPECT_EQ(missing.size(), 1u);
+}
+
+TEST_F(PictureFiles, ALooseSheetsFramesArePicturesOfTheirOwnBesideIt) {
+    writePicture("loose/red.png", Image(30, 10, red));
+    writePicture("loose/blue.png", Image(10, 20, blue));
+    const std::string sheet =
+        writeFile("loose.plist", R"({"frames": {"r.png": "loose/red.png", "b.png": "loose/blue.png",
+                                                                "gone.png": "loose/gone.png"}})");
+    ASSERT_TRUE(frameCache().addSheet(sheet));
+    EXPECT_THAT(missing, ElementsAre(files().writablePath() + "loose/gone.png"));
+    EXPECT_FALSE(frameCache().find("gone.png"));
+    const SpriteFrame* r = frameCache().find("r.png");
+    ASSERT_TRUE(r);
+    EXPECT_NE(r->texture, frameCache().find("b.png")->texture);
+    EXPECT_EQ(r->area, Rect(0, 0, 30, 10));
+    const auto& sprite = scene().add<Sprite>({.at = {100, 100}}, "b.png");
+    EXPECT_EQ(sprite.size(), Size(10, 20));
+    EXPECT_EQ(pixel(100, 108), blue);
+
+    // Rectangles need the sheet's picture.
+    missing.clear();
+    EXPECT_FALSE(
+        frameCache().addSheet(writeFile("half.plist", R"({"frames": {"a": [0, 0, 1, 1], "b": "loose/red.png"}})")));
+    EXPECT_FALSE(frameCache().addSheet(writeFile("none.plist", R"({"frames": {}})")));
+    EXPECT_EQ(missing.size(), 2u);
 }
 
 } // namespace

@@ -200,7 +200,10 @@ Files& files() {
 
 std::string defaultPackageFolder() {
     std::error_code error;
-    return fs::read_symlink("/proc/self/exe", error).parent_path() / "package";
+    const fs::path program = fs::read_symlink("/proc/self/exe", error).parent_path();
+    const fs::path built = program / "package";
+    const fs::path installed = (program / NIVARO_INSTALLED_PACKAGE).lexically_normal();
+    return !fs::exists(built, error) && fs::is_directory(installed, error) ? installed : built;
 }
 
 } // namespace nivaro

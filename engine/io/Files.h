@@ -50,7 +50,8 @@ private:
 
 Files& files();
 
-/// The folder "package" beside the running program.
+/// The folder "package" beside the running program, as the build leaves it, or else the package where an installation
+/// puts it, found from the program's folder.
 std::string defaultPackageFolder();
 
 } // namespace nivaro

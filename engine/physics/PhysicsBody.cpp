@@ -72,6 +72,8 @@ std::uint64_t attachments = 0;
 /// Chipmunk's integration, with each body's own gravity switch, forces and damping.
 void integrate(cpBody* body, cpVect gravity, cpFloat, cpFloat seconds) {
     const auto& parts = static_cast<PhysicsBody*>(cpBodyGetUserData(body))->parts();
+    if (parts.world)
+        announceEndedContacts(*parts.world);
     // Chipmunk gives a body that is not dynamic no forces, and only damping changes its velocity: none of a body that
     // stands still, as most do.
     if (cpBodyGetType(body) != CP_BODY_TYPE_DYNAMIC) {

@@ -198,6 +198,16 @@ struct ContactCalls {
                 listener->onContactSeparate(contact);
     }
 
+    static void announceEnded(PhysicsWorld& world) {
+        auto& space = *world.space;
+        if (space.ended.empty())
+            return;
+        std::vector<PhysicsWorld::Space::Touch> ended = std::exchange(space.ended, {});
+        std::ranges::sort(ended, {}, &PhysicsWorld::Space::Touch::began);
+        for (const auto& touch : ended)
+            announce(world, touch);
+    }
+
     /// A listener may read and move any node.
     static void callingOut(PhysicsWorld& world) {
         world.space->calledOut = true;
@@ -217,6 +227,7 @@ cpBool begin(cpArbiter* arbiter, cpSpace*, cpDataPointer data) {
     if (!comesFirst(one, other))
         std::swap(one, other);
     PhysicsWorld::Space::Touch touch{&owner(one), &owner(other)};
+    touch.began = ++space.touchesBegun;
     const auto& a = touch.a->parts();
     const auto& b = touch.b->parts();
     touch.collides = (a.category & b.collision) && (b.category & a.collision);
@@ -253,7 +264,11 @@ void separate(cpArbiter* arbiter, cpSpace*, cpDataPointer data) {
         return;
     const auto touch = found->second;
     space.touches.erase(found);
-    if (touch.reported && !space.quiet)
+    if (!touch.reported || space.quiet)
+        return;
+    if (space.holdingEnds > 0)
+        space.ended.push_back(touch);
+    else
         ContactCalls::announce(space.world, touch);
 }
 
@@ -326,9 +341,12 @@ void PhysicsWorld::Space::leave(PhysicsBody& body) {
     }
     auto& parts = body.parts();
     ++busy;
+    ++holdingEnds;
     for (cpShape* shape : parts.shapes)
         cpSpaceRemoveShape(space, shape);
     cpSpaceRemoveBody(space, parts.body);
+    --holdingEnds;
+    ContactCalls::announceEnded(world);
     --busy;
     parts.world = nullptr;
     std::erase(members, &body);
@@ -467,7 +485,13 @@ void PhysicsWorld::advance(float seconds, float leftInFrame) {
         if (space->inRun)
             space->nested = space->nests();
     }
+    ++space->holdingEnds;
     cpSpaceStep(space->space, seconds);
+    --space->holdingEnds;
+    // Without a body to integrate, the ends wait until the step is over; still no body leaves while they are told.
+    ++space->busy;
+    ContactCalls::announceEnded(*this);
+    --space->busy;
     // A body that is not dynamic ends the step still, where its node put it; most already are.
     for (PhysicsBody* body : space->members)
         if (const auto& parts = body->parts(); !parts.dynamic && !parts.fixed) {
@@ -489,6 +513,10 @@ void PhysicsWorld::advance(float seconds, float leftInFrame) {
         else if (body->parts().dynamic)
             moveNode(*body, space->inRun && !space->calledOut && !space->nested && body->parts().steady);
     space->keepsNodes = space->inRun && !space->calledOut && !space->nested;
+}
+
+void announceEndedContacts(PhysicsWorld& world) {
+    ContactCalls::announceEnded(world);
 }
 
 void PhysicsWorld::admitBodies() {

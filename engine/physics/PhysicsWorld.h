@@ -35,6 +35,7 @@ private:
 
 /// What a scene's contacts call. A missing function answers true. A begin that answers false leaves the pair apart
 /// until they separate, and the separate still comes; a pre-solve that answers false leaves them apart for one step.
+/// Contacts that end in the same step, or as the same body leaves, are told in the order in which they began.
 struct ContactListener {
     std::function<bool(PhysicsContact&)> onContactBegin;
     /// Before every step in which the two still touch.

@@ -29,12 +29,20 @@ struct PhysicsWorld::Space {
         PhysicsBody* b;
         bool collides = false;
         bool reported = false;
+        /// Counts the contacts of the world as they begin.
+        std::uint64_t began = 0;
     };
 
     PhysicsWorld& world;
     cpSpace* space;
     std::vector<PhysicsBody*> members;
     std::unordered_map<const cpArbiter*, Touch> touches;
+    std::uint64_t touchesBegun = 0;
+    /// Chipmunk ends the contacts of one step, or of a body that leaves, in the order of a hash of the shapes'
+    /// addresses, which differ from run to run. While it does, the ends wait here, to be told in the order in which
+    /// their contacts began.
+    std::vector<Touch> ended;
+    int holdingEnds = 0;
     std::vector<PhysicsBody*> leaving;
     std::vector<PhysicsBody*> retyping;
     std::vector<std::unique_ptr<PhysicsBody>> retired;
@@ -72,6 +80,11 @@ struct PhysicsWorld::Space {
     /// The bodies whose `last` the run still owes.
     std::vector<PhysicsBody*> owing;
 };
+
+/// Tells the listeners of the contacts that have ended and waited, in the order in which they began. A body's
+/// integration calls it, so that they hear of them where Chipmunk would have told them, before the velocities of the
+/// step.
+void announceEndedContacts(PhysicsWorld& world);
 
 /// All bodies given to nodes, in the order of making.
 std::vector<PhysicsBody*> attachedBodies();

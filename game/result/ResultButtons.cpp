@@ -90,7 +90,11 @@ void ResultButtons::onAgainGame() {
         mode->onAgainGame();
         return;
     }
-    const Screen ordinary = last.isMix ? Screen::mixGame : Screen::game;
+    // The Halloween games are no rows of the mode table and no mixes: they come back through their own door even
+    // while their festival is off.
+    const Screen ordinary = last.isMix                             ? Screen::mixGame
+                            : last.gameID >= games::firstHalloween ? Screen::halloweenGame
+                                                                   : Screen::game;
     goTo({.type = festival ? festival->game : ordinary,
           .transition = Slide::none,
           .gameID = last.gameID,

@@ -2,7 +2,7 @@
 
 from resources.kit import *
 
-from .art import BAT, BONE, BRAIN_BALL, DUSK, GHOST, NIGHT, PUMPKIN, SLIME, ZOMBIE_HAND, monster
+from .art import BAT, BRAIN_BALL, DUSK, GHOST, NIGHT, PUMPKIN, SLIME, ZOMBIE_HAND
 
 FOLDER = "ui/WSJ"
 MOON = "#FFE9A8"
@@ -69,20 +69,109 @@ def sign(figure, colour, words):
     )
 
 
-hoop = stroke("M-40,34 -26,74M-14,40 -8,74M14,40 8,74M40,34 26,74M-33,56H33", BONE, 4), ellipse(
-    0, 32, 48, 10, "none", stroke=ORANGE, stroke_width=8
+# The figures of the four games, each drawn as it plays on the Halloween night: dark tiles edged in orange, black
+# decks and pillars, and the two monster balls.
+TILE_W, TILE_H = 38, 50
+TILE_BAT = BAT.scaled(0.34).outlined(2, lighter(VIOLET, 0.4))
+LANES = (-60, -19, 22)
+
+
+def tile(lane, y, figure):
+    x = LANES[lane]
+    return (
+        rect(x, y, TILE_W, TILE_H, INK, 6, stroke=ORANGE, stroke_width=3),
+        halo(x + TILE_W / 2, y + TILE_H / 2, 20, VIOLET).faded(0.6),
+        group(figure).at(x + TILE_W / 2, y + TILE_H / 2),
+    )
+
+
+def lanes(top, bottom):
+    return (
+        rect(-64, top, 128, bottom - top, "#2A1850", 10),
+        [line(x - 2, top + 4, x - 2, bottom - 4, alpha(PAPER, 0.18), 2) for x in LANES[1:]],
+    )
+
+
+def pumpkin_ball(radius):
+    k = radius / 28
+    face = group(
+        polygon([(-15, -4), (-5, -4), (-10, -13)], SUN).paired(),
+        path("M-16,5 -8,8 -3,4 3,9 8,4 16,5Q10,17 0,17T-16,5Z", SUN),
+    ).scaled(k)
+    return group(ball(0, 0, radius, ORANGE), face)
+
+
+def slime_ball(radius):
+    k = radius / 28
+    face = group(circle(0, -4, 12), circle(2, -3, 6, INK), path("M-10,11H10Q8,18 0,18T-10,11Z", INK)).scaled(k)
+    return group(ball(0, 0, radius, SLIME), face)
+
+
+def deck(x, top, width, bottom=70):
+    return rect(x, top, width, bottom - top, INK), rect(x, top, width, 9, "#505050")
+
+
+def pillar(top, bottom, cap_y):
+    cap = group(rect(-26, -9, 52, 18, "#2B2B2B", 3), ring(-13, 0, 5, "#707070", 2.5))
+    return (
+        rect(18, top, 40, bottom - top, "#151019"),
+        line(46, top + 8, 46, bottom - 8, "#3A3440", 5),
+        cap.at(38, cap_y),
+    )
+
+
+def stopwatch(x, y, radius):
+    return group(
+        rect(-6, -radius - 9, 12, 10, SLATE, 3),
+        circle(0, 0, radius + 4, darker(ORANGE)),
+        circle(0, 0, radius, PAPER),
+        stroke(f"M0,{-radius * 0.62:g}V0L{radius * 0.45:g},{radius * 0.3:g}", INK, 4),
+        circle(0, 0, 3.5, CORAL),
+    ).at(x, y)
+
+
+finish = [
+    rect(-64 + 16 * i, -74 + 8 * row, 16, 8, PAPER if (i + row) % 2 else INK) for i in range(8) for row in range(2)
+]
+race = (
+    lanes(-74, 62),
+    group(finish).inside(rect(-64, -74, 128, 16, PAPER, 10), rect(-64, -66, 128, 8, PAPER)),
+    tile(2, -52, GHOST.scaled(0.3)),
+    tile(0, 4, TILE_BAT),
+    stopwatch(58, 40, 22),
 )
-mallet = group(line(0, 0, 0, 70, "#C98B52", 11), slab(-32, -20, 64, 38, BONE, 10)).rotated(-50).at(26, -52)
-trio = (
-    monster(SKY, 2).scaled(0.8).rotated(-12).at(-56, 34),
-    monster(CORAL, 2).scaled(0.8).rotated(12).at(56, 34),
-    monster(SLIME, 1).scaled(1.1).at(0, 14),
+streaks = [
+    line(x, y, x, y + 20, alpha(PAPER, 0.45), 3)
+    for x, y in ((-48, -96), (-34, -90), (-7, -62), (7, -56), (34, -28), (48, -22))
+]
+arcade = (
+    lanes(-74, 66),
+    streaks,
+    tile(0, -72, BRAIN_BALL.scaled(0.32)),
+    tile(1, -38, PUMPKIN.scaled(0.4)),
+    tile(2, -4, TILE_BAT),
+    symbols.hand(52, 46, 50).rotated(-16, 52, 46),
+)
+bounce = (
+    deck(-92, 14, 44),
+    deck(26, -8, 62),
+    rect(52, -8, 10, 9, CORAL),
+    stroke("M-70,6Q-26,-150 44,-14", alpha(PAPER, 0.75), 4, stroke_dasharray="3 10", stroke_linecap="round"),
+    pumpkin_ball(24).rotated(20).at(2, -58),
+    [line(-28 + 7 * i, -44 + 9 * i, -38 + 7 * i, -36 + 9 * i, alpha(PAPER, 0.5), 3) for i in range(2)],
+)
+flappy = (
+    pillar(-96, -36, -36),
+    pillar(40, 76, 40),
+    stroke("M-96,18Q-78,-8 -60,10T-38,4", alpha(PAPER, 0.6), 4, stroke_dasharray="3 9", stroke_linecap="round"),
+    slime_ball(25).rotated(-12).at(-16, 0),
+    BAT.scaled(0.42).rotated(-10).at(-56, -58),
 )
 GAMES = (
-    ("Arcade", GHOST.scaled(1.45), lighter(VIOLET, 0.6), "ARCADE", "猛鬼街"),
-    ("PumpkinHit", (PUMPKIN.scaled(1.3).at(-10, 20), mallet), ORANGE, "DIDEVER ADA", "孟婆汤"),
-    ("BrainDunk", (hoop, BRAIN_BALL.scaled(1.15).rotated(-14).at(0, -26)), SKY, "DADER ADOR", "丢脑子"),
-    ("MonsConnect", trio, SUN, "RARO DAREROR", "怪物连萌"),
+    ("Arcade", group(race).scaled(1.2).at(0, -4), lighter(VIOLET, 0.6), "ARCADE", "猛鬼街"),
+    ("PumpkinHit", group(bounce).scaled(1.1), ORANGE, "DIDEVER ADA", "孟婆汤"),
+    ("BrainDunk", group(arcade).scaled(1.2).at(0, -2), SKY, "DADER ADOR", "丢脑子"),
+    ("MonsConnect", group(flappy).scaled(1.15), SUN, "RARO DAREROR", "怪物连萌"),
 )
 for name, figure, colour, english, chinese in GAMES:
     picture(f"{FOLDER}/Mode_{name}_en.png", 220, 228, sign(figure, colour, english))

@@ -22,6 +22,8 @@ NAME_SIZE_BY_LENGTH = {2: 36, 3: 35, 4: 35, 5: 34, 6: 34, 7: 32, 8: 31, 9: 30, 1
 FIRST_OWN_DIAMONDS_ID = 7001
 # Games whose first sub-mode alone pays by a formula, for the table holds 189 rows: the others pay none and show its help.
 FIRST_SUB_MODE_ONLY = {10029, 10061, 10065}
+# The festival games have no row in games.csv: their sub-modes are those that the game's own table builds.
+FESTIVAL_SUB_MODES = {400002017: 4, 400002019: 4, 400002021: 3, 500000: 4, 600000: 4, 600001: 2}
 HELP_SIZES = {"title": 50, "line1": 32, "line2": 34}
 
 FIRST_BRICK_COLOUR, BRICK_ART, FREE_BALL = 101, (101, 201, 202, 203, 204), 101
@@ -74,10 +76,12 @@ def check_rewards(rewards, sub_modes):
     require_distinct(rewards, "id")
     require_distinct(rewards, "game", "mode")
     listed = {(row.int("game"), row.int("mode")) for row in sub_modes}
+    festive = {(game, mode) for game, count in FESTIVAL_SUB_MODES.items() for mode in range(1, count + 1)}
     for row in rewards:
         game, mode = row.int("game"), row.int("mode")
         row.require(0 < row.int("id") < 9000, "the id must lie between 0 and 9000")
-        row.require(mode == 1 or (game, mode) in listed, "sub_modes.csv does not list this sub-mode")
+        known = mode == 1 or (game, mode) in listed | festive
+        row.require(known, "sub_modes.csv does not list this sub-mode, nor is it a festival's")
         row.require(row.float("p3") != 0, "p3 divides, so it cannot be 0")
         row.require(row.int("help_limit") > 1, "a play is counted before its help shows, so help_limit must be above 1")
         require_texts(row, "title")

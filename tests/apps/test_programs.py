@@ -3,6 +3,7 @@
 import json
 import os
 import re
+import shlex
 import shutil
 import sqlite3
 import subprocess
@@ -93,8 +94,8 @@ class CommandLine(ProgramTest):
         self.assert_refuses("no display", environment={"HOME": self.folder, "XDG_RUNTIME_DIR": self.folder})
 
 
-class Window(ProgramTest):
-    """The real window on a virtual X server, under real X input. It is wider than the game, which gets bars."""
+class OnScreen(ProgramTest):
+    """A virtual X server, which is wider than the game's window, so that the game gets bars, and real X input."""
 
     WIDTH, HEIGHT, BAR = 376, 568, 28
     SCALE = 0.5
@@ -113,9 +114,8 @@ class Window(ProgramTest):
         self.addCleanup(process.terminate)
         return process
 
-    def play(self, *options):
-        self.game = self.start([BUILD / "nivaro", "--size", f"{self.WIDTH}x{self.HEIGHT}", *options],
-                               env=self.environment)
+    def play(self, *options, command=(BUILD / "nivaro",)):
+        self.game = self.start([*command, "--size", f"{self.WIDTH}x{self.HEIGHT}", *options], env=self.environment)
         self.xdotool("search", "--sync", "--onlyvisible", "--name", "^Nivaro$", "windowfocus")
 
     def xdotool(self, *words):
@@ -145,6 +145,10 @@ class Window(ProgramTest):
                 return store.execute("SELECT max(value) FROM settings WHERE key = ?", [key]).fetchone()[0]
         except sqlite3.OperationalError:
             return None
+
+
+class Window(OnScreen):
+    """The real window, from the build."""
 
     def rehearse(self, *labels):
         """For each label in turn, the driver's picture of the screen that has it and the point to press."""
@@ -210,6 +214,41 @@ class Window(ProgramTest):
         self.wait_for("the launch", lambda: self.saved("is_need_reset_meledyId"))
         self.assert_refuses("already running", environment=self.environment)
 
+
+class Install(OnScreen):
+    """The player as `cmake --install` lays it out under a prefix, found by a desktop as its menu entry says."""
+
+    ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256, 512)
+
+    def install(self):
+        prefix = self.folder / "a prefix"
+        subprocess.run([os.environ["NIVARO_CMAKE"], "--install", BUILD, "--prefix", prefix], stdout=subprocess.DEVNULL,
+                       check=True, timeout=PATIENCE)
+        return prefix
+
+    def start_game(self, command):
+        self.play("--game", f"{ARCADE}:1", command=command)
+        self.wait_for("the game's start", lambda: self.saved(f"play_times_{ARCADE}_1") or None)
+        self.game.terminate()
+        self.assertEqual(self.game.wait(PATIENCE), 0)
+
+    def test_the_menu_entry_is_valid_and_starts_a_game(self):
+        share = self.install() / "share"
+        [entry] = (share / "applications").glob("*.desktop")
+        name = entry.stem
+        subprocess.run(["desktop-file-validate", entry], check=True, timeout=PATIENCE)
+        subprocess.run(["appstreamcli", "validate", "--no-net", share / "metainfo" / f"{name}.metainfo.xml"],
+                       stdout=subprocess.DEVNULL, check=True, timeout=PATIENCE)
+        keys = dict(line.split("=", 1) for line in entry.read_text().splitlines() if "=" in line)
+        self.assertEqual(keys["Icon"], name)
+        for size in self.ICON_SIZES:
+            with Image.open(share / "icons" / "hicolor" / f"{size}x{size}" / "apps" / f"{name}.png") as icon:
+                self.assertEqual(icon.size, (size, size))
+        self.start_game(shlex.split(keys["Exec"]))
+
+    def test_a_copy_moved_elsewhere_finds_its_package(self):
+        moved = self.install().rename(self.folder / "moved")
+        self.start_game([moved / "bin" / "nivaro"])
 
 if __name__ == "__main__":
     unittest.main()

@@ -7,6 +7,8 @@
 #include "game/shell/ModeTile.h"
 #include "tests/support/GameTest.h"
 
+#include <functional>
+
 namespace nivaro {
 
 /// Plays the mode browser as someone who has been welcomed already.
@@ -49,6 +51,26 @@ protected:
         const Vec2 from{320 - distance / 2, 600};
         drag(from, from + Vec2{distance, 0}, 40);
         stepSeconds(0.8);
+    }
+
+    struct MenuGame {
+        const char* caption;
+        int gameID;
+        int modeID;
+    };
+
+    /// On a menu opened afresh for each, taps every caption and checks that the router builds its game as `type`.
+    void expectEachCaptionStarts(const std::function<void()>& openMenu, Screen type,
+                                 std::initializer_list<MenuGame> games) {
+        for (const auto& [caption, gameID, modeID] : games) {
+            SCOPED_TRACE(caption);
+            openMenu();
+            tapText(caption);
+            EXPECT_EQ(ChangeSceneLoad::GetInstance().curSceneType, type);
+            auto& mode = waitFor<ModeBase>(1);
+            EXPECT_EQ(mode.gameID, gameID);
+            EXPECT_EQ(mode.modeID, modeID);
+        }
     }
 
     void expectGame(int gameID, int modeID) {

@@ -31,7 +31,8 @@ const slice::Skin& HallowMode5::halloweenSkin() {
                                   .leftScaleHigh = 110,
                                   .scoreColor = {255, 0, 0},
                                   .rightFusesTwice = false,
-                                  .othersPlayAsFirst = true};
+                                  .othersPlayAsFirst = true,
+                                  .cornerBackButton = true};
     return skin;
 }
 

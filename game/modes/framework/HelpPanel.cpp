@@ -4,6 +4,7 @@
 #include "game/data/Date.h"
 #include "game/data/ModeBaseData.h"
 #include "game/data/Records.h"
+#include "game/modes/framework/ModeFactory.h"
 #include "game/shell/Fonts.h"
 #include "game/shell/TitlePlate.h"
 
@@ -22,11 +23,15 @@ constexpr HelpLayout threeLines{250, {50, -15, -70}};
 constexpr int firstLineTag = 101;
 constexpr float sideMargin = 16;
 
-/// The rows of the rewards table are few, so sub-modes that are played alike and earn alike share the first one's help.
+/// The rows of the rewards table are few, so sub-modes that are played alike and earn alike share the first one's help,
+/// and a game reached by a second id shows the help of its first.
 const DATA_DATA_STRUCT* helpOf(int gameID, int modeID) {
     const Date& table = Date::GetInstance();
-    const DATA_DATA_STRUCT* own = table.find(table.dataID(gameID, modeID));
-    return own ? own : table.find(table.dataID(gameID, 1));
+    for (const int game : {gameID, firstIdOfItsGame(gameID)})
+        for (const int mode : {modeID, 1})
+            if (const DATA_DATA_STRUCT* entry = table.find(table.dataID(game, mode)))
+                return entry;
+    return nullptr;
 }
 
 } // namespace

@@ -62,4 +62,16 @@ std::vector<GameListing> listGames() {
     return listing;
 }
 
+int firstIdOfItsGame(int gameID) {
+    const GameTable games = allGames();
+    const auto game = std::ranges::find(games, gameID, &GameEntry::gameID);
+    if (game == games.end())
+        return gameID;
+    int first = gameID;
+    for (const GameEntry& other : games)
+        if (other.classes == game->classes)
+            first = std::min(first, other.gameID);
+    return first;
+}
+
 } // namespace nivaro

@@ -38,4 +38,8 @@ struct GameListing {
 /// Every game that `ModeBase::create` builds, by id.
 std::vector<GameListing> listGames();
 
+/// The lowest id under which the factory builds the very classes of this one: a game that is also reached by a later
+/// id is the game of its first. The id itself for a game of its own, or one that the factory does not know.
+int firstIdOfItsGame(int gameID);
+
 } // namespace nivaro

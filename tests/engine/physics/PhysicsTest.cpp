@@ -766,6 +766,36 @@ TEST(Physics, AFixedBodyIsNeverDynamicAndJumpsWhereItsNodeIsPut) {
     EXPECT_TRUE(floor.isDynamic());
 }
 
+/// Contacts that end in one step are told in the order in which they began, wherever the heap put their shapes: a
+/// lid lifted off six columns at once, in worlds made after different amounts of memory were taken.
+TEST(Physics, ContactsThatEndTogetherAreToldInTheOrderTheyBegan) {
+    std::vector<std::vector<char>> taken;
+    for (int trial = 0; trial < 8; ++trial) {
+        taken.emplace_back(static_cast<std::size_t>(40 + 88 * trial));
+        SmallWorld w;
+        w.world->setGravity({0, -900});
+        for (int i = 0; i < 6; ++i)
+            w.wall("C" + std::to_string(i), {-50 + 20 * static_cast<float>(i), 0}, {18, 20});
+        auto& lid = w.put("LID", {0, 24}, PhysicsBody::createBox({130, 20}));
+        w.step(60);
+        Events touching;
+        for (const std::string& line : w.events())
+            if (line.starts_with("begin "))
+                touching.push_back(line.substr(6));
+            else
+                std::erase(touching, line.substr(4));
+        ASSERT_EQ(touching.size(), 6u) << "the lid rests on every column";
+        const std::size_t before = w.log.size();
+        lid.node()->setPosition({0, 300});
+        w.step();
+        Events ended;
+        for (std::size_t i = before; i < w.log.size(); ++i)
+            if (w.log[i].starts_with("end "))
+                ended.push_back(w.log[i].substr(4));
+        EXPECT_EQ(ended, touching) << "trial " << trial;
+    }
+}
+
 // The driver answers on standard output, so the physics must say nothing there, also as its library first starts.
 TEST(PhysicsDeathTest, SaysNothingOnStandardOutput) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

@@ -40,6 +40,12 @@ TEST_F(ChristmasModeSelectTest, TheTreeHangsFourShakingBoxesUnderTwoLayersOfSnow
     EXPECT_EQ(menu.boxes()[3].gameID, 500003);
 }
 
+TEST_F(ChristmasModeSelectTest, EachBoxStartsItsGame) {
+    expectEachCaptionStarts(
+        [&] { openMenu(); }, Screen::christmasGame,
+        {{"CLASSIC", 500000, 3}, {"BLOCKS", 500001, 1}, {"DRIVE", 500002, 1}, {"CONNECT", 500003, 1}});
+}
+
 TEST_F(ChristmasModeSelectTest, OnATabletTheTreeStandsLower) {
     useTablet();
     openMenu();

@@ -4,7 +4,6 @@
 #include "game/audio/MusicManager.h"
 #include "game/data/FestivalManager.h"
 #include "game/festivals/SnowLayer.h"
-#include "game/modes/framework/ModeBase.h"
 #include "game/shell/CPageView.h"
 #include "tests/support/BrowserTest.h"
 
@@ -64,19 +63,9 @@ TEST_F(NewYearModeSelectTest, TheDoorsOpenOnFourButtonsUnderFireworksAndSnow) {
 }
 
 TEST_F(NewYearModeSelectTest, EachButtonStartsItsGame) {
-    const std::pair<const char*, std::pair<int, int>> buttons[] = {
-        {"CLASSIC", {600000, 3}}, {"DRIVE", {600002, 1}}, {"2048", {600001, 1}}, {"LANTERNS", {600003, 1}}};
-    for (const auto& [caption, game] : buttons) {
-        SCOPED_TRACE(caption);
-        openMenu();
-        tapText(caption);
-        EXPECT_EQ(ChangeSceneLoad::GetInstance().curSceneType, Screen::newYearGame);
-        if (!ChangeSceneLoad::GetInstance().curScene)
-            continue;
-        auto& mode = waitFor<ModeBase>(1);
-        EXPECT_EQ(mode.gameID, game.first);
-        EXPECT_EQ(mode.modeID, game.second);
-    }
+    expectEachCaptionStarts(
+        [&] { openMenu(); }, Screen::newYearGame,
+        {{"CLASSIC", 600000, 3}, {"DRIVE", 600002, 1}, {"2048", 600001, 1}, {"LANTERNS", 600003, 1}});
 }
 
 TEST_F(NewYearModeSelectTest, TheWelcomeTuneWaitsForMusicToBeOn) {

@@ -1,5 +1,5 @@
 #include "engine/animation/ParticleSystem.h"
-#include "game/festivals/halloween/HallowMode1.h"
+#include "game/modes/framework/ModeBase.h"
 #include "game/shell/CPageView.h"
 #include "tests/support/BrowserTest.h"
 
@@ -8,7 +8,7 @@ namespace {
 
 using WSJLayerTest = BrowserTest;
 
-TEST_F(WSJLayerTest, BatsFlyBackReturnsToTheBrowserAndTheFirstSignStartsTheRace) {
+TEST_F(WSJLayerTest, BatsFlyBackReturnsToTheBrowserAndEachSignStartsItsGame) {
     useLanguage("zh");
     openBrowser();
     openScreen(Screen::halloweenMenu);
@@ -18,11 +18,18 @@ TEST_F(WSJLayerTest, BatsFlyBackReturnsToTheBrowserAndTheFirstSignStartsTheRace)
     stepSeconds(1);
     EXPECT_EQ(get<CPageView>().currentPage(), 4);
 
-    openScreen(Screen::halloweenMenu);
-    tapPicture("Mode_Arcade_cn.png");
-    stepUntil([] { return find<HallowMode1>() != nullptr; }, 2);
-    EXPECT_EQ(screen(), Screen::halloweenGame);
-    EXPECT_EQ(get<HallowMode1>().gameID, 400002017);
+    // Each sign shows the game that it starts.
+    for (const auto& [sign, gameID] : {std::pair{"Mode_Arcade_cn.png", 400002017},
+                                       {"Mode_PumpkinHit_cn.png", 400002019},
+                                       {"Mode_BrainDunk_cn.png", 400002018},
+                                       {"Mode_MonsConnect_cn.png", 400002020}}) {
+        openScreen(Screen::halloweenMenu);
+        tapPicture(sign);
+        stepUntil([] { return isSettled() && find<ModeBase>() != nullptr; }, 2);
+        EXPECT_EQ(screen(), Screen::halloweenGame);
+        EXPECT_EQ(get<ModeBase>().gameID, gameID) << sign;
+        EXPECT_EQ(get<ModeBase>().modeID, 1);
+    }
 }
 
 TEST_F(WSJLayerTest, ALongSwipeToTheRightLeadsToTheMainMenu) {

@@ -8,6 +8,7 @@
 #include "game/festivals/GiftLayer.h"
 #include "game/festivals/SnowLayer.h"
 #include "game/menus/NivaroGuides.h"
+#include "game/modes/framework/ModeBase.h"
 #include "game/result/NewBestBadge.h"
 #include "game/result/OfferBars.h"
 #include "game/shell/TimeTool.h"
@@ -189,6 +190,13 @@ TEST_F(GameOverSenceTest, HomeAndReplayLeadWhereTheGameCameFrom) {
         {600001, false, Festival::christmas, Screen::modeBrowser, Screen::christmasGame},
         {600001, false, Festival::newYear, Screen::newYearMenu, Screen::newYearGame},
         {games::firstHalloween, false, Festival::halloween, Screen::halloweenMenu, Screen::halloweenGame},
+        // With their festival off, every Halloween game still comes back through the Halloween door.
+        {400002017, false, Festival::none, Screen::modeBrowser, Screen::halloweenGame},
+        {400002018, false, Festival::none, Screen::modeBrowser, Screen::halloweenGame},
+        {400002019, false, Festival::none, Screen::modeBrowser, Screen::halloweenGame},
+        {400002020, false, Festival::none, Screen::modeBrowser, Screen::halloweenGame},
+        {400002021, false, Festival::none, Screen::modeBrowser, Screen::halloweenGame},
+        {400002022, false, Festival::none, Screen::modeBrowser, Screen::halloweenGame},
     };
     for (const auto& [gameID, isVip, festival, home, replay] : cases) {
         for (const auto& [button, target] : {std::pair{"Button_Home.fw.png", home}, {"Button_Replay.fw.png", replay}}) {
@@ -199,6 +207,10 @@ TEST_F(GameOverSenceTest, HomeAndReplayLeadWhereTheGameCameFrom) {
             showFresh();
             tapPicture(button);
             EXPECT_EQ(screen(), target) << gameID << button;
+            if (target == Screen::halloweenGame) {
+                stepUntil([] { return isSettled(); });
+                EXPECT_EQ(get<ModeBase>().gameID, gameID);
+            }
         }
     }
 }

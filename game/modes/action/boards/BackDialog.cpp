@@ -21,14 +21,15 @@ BackDialog& BackDialog::open(Node& mode, Ask ask) {
 
 BackDialog::BackDialog(Ask question) : Sprite("image/universal/dialogBg.png"), ask(std::move(question)) {
     const Size area = size();
-    const auto addAnswer = [&](float share, const char* english, const char* chinese, std::function<void()>* then) {
+    const auto addAnswer = [&](float share, const char* english, const char* chinese, const char* font,
+                               std::function<void()>* then) {
         add<ImageView>({.at = area.at({share, 0.5f}), .z = 2, .opacity = 0}, "image/universal/dialogButtonBg.png")
             .onTap([this, then] { answer(*then); });
-        add<Label>({.at = area.at({share, 0.2f}), .z = 3, .color = answerInk}, localized(english, chinese),
-                   ask.answerFont, answerSize);
+        add<Label>({.at = area.at({share, 0.2f}), .z = 3, .color = answerInk}, localized(english, chinese), font,
+                   answerSize);
     };
-    addAnswer(0.75f, "YES", "确定", &ask.onYes);
-    addAnswer(0.25f, "NO", "取消", &ask.onNo);
+    addAnswer(0.75f, "YES", "确定", ask.answerFont, &ask.onYes);
+    addAnswer(0.25f, "NO", "取消", ask.noFont, &ask.onNo);
     add<Label>({.at = area.at({0.5f, 0.68f}), .z = 3, .color = colors::black},
                localized("Back to Main Page?", "返回主界面？"), ask.titleFont, isChinese() ? 38 : 36);
 }

@@ -17,7 +17,9 @@ public:
         /// The shade's tag in the game.
         int shadeTag = 777;
         const char* titleFont = fonts::body;
+        /// Yes's font; no's is its own.
         const char* answerFont = fonts::body;
+        const char* noFont = fonts::body;
     };
 
     static constexpr int shadeZ = 77;

@@ -49,6 +49,9 @@ struct Skin {
     bool rightFusesTwice;
     /// Whether a sub-mode beyond the three plays as the first rather than the nearest.
     bool othersPlayAsFirst;
+    /// Whether the timed games' back button is the plain one in the top-left corner rather than the grey round one
+    /// beside the score.
+    bool cornerBackButton = false;
 };
 
 /// The orchard's fruit on a wooden board.

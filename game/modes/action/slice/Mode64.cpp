@@ -12,6 +12,7 @@
 #include "game/audio/MusicManager.h"
 #include "game/data/ModeBaseData.h"
 #include "game/modes/action/boards/BackButton.h"
+#include "game/modes/action/boards/BackDialog.h"
 #include "game/modes/action/slice/Mode64Look.h"
 #include "game/modes/framework/GameText.h"
 #include "game/modes/framework/ScorePop.h"
@@ -28,6 +29,8 @@ namespace {
 
 /// Seconds between regular throws from each side.
 constexpr float throwInterval = 1.5f;
+/// The shade behind the back question.
+constexpr int backShadeTag = 1011;
 /// Below the window, where every throw waits.
 constexpr float launchY = -80;
 constexpr float throwSpeed = 1200;
@@ -198,19 +201,17 @@ void Mode64::buildClock() {
     scoreBg->setOpacity(180);
     timerLabel = &add<Label>({.at = {winSize.width - 90, winSize.height - 50}, .z = 8}, "", "Arial-BoldMT", 50);
     timerLabel->setTextColor({0, 255, 0});
-    if (rules->timeLimit > 0)
-        backButton =
-            &add<BackButton>({.at = {10, scoreBg->y() - 6}, .z = 9, .color = Color{60, 60, 60}, .opacity = 153},
-                             BackButton::Ask{.clicks = false,
-                                             .mayAsk = [this] { return !gameOver; },
-                                             .onceAtATime = true,
-                                             .onAsk = [this] { BacktoMainDialog(); },
-                                             .tip = localized("Back to Main Page?", "返回主界面？"),
-                                             .okText = localized("YES", "确定"),
-                                             .cancelText = localized("NO", "取消"),
-                                             .onYes = [this] { yesButton_callback2(); },
-                                             .onNo = [this] { noButton_callback2(); }},
-                             BackButton::roundPicture);
+    if (rules->timeLimit > 0) {
+        backButton = skin.cornerBackButton
+                         ? &add<Button>({.at = {50, winSize.height - 50}, .z = 9}, BackButton::picture)
+                         : &add<Button>({.at = {10, scoreBg->y() - 6},
+                                         .anchor = anchor::left,
+                                         .z = 9,
+                                         .color = Color{60, 60, 60},
+                                         .opacity = 153},
+                                        BackButton::roundPicture);
+        backButton->onTap([this] { BacktoMainDialog(); });
+    }
     rushGameTime();
 }
 
@@ -342,18 +343,27 @@ void Mode64::stopThrows() {
 }
 
 void Mode64::BacktoMainDialog() {
+    if (gameOver || backDialog)
+        return;
     audio().pauseAllEffects();
     director().pause();
     shieldTouches(true);
+    backDialog = &BackDialog::open(*this, {.onYes = [this] { yesButton_callback2(); },
+                                           .onNo = [this] { noButton_callback2(); },
+                                           .shadeTag = backShadeTag,
+                                           .titleFont = fonts::title(),
+                                           .answerFont = fonts::title()});
 }
 
 void Mode64::yesButton_callback2() {
+    backDialog = nullptr;
     shieldTouches(false);
     buttonMain_callback();
     director().resume();
 }
 
 void Mode64::noButton_callback2() {
+    backDialog = nullptr;
     shieldTouches(false);
     director().resume();
     audio().resumeAllEffects();

@@ -7,7 +7,8 @@
 
 namespace nivaro {
 
-class BackButton;
+class BackDialog;
+class Button;
 class CharMapLabel;
 class Label;
 class MotionStreak;
@@ -240,7 +241,8 @@ private:
 
     Label* hintLabel = nullptr;
     Label* timerLabel = nullptr;
-    BackButton* backButton = nullptr;
+    Button* backButton = nullptr;
+    BackDialog* backDialog = nullptr;
     Node* whiteFlash = nullptr;
     Node* bossOverlay = nullptr;
     Node* frost = nullptr;

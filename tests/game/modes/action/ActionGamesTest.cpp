@@ -695,14 +695,12 @@ const ActionGame games[] = {
     // The car stands still until its tank runs dry.
     {.id = 500002, .points = 5, .hasContinue = false},
     {.id = 500003, .points = 20, .lose = wasteMoves, .hasContinue = false},
-    // No row of rewards yet, so no diamonds.
-    {.id = 600001, .points = 20, .lose = fillTheBoard, .hasContinue = false, .earnsNoDiamondsFrom = 1},
+    {.id = 600001, .points = 20, .lose = fillTheBoard, .hasContinue = false},
     // The car stands still until its tank runs dry.
     {.id = 600002, .points = 5, .hasContinue = false},
     {.id = 600003, .points = 20, .lose = touchADarkLantern, .hasContinue = false},
     {.id = 400002019, .points = 8, .lose = diveIntoAGap, .hasContinue = false},
-    // No row of rewards.
-    {.id = 400002020, .hasContinue = false, .earnsNoDiamondsFrom = -1},
+    {.id = 400002020, .hasContinue = false},
     {.id = 400002021, .lose = cutToTheEnd, .hasContinue = false},
     {.id = 400002022, .hasContinue = false},
     // The baskets run out of time once the first goal has started the clock; fifteen points earn a diamond.

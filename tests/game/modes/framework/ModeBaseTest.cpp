@@ -105,6 +105,9 @@ TEST_F(ModeFrame, ASubModeWithoutHelpOfItsOwnShowsThatOfTheFirst) {
     EXPECT_EQ(helpOf(10072, 3), first);
     // The matching pieces have a row for each, and show their own.
     EXPECT_NE(helpOf(10090, 2), helpOf(10090, 1));
+    // The pipes reached by their second id have no rows, and show the help of the first id's sub-mode.
+    EXPECT_EQ(helpOf(300006, 2), helpOf(20006, 2));
+    EXPECT_NE(helpOf(300006, 2), helpOf(300006, 1));
 }
 
 TEST_F(ModeFrame, TheThanksPanelHoldsBackTouchesOnTheFirstStartOnly) {

@@ -73,6 +73,8 @@ struct TileGame {
     bool waitsAfterContinue = true;
     /// The result of its loss pays diamonds: not a race that pays only a win, nor a game without a row of rewards.
     bool paysForALoss = true;
+    /// The one sub-mode with a row of rewards, where the others have none.
+    int paysOnlyIn = 0;
 };
 
 void PrintTo(const TileGame& game, std::ostream* out) {
@@ -123,8 +125,8 @@ const TileGame games[] = {
     {10086},
     {.id = 10107, .lose = lookAway},
     {.id = 10110, .play = tapForADiamond, .lose = lookAway},
-    {.id = 400002017, .hasContinue = false, .paysForALoss = false},
-    {.id = 400002018, .hasContinue = false, .paysForALoss = false},
+    {.id = 400002017, .hasContinue = false, .paysOnlyIn = 2},
+    {.id = 400002018, .hasContinue = false},
     {.id = 500000, .hasContinue = false, .paysForALoss = false},
     {.id = 600000, .hasContinue = false, .paysForALoss = false},
 };
@@ -167,7 +169,7 @@ void TileGames::playToTheResult(const TileGame& row, int subMode) {
     EXPECT_EQ(result.isSuccess, !isRace);
     EXPECT_EQ(settings().getInt(result.bestKey, noBestTime), isRace ? noBestTime : result.score);
     EXPECT_EQ(result.bestKey, "best_score_" + std::to_string(row.id) + "_" + std::to_string(subMode));
-    EXPECT_EQ(result.diamonds > 0, row.paysForALoss);
+    EXPECT_EQ(result.diamonds > 0, row.paysForALoss && (row.paysOnlyIn == 0 || row.paysOnlyIn == subMode));
     EXPECT_EQ(player.getCurCoinNum(), diamondsBefore + result.diamonds);
     if (isRace)
         winRace(row.id, subMode);

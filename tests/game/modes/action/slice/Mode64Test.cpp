@@ -6,6 +6,7 @@
 #include "engine/text/BitmapLabel.h"
 #include "game/data/ModeBaseData.h"
 #include "game/modes/action/boards/BackButton.h"
+#include "game/modes/action/boards/BackDialog.h"
 #include "game/result/GameOverSence.h"
 #include "tests/support/MixTest.h"
 
@@ -72,7 +73,7 @@ protected:
     static void endTheClock(Mode64& game) { game.elapsed = game.rules->timeLimit; }
     static void restartThrows(Mode64& game) { game.addBoxes(); }
     static void throwTheFrenzyBananaNow(Mode64& game) { game.elapsed = game.frenzySecond = 36; }
-    static void askToGoBack(Mode64& game) { game.backButton->ask(); }
+    static Node& backButton(const Mode64& game) { return *game.backButton; }
     static void throwVolley(Mode64& game, bool fromLeft) { game.throwVolley(fromLeft); }
     static bool playsWithLives(const Mode64& game) { return game.rules->hasLives; }
 };
@@ -448,21 +449,43 @@ TEST_F(Mode64Test, TheGameOfNinetySecondsEndsWithItsClockWhateverIsInTheAir) {
     awaitResult(5);
 }
 
-TEST_F(Mode64Test, TheBackQuestionHoldsTheWholeGameAndNoResumesIt) {
-    Mode64& game = open(2);
-    restartThrows(game);
-    Box64& fruit = placeFruit(game, middle);
-    fruit.velocity = {0, 100};
-    const std::string clock = game.timerText();
-    askToGoBack(game);
-    const Vec2 held = fruit.position();
-    stepSeconds(3);
-    EXPECT_EQ(fruit.position(), held);
-    EXPECT_EQ(game.timerText(), clock);
-    tapText("NO");
-    stepSeconds(1.2);
-    EXPECT_NE(fruit.position(), held);
-    EXPECT_NE(game.timerText(), clock);
+TEST_F(Mode64Test, TheBackQuestionHoldsTheWholeGameNoResumesItAndYesLeaves) {
+    const struct {
+        int gameID;
+        const char* button;
+        Vec2 buttonCentre;
+    } dressings[] = {{10071, BackButton::roundPicture, {0, 0}}, {400002021, BackButton::picture, {50, 1086}}};
+    for (const auto& [gameID, button, buttonCentre] : dressings) {
+        Mode64& game = open(2, gameID);
+        restartThrows(game);
+        Box64& fruit = placeFruit(game, middle);
+        fruit.velocity = {0, 100};
+        const std::string clock = game.timerText();
+        EXPECT_EQ(backButton(game).shownPicture(), button);
+        if (buttonCentre != Vec2{0, 0}) {
+            EXPECT_EQ(backButton(game).boundingBox().centre(), buttonCentre);
+        }
+        tap(backButton(game));
+        ASSERT_NE(find<BackDialog>(), nullptr) << gameID;
+        EXPECT_NE(game.child<Node>(1011), nullptr);
+        const Vec2 held = fruit.position();
+        stepSeconds(3);
+        EXPECT_EQ(fruit.position(), held);
+        EXPECT_EQ(game.timerText(), clock);
+        tapText("NO");
+        stepSeconds(1.2);
+        EXPECT_EQ(find<BackDialog>(), nullptr);
+        EXPECT_EQ(game.child<Node>(1011), nullptr);
+        EXPECT_NE(fruit.position(), held);
+        EXPECT_NE(game.timerText(), clock);
+
+        tap(backButton(game));
+        tapText("YES");
+        stepUntil([] { return isSettled(); });
+        EXPECT_EQ(screen(), Screen::modeBrowser) << gameID;
+        EXPECT_FALSE(director().isPaused());
+        EXPECT_EQ(director().timeScale(), 1);
+    }
 }
 
 } // namespace

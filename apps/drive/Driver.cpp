@@ -7,7 +7,11 @@
 #include "engine/draw/Renderer.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+#include "game/data/FestivalManager.h"
 #include "game/data/ModeBaseData.h"
+#include "game/festivals/GiftLayer.h"
+#include "game/festivals/halloween/HallowModeSelect.h"
 #include "game/modes/framework/ModeFactory.h"
 #include "game/modes/mix/MixFactory.h"
 #include "game/result/GameOverSence.h"
@@ -120,6 +124,56 @@ void open(Call& call) {
     call.game.open(type, game, mode);
 }
 
+void requireLaunched(const Call& call) {
+    if (!call.game.isLaunched())
+        throw std::runtime_error("the game is not launched");
+}
+
+/// The game decorates its screens for a festival only when it is told to.
+void festival(Call& call) {
+    static const std::map<std::string, Festival> festivals{{"none", Festival::none},
+                                                           {"halloween", Festival::halloween},
+                                                           {"christmas", Festival::christmas},
+                                                           {"newyear", Festival::newYear}};
+    const auto chosen = festivals.find(call.last(&Words::word));
+    if (chosen == festivals.end())
+        throw std::runtime_error("no such festival");
+    // The launch chooses none.
+    requireLaunched(call);
+    FestivalManager& manager = FestivalManager::getInstance();
+    manager.curFestival = chosen->second;
+    manager.isFestivalOn = chosen->second != Festival::none;
+}
+
+Node& shownResult() {
+    for (Node* node : visibleNodes())
+        if (dynamic_cast<GameOverSence*>(node))
+            return *node;
+    throw std::runtime_error("no result is showing");
+}
+
+/// A gift comes over the result screen, which it pays through.
+template <class Gift>
+void overResult() {
+    constexpr int giftZ = 1000;
+    shownResult().add<Gift>({.z = giftZ});
+}
+
+/// What the router does not build.
+void show(Call& call) {
+    static const std::map<std::string, void (*)()> screens{
+        {"HallowModeSelect", [] { director().replaceScene(HallowModeSelect::scene()); }},
+        {"ChristmasGameOver", overResult<ChristmasGameOver>},
+        {"NewYearGameOver", overResult<NewYearGameOver>},
+    };
+    const auto chosen = screens.find(call.last(&Words::word));
+    if (chosen == screens.end())
+        throw std::runtime_error("no such screen");
+    requireLaunched(call);
+    chosen->second();
+    call.game.step();
+}
+
 void tilt(Call& call) {
     const float x = call.words.real();
     const Vec2 rest = call.lastPoint();
@@ -218,6 +272,8 @@ const Commands commands{
     {"boot", boot},
     {"step", [](Call& call) { call.game.step(call.last(&Words::count)); }},
     {"open", open},
+    {"show", show},
+    {"festival", festival},
     {"down", finger<&Harness::fingerDown>},
     {"move", finger<&Harness::fingerMove>},
     {"up", finger<&Harness::fingerUp>},

@@ -4,6 +4,7 @@
 #include "apps/player/FramePacer.h"
 #include "engine/audio/MixerDevice.h"
 #include "engine/draw/Renderer.h"
+#include "engine/draw/TextureCache.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Director.h"
 #include "game/shell/AppDelegate.h"
@@ -16,15 +17,27 @@
 
 namespace nivaro {
 
+namespace {
+
+/// The shape of a window that is not given a size.
+constexpr Size phone{640, 1136};
+
+} // namespace
+
 Player::Player(const PlayerOptions& options)
-    : window(options.size, AppDelegate::surfaceFormat), engine(configure(options)),
-      controls([this](Vec2 fraction) { return toDesign(fraction); }), target(options.target) {
-    window.setIcon(Image::load("icon.png"));
+    : starting(std::async(std::launch::async, &Player::start, std::cref(options))),
+      window(options.size, AppDelegate::surfaceFormat), controls([this](Vec2 fraction) { return toDesign(fraction); }),
+      target(options.target) {
+    Start started = starting.get();
+    desktop = started.desktop;
+    engine = std::move(started.engine);
+    director().setFrameSize(window.pixels());
+    window.setIcon(started.icon);
     // The layout was chosen by the portrait window, so a wide screen shows the same game between bars.
     if (options.fullscreen)
         window.fillScreen();
     renderer().useCurrentContext();
-    if (!engine.launch(std::make_unique<AppDelegate>()))
+    if (!engine->launch(std::make_unique<AppDelegate>()))
         throw std::runtime_error("the game could not be launched");
 }
 
@@ -32,10 +45,20 @@ Player::~Player() {
     desktop->dropPanels();
 }
 
-EngineConfig Player::configure(const PlayerOptions& options) {
+/// On a thread of its own, while the window opens: nothing here waits for the window, whose size is not known yet.
+Player::Start Player::start(const PlayerOptions& options) {
+    const Size frame = options.size.value_or(phone);
+    Start started;
+    started.engine = std::make_unique<Engine>(configure(options, frame, started.desktop));
+    started.icon = Image::load("icon.png");
+    textureCache().decodeAhead(AppDelegate::firstPicture(frame));
+    return started;
+}
+
+EngineConfig Player::configure(const PlayerOptions& options, Size frame, DesktopHost*& desktop) {
     auto host = std::make_unique<DesktopHost>();
     desktop = host.get();
-    return {.frameSize = window.pixels(),
+    return {.frameSize = frame,
             .language = options.language,
             .seed = std::random_device()(),
             .writableFolder = options.dataFolder,
@@ -51,14 +74,14 @@ void Player::run() {
     auto last = Steady::now() - std::chrono::duration_cast<Steady::duration>(pacer.untilNextFrame());
     while (!director().hasQuit()) {
         controls.setWindowSize(window.size());
-        if (engine.isInBackground())
+        if (engine->isInBackground())
             SDL_WaitEvent(nullptr);
         for (SDL_Event event; SDL_PollEvent(&event);)
             handle(event);
 
         const auto now = Steady::now();
         const int frames = pacer.advance(now - std::exchange(last, now));
-        if (engine.isInBackground())
+        if (engine->isInBackground())
             continue;
         for (int frame = 0; frame < frames && !director().hasQuit(); ++frame)
             runFrame();
@@ -72,7 +95,7 @@ void Player::run() {
 void Player::handle(const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
         // A phone's game is always sent to the background before it ends, and it keeps its books there.
-        engine.enterBackground();
+        engine->enterBackground();
         director().quit();
     } else if (event.type == SDL_WINDOWEVENT) {
         handleWindowEvent(event.window);
@@ -90,12 +113,12 @@ void Player::handleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
     case SDL_WINDOWEVENT_MINIMIZED:
         controls.releaseAll();
-        engine.enterBackground();
+        engine->enterBackground();
         break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-        engine.enterForeground();
+        engine->enterForeground();
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         controls.releaseAll();
@@ -120,7 +143,7 @@ void Player::runFrame() {
         return;
     }
     controls.beforeFrame();
-    engine.runFrame();
+    engine->runFrame();
     if (target && ChangeSceneLoad::GetInstance().curSceneType == Screen::mainMenu)
         goToTarget();
 }

@@ -3,7 +3,10 @@
 #include "apps/player/Controls.h"
 #include "apps/player/Window.h"
 #include "engine/Engine.h"
+#include "engine/draw/Image.h"
 #include "game/shell/ChangeSceneLoad.h"
+
+#include <future>
 
 namespace nivaro {
 
@@ -28,7 +31,15 @@ public:
     void run();
 
 private:
-    EngineConfig configure(const PlayerOptions& options);
+    struct Start {
+        DesktopHost* desktop = nullptr;
+        std::unique_ptr<Engine> engine;
+        Image icon;
+    };
+    /// The engine and what the first frame needs of the package, which take long enough to be made while the window
+    /// opens.
+    static Start start(const PlayerOptions& options);
+    static EngineConfig configure(const PlayerOptions& options, Size frame, DesktopHost*& desktop);
     void handle(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void handleDuringVideo(const SDL_Event& event);
@@ -39,9 +50,11 @@ private:
     Vec2 toDesign(Vec2 fraction) const;
     SDL_Rect toWindow(const Rect& design) const;
 
+    std::future<Start> starting;
     Window window;
     DesktopHost* desktop = nullptr;
-    Engine engine;
+    /// Destroyed before the window, whose GL context its pictures are in.
+    std::unique_ptr<Engine> engine;
     Controls controls;
     std::optional<ChangeSceneLoad::ChangeSceneData> target;
 };

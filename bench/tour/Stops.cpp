@@ -9,10 +9,13 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "game/data/CollectJson.h"
+#include "game/data/GameIds.h"
 #include "game/data/MixerJson.h"
 #include "game/data/ModeConfig.h"
 #include "game/economy/GetGiftScene.h"
 #include "game/economy/SignTip.h"
+#include "game/festivals/GiftLayer.h"
+#include "game/festivals/halloween/HallowModeSelect.h"
 #include "game/modes/framework/ModeFactory.h"
 #include "game/modes/framework/Relive.h"
 #include "game/result/GameOverSence.h"
@@ -62,6 +65,15 @@ int themeForTurn(std::size_t turn) {
     return themes[turn % themes.size()];
 }
 
+/// A festival's games are started through the router's doors of their own, as their menus do.
+Screen doorOf(int gameID) {
+    if (gameID >= games::firstHalloween)
+        return Screen::halloweenGame;
+    if (gameID >= games::firstNewYear)
+        return Screen::newYearGame;
+    return gameID >= games::firstChristmas ? Screen::christmasGame : Screen::game;
+}
+
 void addGames(std::vector<Stop>& stops) {
     const GameTable boards = tileLaneGames();
     std::size_t turn = 0;
@@ -70,7 +82,7 @@ void addGames(std::vector<Stop>& stops) {
         const auto stopFor = [&, id = id](int subMode, Stop::Kind kind) {
             return Stop{.name = fmt::format("{}:{} {}", id, subMode, entry ? entry->displayName : ""),
                         .kind = kind,
-                        .ask = asking({.type = Screen::game, .gameID = id, .modeID = subMode})};
+                        .ask = asking({.type = doorOf(id), .gameID = id, .modeID = subMode})};
         };
         const bool isBoard = std::ranges::find(boards, id, &GameEntry::gameID) != boards.end();
         for (int subMode = 1; subMode <= subModes; ++subMode)
@@ -126,6 +138,46 @@ void addEndings(std::vector<Stop>& stops) {
     }
 }
 
+/// Played, looked away from, and the continue let pass.
+void playToResult(Harness& game) {
+    constexpr int longestWait = 30 * framesPerSecond;
+    playAndLookAway(game);
+    for (int waited = 0; !isShown<GameOverSence>(); ++waited) {
+        if (waited == longestWait)
+            throw std::runtime_error("the result did not come up");
+        game.step();
+    }
+}
+
+template <class Gift>
+void addGift(const char* name, Festival festival, std::vector<Stop>& stops) {
+    stops.push_back({.name = fmt::format("{} gift over the result", name),
+                     .festival = festival,
+                     .prepare = playToResult,
+                     .ask =
+                         [](Harness&) {
+                             for (Node* node : visibleNodes())
+                                 if (dynamic_cast<GameOverSence*>(node))
+                                     node->add<Gift>({.z = popupZ});
+                         },
+                     .hasArrived = isShown<Gift>});
+}
+
+/// What the router does not build: the Halloween games' own menu, and what a festival brings to the result.
+void addFestivals(std::vector<Stop>& stops) {
+    stops.push_back({.name = "screen HallowModeSelect",
+                     .ask = [](Harness&) { director().replaceScene(HallowModeSelect::scene()); }});
+    for (const auto& [festival, name] : {std::pair{Festival::halloween, "Halloween"},
+                                         {Festival::christmas, "Christmas"},
+                                         {Festival::newYear, "New Year"}})
+        stops.push_back({.name = fmt::format("result at {}", name),
+                         .festival = festival,
+                         .prepare = playAndLookAway,
+                         .hasArrived = isShown<GameOverSence>});
+    addGift<ChristmasGameOver>("Christmas", Festival::christmas, stops);
+    addGift<NewYearGameOver>("New Year", Festival::newYear, stops);
+}
+
 void add3DScene(std::vector<Stop>& stops) {
     stops.push_back({.name = "3D test scene", .ask = [](Harness&) { director().replaceScene(makeWorld3D()); }});
 }
@@ -145,6 +197,7 @@ std::vector<Stop> listStops(const std::string& photo) {
     addEndings(stops);
     addRoutedScreens(stops, photo);
     addPopups(stops);
+    addFestivals(stops);
     add3DScene(stops);
     return stops;
 }

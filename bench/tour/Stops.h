@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/data/FestivalManager.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +24,8 @@ struct Stop {
     Kind kind = Kind::screen;
     /// 0 for none.
     int theme = 0;
+    /// The one that decorates the screens.
+    Festival festival = Festival::none;
     /// What has to be done first, which is not measured.
     std::function<void(Harness&)> prepare = [](Harness&) {};
     std::function<void(Harness&)> ask = [](Harness&) {};
@@ -35,7 +39,8 @@ struct Stop {
 std::string savePhoto();
 
 /// Every game and sub-mode of the factory, every mix and every screen that the router builds, the photo editor with
-/// `photo`; each game once more over a theme, and what comes up over a screen. It needs the game's tables loaded.
+/// `photo`; each game once more over a theme, what comes up over a screen, and the result and the gifts that the
+/// festivals bring. It needs the game's tables loaded.
 std::vector<Stop> listStops(const std::string& photo);
 
 } // namespace nivaro

@@ -120,6 +120,7 @@ void Tour::showNothing() {
 double Tour::arriveAt(const Stop& stop) {
     showNothing();
     ModeBaseData::GetInstance().setBgIDInCollect(stop.theme ? stop.theme : plainThemeID);
+    FestivalManager::getInstance().curFestival = stop.festival;
     stop.prepare(game);
     draw();
     double lastFrame = onAllThreads([&] {

@@ -5,6 +5,8 @@
 #include "engine/io/Files.h"
 
 #include <fstream>
+#include <optional>
+#include <utility>
 
 namespace nivaro {
 namespace {
@@ -31,17 +33,29 @@ Image reportedIfEmpty(Image image, const std::string& name) {
     return image;
 }
 
+/// A picture of the package, whose pixels are read again whenever they are asked for. Pixels decoded ahead go to the
+/// first of those asks whole, which suits a picture that is decoded before it is needed.
+TexturePtr openInPackage(const std::string& name, const std::string& path, std::optional<Image> decoded) {
+    const auto size = Image::measure(readStart(path));
+    if (!size)
+        return nullptr;
+    auto ahead = std::make_shared<std::optional<Image>>(std::move(decoded));
+    return std::make_shared<Texture>(
+        name, *size,
+        [=] { return reportedIfEmpty(*ahead ? *std::exchange(*ahead, std::nullopt) : Image::load(path), name); },
+        [=](int rows, const Image::BandTaker& take) {
+            if (*ahead)
+                return Image::Bands::unsuited;
+            const Image::Bands bands = Image::loadInBands(path, rows, take);
+            if (bands == Image::Bands::damaged)
+                files().reportMissing(name);
+            return bands;
+        });
+}
+
 TexturePtr open(const std::string& name, const std::string& path) {
     if (path.starts_with(files().packagePath()))
-        if (const auto size = Image::measure(readStart(path)))
-            return std::make_shared<Texture>(
-                name, *size, [=] { return reportedIfEmpty(Image::load(path), name); },
-                [=](int rows, const Image::BandTaker& take) {
-                    const Image::Bands bands = Image::loadInBands(path, rows, take);
-                    if (bands == Image::Bands::damaged)
-                        files().reportMissing(name);
-                    return bands;
-                });
+        return openInPackage(name, path, std::nullopt);
     // Any other file may be changed or deleted while a node still shows it, so its bytes are kept.
     std::string bytes = files().read(path).value_or("");
     const auto size = Image::measure(bytes);
@@ -66,6 +80,17 @@ TexturePtr TextureCache::load(std::string_view file) {
         textures.emplace(path, texture);
     else
         files().reportMissing(file);
+    return texture;
+}
+
+TexturePtr TextureCache::decodeAhead(std::string_view file) {
+    const std::string path = keyOf(file);
+    if (find(file) || !path.starts_with(files().packagePath()))
+        return load(file);
+    TexturePtr texture = openInPackage(std::string(file), path, Image::load(path));
+    if (!texture)
+        return load(file);
+    textures.emplace(path, texture);
     return texture;
 }
 

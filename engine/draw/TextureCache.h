@@ -12,6 +12,9 @@ class TextureCache {
 public:
     /// Null, and reported, when the file is missing or is no picture.
     TexturePtr load(std::string_view file);
+    /// The same, with the pixels of a picture of the package decoded at once, on the calling thread, for its first
+    /// upload: the game's first picture is decoded while its window opens.
+    TexturePtr decodeAhead(std::string_view file);
     /// Null unless it is loaded.
     TexturePtr find(std::string_view file) const;
     void remove(std::string_view file);

@@ -12,6 +12,7 @@
 #include "game/data/DataConfig.h"
 #include "game/data/Instrument.h"
 #include "game/data/ModeBaseData.h"
+#include "game/shell/CLoading.h"
 #include "game/shell/GlobalSchedule.h"
 #include "game/shell/LogoLayer.h"
 
@@ -50,6 +51,10 @@ constexpr const char* searchPaths[] = {
     "image/Particle3D/textures",
 };
 // clang-format on
+
+Size designFor(Size frame) {
+    return frame.height / frame.width >= leastTallRatio ? tallDesign : wideDesign;
+}
 
 /// The ids of the reminder's texts.
 constexpr int firstReminder = 101;
@@ -91,13 +96,17 @@ AppDelegate::~AppDelegate() {
     GlobalSchedule::stop();
 }
 
+const char* AppDelegate::firstPicture(Size frame) {
+    return CLoading::picture(designFor(frame));
+}
+
 bool AppDelegate::onLaunch() {
 #ifdef M_MMAP_THRESHOLD
     mallopt(M_MMAP_THRESHOLD, ownMappingBytes);
 #endif
     BridgeAd::Init();
     const Size frame = director().frameSize();
-    director().setDesignSize(frame.height / frame.width >= leastTallRatio ? tallDesign : wideDesign);
+    director().setDesignSize(designFor(frame));
     for (const char* folder : searchPaths)
         files().addSearchPath(folder);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Application.h"
+#include "engine/core/Geometry.h"
 
 namespace nivaro {
 
@@ -13,6 +14,9 @@ public:
 
     AppDelegate();
     ~AppDelegate() override;
+
+    /// What the game shows first in a window of `frame` pixels, which can be decoded before it launches.
+    static const char* firstPicture(Size frame);
 
     bool onLaunch() override;
     void onEnterBackground() override;

@@ -67,8 +67,8 @@ std::unique_ptr<Scene> CLoading::scene() {
     return Scene::with(std::make_unique<CLoading>());
 }
 
-const char* CLoading::picture() {
-    return isTablet() ? "ui/loading/loadingIpad.png" : "ui/loading/loadingIp5.png";
+const char* CLoading::picture(Size design) {
+    return isTablet(design) ? "ui/loading/loadingIpad.png" : "ui/loading/loadingIp5.png";
 }
 
 CLoading::CLoading() {

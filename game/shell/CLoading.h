@@ -10,8 +10,8 @@ class Scene;
 class CLoading final : public Layer {
 public:
     static std::unique_ptr<Scene> scene();
-    /// The one that fills the window.
-    static const char* picture();
+    /// The one that fills a window of that design.
+    static const char* picture(Size design = windowSize());
 
     CLoading();
 

@@ -4,9 +4,13 @@
 
 namespace nivaro {
 
-/// Whether the window is a tablet's 768 x 1024 rather than a phone's 640 x 1136.
+/// Whether a window of that design is a tablet's 768 x 1024 rather than a phone's 640 x 1136.
+inline bool isTablet(Size design) {
+    return design.height == 1024;
+}
+
 inline bool isTablet() {
-    return windowSize().height == 1024;
+    return isTablet(windowSize());
 }
 
 /// What a picture as wide as a phone must be scaled by to fill the window's width.

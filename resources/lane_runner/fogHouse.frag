@@ -1,4 +1,4 @@
-precision mediump float;
+precision highp float;
 uniform vec4 u_fogColor;
 uniform vec4 u_floorColor;
 varying vec2 along;

@@ -1,5 +1,5 @@
 // The floor's own colour under the fog's; the fog's alpha sets how thick it is.
-precision mediump float;
+precision highp float;
 uniform vec4 u_fogColor;
 uniform vec4 u_floorColor;
 varying float fog;

@@ -1,5 +1,5 @@
 // The tile's green under the fog's colour; the fog's alpha sets how thick it is.
-precision mediump float;
+precision highp float;
 uniform vec4 u_fogColor;
 uniform vec4 u_floorColor;
 varying float fog;

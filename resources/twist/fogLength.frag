@@ -1,5 +1,5 @@
 // The tinted brick, fading into the fog's colour, alpha and all, as it goes away.
-precision mediump float;
+precision highp float;
 uniform sampler2D picture;
 uniform vec4 tint;
 uniform vec4 u_fogColor;

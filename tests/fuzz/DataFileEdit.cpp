@@ -3,6 +3,7 @@
 #include "engine/core/Services.h"
 #include "game/BuildSettings.h"
 #include "game/data/DataConfig.h"
+#include "game/data/GameIds.h"
 #include "game/data/RecordReader.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/fuzz/ScratchPackage.h"
@@ -92,13 +93,25 @@ std::string DataFileEdit::file() const {
 std::vector<std::string> DataFileEdit::harmlessEdits() {
     constexpr std::size_t rowsOfEach = 6;
     std::vector<std::string> edits;
-    for (std::size_t table = 0; table < packageRows().size(); ++table) {
-        const auto& rows = packageRows()[table];
-        for (std::size_t row = 0; row < std::min(rows.size(), rowsOfEach); ++row)
-            edits.push_back(
-                std::string{static_cast<char>(table), static_cast<char>(row), row % 2 ? chineseFlag : '\0'} +
-                rows[row]);
-    }
+    const auto keep = [&](Table table, std::size_t row) {
+        const auto index = static_cast<std::size_t>(table);
+        edits.push_back(std::string{static_cast<char>(index), static_cast<char>(row), row % 2 ? chineseFlag : '\0'} +
+                        packageRows()[index][row]);
+    };
+    for (std::size_t table = 0; table < packageRows().size(); ++table)
+        for (std::size_t row = 0; row < std::min(packageRows()[table].size(), rowsOfEach); ++row)
+            keep(static_cast<Table>(table), row);
+    // The festivals' games come last in the tables.
+    const ServiceScope scope;
+    const DataConfig read;
+    const auto& rewards = read.modeData.rows();
+    for (std::size_t row = rowsOfEach; row < rewards.size(); ++row)
+        if (rewards[row].gameID >= games::firstChristmas)
+            keep(Table::modeData, row);
+    const auto& modes = read.modes.rows();
+    for (std::size_t row = rowsOfEach; row < modes.size(); ++row)
+        if (modes[row].id >= games::firstChristmas)
+            keep(Table::modes, row);
     return edits;
 }
 

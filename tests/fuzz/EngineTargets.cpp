@@ -9,6 +9,7 @@
 #include "engine/draw/NineSlice.h"
 #include "engine/draw/ParticleSystem3D.h"
 #include "engine/draw/Sprite.h"
+#include "engine/draw/Sprite3D.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
 #include "engine/text/BitmapFont.h"
@@ -211,9 +212,25 @@ bool showPicture(std::string_view bytes) {
     return !image.shrunk(3).empty();
 }
 
+/// The fonts, and the picture that the shipped material library names.
+class ModelPackage : public ScratchPackage {
+public:
+    ModelPackage() : ScratchPackage("fonts/") { link(folderOf(materialLibrary) + modelPicture, modelPicture); }
+
+    static constexpr const char* materialLibrary = "image/ModeGeometry134/boss.mtl";
+    static constexpr const char* modelPicture = "boss.png";
+};
+
+const char* const model = "input.obj";
+const char* const modelMaterials = "input.mtl";
+
+/// The model, and after a zero byte the material library that it may name.
 bool loadModel(std::string_view bytes) {
-    const Bench bench(bytes);
-    const MeshPtr mesh = meshCache().load(input);
+    static ModelPackage package;
+    const std::size_t end = bytes.find('\0');
+    package.put(modelMaterials, end == std::string_view::npos ? "" : bytes.substr(end + 1));
+    Bench bench(package, model, bytes.substr(0, end));
+    const MeshPtr mesh = meshCache().load(model);
     const std::size_t corners = mesh->positions.size();
     insist(mesh->normals.size() == corners && mesh->texCoords.size() == corners, "every corner has all its parts");
     insist(mesh->indices.size() % 3 == 0 && corners <= Mesh::maxCorners, "a mesh is whole triangles");
@@ -228,7 +245,28 @@ bool loadModel(std::string_view bytes) {
         const float length = mesh->normals[corner].dot(mesh->normals[corner]);
         insist(length > 0.99f && length < 1.01f, "normals are of length 1");
     }
+    bench.scene().add<Sprite3D>(middle, model).setRotation3D({30, 40, 0});
+    drawWithoutGl(true);
     return !mesh->empty();
+}
+
+/// The shipped models, each with the material library that it names, which is found beside it.
+Inputs models() {
+    constexpr std::string_view library = "mtllib ";
+    Inputs found;
+    for (const char* ending : {".obj", ".c3t", ".c3b"})
+        for (const std::string& file : packageFiles("", ending)) {
+            std::string bytes = packageFile(file);
+            if (const std::size_t named = bytes.find(library); named != std::string::npos) {
+                const std::size_t start = named + library.size();
+                const std::size_t end = bytes.find_first_of("\r\n", start);
+                const std::string name = bytes.substr(start, end - start);
+                bytes.replace(start, name.size(), modelMaterials);
+                bytes += '\0' + packageFile(folderOf(file) + name);
+            }
+            found.push_back(std::move(bytes));
+        }
+    return found;
 }
 
 /// A picture beside the material, another elsewhere, and a particle file for the material to dress.
@@ -291,10 +329,7 @@ constexpr FuzzTarget targets[] = {
     {"bitmap-font", writeInBitmapFont, [] { return contentsOf({".fnt"}); }},
     {"picture", showPicture, smallPictures},
     {"material", dressParticles, materials},
-    {"model", loadModel,
-     [] {
-         return contentsOf({".obj", ".c3t", ".c3b"});
-     }},
+    {"model", loadModel, models},
 };
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "game/classic/SongChoice.h"
 #include "game/data/AESFile.h"
 #include "game/data/DataConfig.h"
+#include "game/data/FestivalManager.h"
 #include "game/data/GameIds.h"
 #include "game/data/ItemTool.h"
 #include "game/data/Mode103Json.h"
@@ -38,6 +39,10 @@ using Inputs = std::vector<std::string>;
 
 const std::string sheetFolder = "Duskpad2Res/musicXML/";
 const std::string jsonFolder = "Duskpad2Res/English_Json/";
+constexpr int pairLevels = 300006;
+constexpr int brickBreaker = 300008;
+constexpr int hexBlocks = 300010;
+constexpr int knifeDisc = 300034;
 
 /// The whole game, with a player who looks round.
 class Tour : public Harness {
@@ -83,6 +88,42 @@ void previewSong(int songId) {
     music.playGameSong();
 }
 
+/// A festival's menu and its games, which it starts as screens of their own.
+struct FestivalScreens {
+    Festival festival;
+    int firstGame;
+    Screen menu;
+    Screen game;
+};
+
+constexpr FestivalScreens festivals[] = {
+    {Festival::halloween, games::firstHalloween, Screen::halloweenMenu, Screen::halloweenGame},
+    {Festival::newYear, games::firstNewYear, Screen::newYearMenu, Screen::newYearGame},
+    {Festival::christmas, games::firstChristmas, Screen::christmasMenu, Screen::christmasGame},
+};
+
+const FestivalScreens* festivalOf(int gameID) {
+    for (const FestivalScreens& screens : festivals)
+        if (gameID >= screens.firstGame)
+            return &screens;
+    return nullptr;
+}
+
+/// With its festival on, as the festival's own menu and results show it; other games are left alone.
+void visitAsFestivalGame(Tour& game, int gameID, int mode) {
+    const FestivalScreens* screens = festivalOf(gameID);
+    if (!screens)
+        return;
+    FestivalManager::getInstance().curFestival = screens->festival;
+    FestivalManager::getInstance().isFestivalOn = true;
+    game.visit(screens->menu);
+    if (game.visit(screens->game, gameID, mode)) {
+        ModeBaseData::GetInstance().lastGameOver = {.score = 50, .modeID = mode, .gameID = gameID};
+        game.visit(Screen::gameOver);
+    }
+    game.visit(Screen::festivalChooser);
+}
+
 void useTheme(Tour& game, int themeId) {
     ModeBaseData::GetInstance().setBgIDInCollect(themeId);
     game.visit(Screen::themeGallery);
@@ -111,7 +152,8 @@ void useEditedRow(Tour& game, const DataFileEdit& edit) {
         const tagDataDate row = rowOrBlank(tables.modeData, edit.row);
         for (const int score : {0, 50, 100'000})
             DiamondCreate::GetInstance().getDiamondMunByDataID(row.id, score / 10, score, score, 3, score > 0);
-        return game.visitGame(row.gameID, row.modeID);
+        game.visitGame(row.gameID, row.modeID);
+        return visitAsFestivalGame(game, row.gameID, row.modeID);
     }
     case modes: {
         const tagDataMod row = rowOrBlank(tables.modes, edit.row);
@@ -119,8 +161,13 @@ void useEditedRow(Tour& game, const DataFileEdit& edit) {
         game.visitGame(row.id, 1);
         ModeConfig::GetInstance().getSearchList("A");
         game.visit(Screen::statistics);
-        return;
+        return visitAsFestivalGame(game, row.id, 1);
     }
+    case hexagonCells:
+        return game.visitGame(hexBlocks, 1);
+    case knifeLevels:
+        settings().setInt("MODE160_LEVEL", rowOrBlank(tables.knifeLevels, edit.row).id);
+        return game.visitGame(knifeDisc, 1);
     case songs:
         game.visit(Screen::songChooser);
         previewSong(rowOrBlank(tables.songs, edit.row).id);
@@ -192,6 +239,61 @@ Inputs jsonTables() {
     for (const std::string& table : packageFiles(Mode113JsonManager::tableFolder))
         texts.push_back(*files().read(table));
     return texts;
+}
+
+// Level tables
+
+/// A table of levels and the game that plays them.
+struct LevelTable {
+    std::string file;
+    int game;
+    /// Whether the game found anything in it.
+    bool (*read)();
+};
+
+const LevelTable levelTables[] = {
+    {"tables/Mode103.json", pairLevels, [] { return !Mode103Json::getInstance().levels().empty(); }},
+    {std::string(Mode113JsonManager::tableFolder) + "KORVA.json", brickBreaker,
+     [] { return !Mode113JsonManager::getInstance().colorMap.empty(); }},
+    {std::string(Mode113JsonManager::tableFolder) + "KORVA_art.json", brickBreaker,
+     [] { return !Mode113JsonManager::getInstance().artMap.empty(); }},
+    {std::string(Mode113JsonManager::tableFolder) + "KORVA_point.json", brickBreaker,
+     [] { return !Mode113JsonManager::getInstance().ballMap.empty(); }},
+    {std::string(Mode113JsonManager::tableFolder) + "KORVA_rate.json", brickBreaker,
+     [] { return !Mode113JsonManager::getInstance().rateMap.empty(); }},
+};
+
+/// The first byte picks the table and the sub-mode; the rest stands in for the table.
+bool playLevelTable(std::string_view bytes) {
+    constexpr int frames = 300;
+    static ScratchPackage package("");
+    const std::size_t pick = bytes.empty() ? 0 : static_cast<unsigned char>(bytes[0]);
+    const LevelTable& table = levelTables[pick % std::size(levelTables)];
+    const int mode = 1 + static_cast<int>(pick / std::size(levelTables) % 2);
+    // What an earlier input left in the other tables would make this one's run depend on it.
+    for (const LevelTable& each : levelTables)
+        package.link(each.file, each.file);
+    package.put(table.file, bytes.substr(std::min<std::size_t>(1, bytes.size())));
+    Tour game({.packageFolder = package.path()});
+    game.boot();
+    for (const auto& [id, level] : Mode103Json::getInstance().levels())
+        insist(level.points.size() == level.pairIndex.size(), "every point of a level has its pair");
+    if (!game.visit(Screen::game, table.game, mode))
+        return false;
+    Bot(game).play(frames);
+    drawWithoutGl();
+    Monkey(game, 1).play(frames / 10);
+    drawWithoutGl();
+    return table.read();
+}
+
+/// The shipped tables, unscrambled.
+Inputs levelTableFiles() {
+    const ServiceScope scope;
+    Inputs files;
+    for (std::size_t pick = 0; pick < std::size(levelTables); ++pick)
+        files.push_back(static_cast<char>(pick) + AESFile::getFileData(levelTables[pick].file).value_or(""));
+    return files;
 }
 
 // Song sheets
@@ -313,6 +415,7 @@ constexpr FuzzTarget targets[] = {
     {"server-reply", answerEveryRequest, serverReplies},
     {"theme-list", useThemeList, themeLists},
     {"json-table", readJsonTables, jsonTables},
+    {"level-table", playLevelTable, levelTableFiles},
 };
 
 } // namespace

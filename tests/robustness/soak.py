@@ -29,17 +29,27 @@ INSTRUMENTS = [0, 0, 1, 2, 3, 98, 99, 100]
 THEMES = Path(__file__).resolve().parents[2] / "resources/tables/themes.csv"
 
 
+# What only a festival brings: its decorations of the result, and its gifts over it.
+FESTIVE = {"halloween": [], "christmas": ["ChristmasGameOver"], "newyear": ["NewYearGameOver"]}
+
+
 @dataclass(frozen=True)
 class Target:
     type: int
     game: int = 0
     mode: int = 1
+    # The one that decorates the screens.
+    festival: str = ""
+    # A screen that the router does not build, or a layer over the one it builds, by its class.
+    shown: str = ""
 
     @property
     def name(self):
         if self.type == MIX:
             return f"mix-{self.game}"
-        return f"game-{self.game}-{self.mode}" if self.game else f"screen-{self.type}"
+        if self.game:
+            return f"game-{self.game}-{self.mode}"
+        return "-".join(str(word) for word in ("screen", self.type or "", self.festival, self.shown) if word)
 
 
 def list_targets(command):
@@ -53,7 +63,9 @@ def list_targets(command):
     ]
     mixes = [Target(MIX, number) for number in listing["mixes"]]
     # The type after the last stands for all that the router does not know.
-    return games + mixes + [Target(type) for type in range(1, LAST_TYPE + 2) if type not in (MIX, GAME)]
+    screens = [Target(type) for type in range(1, LAST_TYPE + 2) if type not in (MIX, GAME)]
+    festive = [Target(RESULT, festival=name, shown=shown) for name, gifts in FESTIVE.items() for shown in ["", *gifts]]
+    return games + mixes + screens + festive + [Target(0, shown="HallowModeSelect")]
 
 
 class Soak:
@@ -69,6 +81,8 @@ class Soak:
     def run(self, seconds):
         self.make_up_player()
         self.drive("boot")
+        if self.target.festival:
+            self.drive("festival", self.target.festival)
         if self.target.type == RESULT or self.target.type > LAST_TYPE:
             self.drive("open", GAME, ARCADE, 1)
             self.drive("play", 3 * SECOND)
@@ -98,7 +112,10 @@ class Soak:
         target = self.target
         arguments = [self.photo] if target.type == PHOTO_EDITOR else [target.game or ARCADE, target.mode]
         try:
-            self.drive("open", target.type, *arguments)
+            if target.type:
+                self.drive("open", target.type, *arguments)
+            if target.shown:
+                self.drive("show", target.shown)
         except Refusal as refusal:
             if target.game or self.visits or "no scene was built" not in str(refusal):
                 raise
@@ -110,7 +127,9 @@ class Soak:
     def whereabouts(self):
         screen = self.drive("screen")
         # A mix goes from game to game.
-        return screen["type"], bool(screen["playing"]) if self.target.type == MIX else screen["playing"]
+        playing = bool(screen["playing"]) if self.target.type == MIX else screen["playing"]
+        # A screen that the router does not build leaves it at the one before.
+        return screen["type"], playing, screen["layer"] if not self.target.type else ""
 
     def visit(self, quota):
         is_game = bool(self.arrival[1])

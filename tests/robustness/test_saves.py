@@ -17,9 +17,12 @@ from drive import PATIENCE, PLAIN, Drive
 SECOND = 60  # frames
 DAY = 24 * 3600  # seconds
 FIRST_DAY = 1781524800
-GALLERY, VIP_SCREEN, MAIN_MENU, SONG_CHOOSER, LOTTERY, GAME = 1, 2, 5, 6, 7, 12
-ARCADE = 10003
+SPRING_FESTIVAL = 1801051200  # 27 January 2027, when the New Year gift may come with a result
+GALLERY, VIP_SCREEN, MAIN_MENU, SONG_CHOOSER, LOTTERY, GAME, RESULT = 1, 2, 5, 6, 7, 12, 13
+ARCADE, LANES = 10003, 10011
 THEME_PRICE = "  400"
+NEW_YEAR_GIFT = "action/16chunjie_dalibao/open.png"
+PRIZE_BLUE = [0, 191, 255]
 
 
 class Player:
@@ -98,18 +101,55 @@ class Player:
         self.wait(1.5)
         self.do("host video-ready 0")
 
-    def earn_in_a_game(self):
-        self.open(GAME, ARCADE, 1)
-        self.wait(7, "play 1")
+    def play_to_a_continue(self, game, seconds):
+        """Plays well for a while and then not at all, until a continue is offered."""
+        self.open(GAME, game, 1)
+        self.wait(seconds, "play 1")
         while not self.find("pay"):
             self.wait(0.5)
         self.wait(1)
+
+    def earn_in_a_game(self):
+        self.play_to_a_continue(ARCADE, 7)
         self.tap("pay")
         self.wait(1, "play 1")
         yield [f"best_score_{ARCADE}"]
         while not self.find("again_button"):
             self.wait(0.5)
         self.wait(1)
+
+    def pay_for_a_continue(self):
+        """In an action game, which the errand after it leaves unfinished."""
+        # Long enough to pass the score from which a continue is offered, even after a tip has been shown.
+        self.play_to_a_continue(LANES, 12)
+        (price,) = [int(text[1:]) for text in self.texts_in("pay") if text.startswith("x")]
+        yield []
+        self.tap("pay")
+        self.wait(1, "play 1")
+        yield -price
+
+    def open_a_festival_gift(self):
+        self.do("boot")
+        self.do("festival newyear")
+        # Only now and then does a result bring the gift.
+        while not self.find(NEW_YEAR_GIFT):
+            self.open(RESULT)
+        self.wait(1)
+        yield []
+        self.tap(NEW_YEAR_GIFT, then=0)
+        while not (
+            prizes := [int(n["text"]) for n in self.drive("nodes")["nodes"] if n["color"] == PRIZE_BLUE and "text" in n]
+        ):
+            self.wait(0.1)
+        self.wait(3)
+        yield prizes[0]
+
+    def texts_in(self, name):
+        """The texts of the nodes inside the one of that name."""
+        nodes = self.drive("nodes")["nodes"]
+        ((left, bottom, width, height),) = [n["box"] for n in nodes if n["name"] == name]
+        inside = lambda x, y, w, h: left <= x and x + w <= left + width and bottom <= y and y + h <= bottom + height
+        return [n["text"] for n in nodes if "text" in n and inside(*n["box"])]
 
     def buy_song(self):
         self.open(SONG_CHOOSER)
@@ -158,18 +198,31 @@ class SavesTest(unittest.TestCase):
 
 class Kills(SavesTest):
     """Each day is played once to learn what every frame leaves, then again and again up to a kill. The next day goes
-    on from what the last of those kills left on the disk."""
+    on from what the last of those kills left on the disk. The last is a festival's."""
 
     DAYS = 5
     KILLS_A_DAY = 40
+    ERRANDS = (
+        Player.take_daily_gift,
+        Player.buy_song,
+        Player.earn_in_a_game,
+        Player.pay_for_a_continue,
+        Player.unlock_vip_game,
+        Player.watch_video,
+        Player.buy_theme,
+        Player.draw_capsule,
+    )
+    FESTIVAL_ERRANDS = (Player.open_a_festival_gift,)
 
     def test_the_store_holds_every_frame_that_had_ended_and_no_half_of_a_deal(self):
         dice = random.Random(1)
         morning = self.folder / "morning"
         morning.mkdir()
-        for day in range(self.DAYS):
-            command = [PLAIN, "--seed", day, "--clock", FIRST_DAY + day * DAY, "--data"]
-            player = self.rehearse(command, morning)
+        for day in range(self.DAYS + 1):
+            festive = day == self.DAYS
+            clock = SPRING_FESTIVAL if festive else FIRST_DAY + day * DAY
+            command = [PLAIN, "--seed", day, "--clock", clock, "--data"]
+            player = self.rehearse(command, morning, self.FESTIVAL_ERRANDS if festive else self.ERRANDS)
             writing = player.changes("", since=0)
             for kill in range(self.KILLS_A_DAY):
                 # Few frames write, so most kills are aimed at those that do, and some at the opening of the store.
@@ -186,28 +239,24 @@ class Kills(SavesTest):
         shutil.rmtree(self.folder / name, ignore_errors=True)
         return shutil.copytree(data, self.folder / name)
 
-    def rehearse(self, command, morning):
+    def rehearse(self, command, morning, errands):
+        """An errand yields the settings that its deal delivers, and may yield at its end what the deal pays."""
         with Drive(*command, self.copy_of(morning, "rehearsal")) as drive:
             player = Player(drive)
             player.do("set coins int 20000")
-            for errand in (
-                player.take_daily_gift,
-                player.buy_song,
-                player.earn_in_a_game,
-                player.unlock_vip_game,
-                player.watch_video,
-                player.buy_theme,
-                player.draw_capsule,
-            ):
-                steps = errand()
+            for errand in errands:
+                steps = errand(player)
                 goods = next(steps)
                 start = len(player.frames)
-                next(steps, None)
+                paid = [*steps]
                 payments = player.changes("coins", since=start)
                 deliveries = player.changes(*goods, since=start)
                 self.assertEqual(len(payments), 1, errand.__name__)
+                if paid:
+                    change = player.states[payments[0]]["coins"] - player.states[payments[0] - 1]["coins"]
+                    self.assertEqual(change, paid[0], errand.__name__)
                 # A capsule may hold what the player owns already, and a game may end below the best.
-                if deliveries or errand not in (player.draw_capsule, player.earn_in_a_game, player.watch_video):
+                if goods and (deliveries or errand not in (Player.draw_capsule, Player.earn_in_a_game)):
                     self.assertEqual(deliveries, payments, f"the frames of the two halves of {errand.__name__}")
             return player
 

@@ -405,6 +405,19 @@ std::optional<Rect> Painter::reachOf(const DrawList::Command& mask) const {
     return std::nullopt;
 }
 
+bool Painter::writesDepth(const DrawList::Command& setCamera) const {
+    using Kind = DrawList::Command::Kind;
+    const auto& commands = list->commands();
+    for (std::size_t i = static_cast<std::size_t>(&setCamera - commands.data()) + 1; i < commands.size(); ++i) {
+        const DrawList::Command& command = commands[i];
+        if (command.kind == Kind::SetCamera)
+            return false;
+        if (command.kind == Kind::Custom || (command.kind == Kind::Solid && list->solids()[command.solid].writesDepth))
+            return true;
+    }
+    return false;
+}
+
 const Painter::Mask* Painter::openMask() const {
     const auto found = std::find_if(masks.rbegin(), masks.rend(), [](const Mask& mask) { return mask.open; });
     return found == masks.rend() ? nullptr : &*found;
@@ -443,7 +456,8 @@ void Painter::run(const DrawList::Command& command) {
     case Kind::SetCamera:
         worldToClip = command.camera.value_or(Camera::flat(list->shown())).worldToClip();
         camera = command.camera;
-        depthTested = camera.has_value();
+        // Where nothing writes depth, all would pass the test against the cleared buffer.
+        depthTested = camera.has_value() && writesDepth(command);
         if (depthTested) {
             glDepthMask(GL_TRUE);
             glClear(GL_DEPTH_BUFFER_BIT);

@@ -51,6 +51,8 @@ private:
     /// Around all that a mask and what it clips draw, where the stencil must be cleared for it; none when unknown.
     std::optional<Rect> reachOf(const DrawList::Command& mask) const;
     void run(const DrawList::Command& command);
+    /// Whether anything that a camera shows writes the depth buffer, or might.
+    bool writesDepth(const DrawList::Command& setCamera) const;
     const TexturePlacement& placementOf(const DrawList::Shape& shape) const;
 
     TextureStore store;

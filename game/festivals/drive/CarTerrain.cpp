@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace nivaro {
 namespace {
@@ -163,8 +164,11 @@ Vec2 CarTerrain::getTerrainYByX(float x) const {
 }
 
 void CarTerrain::Update(float dt) {
-    resetHillVertices();
-    DrawRange1();
+    // The ground's body and its drawing hold for as long as the same key points are around the window.
+    if (resetHillVertices()) {
+        resetBox2dBody();
+        DrawRange1();
+    }
     OnCoinCollidTest();
     OnCoinUpdate();
     if (car.isPlaying())
@@ -175,7 +179,8 @@ void CarTerrain::Update(float dt) {
     }
 }
 
-void CarTerrain::resetHillVertices() {
+bool CarTerrain::resetHillVertices() {
+    const auto before = std::pair(firstIndex, lastIndex);
     const float width = windowSize().width;
     const float centre = width / 2 - offset;
     const float left = centre - 2.5f * width;
@@ -186,7 +191,7 @@ void CarTerrain::resetHillVertices() {
     lastIndex = std::max(0, lastIndex - 5);
     while (lastIndex < keyPointCount - 1 && points[lastIndex].x < right)
         ++lastIndex;
-    resetBox2dBody();
+    return !ground || std::pair(firstIndex, lastIndex) != before;
 }
 
 void CarTerrain::resetBox2dBody() {

@@ -120,7 +120,8 @@ private:
     /// The segment from point `i - 1` to point `i` as straight pieces.
     std::vector<Vec2> samples(int i) const;
     int segmentOf(float x) const;
-    void resetHillVertices();
+    /// Whether the key points around the window have changed.
+    bool resetHillVertices();
     void resetBox2dBody();
     void DrawRange1();
     void OnCoinCollidTest();

@@ -40,7 +40,8 @@ Node* nodeOf(b2Body& body) {
 /// Ends the drive when the chassis meets the ground upside down.
 class CarContactListener final : public b2ContactListener {
 public:
-    void BeginContact(b2Contact* contact) override {
+    /// In every step in which the chassis touches the ground, not only the first.
+    void PreSolve(b2Contact* contact, const b2Manifold* /*before*/) override {
         const b2Shape::Type a = contact->GetFixtureA()->GetType();
         const b2Shape::Type b = contact->GetFixtureB()->GetType();
         const bool chassisOnGround =
@@ -53,7 +54,6 @@ public:
         if (std::abs(d - 180) < 60)
             car->GameOverOnBroken();
     }
-    void EndContact(b2Contact*) override {}
 
     HillDriveMode* car = nullptr;
 };

@@ -59,6 +59,7 @@ TEST_F(DriverTest, SettingsOfEveryKindComeBackAsTheyWereWritten) {
 
 TEST_F(DriverTest, ACommandThatCannotBeDoneFailsAndChangesNothing) {
     expectError("step 1", "not launched");
+    expectError("festival christmas", "not launched");
     run({"boot"});
     const std::string before = ask("screen");
     const char* cases[][2] = {{"jump", "unknown command"},
@@ -71,12 +72,26 @@ TEST_F(DriverTest, ACommandThatCannotBeDoneFailsAndChangesNothing) {
                               {"launch", "already"},
                               {"type abc", "no text field"},
                               {"host video-end 1", "no video"},
-                              {"shot /dev/null/a.png", "cannot write"}};
+                              {"shot /dev/null/a.png", "cannot write"},
+                              {"festival easter", "no such festival"},
+                              {"show Nowhere", "no such screen"},
+                              {"show NewYearGameOver", "no result"}};
     for (const auto& [line, complaint] : cases)
         expectError(line, complaint);
     EXPECT_EQ(ask("screen"), before);
     expectError("open 12 12345", "no scene");
     EXPECT_TRUE(driver.hasFailed());
+}
+
+TEST_F(DriverTest, AFestivalDecoratesTheResultAndItsGiftComesOverIt) {
+    run({"boot", "open 13"});
+    EXPECT_THAT(ask("nodes"), testing::Not(HasSubstr(R"("kind":"SnowLayer")")));
+    run({"festival christmas", "open 13", "show ChristmasGameOver"});
+    const std::string nodes = ask("nodes");
+    EXPECT_THAT(nodes, HasSubstr(R"("kind":"SnowLayer")"));
+    EXPECT_THAT(nodes, HasSubstr(R"("kind":"ChristmasGameOver")"));
+    run({"show HallowModeSelect"});
+    EXPECT_THAT(ask("screen"), HasSubstr(R"("layer":"HallowModeSelect")"));
 }
 
 TEST_F(DriverTest, NodesAreListedInDrawingOrderWithWindowBoxes) {

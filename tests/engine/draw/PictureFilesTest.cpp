@@ -204,6 +204,33 @@ TEST_F(PictureFiles, ASpriteOutlivesItsCacheEntryAndItsFile) {
     EXPECT_EQ(pixel(90, 110), red);
 }
 
+TEST_F(PictureFiles, APictureDecodedAheadGivesThosePixelsOnceAndIsDecodedAnewAfter) {
+    const auto never = [](Size, int, int, const Color*) { ADD_FAILURE(); };
+    const Image whole = Image::load("icon.png");
+    ASSERT_FALSE(whole.empty());
+    const TexturePtr ahead = textureCache().decodeAhead("icon.png");
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(textureCache().load("icon.png"), ahead);
+    EXPECT_EQ(ahead->size(), whole.size());
+    // Held whole, they cannot come in bands.
+    EXPECT_EQ(ahead->pixelsInBands(16, never), Image::Bands::unsuited);
+    EXPECT_EQ(ahead->pixels(), whole);
+
+    Image banded(whole.width(), whole.height());
+    EXPECT_EQ(ahead->pixelsInBands(16,
+                                   [&](Size, int top, int rows, const Color* pixels) {
+                                       std::copy_n(pixels, rows * whole.width(), &banded.at(0, top));
+                                   }),
+              Image::Bands::given);
+    EXPECT_EQ(banded, whole);
+    EXPECT_EQ(ahead->pixels(), whole);
+
+    // Outside the package it is only loaded; a file that is no picture is reported as ever.
+    EXPECT_EQ(textureCache().decodeAhead(writePicture("a.png", quarters()))->pixels(), quarters());
+    EXPECT_FALSE(textureCache().decodeAhead("no-such-picture.png"));
+    EXPECT_THAT(missing, ElementsAre("no-such-picture.png"));
+}
+
 TEST_F(PictureFiles, SheetFramesAnimateAndSurviveTheirSheet) {
     writePicture("sheet.png", quarters());
     const std::string sheet = writeFile(

@@ -6,13 +6,19 @@
 
 namespace nivaro {
 
-PhysicsBody& setMasks(PhysicsBody& body, std::uint32_t category, std::uint32_t collision, const char* name) {
-    body.setCategoryBitmask(category);
-    body.setContactTestBitmask(1);
-    body.setCollisionBitmask(collision);
-    if (name)
-        body.setName(name);
+PhysicsBody& setMasks(PhysicsBody& body, const BodyMasks& masks) {
+    if (masks.still)
+        body.setDynamic(false);
+    body.setCategoryBitmask(masks.category);
+    body.setContactTestBitmask(masks.contactTest);
+    body.setCollisionBitmask(masks.collision);
+    if (masks.name)
+        body.setName(masks.name);
     return body;
+}
+
+PhysicsBody& setMasks(PhysicsBody& body, std::uint32_t category, std::uint32_t collision, const char* name) {
+    return setMasks(body, {.category = category, .collision = collision, .name = name});
 }
 
 std::vector<Node*> addBoxParts(Node& parent, std::span<const BoxPart> parts) {
@@ -21,8 +27,7 @@ std::vector<Node*> addBoxParts(Node& parent, std::span<const BoxPart> parts) {
         auto& holder = parent.add<Node>({.at = part.at, .rotation = part.rotation});
         auto& body = setPhysicsBody(holder, part.round ? PhysicsBody::createCircle(part.size.width / 2, part.material)
                                                        : PhysicsBody::createBox(part.size, part.material));
-        body.setDynamic(false);
-        setMasks(body, part.category, part.collision, part.name);
+        setMasks(body, {.category = part.category, .collision = part.collision, .still = true, .name = part.name});
         nodes.push_back(&holder);
     }
     return nodes;

@@ -8,6 +8,18 @@
 
 namespace nivaro {
 
+/// The categories of a body: its own, those whose contacts it reports and those that push it.
+struct BodyMasks {
+    std::uint32_t category = 1;
+    std::uint32_t contactTest = 1;
+    std::uint32_t collision = 1;
+    /// A still body stands where it is put: a wall, a rim, a sensor.
+    bool still = false;
+    /// For the contact handlers.
+    const char* name = nullptr;
+};
+PhysicsBody& setMasks(PhysicsBody& body, const BodyMasks& masks);
+
 /// Gives a body its category and the categories that push it, reports its contacts with bodies of category 1, and
 /// names it for the contact handlers when a name is given.
 PhysicsBody& setMasks(PhysicsBody& body, std::uint32_t category, std::uint32_t collision, const char* name = nullptr);

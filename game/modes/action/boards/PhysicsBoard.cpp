@@ -58,10 +58,9 @@ void PhysicsBoard::addBackButton() {
                          std::move(ask), BackButton::roundPicture);
 }
 
-Node& PhysicsBoard::addColourBackdrop(Color colour, std::string_view name) {
+ColorLayer& PhysicsBoard::addColourBackdrop(Color colour, std::string_view name) {
     auto& cover = add<WindowCover>({.z = backdropZ, .name = name});
-    cover.add<ColorLayer>({.at = -winSize.centre()}, colour, winSize);
-    return cover;
+    return cover.add<ColorLayer>({.at = -winSize.centre()}, colour, winSize);
 }
 
 Label& PhysicsBoard::addOwnScoreLabel(int z, Color color) {

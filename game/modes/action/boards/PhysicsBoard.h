@@ -7,6 +7,7 @@
 namespace nivaro {
 
 class BackButton;
+class ColorLayer;
 class PhysicsContact;
 class PhysicsWorld;
 
@@ -126,8 +127,9 @@ protected:
     /// The song's next note, a tick of the song timer.
     void autoPlayMusic();
     void startSongTimer();
-    /// A plain colour behind the game, which keeps the window covered while the game shakes.
-    Node& addColourBackdrop(Color colour, std::string_view name = {});
+    /// A plain colour behind the game, which keeps the window covered while the game shakes: answers the colour's
+    /// layer, for a game that changes it.
+    ColorLayer& addColourBackdrop(Color colour, std::string_view name = {});
     /// The score label of its own that some games show in place of the frame's, at the upper right.
     Label& addOwnScoreLabel(int z, Color color);
 

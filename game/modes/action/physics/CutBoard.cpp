@@ -101,6 +101,37 @@ bool CutBoard::isInPolygon(Vec2 P) const {
     return count % 2 == 1;
 }
 
+bool CutPath::meets(Vec2 from, Vec2 head, Vec2 ball, float reach, float margin) {
+    const bool level = head.y == from.y;
+    const float along = level ? ball.x : ball.y;
+    const float start = level ? from.x : from.y, end = level ? head.x : head.y;
+    const float off = level ? std::abs(ball.y - from.y) : std::abs(ball.x - from.x);
+    return along >= std::min(start, end) - margin && along <= std::max(start, end) + margin && off < reach;
+}
+
+std::vector<Vec2> CutBoard::ballPath(Vec2 at, Vec2 velocity, float seconds, float radius, float wallHalf) const {
+    std::vector<Vec2> path;
+    constexpr float step = 1.0f / 60;
+    const float reach = radius + wallHalf;
+    for (float t = 0; t < seconds; t += step) {
+        at += velocity * step;
+        for (int i = 0; i < static_cast<int>(corners.size()); ++i) {
+            const Vec2 a = corners[i], b = cornerAfter(i);
+            if (isHorizontal(i)) {
+                const bool across = at.x >= std::min(a.x, b.x) - wallHalf && at.x <= std::max(a.x, b.x) + wallHalf;
+                if (across && std::abs(at.y - a.y) < reach && (a.y - at.y) * velocity.y > 0)
+                    velocity.y = -velocity.y;
+            } else {
+                const bool across = at.y >= std::min(a.y, b.y) - wallHalf && at.y <= std::max(a.y, b.y) + wallHalf;
+                if (across && std::abs(at.x - a.x) < reach && (a.x - at.x) * velocity.x > 0)
+                    velocity.x = -velocity.x;
+            }
+        }
+        path.push_back(at);
+    }
+    return path;
+}
+
 std::optional<CutPath> CutBoard::getCutPoint(CutDirection direction, Vec2 at) const {
     CutPath path{.direction = direction, .origin = at};
     if (direction != CutDirection::upDown && direction != CutDirection::leftRight)

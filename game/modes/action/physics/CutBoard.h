@@ -20,6 +20,10 @@ struct CutPath {
     int sideA = 0, sideB = 0;
     /// The bend of a corner cut, which is the origin; none for a straight cut.
     std::optional<Vec2> corner;
+
+    /// Whether a line that runs level or upright from `from` to `head` passes within `reach` of the ball's centre,
+    /// its ends stretched by `margin`.
+    static bool meets(Vec2 from, Vec2 head, Vec2 ball, float reach, float margin = 0);
 };
 
 /// The board that the player cuts down: a polygon of horizontal and vertical sides, its corners clockwise from the
@@ -47,6 +51,9 @@ struct CutBoard {
     /// What is left after the cut: the piece that holds the ball, or the other one when the ball is not inside that
     /// piece. Both pieces run clockwise like the board.
     CutBoard split(const CutPath& path, Vec2 ball) const;
+    /// Where a ball of `radius` that bounces off the sides goes from `at`: its centre at each frame for `seconds`.
+    /// The sides are `wallHalf` thick either side of their lines, and as much longer at each end.
+    std::vector<Vec2> ballPath(Vec2 at, Vec2 velocity, float seconds, float radius, float wallHalf) const;
 
     /// Where a point of the board goes when the board is centred on `centre` with its longer side `size` long.
     struct Fit {

@@ -113,13 +113,11 @@ Mode106::BallFrameNode::BallFrameNode(Node& layer, bool withBackboard, int senso
     for (const float x : {10.0f, rim->width() - 10}) {
         auto& edge = rim->add<Node>({.at = {x, 7}});
         auto& body = setPhysicsBody(edge, PhysicsBody::createEdgeBox(edgeSize, rimMaterial, 1));
-        body.setDynamic(false);
-        setMasks(body, rimCategory, 1);
+        setMasks(body, {.category = rimCategory, .collision = 1, .still = true});
     }
     auto& sensor = rim->add<Node>({.at = {rim->width() / 2, 0}});
     auto& body = setPhysicsBody(sensor, PhysicsBody::createEdgeBox(edgeSize, {}, 1, {0, -50}));
-    body.setDynamic(false);
-    setMasks(body, static_cast<std::uint32_t>(sensorCategory), 64);
+    setMasks(body, {.category = static_cast<std::uint32_t>(sensorCategory), .collision = 64, .still = true});
     if (withBackboard)
         backboard = &layer.add<Sprite>({.z = 0}, "image/Mode106Res/woodBg.png");
     front = &layer.add<Sprite>({.z = 0}, "image/Mode106Res/wood1.png");

@@ -124,11 +124,9 @@ void Mode114::createBall() {
     auto& ball = board->add<Sprite>(
         {.at = {winSize.width / 2, lineInset + offset + 120}, .color = ballColour, .opacity = restingOpacity},
         "image/universal/ball67.png");
-    auto& body = setPhysicsBody(
-        ball, PhysicsBody::createCircle(ball.width() / 2, {.density = 2, .restitution = 1, .friction = 0}));
-    body.setCategoryBitmask(6);
-    body.setContactTestBitmask(3);
-    body.setCollisionBitmask(9);
+    setMasks(setPhysicsBody(
+                 ball, PhysicsBody::createCircle(ball.width() / 2, {.density = 2, .restitution = 1, .friction = 0})),
+             {.category = 6, .contactTest = 3, .collision = 9});
     ballList.push_back(&ball);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
+#include "game/modes/action/boards/BodyParts.h"
 #include "game/modes/action/boards/FingerHint.h"
 #include "game/modes/framework/ColorManage.h"
 #include "game/shell/Fonts.h"
@@ -49,17 +50,11 @@ constexpr PhysicsMaterial bottleMaterial{.density = 2, .restitution = 0.75f, .fr
 constexpr PhysicsMaterial wallMaterial{.density = 0, .restitution = 0, .friction = 0.95f};
 constexpr PhysicsMaterial tableMaterial{.density = 0, .restitution = 0.1f, .friction = 0.5f};
 
-void setMasks(PhysicsBody& body, std::uint32_t category, std::uint32_t collision) {
-    body.setCategoryBitmask(category);
-    body.setContactTestBitmask(3);
-    body.setCollisionBitmask(collision);
-}
+constexpr BodyMasks bottleMasks{.category = 6, .contactTest = 3, .collision = 5};
+constexpr BodyMasks stillMasks{.category = 1, .contactTest = 3, .collision = 2, .still = true};
 
 PhysicsBody& addStaticEdgeBox(Node& node, Size size, const PhysicsMaterial& material) {
-    auto& body = setPhysicsBody(node, PhysicsBody::createEdgeBox(size, material, 1));
-    body.setDynamic(false);
-    setMasks(body, 1, 2);
-    return body;
+    return setMasks(setPhysicsBody(node, PhysicsBody::createEdgeBox(size, material, 1)), stillMasks);
 }
 
 /// The middle of the area of a simple polygon.
@@ -156,7 +151,7 @@ void Mode116::createRoleBody() {
     bottle_->shift(middle);
     glass.setPosition(-middle);
     bottle_->add<Node>({.at = Vec2{0, 60} - middle, .tag = capTag});
-    setMasks(setPhysicsBody(*bottle_, PhysicsBody::createPolygon(outline, bottleMaterial)), 6, 5);
+    setMasks(setPhysicsBody(*bottle_, PhysicsBody::createPolygon(outline, bottleMaterial)), bottleMasks);
 }
 
 // Throwing

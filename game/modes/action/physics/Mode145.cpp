@@ -13,9 +13,9 @@
 #include "engine/ui/Button.h"
 #include "game/audio/MusicManager.h"
 #include "game/data/ModeBaseData.h"
+#include "game/modes/action/boards/BodyParts.h"
 #include "game/modes/action/boards/FingerHint.h"
 #include "game/modes/action/physics/PolygonTools.h"
-#include "game/modes/framework/WindowCover.h"
 #include "game/shell/Diamonds.h"
 #include "game/shell/Fonts.h"
 
@@ -61,8 +61,9 @@ constexpr Color lostLife{60, 60, 60};
 constexpr Color lifeColour{255, 0, 0};
 
 constexpr PhysicsMaterial material{.density = 0.1f, .restitution = 1, .friction = 0};
-constexpr std::uint32_t ballCategory = 2, testMask = 2, ballCollision = 3;
-constexpr std::uint32_t cutterCategory = 6, cutterCollision = 8;
+constexpr BodyMasks ballMasks{.category = 2, .contactTest = 2, .collision = 3};
+constexpr BodyMasks wallMasks{.category = 2, .contactTest = 2, .collision = 3, .still = true};
+constexpr BodyMasks cutterMasks{.category = 6, .contactTest = 2, .collision = 8, .name = "BUTTON"};
 
 /// A row of the four palettes: the board's fill, the background, the image at the foot and the progress bar.
 struct Palette {
@@ -141,8 +142,7 @@ void Mode145::initBaseModeStruct() {
 void Mode145::buildGame() {
     const float w = winSize.width, h = winSize.height;
     const bool isShort = h == 1024;
-    auto& cover = add<WindowCover>({.z = -2});
-    backdrop = &cover.add<ColorLayer>({.at = -winSize.centre()}, colors::white, winSize);
+    backdrop = &addColourBackdrop(colors::white);
     bottomImage = &add<Sprite>({.at = {w / 2, 0}, .anchor = {0.5f, 0}, .z = -1}, "image/Mode91Res/stack_bg2.png");
     bottomImage->setScaleX(60);
     scoreLabel->setColor({248, 243, 231});
@@ -238,11 +238,8 @@ void Mode145::createBall() {
     // The picture may be drawn at any size; the ball is always 40 points wide.
     const float scale = 2 * ballRadius / ball_->width();
     ball_->setScale(scale);
-    auto& body = setPhysicsBody(*ball_, PhysicsBody::createCircle(ballRadius / scale, material));
-    body.setCategoryBitmask(ballCategory);
-    body.setContactTestBitmask(testMask);
-    body.setCollisionBitmask(ballCollision);
-    body.setVelocity(ballStartVelocity);
+    setMasks(setPhysicsBody(*ball_, PhysicsBody::createCircle(ballRadius / scale, material)), ballMasks)
+        .setVelocity(ballStartVelocity);
 }
 
 // The board
@@ -262,11 +259,7 @@ void Mode145::refreshLine() {
         const Size size = horizontal ? Size{2 * h, 2 * wallHalf} : Size{2 * wallHalf, 2 * h};
         auto& wall = add<DrawNode>({.at = (a + b) / 2});
         wall.drawRect({-size.width / 2, -size.height / 2, size.width, size.height}, colors::white);
-        auto& body = setPhysicsBody(wall, PhysicsBody::createBox(size, material));
-        body.setDynamic(false);
-        body.setCategoryBitmask(ballCategory);
-        body.setContactTestBitmask(testMask);
-        body.setCollisionBitmask(ballCollision);
+        setMasks(setPhysicsBody(wall, PhysicsBody::createBox(size, material)), wallMasks);
         lineNodes.push_back(&wall);
     }
 }
@@ -376,12 +369,8 @@ void Mode145::createButton(bool forceRotatable) {
         &add<Button145>({.at = rotateHint->position(), .z = cutterZ, .scale = cutterScale * 0.5f}, type, rotatable);
     cutter_->run(act::sequence(act::scaleTo(0.1f, cutterScale * 1.1f), act::scaleTo(0.05f, cutterScale * 0.9f),
                                act::scaleTo(0.05f, cutterScale)));
-    auto& body = setPhysicsBody(*cutter_, PhysicsBody::createCircle(cutterBodyRadius, material));
-    body.setCategoryBitmask(cutterCategory);
-    body.setContactTestBitmask(testMask);
-    body.setCollisionBitmask(cutterCollision);
-    body.setGravityEnable(false);
-    body.setName("BUTTON");
+    setMasks(setPhysicsBody(*cutter_, PhysicsBody::createCircle(cutterBodyRadius, material)), cutterMasks)
+        .setGravityEnable(false);
     rotateHint->setVisible(rotatable);
     rotateLabel->setVisible(rotatable);
     if (speedActive)
@@ -398,45 +387,46 @@ void Mode145::teaching() {
 
 // Items
 
+bool Mode145::pay(int& price, Button& item) {
+    ModeBaseData& player = ModeBaseData::GetInstance();
+    if (player.getCurCoinNum() <= price) {
+        openDiamondShop(*this, shopZ);
+        return false;
+    }
+    player.setCurCoinNum(player.getCurCoinNum() - price);
+    price = std::min(price + priceStep, highestPrice);
+    dynamic_cast<Label&>(*item.child("LABEL")).setNumber(price);
+    return true;
+}
+
 void Mode145::buySpeed() {
     musicManager->playEffect("music/musicOther/USEDIAMOND.mp3");
-    if (speedActive || cutting || levelTransition)
+    if (speedActive || cutting || levelTransition || !pay(speedPrice_, *speedButton))
         return;
-    ModeBaseData& player = ModeBaseData::GetInstance();
-    if (player.getCurCoinNum() <= speedPrice_)
-        return openDiamondShop(*this, shopZ);
-    player.setCurCoinNum(player.getCurCoinNum() - speedPrice_);
     cutter_->setPicture(fastPicture);
-    speedPrice_ = std::min(speedPrice_ + priceStep, highestPrice);
     cutSpeed_ *= 2;
-    speedButton->setPicture(speedUsedPicture);
-    speedButton->setPressedPicture(speedUsedPicture);
-    speedButton->child("LABEL")->setVisible(false);
-    speedButton->child("DIAMOND")->setVisible(false);
-    speedActive = true;
-    dynamic_cast<Label&>(*speedButton->child("LABEL")).setNumber(speedPrice_);
+    showSpeedItem(true);
 }
 
 void Mode145::endSpeed() {
-    speedActive = false;
-    speedButton->setPicture(speedPicture);
-    speedButton->setPressedPicture(speedPicture);
-    speedButton->child("LABEL")->setVisible(true);
-    speedButton->child("DIAMOND")->setVisible(true);
+    showSpeedItem(false);
     cutSpeed_ *= 0.5f;
+}
+
+void Mode145::showSpeedItem(bool used) {
+    speedActive = used;
+    const char* picture = used ? speedUsedPicture : speedPicture;
+    speedButton->setPicture(picture);
+    speedButton->setPressedPicture(picture);
+    for (const char* part : {"LABEL", "DIAMOND"})
+        speedButton->child(part)->setVisible(!used);
 }
 
 void Mode145::buyCutter() {
     musicManager->playEffect("music/musicOther/USEDIAMOND.mp3");
     // A cutter on its way to the board is no longer the player's to swap.
-    if (cutting || placing || levelTransition)
+    if (cutting || placing || levelTransition || !pay(cutterPrice_, *cutterButton))
         return;
-    ModeBaseData& player = ModeBaseData::GetInstance();
-    if (cutterPrice_ >= player.getCurCoinNum())
-        return openDiamondShop(*this, shopZ);
-    player.setCurCoinNum(player.getCurCoinNum() - cutterPrice_);
-    cutterPrice_ = std::min(cutterPrice_ + priceStep, highestPrice);
-    dynamic_cast<Label&>(*cutterButton->child("LABEL")).setNumber(cutterPrice_);
     touching = grabbed = false;
     createButton(true);
 }
@@ -468,13 +458,7 @@ void Mode145::nodeMoveToPoint(Sprite& head, Vec2 to) {
 }
 
 bool Mode145::touchesLine(Vec2 head) const {
-    const Vec2 ball = ball_->position(), origin = cutPath->origin;
-    const auto within = [](float value, float a, float b) {
-        return value >= std::min(a, b) && value <= std::max(a, b);
-    };
-    if (head.y == origin.y)
-        return within(ball.x, origin.x, head.x) && std::abs(ball.y - head.y) < hitReach;
-    return within(ball.y, origin.y, head.y) && std::abs(ball.x - head.x) < hitReach;
+    return CutPath::meets(cutPath->origin, head, ball_->position(), hitReach);
 }
 
 void Mode145::cutProgress() {
@@ -492,11 +476,15 @@ void Mode145::cutProgress() {
     musicManager->playEffect(fmt::format("music/musicOther/scale/OK0{}.mp3", cutCombo));
     cutCombo = std::min(cutCombo + 1, topCombo);
     cutOriginMarker->setVisible(false);
+    endCut();
+    refreshScene();
+}
+
+void Mode145::endCut() {
     cutting = false;
     cutLineA->clear();
     cutLineB->clear();
     createButton(false);
-    refreshScene();
 }
 
 void Mode145::refreshScene() {
@@ -513,10 +501,7 @@ void Mode145::deleteLine() {
         marker->stopAllActions();
         marker->setVisible(false);
     }
-    cutting = false;
-    cutLineA->clear();
-    cutLineB->clear();
-    createButton(false);
+    endCut();
     headsArrived = 0;
     if (lives_ == 0)
         gameOver();
@@ -681,31 +666,6 @@ void Mode145::GameOver() {
 
 // The bot
 
-std::vector<Vec2> Mode145::ballPath(float seconds) const {
-    Vec2 at = ball_->position();
-    Vec2 velocity = physicsBody(*ball_)->velocity();
-    std::vector<Vec2> path;
-    constexpr float step = 1.0f / 60;
-    constexpr float reach = ballRadius + wallHalf;
-    for (float t = 0; t < seconds; t += step) {
-        at += velocity * step;
-        for (int i = 0; i < static_cast<int>(board.corners.size()); ++i) {
-            const Vec2 a = board.corners[i], b = board.cornerAfter(i);
-            if (board.isHorizontal(i)) {
-                const bool across = at.x >= std::min(a.x, b.x) - wallHalf && at.x <= std::max(a.x, b.x) + wallHalf;
-                if (across && std::abs(at.y - a.y) < reach && (a.y - at.y) * velocity.y > 0)
-                    velocity.y = -velocity.y;
-            } else {
-                const bool across = at.y >= std::min(a.y, b.y) - wallHalf && at.y <= std::max(a.y, b.y) + wallHalf;
-                if (across && std::abs(at.x - a.x) < reach && (a.x - at.x) * velocity.x > 0)
-                    velocity.x = -velocity.x;
-            }
-        }
-        path.push_back(at);
-    }
-    return path;
-}
-
 std::optional<Mode145::Plan> Mode145::judge(const std::vector<Vec2>& path, Vec2 at, CutDirection type,
                                             bool wantsHit) const {
     const std::optional<CutPath> cut = board.getCutPoint(type, at);
@@ -714,11 +674,7 @@ std::optional<Mode145::Plan> Mode145::judge(const std::vector<Vec2>& path, Vec2 
     const float reach = hitReach + (wantsHit ? -4 : botMargin);
     const auto meets = [&](Vec2 end, Vec2 ball, float length) {
         const Vec2 head = at + (end - at).normalized() * std::min(length, at.distanceTo(end));
-        const float along = head.y == at.y ? ball.x : ball.y;
-        const float from = head.y == at.y ? at.x : at.y, to = head.y == at.y ? head.x : head.y;
-        const float off = head.y == at.y ? std::abs(ball.y - at.y) : std::abs(ball.x - at.x);
-        return along >= std::min(from, to) - (wantsHit ? 0 : botMargin) &&
-               along <= std::max(from, to) + (wantsHit ? 0 : botMargin) && off < reach;
+        return CutPath::meets(at, head, ball, reach, wantsHit ? 0 : botMargin);
     };
     const float longest = std::max(at.distanceTo(cut->a), at.distanceTo(cut->b));
     Vec2 ballAtEnd = path.back();
@@ -739,7 +695,9 @@ std::optional<Mode145::Plan> Mode145::judge(const std::vector<Vec2>& path, Vec2 
 }
 
 std::optional<Mode145::Plan> Mode145::bestPlan(bool wantsHit) const {
-    const std::vector<Vec2> path = ballPath(botPlacingSeconds + 2 * halfBoard / cutSpeed_ + 0.2f);
+    const std::vector<Vec2> path =
+        board.ballPath(ball_->position(), physicsBody(*ball_)->velocity(),
+                       botPlacingSeconds + 2 * halfBoard / cutSpeed_ + 0.2f, ballRadius, wallHalf);
     std::vector<CutDirection> types{cutter_->getType()};
     if (rotatable)
         for (CutDirection type = Button145::turned(types[0]); type != types[0]; type = Button145::turned(type))

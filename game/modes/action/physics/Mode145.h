@@ -90,9 +90,12 @@ private:
     void sendCutterHome();
     void placeCutter();
     void teaching();
+    /// Takes an item's price from the diamonds and raises it, or opens the shop when they do not cover it.
+    bool pay(int& price, Button& item);
     void buySpeed();
     void buyCutter();
     void endSpeed();
+    void showSpeedItem(bool used);
 
     // The cut.
     void startCut();
@@ -101,6 +104,8 @@ private:
     bool touchesLine(Vec2 head) const;
     void refreshScene();
     void deleteLine();
+    /// The lines are gone and a new cutter waits at home.
+    void endCut();
 
     // Levels, lives and the end.
     void update(float dt) override;
@@ -128,8 +133,6 @@ private:
 
     // The bot.
     Move moveOnBoard() const override;
-    /// The ball's centre from now on, a frame a point, as it bounces off the sides.
-    std::vector<Vec2> ballPath(float seconds) const;
     /// Whether a cut from there would meet the ball on that path, and how much of the board it would take away.
     std::optional<Plan> judge(const std::vector<Vec2>& path, Vec2 at, CutDirection type, bool wantsHit) const;
     std::optional<Plan> bestPlan(bool wantsHit) const;

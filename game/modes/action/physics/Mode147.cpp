@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
+#include "game/modes/action/boards/BodyParts.h"
 #include "game/modes/action/boards/FingerHint.h"
 #include "game/modes/framework/GameText.h"
 #include "game/shell/Fonts.h"
@@ -53,17 +54,12 @@ constexpr float flingDistance = 100;
 /// The camera keeps the ball this far at most above or below its line.
 constexpr float cameraLine = 400;
 constexpr float cameraSlack = 150;
-constexpr float gameSeconds = 25;
 constexpr int bandCount = 29;
 constexpr PhysicsMaterial wallMaterial{.density = 0.1f, .restitution = 0.75f, .friction = 0};
 constexpr PhysicsMaterial ballMaterial{.density = 0.1f, .restitution = 1, .friction = 0};
 
-void setMasks(PhysicsBody& body) {
-    body.setDynamic(false);
-    body.setCategoryBitmask(2);
-    body.setContactTestBitmask(2);
-    body.setCollisionBitmask(3);
-}
+constexpr BodyMasks ballMasks{.category = 2, .contactTest = 2, .collision = 3};
+constexpr BodyMasks wallMasks{.category = 2, .contactTest = 2, .collision = 3, .still = true};
 
 using Segment = Node147::Segment;
 
@@ -153,12 +149,12 @@ void Node147::createBody(Color color) {
 void Node147::addBodies() {
     const Shape& shape = shapeOf(index);
     if (shape.solid.width > 0)
-        setMasks(setPhysicsBody(*picture_, PhysicsBody::createBox(shape.solid, wallMaterial)));
+        setMasks(setPhysicsBody(*picture_, PhysicsBody::createBox(shape.solid, wallMaterial)), wallMasks);
     for (std::size_t k = 0; k < shape.walls.size(); ++k) {
         const Segment& wall = shape.walls[k];
         const Vec2 span = wall.to - wall.from;
         const Size size = span.x != 0 ? Size{std::abs(span.x) + 4, 4} : Size{4, std::abs(span.y) + 4};
-        setMasks(setPhysicsBody(*picture_->children()[k], PhysicsBody::createBox(size, wallMaterial)));
+        setMasks(setPhysicsBody(*picture_->children()[k], PhysicsBody::createBox(size, wallMaterial)), wallMasks);
     }
 }
 
@@ -270,11 +266,7 @@ void Mode147::initBaseModeStruct() {
 }
 
 void Mode147::infoData() {
-    distanceBands.clear();
-    placed.clear();
-    clockIdle = true;
-    isOver = swiped = false;
-    secondsLeft = gameSeconds;
+    // The rest of the run's state starts as its members are declared.
     colorIndex = randomInt(0, static_cast<int>(looks.size()) - 1);
 }
 
@@ -317,11 +309,7 @@ void Mode147::createBall() {
     const Look& look = looks[colorIndex];
     ball = &trackNode->add<Sprite>({.at = {winSize.width / 2, startHeight}, .z = 9, .scale = 0.8f, .color = look.ball},
                                    "image/universal/ball63.png");
-    auto& body = setPhysicsBody(*ball, PhysicsBody::createCircle(35, ballMaterial));
-    body.setCategoryBitmask(2);
-    body.setContactTestBitmask(2);
-    body.setCollisionBitmask(3);
-    body.setLinearDamping(0.5f);
+    setMasks(setPhysicsBody(*ball, PhysicsBody::createCircle(35, ballMaterial)), ballMasks).setLinearDamping(0.5f);
     ball->add<Sprite>({.at = ball->size().centre(), .name = "SP", .opacity = 0}, "image/universal/ball63.png");
     streak = &trackNode->add<MotionStreak>({.z = 8}, 0.5f, 2, 20, look.ball, "image/22S/sanjiaoxing.png");
     streak->setFastMode(true);

@@ -101,6 +101,7 @@ private:
     std::vector<Node147*> placed;
     std::vector<Node*> distanceBands;
     int colorIndex = 0;
+    /// The run lasts 25 seconds from the first swipe.
     float secondsLeft = 25;
     bool clockIdle = true;
     bool swiped = false;

@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
+#include "game/modes/action/boards/BodyParts.h"
 #include "game/modes/framework/GameText.h"
 #include "game/modes/framework/ScorePop.h"
 #include "game/shell/Fonts.h"
@@ -35,6 +36,9 @@ constexpr Color skyColour{228, 241, 249};
 constexpr Color cloudTint{243, 250, 255};
 constexpr int cloudZ = -1;
 constexpr float edgeThickness = 5;
+/// The shape's edges and the outline's report their touches to each other.
+constexpr BodyMasks shapeMasks{.category = 2, .contactTest = 1, .collision = 6, .still = true};
+constexpr BodyMasks frameMasks{.category = 1, .contactTest = 2, .collision = 6, .still = true};
 constexpr float shapeScale = 0.5f;
 constexpr float smallTriangleScale = 0.4f;
 constexpr float slideSeconds = 0.4f;
@@ -211,11 +215,8 @@ void Node148::infoSp(Sprite& sprite, bool isFrame) {
     const Outline& outline = outlineOf(sides);
     for (const Edge& edge : outline.edges) {
         auto& piece = sprite.add<Node>({.at = edge.at, .rotation = edge.degrees});
-        auto& body = setPhysicsBody(piece, PhysicsBody::createBox({outline.side, edgeThickness}));
-        body.setDynamic(false);
-        body.setCategoryBitmask(isFrame ? 1 : 2);
-        body.setContactTestBitmask(isFrame ? 2 : 1);
-        body.setCollisionBitmask(6);
+        setMasks(setPhysicsBody(piece, PhysicsBody::createBox({outline.side, edgeThickness})),
+                 isFrame ? frameMasks : shapeMasks);
     }
 }
 

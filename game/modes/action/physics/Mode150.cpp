@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
+#include "game/modes/action/boards/BodyParts.h"
 #include "game/modes/action/physics/Node150.h"
 
 #include <algorithm>
@@ -157,22 +158,8 @@ void Mode150::initBaseModeStruct() {
 }
 
 void Mode150::infoData() {
-    stretches.clear();
-    cloudsNear.pictures.clear();
-    cloudsFar.pictures.clear();
-    perfectTolerance = 10;
-    separateTimer = 0.5f;
-    airTimer = airDelay;
-    gravityFactor = 1;
-    baseScale = 0.8f;
-    baseGravity = 700;
+    // The rest of the ride's state starts as its members are declared.
     cameraX = winSize.width * cameraShare;
-    ballDamping = 0;
-    slopeImpulseNow = {};
-    contacts = {};
-    isHolding = isAboveLine = canCrash = canPerfect = landingPending = isAirborne = false;
-    isOver = isPaused = continueTaken = false;
-    framesWaited = 0;
     const Palette& palette = palettes[static_cast<std::size_t>(randomInt(0, 3))];
     skyColor = palette.sky;
     landColor = palette.land;
@@ -220,11 +207,7 @@ Sprite& Mode150::createBall(const Place& place) {
     sprite.setColor(ballColor);
     auto& body = setPhysicsBody(
         sprite, PhysicsBody::createCircle(sprite.width() / 2, {.density = 1000, .restitution = 0, .friction = 0}));
-    body.setCategoryBitmask(1);
-    body.setContactTestBitmask(1);
-    body.setCollisionBitmask(1);
-    body.setName("BALL");
-    body.setLinearDamping(ballDamping);
+    setMasks(body, {.name = "BALL"}).setLinearDamping(ballDamping);
     return sprite;
 }
 

@@ -90,7 +90,7 @@ void Mode151::infoData() {
     bonusNow = {};
     jump = Jump::standing;
     colorIndex = 0;
-    jumpQueued = isOver = isPaused = continueTaken = false;
+    jumpQueued = false;
     floorList.clear();
     velocityY = 0;
 }
@@ -129,8 +129,7 @@ void Mode151::createBall() {
     setMasks(setPhysicsBody(*ball, PhysicsBody::createCircle(ball->width() / 3, ballMaterial, {0, 10})), 17, 1, "BODY");
     auto& foot = ball->add<Node>({.at = {ball->width() / 2, 0}});
     auto& footBody = setPhysicsBody(foot, PhysicsBody::createCircle(10, ballMaterial));
-    footBody.setDynamic(false);
-    setMasks(footBody, 17, 1, "FOOT");
+    setMasks(footBody, {.category = 17, .collision = 1, .still = true, .name = "FOOT"});
     jump = Jump::standing;
     velocityY = 0;
     jumpQueued = false;

@@ -137,7 +137,7 @@ void Mode152::buildGame() {
 }
 
 void Mode152::infoData() {
-    bombPending = isOver = isPaused = continueTaken = revealing = false;
+    bombPending = revealing = false;
     canShoot = true;
     ballsLeft = startingSupply;
     balls.clear();
@@ -165,8 +165,7 @@ void Mode152::infoSence() {
     bumper = &add<Node>({.at = shooterPos - Vec2{0, bumperBelow}});
     auto& bumperBody = setPhysicsBody(
         *bumper, PhysicsBody::createCircle(bumperRadius, {.density = 1, .restitution = 1, .friction = 0}));
-    bumperBody.setDynamic(false);
-    setMasks(bumperBody, 1, 1);
+    setMasks(bumperBody, {.category = 1, .collision = 1, .still = true});
     nextType = randomInt(1, 5);
     previewBall = &add<Ball152>({.at = {w / 2 - 100, 140}, .scale = previewScale}, nextType);
 }

@@ -116,8 +116,7 @@ Ball154::Ball154(int life, bool box)
       life(life), isBox(box) {
     auto& body = setPhysicsBody(*this, isBox ? PhysicsBody::createBox(size(), targetMaterial)
                                              : PhysicsBody::createCircle(width() / 2, targetMaterial));
-    body.setDynamic(false);
-    setMasks(body, 1, 1, "BALL");
+    setMasks(body, {.category = 1, .collision = 1, .still = true, .name = "BALL"});
     if (isBox || life >= 6)
         run(halfTurns());
     lifeLabel = &add<Label>({.color = colors::black}, std::to_string(life), "texgyreadventor-bold.ttf", 40);
@@ -212,7 +211,7 @@ void Mode154::infoData() {
     trailTimer = 0;
     rowsMade = 0;
     rowParity = false;
-    isOver = isPaused = continueTaken = ballReady = false;
+    ballReady = false;
     rows.clear();
     launchPower = halfPower;
 }
@@ -245,8 +244,7 @@ void Mode154::infoSence() {
     for (const float x : {0.0f, w}) {
         auto& wall = add<Node>({.at = {x, h / 2}});
         auto& body = setPhysicsBody(wall, PhysicsBody::createBox({w - boxSize.width, 2 * h}));
-        body.setDynamic(false);
-        setMasks(body, 1, 1, "WALL");
+        setMasks(body, {.category = 1, .collision = 1, .still = true, .name = "WALL"});
     }
     shootPoint = {w / 2, topY + shootLift};
     rowsNode = &add<Node>({.at = {w / 2, floorY + firstRowLift}});

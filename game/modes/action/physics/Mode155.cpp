@@ -59,11 +59,6 @@ int between(int low, int high) {
     return ModeBase::getRandomNumber(low, high + 1);
 }
 
-void setBits(PhysicsBody& body, std::uint32_t category, std::uint32_t collision, const char* name) {
-    body.setDynamic(false);
-    setMasks(body, category, collision, name);
-}
-
 constexpr std::array<BoxPart, 4> basketParts{{
     {"SIDE", {-75, 0}, {10, 10}, 3, 1, rimMaterial},
     {"SIDE", {75, 0}, {10, 10}, 3, 1, rimMaterial},
@@ -104,7 +99,8 @@ void Basket155::follow() {
 
 void Basket155::addSpeNode(int dir) {
     auto& stick = add<Sprite>({.z = 9, .name = "SPE", .color = rimColour}, "image/Mode155/stick.png");
-    setBits(setPhysicsBody(stick, PhysicsBody::createBox(stick.size(), stickMaterial)), 3, 1, "SPE");
+    setMasks(setPhysicsBody(stick, PhysicsBody::createBox(stick.size(), stickMaterial)),
+             {.category = 3, .collision = 1, .still = true, .name = "SPE"});
     if (dir == 0) {
         stick.setPosition({0, 200});
         stick.setRotation(90);
@@ -168,19 +164,11 @@ void Mode155::initBaseModeStruct() {
 }
 
 void Mode155::infoData() {
-    basketCount = perfectCombo = bounceCount = 0;
-    baskets.clear();
-    trajectoryDots.clear();
-    ballInFlight = isOver = continueTaken = false;
-    currentBasket = nullptr;
-    ball = nullptr;
-    followAnchor = nullptr;
-    isStepping = true;
+    // The rest of the game's state starts as its members are declared.
     colorIndex = getRandomNumber(0, static_cast<int>(innerColors.size()));
 }
 
 void Mode155::buildGame() {
-    cleanShot = true;
     infoData();
     addOwnScoreLabel(10, {60, 60, 60, 255});
     aimArrow = &add<Sprite>(
@@ -217,7 +205,8 @@ void Mode155::infoScene() {
     add<ColorLayer>({.z = 0}, outerColors[colorIndex].withAlpha(255), winSize);
     for (const float x : {-25.0f, winSize.width + 25}) {
         auto& wall = add<Node>({.at = {x, winSize.height / 2}});
-        setBits(setPhysicsBody(wall, PhysicsBody::createBox({winSize.width - 610, 2 * winSize.height})), 1, 1, "WALL");
+        setMasks(setPhysicsBody(wall, PhysicsBody::createBox({winSize.width - 610, 2 * winSize.height})),
+                 {.still = true, .name = "WALL"});
     }
     const Vec2 lower{-140, 0.4f * winSize.height};
     for (const Vec2 at : {lower, lower + Vec2{280, firstGap}})

@@ -90,8 +90,7 @@ Node156::Node156(int colorIndex, int brickCount) {
                                    .opacity = scores ? 150 : 255},
                                   scores ? "image/Mode156/stairs007.png" : "image/Mode156/stairs006.png");
         auto& body = setPhysicsBody(brick, PhysicsBody::createBox(scores ? Size{20, 30} : Size{20, 40}, brickMaterial));
-        body.setDynamic(false);
-        setMasks(body, 9, 128, scores ? "SCORE" : "DEATH");
+        setMasks(body, {.category = 9, .collision = 128, .still = true, .name = scores ? "SCORE" : "DEATH"});
         bricks.push_back(&brick);
         if (scores)
             scoreSlot = slot;

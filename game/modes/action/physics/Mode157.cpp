@@ -196,7 +196,7 @@ void Mode157::initBaseModeStruct() {
 }
 
 void Mode157::infoData() {
-    fireMode = hintsHidden = isOver = continueTaken = false;
+    fireMode = hintsHidden = false;
     perfectCombo = 0;
     isStepping = true;
     spawnTimer = 1;
@@ -357,7 +357,7 @@ void Mode157::catchBall(Ball157& ball) {
 }
 
 void Mode157::setLook(bool fire) {
-    backdrop->children().front()->setColor(fire ? fireBackdrop : normalBackdrop);
+    backdrop->setColor(fire ? fireBackdrop : normalBackdrop);
     for (Ball157* ball : balls)
         if (ball->catchState != Ball157::isCaught)
             ball->setFireLook(fire);

@@ -116,7 +116,7 @@ private:
     Move moveOnBoard() const override;
 
     Basket157* basket = nullptr;
-    Node* backdrop = nullptr;
+    ColorLayer* backdrop = nullptr;
     /// Holds the balls of a volley or a drop that are still to come, which a continue calls off.
     Node* spawner = nullptr;
     Sprite* touchPointer = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/draw/Sprite.h"
 #include "engine/physics/PhysicsBody.h"
+#include "game/modes/action/boards/BodyParts.h"
 
 #include <fmt/core.h>
 
@@ -94,10 +95,7 @@ void giveBody(SNode150& piece) {
     auto& body = setPhysicsBody(piece, PhysicsBody::createPolygon(piece.column));
     // Ground that only its layers move: the steps pass it by.
     body.setFixed(true);
-    body.setCategoryBitmask(1);
-    body.setContactTestBitmask(1);
-    body.setCollisionBitmask(1);
-    body.setName("FLOOR");
+    setMasks(body, {.name = "FLOOR"});
     body.setLinearDamping(dampingOfGround);
     body.setAngularDamping(dampingOfGround);
 }

@@ -1,8 +1,17 @@
 #include "game/modes/action/puzzle/HexBoard.h"
 
+#include "engine/core/Services.h"
 #include "game/data/DataConfig.h"
 
 namespace nivaro {
+namespace {
+
+/// The board of the data file, which lives as long as the tables it was read from.
+struct DataFileHexBoard {
+    std::optional<HexBoard> board = HexBoard::read(DataConfig::getInstance().hexagonCells);
+};
+
+} // namespace
 
 std::optional<HexBoard> HexBoard::read(const Table<tagDataModeData111>& cells) {
     HexBoard board;
@@ -20,8 +29,7 @@ std::optional<HexBoard> HexBoard::read(const Table<tagDataModeData111>& cells) {
 }
 
 const std::optional<HexBoard>& HexBoard::fromData() {
-    static const std::optional<HexBoard> board = read(DataConfig::getInstance().hexagonCells);
-    return board;
+    return service<DataFileHexBoard>().board;
 }
 
 } // namespace nivaro

@@ -23,7 +23,7 @@ struct HexBoard {
 
     /// The board of the data file's cell table; none when a cell is missing or names a neighbour that is no cell.
     static std::optional<HexBoard> read(const Table<tagDataModeData111>& cells);
-    /// The board of the game's data file, read once; none when its table is damaged.
+    /// The board of the data file, read once for as long as its tables live; none when its table is damaged.
     static const std::optional<HexBoard>& fromData();
 };
 

@@ -74,6 +74,32 @@ TEST_F(CarTest, LandingOnTheRoofCutsTheWheelsOffAndEndsTheDrive) {
     EXPECT_EQ(result.diamonds, car.score / 10 + car.giftCount() / 2);
 }
 
+TEST_F(CarTest, TheGroundStaysOneBodyAndTurningOverOnItStillEndsTheDrive) {
+    auto& car = open();
+    drive(car, 30);
+    const auto ground = [&] {
+        b2Body* body = car.chassis().GetWorld()->GetBodyList();
+        while (body && body->GetType() != b2_staticBody)
+            body = body->GetNext();
+        return body;
+    };
+    constexpr std::uintptr_t marked = 7;
+    ground()->GetFixtureList()->GetUserData().pointer = marked;
+    step();
+    EXPECT_EQ(ground()->GetFixtureList()->GetUserData().pointer, marked) << "made again for the same key points";
+
+    // Resting on the ground upright, then turned over where it lies, so that it never leaves the ground.
+    const float x = car.chassis().GetPosition().x;
+    const float y = car.terrain().GetTerrainPosByX(x * pointsPerMetre).y / pointsPerMetre + 0.7f;
+    car.chassis().SetTransform({x, y}, 0);
+    step();
+    ASSERT_EQ(car.playState(), 1);
+    car.chassis().SetTransform({x, y}, std::numbers::pi_v<float>);
+    car.chassis().SetLinearVelocity({0, 0});
+    step();
+    EXPECT_EQ(car.playState(), 2);
+}
+
 TEST_F(CarTest, AnEmptyTankStopsTheCarUnderTheBannerBeforeTheResult) {
     auto& car = open();
     drive(car, 30);

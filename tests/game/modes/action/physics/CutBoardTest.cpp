@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace nivaro {
 namespace {
 
@@ -213,6 +215,40 @@ TEST(CutBoard, AreaAndTheFitBetweenLevels) {
     expectAt({20, 343}, {169, 341});
     expectAt({320, 943}, {471, 945});
     expectAt({170, 643}, centre);
+}
+
+TEST(CutBoard, ALineMeetsTheBallAlongItsLengthAndWithinItsReach) {
+    struct Case {
+        const char* name;
+        Vec2 head, ball;
+        float margin;
+        bool meets;
+    };
+    // From (100, 100), 20 points of reach.
+    const Case cases[] = {
+        {"beside a level line", {200, 100}, {150, 119}, 0, true},
+        {"out of its reach", {200, 100}, {150, 120}, 0, false},
+        {"beyond its head", {200, 100}, {201, 100}, 0, false},
+        {"beyond its head, within the margin", {200, 100}, {210, 100}, 10, true},
+        {"behind its start", {200, 100}, {99, 100}, 0, false},
+        {"beside an upright line going down", {100, 0}, {85, 50}, 0, true},
+        {"level with an upright line, but off it", {100, 0}, {150, 100}, 0, false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(CutPath::meets({100, 100}, row.head, row.ball, 20, row.margin), row.meets);
+    }
+}
+
+TEST(CutBoard, ABallBouncesOffTheSidesItMeetsAndNotOffThoseItLeaves) {
+    // Towards the left side of the start, 60 points a second across and 30 down.
+    const Points path = start.ballPath({44, 643}, {-60, -30}, 1, 20, 2);
+    ASSERT_GE(path.size(), 60);
+    EXPECT_FLOAT_EQ(path[0].x, 43);
+    // The ball turns once it is 22 points from the side at x 20, and keeps its fall.
+    EXPECT_GT(path.back().x, path[10].x);
+    EXPECT_LT(path.back().y, path[10].y);
+    EXPECT_TRUE(std::ranges::all_of(path, [](Vec2 at) { return at.x >= 41; }));
 }
 
 } // namespace

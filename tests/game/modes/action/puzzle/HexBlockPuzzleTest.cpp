@@ -1,5 +1,6 @@
 #include "game/modes/action/puzzle/HexBlockPuzzle.h"
 #include "engine/core/Random.h"
+#include "engine/core/Services.h"
 #include "engine/io/Settings.h"
 #include "game/data/DataConfig.h"
 
@@ -84,6 +85,21 @@ TEST(HexBlocks, TheDataFilesBoardIsTheGridTheRulesCountOn) {
         EXPECT_LE(shipped->centres[cell].x, 640 - 30.5) << cell;
         EXPECT_GT(shipped->centres[cell].y, 215 + 100) << cell;
     }
+}
+
+// One process may run one game after another, each on a data file of its own.
+TEST(HexBlocks, EachRunHasTheBoardOfItsOwnDataFile) {
+    {
+        const ServiceScope run;
+        EXPECT_TRUE(HexBoard::fromData().has_value());
+    }
+    {
+        const ServiceScope run;
+        provide(std::make_unique<DataConfig>("no-such-file.dat"));
+        EXPECT_FALSE(HexBoard::fromData().has_value());
+    }
+    const ServiceScope run;
+    EXPECT_TRUE(HexBoard::fromData().has_value());
 }
 
 TEST(HexBlocks, ABoardLackingACellOrNamingNoCellIsRefused) {

@@ -61,12 +61,24 @@ int Painter::paint(const DrawList& drawList, const Rect& area, Color background)
         glClearColor(clear->r / 255.0f, clear->g / 255.0f, clear->b / 255.0f, clear->a / 255.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
+    std::vector<const DrawList::Command*> far;
+    const auto hasFlatShapes = [&](std::size_t from, std::size_t end) {
+        return std::any_of(list->shapes().begin() + static_cast<std::ptrdiff_t>(std::min(from, end)),
+                           list->shapes().begin() + static_cast<std::ptrdiff_t>(end),
+                           [](const DrawList::Shape& shape) { return !shape.solid; });
+    };
     for (const DrawList::Command& command : list->commands()) {
+        if (hasFlatShapes(next, command.position) || (!isFar(command) && !hidesTheFar(command)))
+            drawTheFar(far);
         // The cover may come after the first camera.
         drawShapes(next, std::max(next, command.position));
         next = std::max(next, command.position);
-        run(command);
+        if (isFar(command))
+            far.push_back(&command);
+        else
+            run(command);
     }
+    drawTheFar(far);
     drawShapes(next, list->shapes().size());
     applyClip({});
     return drawCalls;
@@ -403,6 +415,27 @@ std::optional<Rect> Painter::reachOf(const DrawList::Command& mask) const {
         return low.x > high.x ? Rect{} : Rect{low, Size{high.x - low.x, high.y - low.y}}.expanded(pixel);
     }
     return std::nullopt;
+}
+
+bool Painter::isFar(const DrawList::Command& command) const {
+    if (command.kind != DrawList::Command::Kind::Solid || !depthTested)
+        return false;
+    const DrawList::Solid& solid = list->solids()[command.solid];
+    return solid.far && solid.mesh;
+}
+
+bool Painter::hidesTheFar(const DrawList::Command& command) const {
+    if (command.kind != DrawList::Command::Kind::Solid)
+        return false;
+    // Opaque, so that nothing behind it shows through where it is drawn.
+    const DrawList::Solid& solid = list->solids()[command.solid];
+    return solid.mesh && solid.writesDepth && !solid.far && placementOf(list->shapes()[command.position]).opaque;
+}
+
+void Painter::drawTheFar(std::vector<const DrawList::Command*>& far) {
+    for (const DrawList::Command* command : far)
+        run(*command);
+    far.clear();
 }
 
 bool Painter::writesDepth(const DrawList::Command& setCamera) const {

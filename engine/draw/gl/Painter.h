@@ -51,6 +51,11 @@ private:
     /// Around all that a mask and what it clips draw, where the stencil must be cleared for it; none when unknown.
     std::optional<Rect> reachOf(const DrawList::Command& mask) const;
     void run(const DrawList::Command& command);
+    /// A sky or backdrop at the far end of the depth waits for the opaque models that come after it, so that the
+    /// depth test leaves out what they hide of it; whatever else comes first lets it draw.
+    bool isFar(const DrawList::Command& command) const;
+    bool hidesTheFar(const DrawList::Command& command) const;
+    void drawTheFar(std::vector<const DrawList::Command*>& far);
     /// Whether anything that a camera shows writes the depth buffer, or might.
     bool writesDepth(const DrawList::Command& setCamera) const;
     const TexturePlacement& placementOf(const DrawList::Shape& shape) const;

@@ -14,6 +14,9 @@ constexpr int mostBands = 16;
 constexpr int fewestRowsPerBand = 8;
 /// An outline that covers more of the picture than this is not used.
 constexpr float worthwhileShare = 0.8f;
+/// A hole narrower than this many texels, or than this share of its band, costs more triangles than it saves.
+constexpr int narrowestHole = 24;
+constexpr float smallestHoleShare = 0.25f;
 /// Beyond the centres of its outer rows a ramp goes straight on, where the picture would keep their colour: with this
 /// many rows the two part by at most a 128th of the colours' difference, and only in the outer half rows.
 constexpr int fewestRampRows = 64;
@@ -34,6 +37,14 @@ void OutlineMaker::addRows(const Color* pixels, int rows) {
         const Color* last =
             std::find_if_not(std::make_reverse_iterator(end), std::make_reverse_iterator(first), isClear).base();
         extents.emplace_back(static_cast<int>(first - pixels), static_cast<int>(last - pixels));
+        std::pair<int, int> gap{0, 0};
+        for (const Color* run = first; run < last;) {
+            const Color* end = std::find_if_not(run, last, isClear);
+            if (end - run > gap.second - gap.first)
+                gap = {static_cast<int>(run - pixels), static_cast<int>(end - pixels)};
+            run = std::find_if(end, last, isClear);
+        }
+        gaps.push_back(gap);
     }
 }
 
@@ -46,15 +57,20 @@ std::shared_ptr<const Outline> OutlineMaker::finish() const {
         int left = INT_MAX, right = INT_MIN;
         bool isEmpty() const { return left >= right; }
     };
-    std::vector<Reach> bands(bandCount);
+    std::vector<Reach> bands(bandCount), holes(bandCount);
     for (int band = 0; band < bandCount; ++band) {
-        Reach& reach = bands[band];
+        Reach &reach = bands[band], &hole = holes[band];
+        hole = {0, width};
         const int end = std::min(height, (band + 1) * rowsPerBand + margin);
         for (int row = std::max(0, band * rowsPerBand - margin); row < end; ++row)
             if (const auto [first, last] = extents[row]; first < last) {
                 reach.left = std::min(reach.left, std::max(first - margin, 0));
                 reach.right = std::max(reach.right, std::min(last + margin, width));
+                hole = {std::max(hole.left, gaps[row].first + margin), std::min(hole.right, gaps[row].second - margin)};
             }
+        if (hole.right - hole.left <
+            std::max(narrowestHole, static_cast<int>((reach.right - reach.left) * smallestHoleShare)))
+            hole = {};
     }
     // Each line between two bands is as wide as either needs, so that the trapezoids meet edge to edge.
     const auto lineAt = [&](int line) {
@@ -80,10 +96,13 @@ std::shared_ptr<const Outline> OutlineMaker::finish() const {
             .rightTop = static_cast<float>(top.right) / across,
             .leftBottom = static_cast<float>(bottom.left) / across,
             .rightBottom = static_cast<float>(bottom.right) / across,
+            .holeLeft = holes[band].isEmpty() ? 0 : static_cast<float>(holes[band].left) / across,
+            .holeRight = holes[band].isEmpty() ? 0 : static_cast<float>(holes[band].right) / across,
         });
         const Outline::Band& added = outline->bands.back();
         share +=
-            (added.bottom - added.top) * (added.rightTop - added.leftTop + added.rightBottom - added.leftBottom) / 2;
+            (added.bottom - added.top) * ((added.rightTop - added.leftTop + added.rightBottom - added.leftBottom) / 2 -
+                                          (added.holeRight - added.holeLeft));
     }
     if (outline->bands.empty() || share > worthwhileShare)
         return nullptr;

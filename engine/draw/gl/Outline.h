@@ -19,6 +19,9 @@ struct Outline {
         float top, bottom;
         float leftTop, rightTop;
         float leftBottom, rightBottom;
+        /// Columns inside it that are clear from its top to its bottom, as the middle of a ring is; empty when there
+        /// are none worth leaving out.
+        float holeLeft = 0, holeRight = 0;
     };
     std::vector<Band> bands;
 };
@@ -36,6 +39,8 @@ private:
     int width, height;
     /// The first and one past the last pixel of each row that is not clear; the same for a clear row.
     std::vector<std::pair<int, int>> extents;
+    /// The longest run of clear pixels between them.
+    std::vector<std::pair<int, int>> gaps;
 };
 
 /// A picture each of whose rows is of one colour, in even steps from the top row's to the bottom row's, as a stretched

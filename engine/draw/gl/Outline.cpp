@@ -18,6 +18,9 @@ constexpr int fewestRowsPerBand = 8;
 constexpr int fewestOpaqueRows = 32;
 /// An outline that covers more of the picture than this is not used.
 constexpr float worthwhileShare = 0.8f;
+/// A hole narrower than this many texels, or than this share of its band, costs more triangles than it saves.
+constexpr int narrowestHole = 24;
+constexpr float smallestHoleShare = 0.25f;
 /// Beyond the centres of its outer rows a ramp goes straight on, where the picture would keep their colour: with this
 /// many rows the two part by at most a 128th of the colours' difference, and only in the outer half rows.
 constexpr int fewestRampRows = 64;
@@ -48,15 +51,24 @@ void OutlineMaker::addRows(const Color* pixels, int rows) {
         if (std::any_of(pixels, end, [](Color pixel) { return pixel.a < 255; }))
             lastSeeThroughRow = at;
         extents.emplace_back(static_cast<int>(first - pixels), static_cast<int>(last - pixels));
+        std::pair<int, int> gap{0, 0};
+        for (const Color* run = first; run < last;) {
+            const Color* end = std::find_if_not(run, last, isClear);
+            if (end - run > gap.second - gap.first)
+                gap = {static_cast<int>(run - pixels), static_cast<int>(end - pixels)};
+            run = std::find_if(end, last, isClear);
+        }
+        gaps.push_back(gap);
     }
 }
 
 namespace {
 
 /// Bands across `length` lines of `breadth` texels each, from the first and one past the last texel of each line that
-/// is not clear, and the share of the picture that they cover.
+/// is not clear, and the share of the picture that they cover; with `gaps`, the longest clear run within each line,
+/// their holes.
 std::pair<std::shared_ptr<Outline>, float> bandsOf(const std::vector<std::pair<int, int>>& extents, int breadth,
-                                                   int mostBands) {
+                                                   int mostBands, const std::vector<std::pair<int, int>>* gaps) {
     const int length = static_cast<int>(extents.size());
     const int linesPerBand = std::max(fewestRowsPerBand, (length + mostBands - 1) / mostBands);
     const int bandCount = (length + linesPerBand - 1) / linesPerBand;
@@ -64,15 +76,22 @@ std::pair<std::shared_ptr<Outline>, float> bandsOf(const std::vector<std::pair<i
         int left = INT_MAX, right = INT_MIN;
         bool isEmpty() const { return left >= right; }
     };
-    std::vector<Reach> bands(bandCount);
+    std::vector<Reach> bands(bandCount), holes(bandCount);
     for (int band = 0; band < bandCount; ++band) {
-        Reach& reach = bands[band];
+        Reach &reach = bands[band], &hole = holes[band];
+        hole = gaps ? Reach{0, breadth} : Reach{};
         const int end = std::min(length, (band + 1) * linesPerBand + margin);
         for (int line = std::max(0, band * linesPerBand - margin); line < end; ++line)
             if (const auto [first, last] = extents[line]; first < last) {
                 reach.left = std::min(reach.left, std::max(first - margin, 0));
                 reach.right = std::max(reach.right, std::min(last + margin, breadth));
+                if (gaps)
+                    hole = {std::max(hole.left, (*gaps)[line].first + margin),
+                            std::min(hole.right, (*gaps)[line].second - margin)};
             }
+        if (hole.right - hole.left <
+            std::max(narrowestHole, static_cast<int>((reach.right - reach.left) * smallestHoleShare)))
+            hole = {};
     }
     // Each line between two bands is as wide as either needs, so that the trapezoids meet edge to edge.
     const auto lineAt = [&](int line) {
@@ -98,10 +117,13 @@ std::pair<std::shared_ptr<Outline>, float> bandsOf(const std::vector<std::pair<i
             .rightTop = static_cast<float>(top.right) / across,
             .leftBottom = static_cast<float>(bottom.left) / across,
             .rightBottom = static_cast<float>(bottom.right) / across,
+            .holeLeft = holes[band].isEmpty() ? 0 : static_cast<float>(holes[band].left) / across,
+            .holeRight = holes[band].isEmpty() ? 0 : static_cast<float>(holes[band].right) / across,
         });
         const Outline::Band& added = outline->bands.back();
         share +=
-            (added.bottom - added.top) * (added.rightTop - added.leftTop + added.rightBottom - added.leftBottom) / 2;
+            (added.bottom - added.top) * ((added.rightTop - added.leftTop + added.rightBottom - added.leftBottom) / 2 -
+                                          (added.holeRight - added.holeLeft));
     }
     return {outline, share};
 }
@@ -111,9 +133,9 @@ std::pair<std::shared_ptr<Outline>, float> bandsOf(const std::vector<std::pair<i
 std::shared_ptr<const Outline> OutlineMaker::finish() const {
     if (width <= 0 || static_cast<int>(extents.size()) != height)
         return nullptr;
-    auto [outline, share] = bandsOf(extents, width, mostBands);
+    auto [outline, share] = bandsOf(extents, width, mostBands, &gaps);
     // Columns follow an uneven top edge, where rows would each reach across the whole picture.
-    if (auto [columns, columnShare] = bandsOf(columnExtents, height, mostColumns); columnShare < share) {
+    if (auto [columns, columnShare] = bandsOf(columnExtents, height, mostColumns, nullptr); columnShare < share) {
         columns->upright = true;
         outline = std::move(columns);
         share = columnShare;

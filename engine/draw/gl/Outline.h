@@ -20,6 +20,9 @@ struct Outline {
         float top, bottom;
         float leftTop, rightTop;
         float leftBottom, rightBottom;
+        /// Columns inside it that are clear from its top to its bottom, as the middle of a ring is; empty when there
+        /// are none worth leaving out.
+        float holeLeft = 0, holeRight = 0;
     };
     std::vector<Band> bands;
     /// The bands are columns from the left: read each corner with its two values swapped, top as left, left as top.
@@ -42,7 +45,9 @@ private:
     int width, height;
     /// The first and one past the last pixel of each row that is not clear; the same for a clear row.
     std::vector<std::pair<int, int>> extents;
-    /// The same for each column, in rows from the top.
+    /// The longest run of clear pixels between them.
+    std::vector<std::pair<int, int>> gaps;
+    /// The same as the extents for each column, in rows from the top.
     std::vector<std::pair<int, int>> columnExtents;
     /// The last row with a texel that is not wholly opaque.
     int lastSeeThroughRow = -1;

@@ -380,7 +380,7 @@ bool Painter::addOutlinedQuad(std::span<const DrawList::Point> points, const Tex
         return true;
     }
     const bool upright = placement.outline->upright;
-    // A band of columns is a band of rows with its corners' two values swapped.
+    // A band of columns is a band of rows with its corners' two values swapped; it has no hole.
     const auto cornerOf = [upright](float across, float down) {
         return upright ? Corner{down, across} : Corner{across, down};
     };
@@ -392,7 +392,15 @@ bool Painter::addOutlinedQuad(std::span<const DrawList::Point> points, const Tex
                                     cornerOf(band.rightBottom, band.bottom), cornerOf(band.leftBottom, band.bottom)};
         polygon = clipped(clipped(clipped(clipped(polygon, 0, low.x, true), 0, high.x, false), 1, low.y, true), 1,
                           high.y, false);
-        addPolygon(part == BatchState::Part::seeThrough ? clipped(polygon, 1, opaqueBelow, false) : polygon);
+        if (part == BatchState::Part::seeThrough)
+            polygon = clipped(polygon, 1, opaqueBelow, false);
+        if (band.holeLeft < band.holeRight) {
+            // Either side of the clear middle.
+            addPolygon(clipped(polygon, 0, band.holeLeft, false));
+            addPolygon(clipped(polygon, 0, band.holeRight, true));
+        } else {
+            addPolygon(polygon);
+        }
     }
     return true;
 }

@@ -13,6 +13,7 @@
 #include "tests/support/Canvas.h"
 
 #include <cmath>
+#include <functional>
 #include <random>
 
 namespace nivaro {
@@ -217,31 +218,43 @@ TEST_F(Rendering, ABackdropSeenThroughTheFirstCameraIsClearedToo) {
 
 TEST_F(Rendering, APictureThatIsMostlyClearDrawsOnlyItsMiddleAndLooksTheSame) {
     const auto whole = drawnWhole();
-    // A slanted band with hard edges, and a dot alone in a corner, on clear; one in the atlas, one on its own.
-    for (const Size size : {Size{120, 90}, Size{640, 300}}) {
-        SCOPED_TRACE(size.width);
-        Image band(static_cast<int>(size.width), static_cast<int>(size.height), colors::clear);
-        for (int y = 0; y < band.height(); ++y)
-            for (int x = 0; x < band.width(); ++x) {
-                const float apart = std::abs(x - band.width() * y / static_cast<float>(band.height()));
-                if (apart < 12)
-                    band.at(x, y) = Color(200, 40, 90);
-            }
-        band.at(1, band.height() - 2) = blue;
-        auto& sprite =
-            scene().add<Sprite>({.at = {100.3f, 99.6f}, .scale = 190 / size.width}, Texture::fromImage(band));
-        const Image trimmed = renderer().screenshot();
-        sprite.setShader(whole);
-        const Image drawnWhole = renderer().screenshot();
-        int coloured = 0;
-        for (int y = 0; y < side; ++y)
-            for (int x = 0; x < side; ++x) {
-                coloured += trimmed.at(x, y) != black;
-                ASSERT_THAT(trimmed.at(x, y), IsWithin(drawnWhole.at(x, y), 1)) << x << ", " << y;
-            }
-        EXPECT_GT(coloured, 500);
-        sprite.remove();
-    }
+    // On clear, a slanted band with hard edges and a dot alone in a corner, and a soft ring round a clear middle with
+    // a dot in it off the centre; one of each in the atlas, one on its own.
+    const auto band = [](Image& image, int x, int y) {
+        if (std::abs(x - image.width() * y / static_cast<float>(image.height())) < 12)
+            image.at(x, y) = Color(200, 40, 90);
+        image.at(1, image.height() - 2) = blue;
+    };
+    const auto ring = [](Image& image, int x, int y) {
+        const float radius = std::min(image.width(), image.height()) * 0.45f;
+        const float apart = std::hypot(x + 0.5f - image.width() / 2.f, y + 0.5f - image.height() / 2.f);
+        const float inside = std::clamp(std::min(apart - radius * 0.85f, radius - apart) / 1.5f, 0.f, 1.f);
+        const auto alpha = static_cast<int>(std::lround(inside * 230));
+        image.at(x, y) = premultiplied(Color(60, 200, 140, alpha));
+        image.at(image.width() / 2 - static_cast<int>(radius / 2), image.height() / 2) = blue;
+    };
+    for (const Size size : {Size{120, 90}, Size{640, 300}, Size{200, 200}, Size{500, 420}})
+        for (const auto& paint :
+             {std::function<void(Image&, int, int)>(band), std::function<void(Image&, int, int)>(ring)}) {
+            SCOPED_TRACE(size.width);
+            Image picture(static_cast<int>(size.width), static_cast<int>(size.height), colors::clear);
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    paint(picture, x, y);
+            auto& sprite =
+                scene().add<Sprite>({.at = {100.3f, 99.6f}, .scale = 190 / size.width}, Texture::fromImage(picture));
+            const Image trimmed = renderer().screenshot();
+            sprite.setShader(whole);
+            const Image drawnWhole = renderer().screenshot();
+            int coloured = 0;
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x) {
+                    coloured += trimmed.at(x, y) != black;
+                    ASSERT_THAT(trimmed.at(x, y), IsWithin(drawnWhole.at(x, y), 1)) << x << ", " << y;
+                }
+            EXPECT_GT(coloured, 500);
+            sprite.remove();
+        }
 }
 
 TEST_F(Rendering, AnUprightEvenRampIsDrawnByItsCornersWithPlainShapesAndLooksAsIfSampled) {

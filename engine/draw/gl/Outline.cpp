@@ -89,8 +89,10 @@ std::pair<std::shared_ptr<Outline>, float> bandsOf(const std::vector<std::pair<i
                     hole = {std::max(hole.left, (*gaps)[line].first + margin),
                             std::min(hole.right, (*gaps)[line].second - margin)};
             }
-        if (hole.right - hole.left <
-            std::max(narrowestHole, static_cast<int>((reach.right - reach.left) * smallestHoleShare)))
+        // An empty reach or hole holds the extremes of int: test them before taking a width.
+        if (reach.isEmpty() || hole.isEmpty() ||
+            hole.right - hole.left <
+                std::max(narrowestHole, static_cast<int>((reach.right - reach.left) * smallestHoleShare)))
             hole = {};
     }
     // Each line between two bands is as wide as either needs, so that the trapezoids meet edge to edge.

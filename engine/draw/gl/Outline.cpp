@@ -8,33 +8,23 @@ namespace {
 
 /// Filtering reaches half a texel beyond each texel; a whole one leaves room for rounding.
 constexpr int margin = 1;
-constexpr int mostBands = 16;
-constexpr int fewestRowsPerBand = 8;
+constexpr int mostRowBands = 16;
+constexpr int mostColumnBands = 32;
+constexpr int fewestLinesPerBand = 8;
 /// An outline that covers more of the picture than this is not used.
 constexpr float worthwhileShare = 0.8f;
 
-} // namespace
+struct Banding {
+    std::vector<Outline::Band> bands;
+    /// How much of the picture they cover.
+    float share = 0;
+};
 
-OutlineMaker::OutlineMaker(int width, int height) : width(width), height(height) {
-    extents.reserve(height);
-}
-
-void OutlineMaker::addRows(const Color* pixels, int rows) {
-    for (int row = 0; row < rows; ++row, pixels += width) {
-        const auto isClear = [](Color pixel) { return pixel == colors::clear; };
-        const Color* end = pixels + width;
-        const Color* first = std::find_if_not(pixels, end, isClear);
-        const Color* last =
-            std::find_if_not(std::make_reverse_iterator(end), std::make_reverse_iterator(first), isClear).base();
-        extents.emplace_back(static_cast<int>(first - pixels), static_cast<int>(last - pixels));
-    }
-}
-
-std::shared_ptr<const Outline> OutlineMaker::finish() const {
-    if (width <= 0 || static_cast<int>(extents.size()) != height)
-        return nullptr;
-    const int rowsPerBand = std::max(fewestRowsPerBand, (height + mostBands - 1) / mostBands);
-    const int bandCount = (height + rowsPerBand - 1) / rowsPerBand;
+/// Bands along `extents`, each line's reach across `across` pixels; an empty line has its first at or past its last.
+Banding bandsAlong(const std::vector<std::pair<int, int>>& extents, int across, int mostBands) {
+    const int length = static_cast<int>(extents.size());
+    const int linesPerBand = std::max(fewestLinesPerBand, (length + mostBands - 1) / mostBands);
+    const int bandCount = (length + linesPerBand - 1) / linesPerBand;
     struct Reach {
         int left = INT_MAX, right = INT_MIN;
         bool isEmpty() const { return left >= right; }
@@ -42,11 +32,11 @@ std::shared_ptr<const Outline> OutlineMaker::finish() const {
     std::vector<Reach> bands(bandCount);
     for (int band = 0; band < bandCount; ++band) {
         Reach& reach = bands[band];
-        const int end = std::min(height, (band + 1) * rowsPerBand + margin);
-        for (int row = std::max(0, band * rowsPerBand - margin); row < end; ++row)
-            if (const auto [first, last] = extents[row]; first < last) {
+        const int end = std::min(length, (band + 1) * linesPerBand + margin);
+        for (int line = std::max(0, band * linesPerBand - margin); line < end; ++line)
+            if (const auto [first, last] = extents[line]; first < last) {
                 reach.left = std::min(reach.left, std::max(first - margin, 0));
-                reach.right = std::max(reach.right, std::min(last + margin, width));
+                reach.right = std::max(reach.right, std::min(last + margin, across));
             }
     }
     // Each line between two bands is as wide as either needs, so that the trapezoids meet edge to edge.
@@ -59,27 +49,64 @@ std::shared_ptr<const Outline> OutlineMaker::finish() const {
             }
         return reach;
     };
-    auto outline = std::make_shared<Outline>();
-    float share = 0;
-    const float across = static_cast<float>(width), down = static_cast<float>(height);
+    Banding made;
+    const float wide = static_cast<float>(across), along = static_cast<float>(length);
     for (int band = 0; band < bandCount; ++band) {
         if (bands[band].isEmpty())
             continue;
         const Reach top = lineAt(band), bottom = lineAt(band + 1);
-        outline->bands.push_back({
-            .top = static_cast<float>(band * rowsPerBand) / down,
-            .bottom = static_cast<float>(std::min((band + 1) * rowsPerBand, height)) / down,
-            .leftTop = static_cast<float>(top.left) / across,
-            .rightTop = static_cast<float>(top.right) / across,
-            .leftBottom = static_cast<float>(bottom.left) / across,
-            .rightBottom = static_cast<float>(bottom.right) / across,
+        const Outline::Band& added = made.bands.emplace_back(Outline::Band{
+            .top = static_cast<float>(band * linesPerBand) / along,
+            .bottom = static_cast<float>(std::min((band + 1) * linesPerBand, length)) / along,
+            .leftTop = static_cast<float>(top.left) / wide,
+            .rightTop = static_cast<float>(top.right) / wide,
+            .leftBottom = static_cast<float>(bottom.left) / wide,
+            .rightBottom = static_cast<float>(bottom.right) / wide,
         });
-        const Outline::Band& added = outline->bands.back();
-        share +=
+        made.share +=
             (added.bottom - added.top) * (added.rightTop - added.leftTop + added.rightBottom - added.leftBottom) / 2;
     }
-    if (outline->bands.empty() || share > worthwhileShare)
+    return made;
+}
+
+} // namespace
+
+OutlineMaker::OutlineMaker(int width, int height) : width(width), height(height) {
+    extents.reserve(height);
+    columnExtents.assign(std::max(width, 0), {INT_MAX, INT_MIN});
+}
+
+void OutlineMaker::addRows(const Color* pixels, int rows) {
+    for (int row = 0; row < rows; ++row, pixels += width) {
+        const int at = static_cast<int>(extents.size());
+        const auto isClear = [](Color pixel) { return pixel == colors::clear; };
+        const Color* end = pixels + width;
+        const Color* first = std::find_if_not(pixels, end, isClear);
+        const Color* last =
+            std::find_if_not(std::make_reverse_iterator(end), std::make_reverse_iterator(first), isClear).base();
+        extents.emplace_back(static_cast<int>(first - pixels), static_cast<int>(last - pixels));
+        for (const Color* pixel = first; pixel < last; ++pixel)
+            if (!isClear(*pixel)) {
+                auto& [top, bottom] = columnExtents[pixel - pixels];
+                top = std::min(top, at);
+                bottom = at + 1;
+            }
+    }
+}
+
+std::shared_ptr<const Outline> OutlineMaker::finish() const {
+    if (width <= 0 || static_cast<int>(extents.size()) != height)
         return nullptr;
+    // Rows suit a slanted or round middle; columns a range of peaks, whose clear sky lies between them.
+    auto rows = bandsAlong(extents, width, mostRowBands);
+    auto columns = bandsAlong(columnExtents, height, mostColumnBands);
+    const bool upright = columns.share < rows.share;
+    Banding& best = upright ? columns : rows;
+    if (best.bands.empty() || best.share > worthwhileShare)
+        return nullptr;
+    auto outline = std::make_shared<Outline>();
+    outline->bands = std::move(best.bands);
+    outline->columns = upright;
     return outline;
 }
 

@@ -13,13 +13,16 @@ namespace nivaro {
 /// gives nothing at all, so that what is drawn there changes no pixel. Software GL pays for every pixel that a shape
 /// covers, and many pictures are mostly clear around a slanted or round middle.
 struct Outline {
-    /// From the top of the picture down, in fractions of it.
+    /// From the top of the picture down, in fractions of it; or from its left edge across, when `columns`, each band
+    /// with `top` and `bottom` for its left and right lines and the four reaches, down the picture, at those lines.
     struct Band {
         float top, bottom;
         float leftTop, rightTop;
         float leftBottom, rightBottom;
     };
     std::vector<Band> bands;
+    /// Whether the bands stand upright side by side, as suits a range of peaks over a solid foot.
+    bool columns = false;
 };
 
 /// Takes a picture's rows from the top, in runs of any length, and makes its outline.
@@ -35,6 +38,8 @@ private:
     int width, height;
     /// The first and one past the last pixel of each row that is not clear; the same for a clear row.
     std::vector<std::pair<int, int>> extents;
+    /// The same down each column.
+    std::vector<std::pair<int, int>> columnExtents;
 };
 
 } // namespace nivaro

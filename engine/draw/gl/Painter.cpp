@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace nivaro {
 namespace {
@@ -308,13 +309,17 @@ bool Painter::addOutlinedQuad(std::span<const DrawList::Point> points, const Tex
                         placeOf(down) * ((1 - u) * v) + placeOf(opposite) * (u * v);
         return DrawList::Point{at.x, at.y, at.z, area.origin() + area.size().at(uv), origin->color};
     };
+    const bool columns = placement.outline->columns;
     for (const Outline::Band& band : placement.outline->bands) {
-        if (band.bottom <= low.y || band.top >= high.y)
+        if (columns ? band.bottom <= low.x || band.top >= high.x : band.bottom <= low.y || band.top >= high.y)
             continue;
         std::vector<Corner> polygon{{band.leftTop, band.top},
                                     {band.rightTop, band.top},
                                     {band.rightBottom, band.bottom},
                                     {band.leftBottom, band.bottom}};
+        if (columns)
+            for (Corner& corner : polygon)
+                std::swap(corner.x, corner.y);
         polygon = clipped(clipped(clipped(clipped(polygon, 0, low.x, true), 0, high.x, false), 1, low.y, true), 1,
                           high.y, false);
         for (std::size_t i = 2; i < polygon.size(); ++i)

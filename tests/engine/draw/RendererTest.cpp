@@ -9,6 +9,7 @@
 #include "engine/draw/SceneCamera.h"
 #include "engine/draw/Shader.h"
 #include "engine/draw/Sprite.h"
+#include "engine/draw/gl/Outline.h"
 #include "engine/text/Label.h"
 #include "tests/support/Canvas.h"
 
@@ -215,24 +216,42 @@ TEST_F(Rendering, ABackdropSeenThroughTheFirstCameraIsClearedToo) {
     EXPECT_EQ(renderer().stats().drawCalls, 2);
 }
 
+/// A slanted band with hard edges, and a dot alone in a corner, on clear.
+Image slantedBand(Size size) {
+    Image band(static_cast<int>(size.width), static_cast<int>(size.height), colors::clear);
+    for (int y = 0; y < band.height(); ++y)
+        for (int x = 0; x < band.width(); ++x) {
+            const float apart = std::abs(x - band.width() * y / static_cast<float>(band.height()));
+            if (apart < 12)
+                band.at(x, y) = Color(200, 40, 90);
+        }
+    band.at(1, band.height() - 2) = Color(0, 0, 255);
+    return band;
+}
+
+/// A range of peaks over a solid foot, with clear sky between them and a see-through cap on each.
+Image peaks(Size size) {
+    Image range(static_cast<int>(size.width), static_cast<int>(size.height), colors::clear);
+    for (int x = 0; x < range.width(); ++x) {
+        const float rise = std::abs(std::sin(static_cast<float>(x) * 4 * pi / static_cast<float>(range.width())));
+        const int top = static_cast<int>(static_cast<float>(range.height()) * (0.9f - 0.85f * rise * rise));
+        for (int y = top; y < range.height(); ++y)
+            range.at(x, y) = y < top + 6 ? Color(120, 140, 160, 128) : Color(40, 120, 90);
+    }
+    return range;
+}
+
 TEST_F(Rendering, APictureThatIsMostlyClearDrawsOnlyItsMiddleAndLooksTheSame) {
     // The usual program under another name, which draws every shape whole.
     const auto whole = std::make_shared<Shader>(Shader{.fragmentSource = R"(
         precision highp float; uniform highp sampler2D picture; varying vec2 pictureAt; varying vec4 tint;
         void main() { gl_FragColor = tint * texture2D(picture, pictureAt); })"});
-    // A slanted band with hard edges, and a dot alone in a corner, on clear; one in the atlas, one on its own.
-    for (const Size size : {Size{120, 90}, Size{640, 300}}) {
-        SCOPED_TRACE(size.width);
-        Image band(static_cast<int>(size.width), static_cast<int>(size.height), colors::clear);
-        for (int y = 0; y < band.height(); ++y)
-            for (int x = 0; x < band.width(); ++x) {
-                const float apart = std::abs(x - band.width() * y / static_cast<float>(band.height()));
-                if (apart < 12)
-                    band.at(x, y) = Color(200, 40, 90);
-            }
-        band.at(1, band.height() - 2) = blue;
+    // One in the atlas, one on its own, and peaks outlined in columns.
+    for (const Image& picture : {slantedBand({120, 90}), slantedBand({640, 300}), peaks({384, 256})}) {
+        SCOPED_TRACE(picture.width());
         auto& sprite =
-            scene().add<Sprite>({.at = {100.3f, 99.6f}, .scale = 190 / size.width}, Texture::fromImage(band));
+            scene().add<Sprite>({.at = {100.3f, 99.6f}, .scale = 190.0f / static_cast<float>(picture.width())},
+                                Texture::fromImage(picture));
         const Image trimmed = renderer().screenshot();
         sprite.setShader(whole);
         const Image drawnWhole = renderer().screenshot();
@@ -245,6 +264,33 @@ TEST_F(Rendering, APictureThatIsMostlyClearDrawsOnlyItsMiddleAndLooksTheSame) {
         EXPECT_GT(coloured, 500);
         sprite.remove();
     }
+}
+
+TEST(Outlines, FollowAPictureAlongRowsOrColumnsWhicheverLeavesOutMore) {
+    // The share of the picture that the outline covers, and whether it stands in columns.
+    const auto outlineOf = [](const Image& picture) {
+        OutlineMaker maker(picture.width(), picture.height());
+        maker.addRows(&picture.at(0, 0), picture.height());
+        return maker.finish();
+    };
+    const auto shareOf = [](const Outline& outline) {
+        float share = 0;
+        for (const Outline::Band& band : outline.bands)
+            share += (band.bottom - band.top) * (band.rightTop - band.leftTop + band.rightBottom - band.leftBottom) / 2;
+        return share;
+    };
+    const auto band = outlineOf(slantedBand({640, 300}));
+    ASSERT_TRUE(band);
+    EXPECT_LT(shareOf(*band), 0.2f);
+    // Every row of the peaks reaches across, but half of each column is sky.
+    const auto range = outlineOf(peaks({768, 512}));
+    ASSERT_TRUE(range);
+    EXPECT_TRUE(range->columns) << shareOf(*range) << " " << range->bands.size();
+    EXPECT_LT(shareOf(*range), 0.75f);
+    // A picture that is nearly all coloured is drawn whole.
+    Image nearlyFull(64, 64, Color(10, 20, 30));
+    nearlyFull.at(0, 0) = colors::clear;
+    EXPECT_FALSE(outlineOf(nearlyFull));
 }
 
 TEST_F(Rendering, WarmingUpLeavesNoTraceInTheFrameThatFollows) {

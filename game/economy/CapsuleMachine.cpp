@@ -1,6 +1,7 @@
 #include "game/economy/CapsuleMachine.h"
 
 #include "engine/core/Random.h"
+#include "game/economy/LightRays.h"
 
 namespace nivaro {
 namespace {
@@ -13,6 +14,9 @@ constexpr int lastDropAnimation = 7;
 } // namespace
 
 CapsuleMachine::CapsuleMachine() : AnimatedLayout("action/gundanji/gundanji.csb") {
+    for (const char* name : {"rays", "beams"})
+        if (Node* joint = part(name))
+            joint->add<LightRays>({.tag = skinTag});
     setOnComplete([this] { AnimationRuchang(); });
     play(idleAnimation, Looping::Forever);
 }

@@ -134,7 +134,8 @@ globe = node(
 
 figure = [
     node("stage", "stage.jpg"),
-    node("rays", "Light_Trial.fw.png", at=(0, 170), scale=3.4, opacity=60),
+    # The rays and beams are drawn by the game (`LightRays`).
+    node("rays", None, at=(0, 170), scale=3.4, opacity=60),
     [node(f"sparkle{i}", "machineSparkle.png", at=at, color=SUN, scale=0) for i, at in enumerate(SPARKLES)],
     node("podium", "machinePodium.png", at=(0, GROUND - 14)),
     [node(f"note{i}", "machineNote.png", color=colour, opacity=0) for i, (_, colour) in enumerate(NOTES)],
@@ -151,7 +152,7 @@ figure = [
     ),
     node("fee", "Icon_Diamond.fw.png", visible=False),
     node("dusk", size=(768, 1136), color=INK, opacity=0),
-    node("beams", "Light_Trial.fw.png", color=SUN, scale=0),
+    node("beams", None, color=SUN, scale=0),
     node(
         "prize", None,
         node(

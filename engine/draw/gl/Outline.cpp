@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdlib>
 
 namespace nivaro {
 namespace {
@@ -13,6 +15,11 @@ constexpr int mostColumnBands = 32;
 constexpr int fewestLinesPerBand = 8;
 /// An outline that covers more of the picture than this is not used.
 constexpr float worthwhileShare = 0.8f;
+/// Beyond the centres of its outer rows a ramp goes straight on, where the picture would keep their colour: with this
+/// many rows the two part by at most a 128th of the colours' difference, and only in the outer half rows.
+constexpr int fewestRampRows = 64;
+/// How far a row may be from its place in the even steps, as the picture's own rounding puts it.
+constexpr int rampSlack = 1;
 
 struct Banding {
     std::vector<Outline::Band> bands;
@@ -108,6 +115,41 @@ std::shared_ptr<const Outline> OutlineMaker::finish() const {
     outline->bands = std::move(best.bands);
     outline->columns = upright;
     return outline;
+}
+
+Color Ramp::at(float down) const {
+    const float share = rows > 1 ? (down * static_cast<float>(rows) - 0.5f) / static_cast<float>(rows - 1) : 0;
+    const auto channel = [&](int from, int to) {
+        return static_cast<int>(std::clamp(std::lround(from + (to - from) * share), 0l, 255l));
+    };
+    return {channel(top.r, bottom.r), channel(top.g, bottom.g), channel(top.b, bottom.b), channel(top.a, bottom.a)};
+}
+
+RampFinder::RampFinder(int width, int height) : width(width), height(height) {
+    even = width > 0 && height >= fewestRampRows;
+    if (even)
+        rowColors.reserve(height);
+}
+
+void RampFinder::addRows(const Color* pixels, int rows) {
+    for (int row = 0; row < rows && even; ++row, pixels += width) {
+        even = std::all_of(pixels + 1, pixels + width, [&](Color pixel) { return pixel == pixels[0]; });
+        rowColors.push_back(pixels[0]);
+    }
+}
+
+std::optional<Ramp> RampFinder::finish() const {
+    if (!even || static_cast<int>(rowColors.size()) != height)
+        return std::nullopt;
+    const Ramp ramp{rowColors.front(), rowColors.back(), height};
+    for (int row = 0; row < height; ++row) {
+        const Color wanted = ramp.at((static_cast<float>(row) + 0.5f) / static_cast<float>(height)),
+                    got = rowColors[row];
+        if (std::abs(wanted.r - got.r) > rampSlack || std::abs(wanted.g - got.g) > rampSlack ||
+            std::abs(wanted.b - got.b) > rampSlack || std::abs(wanted.a - got.a) > rampSlack)
+            return std::nullopt;
+    }
+    return ramp;
 }
 
 } // namespace nivaro

@@ -4,6 +4,7 @@
 #include "engine/core/Geometry.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,34 @@ private:
     std::vector<std::pair<int, int>> extents;
     /// The same down each column.
     std::vector<std::pair<int, int>> columnExtents;
+};
+
+/// A picture each of whose rows is of one colour, in even steps from the top row's to the bottom row's, as a stretched
+/// strip of a gradient is: shading its corners with those colours shows the same pixels, and software GL fills shaded
+/// triangles far faster than it samples a picture.
+struct Ramp {
+    /// Premultiplied, as the picture's pixels are.
+    Color top, bottom;
+    int rows = 0;
+
+    /// As sampling the picture gives it at this fraction of its height from the top, where that is within the centres
+    /// of its first and last rows, and straight on from there.
+    Color at(float down) const;
+};
+
+/// Takes a picture's rows from the top, in runs of any length, and tells whether it is a ramp.
+class RampFinder {
+public:
+    RampFinder(int width, int height);
+
+    void addRows(const Color* pixels, int rows);
+    std::optional<Ramp> finish() const;
+
+private:
+    int width, height;
+    /// The colour of each row so far, while each is of one.
+    std::vector<Color> rowColors;
+    bool even = true;
 };
 
 } // namespace nivaro

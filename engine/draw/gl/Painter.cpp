@@ -62,12 +62,24 @@ int Painter::paint(const DrawList& drawList, const Rect& area, Color background)
         glClearColor(clear->r / 255.0f, clear->g / 255.0f, clear->b / 255.0f, clear->a / 255.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
+    std::vector<const DrawList::Command*> far;
+    const auto hasFlatShapes = [&](std::size_t from, std::size_t end) {
+        return std::any_of(list->shapes().begin() + static_cast<std::ptrdiff_t>(std::min(from, end)),
+                           list->shapes().begin() + static_cast<std::ptrdiff_t>(end),
+                           [](const DrawList::Shape& shape) { return !shape.solid; });
+    };
     for (const DrawList::Command& command : list->commands()) {
+        if (hasFlatShapes(next, command.position) || (!isFar(command) && !hidesTheFar(command)))
+            drawTheFar(far);
         // The cover may come after the first camera.
         drawShapes(next, std::max(next, command.position));
         next = std::max(next, command.position);
-        run(command);
+        if (isFar(command))
+            far.push_back(&command);
+        else
+            run(command);
     }
+    drawTheFar(far);
     drawShapes(next, list->shapes().size());
     applyClip({});
     return drawCalls;
@@ -145,8 +157,14 @@ std::optional<Color> Painter::plainColorOf(const DrawList::Shape& shape) const {
     return color;
 }
 
+bool Painter::isShadedRamp(const DrawList::Shape& shape) const {
+    // The soft rim of a turned picture fades across its edge while the ramp runs along it, which shading its corners
+    // cannot follow.
+    return shape.texture && shape.fillsBox && !shape.shader && placementOf(shape).ramp && !openMask();
+}
+
 bool Painter::isPixelForPixel(const DrawList::Shape& shape) const {
-    if (!shape.texture)
+    if (!shape.texture || isShadedRamp(shape))
         return true;
     if (!shape.fillsBox || shape.shader)
         return false;
@@ -187,13 +205,15 @@ const TexturePlacement& Painter::placementOf(const DrawList::Shape& shape) const
 void Painter::drawShapes(std::size_t first, std::size_t end) {
     batcher.clear();
     for (const DrawList::Shape& shape : std::span(list->shapes()).subspan(first, end - first))
-        if (const TexturePlacement& placement = placementOf(shape); placement.texture != 0 && !shape.solid)
-            batcher.add(shape, {.texture = placement.texture,
+        if (const TexturePlacement& placement = placementOf(shape); placement.texture != 0 && !shape.solid) {
+            const bool shaded = isShadedRamp(shape);
+            batcher.add(shape, {.texture = shaded ? store.whitePatch().texture : placement.texture,
                                 .shader = shape.shader,
                                 .blend = shape.blend,
                                 .clip = shape.clip,
-                                .sampled = shape.texture != nullptr,
+                                .sampled = shape.texture != nullptr && !shaded,
                                 .blended = !(placement.opaque && hidesWhatIsBehind(shape))});
+        }
     for (const Batcher::Batch& batch : batcher.batches())
         if (applyState(batch.state))
             drawBatch(batch);
@@ -202,7 +222,9 @@ void Painter::drawShapes(std::size_t first, std::size_t end) {
 void Painter::drawBatch(const Batcher::Batch& batch) {
     vertices.clear();
     for (const DrawList::Shape* shape : batch.shapes)
-        if (!addOutlined(*shape))
+        if (isShadedRamp(*shape))
+            addRampPoints(*shape);
+        else if (!addOutlined(*shape))
             addPoints(std::span(list->points()).subspan(shape->first, shape->count), placementOf(*shape).area);
     if (batch.state.sampled) {
         // Where filtering would change nothing, software GL is much faster without it.
@@ -259,6 +281,20 @@ bool Painter::addOutlined(const DrawList::Shape& shape) {
             addPoints(points.subspan(next, 6), placement.area);
     addPoints(points.subspan(next), placement.area);
     return true;
+}
+
+void Painter::addRampPoints(const DrawList::Shape& shape) {
+    const Ramp& ramp = *placementOf(shape).ramp;
+    const Rect& white = store.whitePatch().area;
+    for (DrawList::Point point : std::span(list->points()).subspan(shape.first, shape.count)) {
+        // As the usual program tints what it samples.
+        const Color shade = ramp.at(point.uv.y);
+        const auto tinted = [](int tint, int sampled) { return (tint * sampled + 127) / 255; };
+        point.color = {tinted(point.color.r, shade.r), tinted(point.color.g, shade.g), tinted(point.color.b, shade.b),
+                       tinted(point.color.a, shade.a)};
+        point.uv = white.origin();
+        vertices.push_back(point);
+    }
 }
 
 void Painter::addPoints(std::span<const DrawList::Point> points, const Rect& area) {
@@ -375,6 +411,27 @@ std::optional<Rect> Painter::reachOf(const DrawList::Command& mask) const {
         return low.x > high.x ? Rect{} : Rect{low, Size{high.x - low.x, high.y - low.y}}.expanded(pixel);
     }
     return std::nullopt;
+}
+
+bool Painter::isFar(const DrawList::Command& command) const {
+    if (command.kind != DrawList::Command::Kind::Solid || !depthTested)
+        return false;
+    const DrawList::Solid& solid = list->solids()[command.solid];
+    return solid.far && solid.mesh;
+}
+
+bool Painter::hidesTheFar(const DrawList::Command& command) const {
+    if (command.kind != DrawList::Command::Kind::Solid)
+        return false;
+    // Opaque, so that nothing behind it shows through where it is drawn.
+    const DrawList::Solid& solid = list->solids()[command.solid];
+    return solid.mesh && solid.writesDepth && !solid.far && placementOf(list->shapes()[command.position]).opaque;
+}
+
+void Painter::drawTheFar(std::vector<const DrawList::Command*>& far) {
+    for (const DrawList::Command* command : far)
+        run(*command);
+    far.clear();
 }
 
 bool Painter::writesDepth(const DrawList::Command& setCamera) const {

@@ -7,6 +7,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/physics/Box2dHelper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>

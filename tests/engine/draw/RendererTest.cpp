@@ -304,12 +304,62 @@ TEST(Outlines, FollowAPictureAlongRowsOrColumnsWhicheverLeavesOutMore) {
     // Every row of the peaks reaches across, but half of each column is sky.
     const auto range = outlineOf(peaks({768, 512}));
     ASSERT_TRUE(range);
-    EXPECT_TRUE(range->columns) << shareOf(*range) << " " << range->bands.size();
+    EXPECT_TRUE(range->columns);
     EXPECT_LT(shareOf(*range), 0.75f);
     // A picture that is nearly all coloured is drawn whole.
     Image nearlyFull(64, 64, Color(10, 20, 30));
     nearlyFull.at(0, 0) = colors::clear;
     EXPECT_FALSE(outlineOf(nearlyFull));
+}
+
+TEST_F(Rendering, AnUprightEvenRampIsDrawnByItsCornersWithPlainShapesAndLooksAsIfSampled) {
+    // The usual program under another name, which samples every picture.
+    const auto sampled = std::make_shared<Shader>(Shader{.fragmentSource = R"(
+        precision highp float; uniform highp sampler2D picture; varying vec2 pictureAt; varying vec4 tint;
+        void main() { gl_FragColor = tint * texture2D(picture, pictureAt); })"});
+    const auto rows = [](int width, int height, auto colorOf) {
+        Image image(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                image.at(x, y) = colorOf(static_cast<float>(y) / static_cast<float>(height - 1));
+        return image;
+    };
+    const auto level = [](float share) { return static_cast<int>(std::lround(share * 255)); };
+    const Image fade = rows(16, 760, [&](float down) {
+        const int a = level(down);
+        return Color(a, a, a, a);
+    });
+    // Too wide for the atlas, so that sampling one takes a draw call of its own between the plain shapes.
+    const struct {
+        const char* name;
+        const Image& picture;
+        float turn;
+        bool isShaded;
+    } cases[] = {
+        {"clear to white", fade, 0, true},
+        {"red to blue", rows(1100, 300, [&](float down) { return Color(level(1 - down), 0, level(down)); }), 0, true},
+        {"turned, so with soft edges", fade, 20, false},
+        {"bent", rows(1100, 300, [&](float down) { return Color(level(down * down), 0, 0); }), 0, false},
+        {"too short", rows(1100, 40, [&](float down) { return Color(level(down), 0, 0); }), 0, false},
+    };
+    for (const auto& [name, picture, turn, isShaded] : cases) {
+        SCOPED_TRACE(name);
+        auto& under = scene().add<ColorLayer>({.at = {10, 10}}, Color{20, 140, 60}, Size{120, 120});
+        auto& ramp = scene().add<Sprite>({.at = {100.3f, 99.6f}, .rotation = turn}, Texture::fromImage(picture));
+        ramp.setScale(150 / ramp.width(), 180 / ramp.height());
+        ramp.setColor({250, 200, 120});
+        ramp.setOpacity(230);
+        auto& over = scene().add<ColorLayer>({.at = {60, 60}}, Color{200, 40, 90, 160}, Size{100, 100});
+        const Image shaded = renderer().screenshot();
+        EXPECT_EQ(renderer().stats().drawCalls, isShaded ? 1 : 3);
+        ramp.setShader(sampled);
+        const Image drawnSampled = renderer().screenshot();
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                ASSERT_THAT(shaded.at(x, y), IsWithin(drawnSampled.at(x, y), 2)) << x << ", " << y;
+        for (Node* node : std::initializer_list<Node*>{&under, &ramp, &over})
+            node->remove();
+    }
 }
 
 TEST_F(Rendering, WarmingUpLeavesNoTraceInTheFrameThatFollows) {

@@ -238,7 +238,9 @@ bool Mode39::canLand(const Node& last, Rect onto, Landing how) const {
             ++frame;
             for (HopBall::Piece& piece : pieces)
                 piece.box.x -= scrollSpeed;
-            std::vector<std::pair<std::int64_t, Way>> next;
+            std::vector<Way> next;
+            // By key, and in the order made among equal keys; sorting the keys alone spares moving the ways.
+            std::vector<std::pair<std::int64_t, std::size_t>> order;
             for (const Way& way : ways)
                 for (const bool tap : {false, true}) {
                     if (tap && (!tapping || frame % framesPerMove != phase / nudges))
@@ -265,13 +267,14 @@ bool Mode39::canLand(const Node& last, Rect onto, Landing how) const {
                          static_cast<int>(b.flight.fallSpeed * 2)) *
                             2 +
                         (then.tapped ? 1 : 0);
-                    next.emplace_back(key, then);
+                    order.emplace_back(key, next.size());
+                    next.push_back(then);
                 }
-            std::ranges::stable_sort(next, {}, &std::pair<std::int64_t, Way>::first);
+            std::ranges::sort(order);
             ways.clear();
-            for (std::size_t i = 0; i < next.size(); ++i)
-                if (i == 0 || next[i].first != next[i - 1].first)
-                    ways.push_back(next[i].second);
+            for (std::size_t i = 0; i < order.size(); ++i)
+                if (i == 0 || order[i].first != order[i - 1].first)
+                    ways.push_back(next[order[i].second]);
         }
         if (!landed)
             return false;

@@ -18,6 +18,12 @@ public:
 
     /// How strong it is this far from the middle, at the middle of a ray or between two, from 0 to 1.
     static float strength(float distance, bool onRay);
+    /// How strong its glow alone is there.
+    static float glowStrength(float distance);
+
+    /// The picture under it already shows its glow, white, at this opacity: it then draws only what it adds to that,
+    /// most of it on the rays, so that it looks the same at this opacity or more.
+    void setGlowBeneath(int opacity) { glowBeneath = opacity; }
 
 protected:
     void draw(DrawList& list, const Matrix& toWorld) override;
@@ -26,11 +32,13 @@ private:
     struct Corner {
         Vec2 at;
         float strength = 0;
+        float glow = 0;
     };
 
-    /// Three for each triangle, in the node's space.
+    /// Four for each quadrangle, around it, in the node's space.
     std::vector<Corner> corners;
     std::vector<Vertex> shown;
+    int glowBeneath = 0;
 };
 
 } // namespace nivaro

@@ -15,6 +15,9 @@ constexpr int mostColumnBands = 32;
 constexpr int fewestLinesPerBand = 8;
 /// An outline that covers more of the picture than this is not used.
 constexpr float worthwhileShare = 0.8f;
+/// A hole narrower than this many texels, or than this share of its band, costs more triangles than it saves.
+constexpr int narrowestHole = 24;
+constexpr float smallestHoleShare = 0.25f;
 /// Beyond the centres of its outer rows a ramp goes straight on, where the picture would keep their colour: with this
 /// many rows the two part by at most a 128th of the colours' difference, and only in the outer half rows.
 constexpr int fewestRampRows = 64;
@@ -28,7 +31,9 @@ struct Banding {
 };
 
 /// Bands along `extents`, each line's reach across `across` pixels; an empty line has its first at or past its last.
-Banding bandsAlong(const std::vector<std::pair<int, int>>& extents, int across, int mostBands) {
+/// With `gaps`, the longest clear run within each line, a band may leave out a hole in its middle.
+Banding bandsAlong(const std::vector<std::pair<int, int>>& extents, int across, int mostBands,
+                   const std::vector<std::pair<int, int>>* gaps) {
     const int length = static_cast<int>(extents.size());
     const int linesPerBand = std::max(fewestLinesPerBand, (length + mostBands - 1) / mostBands);
     const int bandCount = (length + linesPerBand - 1) / linesPerBand;
@@ -36,15 +41,22 @@ Banding bandsAlong(const std::vector<std::pair<int, int>>& extents, int across, 
         int left = INT_MAX, right = INT_MIN;
         bool isEmpty() const { return left >= right; }
     };
-    std::vector<Reach> bands(bandCount);
+    std::vector<Reach> bands(bandCount), holes(bandCount);
     for (int band = 0; band < bandCount; ++band) {
-        Reach& reach = bands[band];
+        Reach &reach = bands[band], &hole = holes[band];
+        hole = {0, across};
         const int end = std::min(length, (band + 1) * linesPerBand + margin);
         for (int line = std::max(0, band * linesPerBand - margin); line < end; ++line)
             if (const auto [first, last] = extents[line]; first < last) {
                 reach.left = std::min(reach.left, std::max(first - margin, 0));
                 reach.right = std::max(reach.right, std::min(last + margin, across));
+                if (gaps)
+                    hole = {std::max(hole.left, (*gaps)[line].first + margin),
+                            std::min(hole.right, (*gaps)[line].second - margin)};
             }
+        if (!gaps || hole.right - hole.left <
+                         std::max(narrowestHole, static_cast<int>((reach.right - reach.left) * smallestHoleShare)))
+            hole = {};
     }
     // Each line between two bands is as wide as either needs, so that the trapezoids meet edge to edge.
     const auto lineAt = [&](int line) {
@@ -69,9 +81,12 @@ Banding bandsAlong(const std::vector<std::pair<int, int>>& extents, int across, 
             .rightTop = static_cast<float>(top.right) / wide,
             .leftBottom = static_cast<float>(bottom.left) / wide,
             .rightBottom = static_cast<float>(bottom.right) / wide,
+            .holeLeft = holes[band].isEmpty() ? 0 : static_cast<float>(holes[band].left) / wide,
+            .holeRight = holes[band].isEmpty() ? 0 : static_cast<float>(holes[band].right) / wide,
         });
         made.share +=
-            (added.bottom - added.top) * (added.rightTop - added.leftTop + added.rightBottom - added.leftBottom) / 2;
+            (added.bottom - added.top) * ((added.rightTop - added.leftTop + added.rightBottom - added.leftBottom) / 2 -
+                                          (added.holeRight - added.holeLeft));
     }
     return made;
 }
@@ -92,6 +107,14 @@ void OutlineMaker::addRows(const Color* pixels, int rows) {
         const Color* last =
             std::find_if_not(std::make_reverse_iterator(end), std::make_reverse_iterator(first), isClear).base();
         extents.emplace_back(static_cast<int>(first - pixels), static_cast<int>(last - pixels));
+        std::pair<int, int> gap{0, 0};
+        for (const Color* run = first; run < last;) {
+            const Color* end = std::find_if_not(run, last, isClear);
+            if (end - run > gap.second - gap.first)
+                gap = {static_cast<int>(run - pixels), static_cast<int>(end - pixels)};
+            run = std::find_if(end, last, isClear);
+        }
+        gaps.push_back(gap);
         for (const Color* pixel = first; pixel < last; ++pixel)
             if (!isClear(*pixel)) {
                 auto& [top, bottom] = columnExtents[pixel - pixels];
@@ -104,9 +127,9 @@ void OutlineMaker::addRows(const Color* pixels, int rows) {
 std::shared_ptr<const Outline> OutlineMaker::finish() const {
     if (width <= 0 || static_cast<int>(extents.size()) != height)
         return nullptr;
-    // Rows suit a slanted or round middle; columns a range of peaks, whose clear sky lies between them.
-    auto rows = bandsAlong(extents, width, mostRowBands);
-    auto columns = bandsAlong(columnExtents, height, mostColumnBands);
+    // Rows suit a slanted or round middle, or a ring; columns a range of peaks, whose clear sky lies between them.
+    auto rows = bandsAlong(extents, width, mostRowBands, &gaps);
+    auto columns = bandsAlong(columnExtents, height, mostColumnBands, nullptr);
     const bool upright = columns.share < rows.share;
     Banding& best = upright ? columns : rows;
     if (best.bands.empty() || best.share > worthwhileShare)

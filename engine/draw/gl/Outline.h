@@ -20,6 +20,9 @@ struct Outline {
         float top, bottom;
         float leftTop, rightTop;
         float leftBottom, rightBottom;
+        /// In a band of rows, columns inside it that are clear from its top to its bottom, as the middle of a ring
+        /// is; empty when there are none worth leaving out.
+        float holeLeft = 0, holeRight = 0;
     };
     std::vector<Band> bands;
     /// Whether the bands stand upright side by side, as suits a range of peaks over a solid foot.
@@ -39,6 +42,8 @@ private:
     int width, height;
     /// The first and one past the last pixel of each row that is not clear; the same for a clear row.
     std::vector<std::pair<int, int>> extents;
+    /// The longest run of clear pixels between them.
+    std::vector<std::pair<int, int>> gaps;
     /// The same down each column.
     std::vector<std::pair<int, int>> columnExtents;
 };

@@ -358,8 +358,17 @@ bool Painter::addOutlinedQuad(std::span<const DrawList::Point> points, const Tex
                 std::swap(corner.x, corner.y);
         polygon = clipped(clipped(clipped(clipped(polygon, 0, low.x, true), 0, high.x, false), 1, low.y, true), 1,
                           high.y, false);
-        for (std::size_t i = 2; i < polygon.size(); ++i)
-            vertices.insert(vertices.end(), {pointAt(polygon[0]), pointAt(polygon[i - 1]), pointAt(polygon[i])});
+        const auto addPiece = [&](const std::vector<Corner>& piece) {
+            for (std::size_t i = 2; i < piece.size(); ++i)
+                vertices.insert(vertices.end(), {pointAt(piece[0]), pointAt(piece[i - 1]), pointAt(piece[i])});
+        };
+        if (band.holeLeft < band.holeRight) {
+            // Either side of the clear middle.
+            addPiece(clipped(polygon, 0, band.holeLeft, false));
+            addPiece(clipped(polygon, 0, band.holeRight, true));
+        } else {
+            addPiece(polygon);
+        }
     }
     return true;
 }

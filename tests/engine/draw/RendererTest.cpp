@@ -14,6 +14,7 @@
 #include "tests/support/Canvas.h"
 
 #include <cmath>
+#include <functional>
 #include <random>
 
 namespace nivaro {
@@ -217,28 +218,26 @@ TEST_F(Rendering, ABackdropSeenThroughTheFirstCameraIsClearedToo) {
 }
 
 /// A slanted band with hard edges, and a dot alone in a corner, on clear.
-Image slantedBand(Size size) {
-    Image band(static_cast<int>(size.width), static_cast<int>(size.height), colors::clear);
-    for (int y = 0; y < band.height(); ++y)
-        for (int x = 0; x < band.width(); ++x) {
-            const float apart = std::abs(x - band.width() * y / static_cast<float>(band.height()));
-            if (apart < 12)
-                band.at(x, y) = Color(200, 40, 90);
-        }
-    band.at(1, band.height() - 2) = Color(0, 0, 255);
-    return band;
+void paintBand(Image& image, int x, int y) {
+    if (std::abs(x - image.width() * y / static_cast<float>(image.height())) < 12)
+        image.at(x, y) = Color(200, 40, 90);
+    image.at(1, image.height() - 2) = Color(0, 0, 255);
 }
 
 /// A range of peaks over a solid foot, with clear sky between them and a see-through cap on each.
-Image peaks(Size size) {
-    Image range(static_cast<int>(size.width), static_cast<int>(size.height), colors::clear);
-    for (int x = 0; x < range.width(); ++x) {
-        const float rise = std::abs(std::sin(static_cast<float>(x) * 4 * pi / static_cast<float>(range.width())));
-        const int top = static_cast<int>(static_cast<float>(range.height()) * (0.9f - 0.85f * rise * rise));
-        for (int y = top; y < range.height(); ++y)
-            range.at(x, y) = y < top + 6 ? Color(120, 140, 160, 128) : Color(40, 120, 90);
-    }
-    return range;
+void paintPeaks(Image& image, int x, int y) {
+    const float rise = std::abs(std::sin(static_cast<float>(x) * 4 * pi / static_cast<float>(image.width())));
+    const int top = static_cast<int>(static_cast<float>(image.height()) * (0.9f - 0.85f * rise * rise));
+    if (y >= top)
+        image.at(x, y) = y < top + 6 ? Color(120, 140, 160, 128) : Color(40, 120, 90);
+}
+
+Image painted(Size size, void (*paint)(Image&, int, int)) {
+    Image image(static_cast<int>(size.width), static_cast<int>(size.height), colors::clear);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            paint(image, x, y);
+    return image;
 }
 
 TEST_F(Rendering, APictureThatIsMostlyClearDrawsOnlyItsMiddleAndLooksTheSame) {
@@ -246,24 +245,39 @@ TEST_F(Rendering, APictureThatIsMostlyClearDrawsOnlyItsMiddleAndLooksTheSame) {
     const auto whole = std::make_shared<Shader>(Shader{.fragmentSource = R"(
         precision highp float; uniform highp sampler2D picture; varying vec2 pictureAt; varying vec4 tint;
         void main() { gl_FragColor = tint * texture2D(picture, pictureAt); })"});
-    // One in the atlas, one on its own, and peaks outlined in columns.
-    for (const Image& picture : {slantedBand({120, 90}), slantedBand({640, 300}), peaks({384, 256})}) {
-        SCOPED_TRACE(picture.width());
-        auto& sprite =
-            scene().add<Sprite>({.at = {100.3f, 99.6f}, .scale = 190.0f / static_cast<float>(picture.width())},
-                                Texture::fromImage(picture));
-        const Image trimmed = renderer().screenshot();
-        sprite.setShader(whole);
-        const Image drawnWhole = renderer().screenshot();
-        int coloured = 0;
-        for (int y = 0; y < side; ++y)
-            for (int x = 0; x < side; ++x) {
-                coloured += trimmed.at(x, y) != black;
-                ASSERT_THAT(trimmed.at(x, y), IsWithin(drawnWhole.at(x, y), 1)) << x << ", " << y;
-            }
-        EXPECT_GT(coloured, 500);
-        sprite.remove();
-    }
+    // On clear, a slanted band with hard edges and a dot alone in a corner, a soft ring round a clear middle with
+    // a dot in it off the centre, and a range of peaks outlined in columns; one of each in the atlas, one on its own.
+    const auto band = [](Image& image, int x, int y) { paintBand(image, x, y); };
+    const auto ring = [](Image& image, int x, int y) {
+        const float radius = std::min(image.width(), image.height()) * 0.45f;
+        const float apart = std::hypot(x + 0.5f - image.width() / 2.f, y + 0.5f - image.height() / 2.f);
+        const float inside = std::clamp(std::min(apart - radius * 0.85f, radius - apart) / 1.5f, 0.f, 1.f);
+        const auto alpha = static_cast<int>(std::lround(inside * 230));
+        image.at(x, y) = premultiplied(Color(60, 200, 140, alpha));
+        image.at(image.width() / 2 - static_cast<int>(radius / 2), image.height() / 2) = blue;
+    };
+    for (const Size size : {Size{120, 90}, Size{640, 300}, Size{200, 200}, Size{500, 420}})
+        for (const auto& paint :
+             {std::function<void(Image&, int, int)>(band), std::function<void(Image&, int, int)>(ring)}) {
+            SCOPED_TRACE(size.width);
+            Image picture(static_cast<int>(size.width), static_cast<int>(size.height), colors::clear);
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    paint(picture, x, y);
+            auto& sprite =
+                scene().add<Sprite>({.at = {100.3f, 99.6f}, .scale = 190 / size.width}, Texture::fromImage(picture));
+            const Image trimmed = renderer().screenshot();
+            sprite.setShader(whole);
+            const Image drawnWhole = renderer().screenshot();
+            int coloured = 0;
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x) {
+                    coloured += trimmed.at(x, y) != black;
+                    ASSERT_THAT(trimmed.at(x, y), IsWithin(drawnWhole.at(x, y), 1)) << x << ", " << y;
+                }
+            EXPECT_GT(coloured, 500);
+            sprite.remove();
+        }
 }
 
 TEST_F(Rendering, SolidTrianglesMeetWithoutSeamsAndEndWithoutARim) {
@@ -285,7 +299,7 @@ TEST_F(Rendering, SolidTrianglesMeetWithoutSeamsAndEndWithoutARim) {
     EXPECT_EQ(drawn.at(100, side - 1 - 19), red);
 }
 
-TEST(Outlines, FollowAPictureAlongRowsOrColumnsWhicheverLeavesOutMore) {
+TEST(Outline, FollowsAPictureAlongRowsOrColumnsWhicheverLeavesOutMore) {
     // The share of the picture that the outline covers, and whether it stands in columns.
     const auto outlineOf = [](const Image& picture) {
         OutlineMaker maker(picture.width(), picture.height());
@@ -298,11 +312,11 @@ TEST(Outlines, FollowAPictureAlongRowsOrColumnsWhicheverLeavesOutMore) {
             share += (band.bottom - band.top) * (band.rightTop - band.leftTop + band.rightBottom - band.leftBottom) / 2;
         return share;
     };
-    const auto band = outlineOf(slantedBand({640, 300}));
+    const auto band = outlineOf(painted({640, 300}, paintBand));
     ASSERT_TRUE(band);
     EXPECT_LT(shareOf(*band), 0.2f);
     // Every row of the peaks reaches across, but half of each column is sky.
-    const auto range = outlineOf(peaks({768, 512}));
+    const auto range = outlineOf(painted({768, 512}, paintPeaks));
     ASSERT_TRUE(range);
     EXPECT_TRUE(range->columns);
     EXPECT_LT(shareOf(*range), 0.75f);

@@ -1,5 +1,7 @@
 #include "game/economy/LightRays.h"
 
+#include "engine/draw/ColorLayer.h"
+#include "engine/draw/Sprite.h"
 #include "tests/support/Canvas.h"
 
 #include <cmath>
@@ -45,6 +47,39 @@ TEST_F(LightRaysLook, TurnedTintedAndFadedItShowsItsShadeOnlyWhereItIs) {
                 SCOPED_TRACE(testing::Message() << distance << " at " << degrees);
                 EXPECT_THAT(pixel(static_cast<int>(at.x), static_cast<int>(at.y)), IsAbout(expected(distance, onRay)));
             }
+}
+
+TEST_F(LightRaysLook, OverAPictureOfItsGlowItLooksAsItDoesAlone) {
+    constexpr float scale = 0.4f;
+    constexpr Color backdrop{70, 20, 110};
+    constexpr int beneath = 60;
+    // The glow as a picture beneath would show it, white at that opacity over the backdrop.
+    Image glow(side, side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const float distance = Vec2{x + 0.5f - side / 2, y + 0.5f - side / 2}.length() / scale;
+            const float share = LightRays::glowStrength(distance) * beneath / 255;
+            const auto mix = [&](int channel) {
+                return static_cast<int>(std::lround(channel + (255 - channel) * share));
+            };
+            glow.at(x, y) = Color(mix(backdrop.r), mix(backdrop.g), mix(backdrop.b));
+        }
+    scene().add<ColorLayer>({}, backdrop);
+    auto& pictured = scene().add<Sprite>({.at = {side / 2, side / 2}}, Texture::fromImage(glow));
+    auto& rays = scene().add<LightRays>({.at = {side / 2, side / 2}, .scale = scale, .rotation = 5});
+    for (const int opacity : {beneath, 110}) {
+        SCOPED_TRACE(opacity);
+        rays.setOpacity(opacity);
+        rays.setGlowBeneath(0);
+        pictured.setVisible(false);
+        const Image wanted = renderer().screenshot();
+        rays.setGlowBeneath(beneath);
+        pictured.setVisible(true);
+        const Image shown = renderer().screenshot();
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                ASSERT_THAT(shown.at(x, y), IsAbout(wanted.at(x, y))) << x << ", " << y;
+    }
 }
 
 } // namespace

@@ -79,10 +79,24 @@ void DrawNode::drawPolygon(std::vector<Vec2> corners, Color fill, float borderWi
             drawSegment(corners[i], corners[(i + 1) % corners.size()], borderWidth, border);
 }
 
+void DrawNode::drawTriangles(std::vector<Vec2> corners, Color fill) {
+    shapes.push_back({std::move(corners), fill, true});
+}
+
 void DrawNode::draw(DrawList& list, const Matrix& toWorld) {
     const Color tint = shownColor();
-    for (const Shape& shape : shapes)
-        list.polygon(toWorld, shape.corners, shape.color * tint, {blend});
+    std::vector<Vertex> vertices;
+    for (const Shape& shape : shapes) {
+        const Color color = shape.color * tint;
+        if (!shape.triangles) {
+            list.polygon(toWorld, shape.corners, color, {blend});
+            continue;
+        }
+        vertices.clear();
+        for (const Vec2 corner : shape.corners)
+            vertices.push_back({.at = corner, .color = color});
+        list.triangles(toWorld, vertices, {}, {blend});
+    }
 }
 
 } // namespace nivaro

@@ -22,6 +22,9 @@ public:
     /// A polygon of either winding, convex or not, with a border that reaches `borderWidth` to either side of its
     /// edges.
     void drawPolygon(std::vector<Vec2> corners, Color fill, float borderWidth = 0, Color border = colors::clear);
+    /// Triangles, three corners each, with hard edges: one shape of many pieces that meet edge to edge, which
+    /// hides what is behind it without blending when it is opaque.
+    void drawTriangles(std::vector<Vec2> corners, Color fill);
     void clear() { shapes.clear(); }
     bool isEmpty() const { return shapes.empty(); }
 
@@ -34,6 +37,7 @@ private:
     struct Shape {
         std::vector<Vec2> corners;
         Color color;
+        bool triangles = false;
     };
 
     std::vector<Shape> shapes;

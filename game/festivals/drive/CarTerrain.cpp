@@ -21,6 +21,8 @@ constexpr float lowest = 200;
 constexpr float sampleStep = 10;
 constexpr float bandAbove = 30;
 constexpr float snowBelow = 20;
+/// The snow's smoothed edge is drawn over this much of its solid top.
+constexpr float snowRim = 2;
 constexpr float groundFriction = 10;
 constexpr float pickupReach = 100;
 constexpr float aheadOfCar = 1000;
@@ -217,18 +219,29 @@ void CarTerrain::resetBox2dBody() {
 
 void CarTerrain::DrawRange1() {
     groundDraw->clear();
+    // The snow is solid below its rim and drawn in one piece without blending, then the band above it and the rim,
+    // each smoothed only where it meets what lies beyond the ground.
+    std::vector<Vec2> below;
+    std::vector<std::pair<Vec2, Vec2>> pieces;
     for (int i = std::max(firstIndex, 1); i < lastIndex; ++i) {
         const std::vector<Vec2> piece = samples(i);
         for (std::size_t j = 1; j < piece.size(); ++j) {
-            const Vec2 a = piece[j - 1];
-            const Vec2 b = piece[j];
-            // The band shows only above the snow, which is drawn over it: it stops where the snow begins.
-            const float bandLowA = std::max(a.y - snowBelow, 0.0f), bandLowB = std::max(b.y - snowBelow, 0.0f);
-            groundDraw->drawPolygon({{a.x, a.y + bandAbove}, {b.x, b.y + bandAbove}, {b.x, bandLowB}, {a.x, bandLowA}},
-                                    theme.band);
-            groundDraw->drawPolygon({{a.x, a.y - snowBelow}, {b.x, b.y - snowBelow}, {b.x, 0}, {a.x, 0}}, theme.snow);
+            const Vec2 a{piece[j - 1].x, piece[j - 1].y - snowBelow}, b{piece[j].x, piece[j].y - snowBelow};
+            below.insert(below.end(), {a, b, {b.x, 0}, a, {b.x, 0}, {a.x, 0}});
+            pieces.emplace_back(piece[j - 1], piece[j]);
         }
     }
+    groundDraw->drawTriangles(std::move(below), theme.snow);
+    for (const auto& [a, b] : pieces)
+        groundDraw->drawPolygon(
+            {{a.x, a.y + bandAbove}, {b.x, b.y + bandAbove}, {b.x, b.y - snowBelow}, {a.x, a.y - snowBelow}},
+            theme.band);
+    for (const auto& [a, b] : pieces)
+        groundDraw->drawPolygon({{a.x, a.y - snowBelow},
+                                 {b.x, b.y - snowBelow},
+                                 {b.x, b.y - snowBelow - snowRim},
+                                 {a.x, a.y - snowBelow - snowRim}},
+                                theme.snow);
 }
 
 // Pickups and fuel

@@ -257,6 +257,25 @@ TEST_F(Rendering, APictureThatIsMostlyClearDrawsOnlyItsMiddleAndLooksTheSame) {
         }
 }
 
+TEST_F(Rendering, SolidTrianglesMeetWithoutSeamsAndEndWithoutARim) {
+    // Slanted columns side by side, as a ground is built, over a red backdrop.
+    scene().add<ColorLayer>({}, red);
+    auto& ground = scene().add<DrawNode>();
+    std::vector<Vec2> corners;
+    for (float x = 20.3f; x < 170; x += 10) {
+        const Vec2 a{x, 40 + x / 3}, b{x + 10, 40 + (x + 10) / 3};
+        corners.insert(corners.end(), {a, b, {b.x, 20.6f}, a, {b.x, 20.6f}, {a.x, 20.6f}});
+    }
+    ground.drawTriangles(corners, Color(40, 120, 90));
+    const Image drawn = renderer().screenshot();
+    // Rows from the bottom up: inside, every pixel is the ground's colour; a pixel outside is untouched.
+    for (int y = 22; y < 45; ++y)
+        for (int x = 21; x < 170; ++x)
+            ASSERT_EQ(drawn.at(x, side - 1 - y), Color(40, 120, 90)) << x << ", " << y;
+    EXPECT_EQ(drawn.at(19, side - 1 - 30), red);
+    EXPECT_EQ(drawn.at(100, side - 1 - 19), red);
+}
+
 TEST_F(Rendering, AnUprightEvenRampIsDrawnByItsCornersWithPlainShapesAndLooksAsIfSampled) {
     // The usual program under another name, which samples every picture.
     const auto sampled = std::make_shared<Shader>(Shader{.fragmentSource = R"(

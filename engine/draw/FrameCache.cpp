@@ -15,29 +15,38 @@ std::optional<SheetData> parseSheet(std::string_view bytes) {
         root.allowOnly({"texture", "frames"});
         sheet.texture = root["texture"].text();
         for (const JsonReader& frame : root["frames"].members()) {
+            if (!frame.isList()) {
+                sheet.loose.emplace_back(frame.key(), frame.text());
+                continue;
+            }
             const auto box = frame.items();
             const auto side = [&](int index) { return box[index].number(0, 0, 65536); };
             if (frame.require(box.size() == 4, "four numbers"))
                 sheet.frames.emplace_back(frame.key(), Rect{side(0), side(1), side(2), side(3)});
         }
     });
-    if (!fault.empty() || sheet.texture.empty())
+    if (!fault.empty() || (sheet.texture.empty() && (!sheet.frames.empty() || sheet.loose.empty())))
         return std::nullopt;
     return sheet;
 }
 
 std::vector<SpriteFrame> loadSheet(std::string_view file) {
     const std::string path = files().fullPath(file);
+    const std::string folder = path.substr(0, path.rfind('/') + 1);
     const auto sheet = parseSheet(files().read(file).value_or(""));
     const TexturePtr texture =
-        sheet ? textureCache().load(path.substr(0, path.rfind('/') + 1) + sheet->texture) : nullptr;
-    if (!texture) {
+        sheet && !sheet->texture.empty() ? textureCache().load(folder + sheet->texture) : nullptr;
+    if (!sheet || (!texture && !sheet->frames.empty())) {
         files().reportMissing(file);
         return {};
     }
     std::vector<SpriteFrame> frames;
     for (const auto& [name, area] : sheet->frames)
         frames.emplace_back(texture, area, name);
+    // Only read when it is first drawn; one that is missing is reported and left out.
+    for (const auto& [name, picture] : sheet->loose)
+        if (TexturePtr whole = textureCache().load(folder + picture))
+            frames.emplace_back(std::move(whole), Rect{{}, whole->size()}, name);
     return frames;
 }
 

@@ -8,10 +8,12 @@
 
 namespace nivaro {
 
-/// What a sheet file says: a picture, and the named rectangles in it.
+/// What a sheet file says: a picture, and the named rectangles in it; and named pictures of their own beside the file,
+/// each of which is a whole frame.
 struct SheetData {
     std::string texture;
     std::vector<std::pair<std::string, Rect>> frames;
+    std::vector<std::pair<std::string, std::string>> loose;
 };
 
 std::optional<SheetData> parseSheet(std::string_view bytes);

@@ -24,6 +24,7 @@ public:
     Color textColor() const { return block.textColor(); }
     void setTextColor(Color color) { block.setTextColor(color); }
     void setShadow(Color color = colors::black, Vec2 offset = {2, -2}) { block.setShadow({color, offset}); }
+    TextOutline outline() const { return block.edge(); }
     void setOutline(Color color, float width) { block.setOutline({color, width}); }
 
     Size size() const override { return block.size(); }

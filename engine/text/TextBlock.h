@@ -48,6 +48,7 @@ public:
     Color textColor() const { return textColor_; }
     void setTextColor(Color color) { textColor_ = color; }
     void setShadow(TextShadow value) { shadow = value; }
+    TextOutline edge() const { return outline; }
     void setOutline(TextOutline value) { outline = value; }
 
     /// In whole points where it follows the text; empty text has none.

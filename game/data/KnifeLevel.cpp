@@ -1,5 +1,6 @@
 #include "game/data/KnifeLevel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -23,6 +24,9 @@ KnifeLevel KnifeLevel::tuningStart() {
 }
 
 namespace {
+
+/// Far more than a rim has room for; it bounds what a damaged level can ask to be built.
+constexpr long long mostRimSlots = 360;
 
 /// The share of a turn made after `share` of its time.
 float turned(float share, bool eases) {
@@ -66,7 +70,7 @@ float KnifeLevel::turnAt(float seconds) const {
 
 KnifeLevel::RimSlots KnifeLevel::rimSlots() const {
     RimSlots slots;
-    const int count = stoneCount + coinCount;
+    const auto count = static_cast<int>(std::clamp(static_cast<long long>(stoneCount) + coinCount, 0LL, mostRimSlots));
     // With fewer slots than stones this is 0, and only slot 0 is a stone.
     const int stoneEvery = stoneCount != 0 ? count / stoneCount : 0;
     for (int i = 0; i < count; ++i) {

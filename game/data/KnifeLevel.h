@@ -39,7 +39,8 @@ struct KnifeLevel {
     /// that eases follows half a cosine.
     float turnAt(float seconds) const;
 
-    /// Spreads the stones evenly among the slots: their number is `stoneCount` only when it divides the slots.
+    /// Spreads the stones evenly among the slots: their number is `stoneCount` only when it divides the slots. There
+    /// are `stoneCount + coinCount` slots, but never more than 360.
     RimSlots rimSlots() const;
 };
 

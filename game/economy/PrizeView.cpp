@@ -8,6 +8,7 @@
 #include "game/data/ItemTool.h"
 #include "game/data/ModeBaseData.h"
 #include "game/data/ModeConfig.h"
+#include "game/economy/LightRays.h"
 #include "game/economy/RewardEffects.h"
 #include "game/menus/VipTile.h"
 #include "game/shell/Fonts.h"

@@ -32,7 +32,7 @@ private:
     void createVIPPic(int gameID);
     void createMusicPic(int songID);
 
-    Sprite* light = nullptr;
+    Node* light = nullptr;
     Label* titleLabel = nullptr;
     Label* songLabel = nullptr;
     Node* holder = nullptr;

@@ -1,8 +1,8 @@
 #include "game/economy/RewardEffects.h"
 
 #include "engine/action/Actions.h"
-#include "engine/draw/Sprite.h"
 #include "engine/ui/Layout.h"
+#include "game/economy/LightRays.h"
 
 namespace nivaro {
 
@@ -15,8 +15,8 @@ void popUp(Node& node, Action then) {
     node.run(act::sequence(act::scaleTo(0.15f, 1.5f), act::scaleTo(0.15f, 1), std::move(then)));
 }
 
-Sprite& addTurningLight(Node& parent) {
-    auto& light = parent.add<Sprite>({.at = windowSize().centre(), .scale = 2}, "Light_Trial.fw.png");
+LightRays& addTurningLight(Node& parent) {
+    auto& light = parent.add<LightRays>({.at = windowSize().centre(), .scale = 2});
     light.run(act::forever(act::rotateBy(1, 45)));
     return light;
 }

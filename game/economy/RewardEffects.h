@@ -9,14 +9,14 @@
 namespace nivaro {
 
 class Node;
-class Sprite;
+class LightRays;
 
 /// "   x 100", to stand beside a diamond.
 std::string timesText(int amount);
 /// Springs up from nothing, overshoots and settles, in 0.3 s.
 void popUp(Node& node, Action then = {});
 /// Rays that turn slowly in the middle of the window.
-Sprite& addTurningLight(Node& parent);
+LightRays& addTurningLight(Node& parent);
 /// Floats up and down and breathes, for ever.
 void hover(Node& node);
 /// The window turns white and clears again in half a second.

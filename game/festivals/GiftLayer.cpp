@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "game/audio/MusicManager.h"
+#include "game/economy/RewardEffects.h"
 #include "game/result/OfferBars.h"
 
 namespace nivaro {
@@ -74,8 +75,7 @@ void GiftLayer::onEndCall() {
     musicManager.playEffect("music/musicOther/Gashapon_GetNormal.mp3");
 
     const Vec2 centre = winSize.centre();
-    auto& light = prizeHolder->add<Sprite>({.at = centre, .scale = 2}, "Light_Trial.fw.png");
-    light.run(act::forever(act::rotateBy(1, 45)));
+    addTurningLight(*prizeHolder);
     won = randomInt(leastPrize, mostPrize);
     auto& count =
         prizeHolder->add<Label>({.at = {centre.x, winSize.height * 0.75f}, .z = 1, .color = Color{0, 191, 255}},

@@ -30,13 +30,10 @@ constexpr int jsonStepEnd = 23;
 constexpr int framesPerTip = 50;
 constexpr const char* sheetFiles[] = {"StartLayerResNew.plist", "action/gundanji/gundanji.plist"};
 constexpr const char* textureFile = "BG_Default.fw.png";
-/// Every game shows its help with this sheet, which takes software GL longer to decode and upload than a frame.
+/// Every game shows its help with frames of this sheet, each a small picture of its own that is read when first shown.
 constexpr const char* helpSheet = "image/spriteFrame/helpFingers.plist";
-constexpr const char* helpFrame = "helpFinger.png";
 /// The programs of the 3D games' fogged models, by the name of their files before ".vert" and ".frag".
 constexpr const char* modelPrograms[] = {"image/Shader/fog_1", "image/Shader/fogHouse", "image/Shader/fogRolling"};
-/// Of 255: a clear sprite would not be drawn at all, and this one cannot be seen.
-constexpr int faintest = 1;
 
 void loadMixesAndLevels() {
     MixerJson::getInstance().loadJson();
@@ -85,14 +82,8 @@ CLoading::CLoading() {
     for (const char* sheet : sheetFiles)
         steps.emplace_back([sheet] { frameCache().addSheet(sheet); });
     steps.emplace_back([] { textureCache().load(textureFile); });
-    // Pictures are uploaded when they are first drawn: a sprite that cannot be seen over the loading picture pays
-    // for the sheet here, and not in the first game.
-    steps.emplace_back([this] {
+    steps.emplace_back([] {
         frameCache().addSheet(helpSheet);
-        // A game that a few large pictures came before would otherwise find it dropped, and decode it again.
-        if (const SpriteFrame* help = frameCache().find(helpFrame))
-            help->texture->keepDrawn();
-        add<Sprite>({.at = size().centre(), .opacity = faintest}, helpFrame);
         // So that no game's first frame waits for software GL to compile what it draws with.
         std::vector<std::shared_ptr<const Shader>> programs;
         for (const std::string name : modelPrograms)

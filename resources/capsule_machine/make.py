@@ -18,10 +18,14 @@ def part(name, *drawing):
 
 # The pictures
 
+# The glow of the rays (`LightRays`, 150 points scaled 3.4 times at 60 of 255) as they rest is part of the stage.
+RAYS = (0, 170)
+RAYS_OPACITY = 60
 picture(
     f"{FOLDER}/stage.jpg", 768, 1136,
     rect(0, 0, 768, 1136, linear(mix(INK, VIOLET, 0.12), PLUM)),
     halo(384, 420, 520, alpha(VIOLET, 0.9)),
+    halo(384 + RAYS[0], 568 - RAYS[1], 150 * 3.4, PAPER).faded(0.6 * RAYS_OPACITY / 255),
 )  # fmt: skip
 part(
     "machinePodium.png", 620, 170,
@@ -134,7 +138,8 @@ globe = node(
 
 figure = [
     node("stage", "stage.jpg"),
-    node("rays", "Light_Trial.fw.png", at=(0, 170), scale=3.4, opacity=60),
+    # The rays and beams are drawn by the game (`LightRays`).
+    node("rays", None, at=RAYS, scale=3.4, opacity=RAYS_OPACITY),
     [node(f"sparkle{i}", "machineSparkle.png", at=at, color=SUN, scale=0) for i, at in enumerate(SPARKLES)],
     node("podium", "machinePodium.png", at=(0, GROUND - 14)),
     [node(f"note{i}", "machineNote.png", color=colour, opacity=0) for i, (_, colour) in enumerate(NOTES)],
@@ -151,7 +156,7 @@ figure = [
     ),
     node("fee", "Icon_Diamond.fw.png", visible=False),
     node("dusk", size=(768, 1136), color=INK, opacity=0),
-    node("beams", "Light_Trial.fw.png", color=SUN, scale=0),
+    node("beams", None, color=SUN, scale=0),
     node(
         "prize", None,
         node(

@@ -45,13 +45,6 @@ frame(
 
 # Prizes
 
-frame(
-    "Light_Trial.fw.png", 450, 450,
-    circle(225, 225, 225, radial(alpha(PAPER, 0.8), (0.5, alpha(PAPER, 0.3)), alpha(PAPER, 0))).inside(
-        around(12, wedge(225, 225, 230, -7.5, 7.5), 225, 225)
-    ),
-    halo(225, 225, 150, PAPER).faded(0.6),
-)  # fmt: skip
 picture(f"{THEME}/newFlag5.png", 140, 140, burst(70, 70, 64, 54, 14, PAPER, r=5), burst(70, 70, 58, 49, 14, CORAL, r=4))
 picture(
     f"{THEME}/musicBig001.png", 360, 360,

@@ -33,11 +33,16 @@ def rendered(width, height, shapes, as_jpeg=False):
     return raster.render(_document(width, height, shapes), _FONT_CONFIG, as_jpeg)
 
 
-def sheet(path, texture=None):
-    """Returns a function like `picture` that adds a frame to the sheet `path`. Any folder may add to any sheet."""
+def sheet(path, texture=None, loose=False):
+    """Returns a function like `picture` that adds a frame to the sheet `path`. Any folder may add to any sheet.
+
+    A sheet that one folder makes `loose` keeps each frame a picture of its own, which is decoded only when it is
+    shown: for frames of which each screen shows one or two.
+    """
     target = Plan.current.sheet(path)
     if texture:
         target.texture = target.texture.with_name(texture)
+    target.loose = target.loose or loose
 
     def frame(name, width, height, *shapes):
         job = Job(raster.render, _document(width, height, shapes), _FONT_CONFIG, False, origin=caller())

@@ -15,7 +15,8 @@ picture(
 
 # Hints
 
-hint = sheet("image/spriteFrame/helpFingers.plist")
+# Loose: a game shows one or two of these, and the whole sheet would take 16 MB of every game's memory.
+hint = sheet("image/spriteFrame/helpFingers.plist", loose=True)
 
 # The game holds the finger by (0.25, 0.75) of the frame, so that is where it touches down.
 hint("bangzhu_1.png", 160, 160, ring(40, 40, 17, PAPER, 5).faded(0.8), pointing_hand(50, 50, 106))

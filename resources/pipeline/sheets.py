@@ -1,4 +1,5 @@
-"""Sprite sheets: frames from any number of folders, packed into one texture with a JSON index."""
+"""Sprite sheets: frames from any number of folders, packed into one texture with a JSON index, or kept loose, each
+frame a picture of its own beside the index, for a sheet of which a screen shows only a frame or two."""
 
 import json
 from pathlib import PurePosixPath
@@ -22,6 +23,7 @@ class Sheet:
         self.path, self.origin = path, origin
         self.texture = PurePosixPath(path).with_suffix(".png")
         self.frames = {}
+        self.loose = False
 
     def add(self, name, frame):
         if name in self.frames:
@@ -29,11 +31,23 @@ class Sheet:
         self.frames[name] = frame
 
     def outputs(self):
+        if self.loose:
+            yield from self._loose_outputs()
+            return
         size, boxes = self._layout()
         origins = " ".join(sorted({frame.job.origin.rpartition(":")[0] for frame in self.frames.values()}))
         placed = [(self.frames[name].job, x, y) for name, (x, y, _, _) in boxes.items()]
         yield self.path, Job(write_index, self.texture.name, boxes, origin=origins or self.origin)
         yield str(self.texture), Job(compose, size, placed, origin=origins or self.origin)
+
+    def _loose_outputs(self):
+        """Each frame in the folder named after the texture, which the index names by its path from the index."""
+        folder = self.texture.with_suffix("")
+        files = {name: f"{folder.name}/{name}" for name in self.frames}
+        origins = " ".join(sorted({frame.job.origin.rpartition(":")[0] for frame in self.frames.values()}))
+        yield self.path, Job(write_loose_index, files, origin=origins or self.origin)
+        for name, frame in self.frames.items():
+            yield str(folder / name), frame.job
 
     def _layout(self):
         layouts = [self._shelves(width) for width in WIDTHS]
@@ -57,6 +71,10 @@ class Sheet:
 
 def write_index(texture, boxes):
     return json.dumps({"texture": texture, "frames": boxes}, sort_keys=True)
+
+
+def write_loose_index(files):
+    return json.dumps({"frames": files}, sort_keys=True)
 
 
 def compose(size, placed):

@@ -12,7 +12,6 @@ TOP_HEIGHT = 322
 FULL = TOP_HEIGHT / (2 * SIN)
 HALF_WIDTH = round(FULL * COS)
 DROP = round(FULL * SIN)
-SLAB = 40
 # The pedestal's pictures are stretched 3.5 times downwards, their slant with them.
 STRETCH = 3.5
 COLUMN = 120
@@ -30,19 +29,7 @@ picture(
     folder + "stack_basic1.png", 2 * HALF_WIDTH, TOP_HEIGHT,
     polygon(top_face, linear(TOP, "#EFEFEF", angle=135)),
 )
-# The left face hangs from the lower left edge, the right face from the lower right edge, both of full length.
-picture(
-    folder + "stack_basic2.png", HALF_WIDTH, DROP + SLAB,
-    polygon([(0, 0), (HALF_WIDTH, DROP), (HALF_WIDTH, DROP + SLAB), (0, SLAB)], LEFT),
-    line(0, 1, HALF_WIDTH, DROP + 1, "#DADADA", 2),
-)
-picture(
-    folder + "stack_basic3.png", HALF_WIDTH, DROP + SLAB,
-    polygon([(HALF_WIDTH, 0), (0, DROP), (0, DROP + SLAB), (HALF_WIDTH, SLAB)], RIGHT),
-    line(HALF_WIDTH, 1, 0, DROP + 1, "#B4B4B4", 2),
-)
-# The vertical edge under the bottom corner, behind the faces, closes the seam between them.
-picture(folder + "stack_basic4.png", 6, SLAB, rect(0, 0, 6, SLAB, EDGE))
+# The side faces and the upright edge between them are drawn by the game in these greys (`Square3D`).
 
 # The pedestal: two columns under the lowest slab's side faces, fading into the ground, and a filler behind the seam.
 slant = DROP / STRETCH

@@ -34,7 +34,8 @@ def verdict(name, kind, text):
 def package_files(package):
     for ending, kind in ((".plist", "particles"), (".ExportJson", "keyframes"), (".csb", "keyframes")):
         for file in sorted(package.rglob("*" + ending)):
-            if "texture" not in json.loads(file.read_text()):
+            # A sprite sheet's index, packed (with its texture) or loose (frames only), is no particle file.
+            if not {"texture", "frames"} & json.loads(file.read_text()).keys():
                 yield str(file.relative_to(package)), kind, file.read_text()
 
 

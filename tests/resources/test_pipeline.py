@@ -80,6 +80,16 @@ class PipelineTest(unittest.TestCase):
             colours = set(texture.crop((x - 1, y - 1, x + width + 1, y + height + 1)).getdata())
             self.assertEqual((width, height, *colours), expected[name])
 
+    def test_a_loose_sheet_keeps_each_frame_a_picture_that_its_index_names(self):
+        self.write("a/make.py", 'sheet("ui/s.plist", loose=True)("red", 5, 2, rect(0, 0, 5, 2, "#F00"))')
+        self.write("b/make.py", 'sheet("ui/s.plist")("blue", 3, 4, rect(0, 0, 3, 4, "#00F"))')
+        self.assertEqual(self.build(), {"ui/s.plist", "ui/s/red", "ui/s/blue"})
+        index = json.loads((self.package / "ui/s.plist").read_text())
+        self.assertEqual(index, {"frames": {"blue": "s/blue", "red": "s/red"}})
+        for name, size, colour in (("red", (5, 2), (255, 0, 0, 255)), ("blue", (3, 4), (0, 0, 255, 255))):
+            picture = Image.open(self.package / "ui" / index["frames"][name]).convert("RGBA")
+            self.assertEqual((picture.size, set(picture.getdata())), (size, {colour}))
+
     def test_a_plain_base_is_left_out_in_whole_squares_of_eight_rows(self):
         # A crest over white, white alone, and one whose bottom row is not quite white.
         drawings = {

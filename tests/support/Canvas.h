@@ -2,6 +2,7 @@
 
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Renderer.h"
+#include "engine/draw/Shader.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Node.h"
 #include "tests/support/Stage.h"
@@ -61,6 +62,14 @@ protected:
     static std::string writePicture(const std::string& name, const Image& image) {
         EXPECT_TRUE(image.save(name));
         return files().writablePath() + name;
+    }
+
+    /// The usual program under another name, which draws every shape whole, where the painter would leave out what
+    /// is clear or draw apart what is opaque.
+    static std::shared_ptr<Shader> drawnWhole() {
+        return std::make_shared<Shader>(Shader{.fragmentSource = R"(
+            precision highp float; uniform highp sampler2D picture; varying vec2 pictureAt; varying vec4 tint;
+            void main() { gl_FragColor = tint * texture2D(picture, pictureAt); })"});
     }
 
     /// Red and green above, blue and white below.

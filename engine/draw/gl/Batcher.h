@@ -13,6 +13,8 @@ struct BatchState {
     std::optional<Rect> clip;
     bool sampled = false;
     bool blended = false;
+    /// Of a picture that is opaque below some row: the whole of it, only what lies above that row, or only the rest.
+    enum class Part : unsigned char { whole, seeThrough, opaque } part = Part::whole;
 
     bool operator==(const BatchState&) const = default;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdlib>
 
 namespace nivaro {
 namespace {
@@ -9,13 +11,26 @@ namespace {
 /// Filtering reaches half a texel beyond each texel; a whole one leaves room for rounding.
 constexpr int margin = 1;
 constexpr int mostBands = 16;
+/// Columns are cut finer: a slope needs more steps than a round middle.
+constexpr int mostColumns = 32;
 constexpr int fewestRowsPerBand = 8;
+/// Fewer opaque rows at the bottom than this are blended with the rest, as the triangles would cost more.
+constexpr int fewestOpaqueRows = 32;
 /// An outline that covers more of the picture than this is not used.
 constexpr float worthwhileShare = 0.8f;
+/// A hole narrower than this many texels, or than this share of its band, costs more triangles than it saves.
+constexpr int narrowestHole = 24;
+constexpr float smallestHoleShare = 0.25f;
+/// Beyond the centres of its outer rows a ramp goes straight on, where the picture would keep their colour: with this
+/// many rows the two part by at most a 128th of the colours' difference, and only in the outer half rows.
+constexpr int fewestRampRows = 64;
+/// How far a row may be from its place in the even steps, as the picture's own rounding puts it.
+constexpr int rampSlack = 1;
 
 } // namespace
 
-OutlineMaker::OutlineMaker(int width, int height) : width(width), height(height) {
+OutlineMaker::OutlineMaker(int width, int height)
+    : width(width), height(height), columnExtents(static_cast<std::size_t>(std::max(width, 0)), {INT_MAX, INT_MIN}) {
     extents.reserve(height);
 }
 
@@ -26,28 +41,59 @@ void OutlineMaker::addRows(const Color* pixels, int rows) {
         const Color* first = std::find_if_not(pixels, end, isClear);
         const Color* last =
             std::find_if_not(std::make_reverse_iterator(end), std::make_reverse_iterator(first), isClear).base();
+        const int at = static_cast<int>(extents.size());
+        for (const Color* pixel = first; pixel < last; ++pixel)
+            if (!isClear(*pixel)) {
+                auto& [top, bottom] = columnExtents[pixel - pixels];
+                top = std::min(top, at);
+                bottom = at + 1;
+            }
+        if (std::any_of(pixels, end, [](Color pixel) { return pixel.a < 255; }))
+            lastSeeThroughRow = at;
         extents.emplace_back(static_cast<int>(first - pixels), static_cast<int>(last - pixels));
+        std::pair<int, int> gap{0, 0};
+        for (const Color* run = first; run < last;) {
+            const Color* end = std::find_if_not(run, last, isClear);
+            if (end - run > gap.second - gap.first)
+                gap = {static_cast<int>(run - pixels), static_cast<int>(end - pixels)};
+            run = std::find_if(end, last, isClear);
+        }
+        gaps.push_back(gap);
     }
 }
 
-std::shared_ptr<const Outline> OutlineMaker::finish() const {
-    if (width <= 0 || static_cast<int>(extents.size()) != height)
-        return nullptr;
-    const int rowsPerBand = std::max(fewestRowsPerBand, (height + mostBands - 1) / mostBands);
-    const int bandCount = (height + rowsPerBand - 1) / rowsPerBand;
+namespace {
+
+/// Bands across `length` lines of `breadth` texels each, from the first and one past the last texel of each line that
+/// is not clear, and the share of the picture that they cover; with `gaps`, the longest clear run within each line,
+/// their holes.
+std::pair<std::shared_ptr<Outline>, float> bandsOf(const std::vector<std::pair<int, int>>& extents, int breadth,
+                                                   int mostBands, const std::vector<std::pair<int, int>>* gaps) {
+    const int length = static_cast<int>(extents.size());
+    const int linesPerBand = std::max(fewestRowsPerBand, (length + mostBands - 1) / mostBands);
+    const int bandCount = (length + linesPerBand - 1) / linesPerBand;
     struct Reach {
         int left = INT_MAX, right = INT_MIN;
         bool isEmpty() const { return left >= right; }
     };
-    std::vector<Reach> bands(bandCount);
+    std::vector<Reach> bands(bandCount), holes(bandCount);
     for (int band = 0; band < bandCount; ++band) {
-        Reach& reach = bands[band];
-        const int end = std::min(height, (band + 1) * rowsPerBand + margin);
-        for (int row = std::max(0, band * rowsPerBand - margin); row < end; ++row)
-            if (const auto [first, last] = extents[row]; first < last) {
+        Reach &reach = bands[band], &hole = holes[band];
+        hole = gaps ? Reach{0, breadth} : Reach{};
+        const int end = std::min(length, (band + 1) * linesPerBand + margin);
+        for (int line = std::max(0, band * linesPerBand - margin); line < end; ++line)
+            if (const auto [first, last] = extents[line]; first < last) {
                 reach.left = std::min(reach.left, std::max(first - margin, 0));
-                reach.right = std::max(reach.right, std::min(last + margin, width));
+                reach.right = std::max(reach.right, std::min(last + margin, breadth));
+                if (gaps)
+                    hole = {std::max(hole.left, (*gaps)[line].first + margin),
+                            std::min(hole.right, (*gaps)[line].second - margin)};
             }
+        // An empty reach or hole holds the extremes of int: test them before taking a width.
+        if (reach.isEmpty() || hole.isEmpty() ||
+            hole.right - hole.left <
+                std::max(narrowestHole, static_cast<int>((reach.right - reach.left) * smallestHoleShare)))
+            hole = {};
     }
     // Each line between two bands is as wide as either needs, so that the trapezoids meet edge to edge.
     const auto lineAt = [&](int line) {
@@ -61,26 +107,87 @@ std::shared_ptr<const Outline> OutlineMaker::finish() const {
     };
     auto outline = std::make_shared<Outline>();
     float share = 0;
-    const float across = static_cast<float>(width), down = static_cast<float>(height);
+    const float across = static_cast<float>(breadth), down = static_cast<float>(length);
     for (int band = 0; band < bandCount; ++band) {
         if (bands[band].isEmpty())
             continue;
         const Reach top = lineAt(band), bottom = lineAt(band + 1);
         outline->bands.push_back({
-            .top = static_cast<float>(band * rowsPerBand) / down,
-            .bottom = static_cast<float>(std::min((band + 1) * rowsPerBand, height)) / down,
+            .top = static_cast<float>(band * linesPerBand) / down,
+            .bottom = static_cast<float>(std::min((band + 1) * linesPerBand, length)) / down,
             .leftTop = static_cast<float>(top.left) / across,
             .rightTop = static_cast<float>(top.right) / across,
             .leftBottom = static_cast<float>(bottom.left) / across,
             .rightBottom = static_cast<float>(bottom.right) / across,
+            .holeLeft = holes[band].isEmpty() ? 0 : static_cast<float>(holes[band].left) / across,
+            .holeRight = holes[band].isEmpty() ? 0 : static_cast<float>(holes[band].right) / across,
         });
         const Outline::Band& added = outline->bands.back();
         share +=
-            (added.bottom - added.top) * (added.rightTop - added.leftTop + added.rightBottom - added.leftBottom) / 2;
+            (added.bottom - added.top) * ((added.rightTop - added.leftTop + added.rightBottom - added.leftBottom) / 2 -
+                                          (added.holeRight - added.holeLeft));
     }
-    if (outline->bands.empty() || share > worthwhileShare)
+    return {outline, share};
+}
+
+} // namespace
+
+std::shared_ptr<const Outline> OutlineMaker::finish() const {
+    if (width <= 0 || static_cast<int>(extents.size()) != height)
         return nullptr;
+    auto [outline, share] = bandsOf(extents, width, mostBands, &gaps);
+    // Columns follow an uneven top edge, where rows would each reach across the whole picture.
+    if (auto [columns, columnShare] = bandsOf(columnExtents, height, mostColumns, nullptr); columnShare < share) {
+        columns->upright = true;
+        outline = std::move(columns);
+        share = columnShare;
+    }
+    const int opaqueFrom = lastSeeThroughRow + 1 + margin;
+    const bool opaqueBottom = height - opaqueFrom >= fewestOpaqueRows;
+    if (outline->bands.empty() || share > worthwhileShare) {
+        if (!opaqueBottom)
+            return nullptr;
+        // Nothing is worth leaving out, but the bottom need not be blended.
+        *outline = {.bands = {{.top = 0, .bottom = 1, .leftTop = 0, .rightTop = 1, .leftBottom = 0, .rightBottom = 1}}};
+    }
+    if (opaqueBottom)
+        outline->opaqueBelow = static_cast<float>(opaqueFrom) / static_cast<float>(height);
     return outline;
+}
+
+Color Ramp::at(float down) const {
+    const float share = rows > 1 ? (down * static_cast<float>(rows) - 0.5f) / static_cast<float>(rows - 1) : 0;
+    const auto channel = [&](int from, int to) {
+        return static_cast<int>(std::clamp(std::lround(from + (to - from) * share), 0l, 255l));
+    };
+    return {channel(top.r, bottom.r), channel(top.g, bottom.g), channel(top.b, bottom.b), channel(top.a, bottom.a)};
+}
+
+RampFinder::RampFinder(int width, int height) : width(width), height(height) {
+    even = width > 0 && height >= fewestRampRows;
+    if (even)
+        rowColors.reserve(height);
+}
+
+void RampFinder::addRows(const Color* pixels, int rows) {
+    for (int row = 0; row < rows && even; ++row, pixels += width) {
+        even = std::all_of(pixels + 1, pixels + width, [&](Color pixel) { return pixel == pixels[0]; });
+        rowColors.push_back(pixels[0]);
+    }
+}
+
+std::optional<Ramp> RampFinder::finish() const {
+    if (!even || static_cast<int>(rowColors.size()) != height)
+        return std::nullopt;
+    const Ramp ramp{rowColors.front(), rowColors.back(), height};
+    for (int row = 0; row < height; ++row) {
+        const Color wanted = ramp.at((static_cast<float>(row) + 0.5f) / static_cast<float>(height)),
+                    got = rowColors[row];
+        if (std::abs(wanted.r - got.r) > rampSlack || std::abs(wanted.g - got.g) > rampSlack ||
+            std::abs(wanted.b - got.b) > rampSlack || std::abs(wanted.a - got.a) > rampSlack)
+            return std::nullopt;
+    }
+    return ramp;
 }
 
 } // namespace nivaro

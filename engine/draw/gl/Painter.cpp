@@ -61,12 +61,24 @@ int Painter::paint(const DrawList& drawList, const Rect& area, Color background)
         glClearColor(clear->r / 255.0f, clear->g / 255.0f, clear->b / 255.0f, clear->a / 255.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
+    std::vector<const DrawList::Command*> far;
+    const auto hasFlatShapes = [&](std::size_t from, std::size_t end) {
+        return std::any_of(list->shapes().begin() + static_cast<std::ptrdiff_t>(std::min(from, end)),
+                           list->shapes().begin() + static_cast<std::ptrdiff_t>(end),
+                           [](const DrawList::Shape& shape) { return !shape.solid; });
+    };
     for (const DrawList::Command& command : list->commands()) {
+        if (hasFlatShapes(next, command.position) || (!isFar(command) && !hidesTheFar(command)))
+            drawTheFar(far);
         // The cover may come after the first camera.
         drawShapes(next, std::max(next, command.position));
         next = std::max(next, command.position);
-        run(command);
+        if (isFar(command))
+            far.push_back(&command);
+        else
+            run(command);
     }
+    drawTheFar(far);
     drawShapes(next, list->shapes().size());
     applyClip({});
     return drawCalls;
@@ -144,8 +156,14 @@ std::optional<Color> Painter::plainColorOf(const DrawList::Shape& shape) const {
     return color;
 }
 
+bool Painter::isShadedRamp(const DrawList::Shape& shape) const {
+    // The soft rim of a turned picture fades across its edge while the ramp runs along it, which shading its corners
+    // cannot follow.
+    return shape.texture && shape.fillsBox && !shape.shader && placementOf(shape).ramp && !openMask();
+}
+
 bool Painter::isPixelForPixel(const DrawList::Shape& shape) const {
-    if (!shape.texture)
+    if (!shape.texture || isShadedRamp(shape))
         return true;
     if (!shape.fillsBox || shape.shader)
         return false;
@@ -185,14 +203,28 @@ const TexturePlacement& Painter::placementOf(const DrawList::Shape& shape) const
 
 void Painter::drawShapes(std::size_t first, std::size_t end) {
     batcher.clear();
-    for (const DrawList::Shape& shape : std::span(list->shapes()).subspan(first, end - first))
-        if (const TexturePlacement& placement = placementOf(shape); placement.texture != 0 && !shape.solid)
-            batcher.add(shape, {.texture = placement.texture,
-                                .shader = shape.shader,
-                                .blend = shape.blend,
-                                .clip = shape.clip,
-                                .sampled = shape.texture != nullptr,
-                                .blended = !(placement.opaque && hidesWhatIsBehind(shape))});
+    for (const DrawList::Shape& shape : std::span(list->shapes()).subspan(first, end - first)) {
+        const TexturePlacement& placement = placementOf(shape);
+        if (placement.texture == 0 || shape.solid)
+            continue;
+        const bool shaded = isShadedRamp(shape);
+        BatchState state{.texture = shaded ? store.whitePatch().texture : placement.texture,
+                         .shader = shape.shader,
+                         .blend = shape.blend,
+                         .clip = shape.clip,
+                         .sampled = shape.texture != nullptr && !shaded,
+                         .blended = !(placement.opaque && hidesWhatIsBehind(shape))};
+        if (shaded || !state.blended || !hasOpaqueBottom(shape)) {
+            batcher.add(shape, state);
+            continue;
+        }
+        // Blending an opaque texel changes nothing, and costs software GL a read of every pixel.
+        state.part = BatchState::Part::seeThrough;
+        batcher.add(shape, state);
+        state.part = BatchState::Part::opaque;
+        state.blended = false;
+        batcher.add(shape, state);
+    }
     for (const Batcher::Batch& batch : batcher.batches())
         if (applyState(batch.state))
             drawBatch(batch);
@@ -201,7 +233,9 @@ void Painter::drawShapes(std::size_t first, std::size_t end) {
 void Painter::drawBatch(const Batcher::Batch& batch) {
     vertices.clear();
     for (const DrawList::Shape* shape : batch.shapes)
-        if (!addOutlined(*shape))
+        if (isShadedRamp(*shape))
+            addRampPoints(*shape);
+        else if (!addOutlined(*shape, batch.state.part))
             addPoints(std::span(list->points()).subspan(shape->first, shape->count), placementOf(*shape).area);
     if (batch.state.sampled) {
         // Where filtering would change nothing, software GL is much faster without it.
@@ -243,21 +277,48 @@ std::vector<Corner> clipped(const std::vector<Corner>& polygon, int axis, float 
 
 } // namespace
 
+bool Painter::isOutlined(const DrawList::Shape& shape, float smallestArea) const {
+    return placementOf(shape).outline && !shape.shader && !camera && !openMask() &&
+           shape.box.width * shape.box.height * list->pixelsPerPoint() * list->pixelsPerPoint() >= smallestArea;
+}
+
+bool Painter::hasOpaqueBottom(const DrawList::Shape& shape) const {
+    // Below this many square pixels, about what one more draw call costs, blending them is cheaper.
+    constexpr float smallestArea = 128 * 128;
+    return hidesWhatIsBehind(shape) && isOutlined(shape, smallestArea) && placementOf(shape).outline->opaqueBelow < 1;
+}
+
 /// A picture drawn in quadrangles of one colour each, outside a mask, is drawn only where it is not clear.
-bool Painter::addOutlined(const DrawList::Shape& shape) {
+bool Painter::addOutlined(const DrawList::Shape& shape, BatchState::Part part) {
     // Below this many square pixels, the triangles cost more than the pixels that they leave out.
     constexpr float smallestArea = 48 * 48;
-    const TexturePlacement& placement = placementOf(shape);
-    if (!placement.outline || shape.shader || camera || openMask() ||
-        shape.box.width * shape.box.height * list->pixelsPerPoint() * list->pixelsPerPoint() < smallestArea)
+    if (!isOutlined(shape, smallestArea))
         return false;
+    const TexturePlacement& placement = placementOf(shape);
+    // A quadrangle that cannot be outlined is drawn whole, and blended.
+    const bool whole = part != BatchState::Part::opaque;
     const auto points = std::span(list->points()).subspan(shape.first, shape.count);
     std::size_t next = 0;
     for (; next + 6 <= points.size(); next += 6)
-        if (!addOutlinedQuad(points.subspan(next, 6), placement))
+        if (!addOutlinedQuad(points.subspan(next, 6), placement, part) && whole)
             addPoints(points.subspan(next, 6), placement.area);
-    addPoints(points.subspan(next), placement.area);
+    if (whole)
+        addPoints(points.subspan(next), placement.area);
     return true;
+}
+
+void Painter::addRampPoints(const DrawList::Shape& shape) {
+    const Ramp& ramp = *placementOf(shape).ramp;
+    const Rect& white = store.whitePatch().area;
+    for (DrawList::Point point : std::span(list->points()).subspan(shape.first, shape.count)) {
+        // As the usual program tints what it samples.
+        const Color shade = ramp.at(point.uv.y);
+        const auto tinted = [](int tint, int sampled) { return (tint * sampled + 127) / 255; };
+        point.color = {tinted(point.color.r, shade.r), tinted(point.color.g, shade.g), tinted(point.color.b, shade.b),
+                       tinted(point.color.a, shade.a)};
+        point.uv = white.origin();
+        vertices.push_back(point);
+    }
 }
 
 void Painter::addPoints(std::span<const DrawList::Point> points, const Rect& area) {
@@ -267,7 +328,8 @@ void Painter::addPoints(std::span<const DrawList::Point> points, const Rect& are
     }
 }
 
-bool Painter::addOutlinedQuad(std::span<const DrawList::Point> points, const TexturePlacement& placement) {
+bool Painter::addOutlinedQuad(std::span<const DrawList::Point> points, const TexturePlacement& placement,
+                              BatchState::Part part) {
     // Two triangles of a fan, as a quadrangle comes, with a rectangle of the picture.
     const auto same = [](const DrawList::Point& one, const DrawList::Point& other) {
         return one.x == other.x && one.y == other.y && one.z == other.z && one.uv == other.uv &&
@@ -308,17 +370,37 @@ bool Painter::addOutlinedQuad(std::span<const DrawList::Point> points, const Tex
                         placeOf(down) * ((1 - u) * v) + placeOf(opposite) * (u * v);
         return DrawList::Point{at.x, at.y, at.z, area.origin() + area.size().at(uv), origin->color};
     };
-    for (const Outline::Band& band : placement.outline->bands) {
-        if (band.bottom <= low.y || band.top >= high.y)
-            continue;
-        std::vector<Corner> polygon{{band.leftTop, band.top},
-                                    {band.rightTop, band.top},
-                                    {band.rightBottom, band.bottom},
-                                    {band.leftBottom, band.bottom}};
-        polygon = clipped(clipped(clipped(clipped(polygon, 0, low.x, true), 0, high.x, false), 1, low.y, true), 1,
-                          high.y, false);
+    const auto addPolygon = [&](const std::vector<Corner>& polygon) {
         for (std::size_t i = 2; i < polygon.size(); ++i)
             vertices.insert(vertices.end(), {pointAt(polygon[0]), pointAt(polygon[i - 1]), pointAt(polygon[i])});
+    };
+    const float opaqueBelow = placement.outline->opaqueBelow;
+    if (part == BatchState::Part::opaque) {
+        addPolygon(clipped({{low.x, low.y}, {high.x, low.y}, {high.x, high.y}, {low.x, high.y}}, 1, opaqueBelow, true));
+        return true;
+    }
+    const bool upright = placement.outline->upright;
+    // A band of columns is a band of rows with its corners' two values swapped; it has no hole.
+    const auto cornerOf = [upright](float across, float down) {
+        return upright ? Corner{down, across} : Corner{across, down};
+    };
+    const float lowDown = upright ? low.x : low.y, highDown = upright ? high.x : high.y;
+    for (const Outline::Band& band : placement.outline->bands) {
+        if (band.bottom <= lowDown || band.top >= highDown)
+            continue;
+        std::vector<Corner> polygon{cornerOf(band.leftTop, band.top), cornerOf(band.rightTop, band.top),
+                                    cornerOf(band.rightBottom, band.bottom), cornerOf(band.leftBottom, band.bottom)};
+        polygon = clipped(clipped(clipped(clipped(polygon, 0, low.x, true), 0, high.x, false), 1, low.y, true), 1,
+                          high.y, false);
+        if (part == BatchState::Part::seeThrough)
+            polygon = clipped(polygon, 1, opaqueBelow, false);
+        if (band.holeLeft < band.holeRight) {
+            // Either side of the clear middle.
+            addPolygon(clipped(polygon, 0, band.holeLeft, false));
+            addPolygon(clipped(polygon, 0, band.holeRight, true));
+        } else {
+            addPolygon(polygon);
+        }
     }
     return true;
 }
@@ -370,6 +452,27 @@ std::optional<Rect> Painter::reachOf(const DrawList::Command& mask) const {
         return low.x > high.x ? Rect{} : Rect{low, Size{high.x - low.x, high.y - low.y}}.expanded(pixel);
     }
     return std::nullopt;
+}
+
+bool Painter::isFar(const DrawList::Command& command) const {
+    if (command.kind != DrawList::Command::Kind::Solid || !depthTested)
+        return false;
+    const DrawList::Solid& solid = list->solids()[command.solid];
+    return solid.far && solid.mesh;
+}
+
+bool Painter::hidesTheFar(const DrawList::Command& command) const {
+    if (command.kind != DrawList::Command::Kind::Solid)
+        return false;
+    // Opaque, so that nothing behind it shows through where it is drawn.
+    const DrawList::Solid& solid = list->solids()[command.solid];
+    return solid.mesh && solid.writesDepth && !solid.far && placementOf(list->shapes()[command.position]).opaque;
+}
+
+void Painter::drawTheFar(std::vector<const DrawList::Command*>& far) {
+    for (const DrawList::Command* command : far)
+        run(*command);
+    far.clear();
 }
 
 bool Painter::writesDepth(const DrawList::Command& setCamera) const {

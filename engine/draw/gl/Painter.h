@@ -33,14 +33,22 @@ private:
     std::optional<Color> plainColorOf(const DrawList::Shape& shape) const;
     /// Whether each pixel of its picture falls on exactly one of the target.
     bool isPixelForPixel(const DrawList::Shape& shape) const;
+    /// Whether a picture is drawn by shading its corners, as it may be where nothing else reads its pixels.
+    bool isShadedRamp(const DrawList::Shape& shape) const;
     void resetState();
     void drawShapes(std::size_t first, std::size_t end);
     void drawBatch(const Batcher::Batch& batch);
     /// Answers whether it has added the shape's vertices.
-    bool addOutlined(const DrawList::Shape& shape);
-    bool addOutlinedQuad(std::span<const DrawList::Point> points, const TexturePlacement& placement);
+    /// Whether the shape is drawn by its picture's outline, when it covers at least that many square pixels.
+    bool isOutlined(const DrawList::Shape& shape, float smallestArea) const;
+    /// Whether an opaque lower part of its picture is drawn apart, without blending.
+    bool hasOpaqueBottom(const DrawList::Shape& shape) const;
+    bool addOutlined(const DrawList::Shape& shape, BatchState::Part part);
+    bool addOutlinedQuad(std::span<const DrawList::Point> points, const TexturePlacement& placement,
+                         BatchState::Part part);
     /// With their places in the texture, which lie in `area` of the GL texture.
     void addPoints(std::span<const DrawList::Point> points, const Rect& area);
+    void addRampPoints(const DrawList::Shape& shape);
     bool applyState(const BatchState& state);
     void applyClip(const std::optional<Rect>& clip) const;
     void applyMasks() const;
@@ -48,6 +56,11 @@ private:
     /// Around all that a mask and what it clips draw, where the stencil must be cleared for it; none when unknown.
     std::optional<Rect> reachOf(const DrawList::Command& mask) const;
     void run(const DrawList::Command& command);
+    /// A sky or backdrop at the far end of the depth waits for the opaque models that come after it, so that the
+    /// depth test leaves out what they hide of it; whatever else comes first lets it draw.
+    bool isFar(const DrawList::Command& command) const;
+    bool hidesTheFar(const DrawList::Command& command) const;
+    void drawTheFar(std::vector<const DrawList::Command*>& far);
     /// Whether anything that a camera shows writes the depth buffer, or might.
     bool writesDepth(const DrawList::Command& setCamera) const;
     const TexturePlacement& placementOf(const DrawList::Shape& shape) const;

@@ -22,6 +22,8 @@ struct TexturePlacement {
     Size size;
     /// Where it is not clear, when that leaves out enough.
     std::shared_ptr<const Outline> outline;
+    /// When it is one, shading its corners draws it.
+    std::optional<Ramp> ramp;
 };
 
 /// Holds in GL the pixels of the textures that are being drawn. Small pictures, glyphs and a patch of white share one
@@ -41,6 +43,12 @@ public:
     bool isOpaque(const DrawList::Shape& shape);
     /// Uploads a picture that is to be drawn whole at about its size, unless it is there already.
     void prepare(const TexturePtr& texture);
+
+    /// Where a plain shape is drawn from.
+    const TexturePlacement& whitePatch() {
+        needAtlas();
+        return white;
+    }
 
     int count() const;
     std::size_t bytes() const;

@@ -20,7 +20,7 @@ std::string christmasPicture(std::string_view stem, int number) {
 void ChristmasMode1::initBaseModeStruct() {
     step.target = forSubMode(festivalLengths, usualLength);
     olderBestKey = numbered("bestTimeChristmasMode1_", modeID);
-    race = {.clockStyle = RaceClock::Style::banner, .decimals = 3, .cheers = true};
+    race = {.clockStyle = RaceClock::Style::banner, .decimals = 3, .cheers = true, .edgedClock = true};
     skin = {
         .tilePicture = ChristmasModeBase::createTitle,
         .tappedPicture =

@@ -7,6 +7,7 @@
 #include "engine/draw/Sprite.h"
 #include "engine/physics/Box2dHelper.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -221,7 +222,10 @@ void CarTerrain::DrawRange1() {
         for (std::size_t j = 1; j < piece.size(); ++j) {
             const Vec2 a = piece[j - 1];
             const Vec2 b = piece[j];
-            groundDraw->drawPolygon({{a.x, a.y + bandAbove}, {b.x, b.y + bandAbove}, {b.x, 0}, {a.x, 0}}, theme.band);
+            // The band shows only above the snow, which is drawn over it: it stops where the snow begins.
+            const float bandLowA = std::max(a.y - snowBelow, 0.0f), bandLowB = std::max(b.y - snowBelow, 0.0f);
+            groundDraw->drawPolygon({{a.x, a.y + bandAbove}, {b.x, b.y + bandAbove}, {b.x, bandLowB}, {a.x, bandLowA}},
+                                    theme.band);
             groundDraw->drawPolygon({{a.x, a.y - snowBelow}, {b.x, b.y - snowBelow}, {b.x, 0}, {a.x, 0}}, theme.snow);
         }
     }

@@ -21,7 +21,7 @@ void HallowMode1::initBaseModeStruct() {
     olderBestKey = numbered("bestTimeHallowMode1_", modeID);
     if (modeID >= 1 && modeID <= static_cast<int>(boardIds.size()))
         scoreBoardId = boardIds[modeID - 1];
-    race = {.clockStyle = RaceClock::Style::banner, .decimals = 3, .cheers = true};
+    race = {.clockStyle = RaceClock::Style::banner, .decimals = 3, .cheers = true, .edgedClock = true};
 }
 
 void HallowMode1::Wbody() {

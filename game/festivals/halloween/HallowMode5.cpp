@@ -32,7 +32,8 @@ const slice::Skin& HallowMode5::halloweenSkin() {
                                   .scoreColor = {255, 0, 0},
                                   .rightFusesTwice = false,
                                   .othersPlayAsFirst = true,
-                                  .cornerBackButton = true};
+                                  .cornerBackButton = true,
+                                  .clockOnPlate = true};
     return skin;
 }
 

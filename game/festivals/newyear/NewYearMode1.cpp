@@ -17,7 +17,7 @@ constexpr const char* packets = "HolidayRes/NewYear/redpacket/";
 void NewYearMode1::initBaseModeStruct() {
     step.target = forSubMode(lengths, usualLength);
     olderBestKey = numbered("bestTimeNewYearMode1_", modeID);
-    race = {.clockStyle = RaceClock::Style::banner, .decimals = 3, .cheers = true};
+    race = {.clockStyle = RaceClock::Style::banner, .decimals = 3, .cheers = true, .edgedClock = true};
     skin = {.tilePicture = createTitle,
             .tappedPicture = [] { return fmt::format("{}qian_0{}.png", packets, randomInt(1, 3)); },
             .barPicture = fmt::format("{}ny_red_zheban.png", packets),

@@ -48,9 +48,19 @@ void RaceClock::show(float seconds) {
 }
 
 void RaceClock::setTextColor(Color color) {
-    for (Label* part : {&secondsLabel, &colonLabel, &minutesLabel, &quoteLabel}) {
+    for (Label* part : {&secondsLabel, &colonLabel, &minutesLabel, &quoteLabel})
         part->setTextColor(color);
-        part->setOutline(outline, 2);
+    setEdge(outline, 2);
+}
+
+void RaceClock::setEdge(Color color, float width) {
+    for (Label* part : {&secondsLabel, &colonLabel, &minutesLabel, &quoteLabel}) {
+        // A tint of the whole label would tint its edge too: the letters take it over.
+        if (part->color() != colors::white) {
+            part->setTextColor(part->color());
+            part->setColor(colors::white);
+        }
+        part->setOutline(color, width);
     }
 }
 

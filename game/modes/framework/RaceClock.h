@@ -23,6 +23,8 @@ public:
     void show(float seconds);
     /// A bright colour, which gets a dark edge so that it can be read on white.
     void setTextColor(Color color);
+    /// An edge around every part, for a clock that pictures pass under.
+    void setEdge(Color color, float width);
 
 private:
     Label& addPart(const char* text);

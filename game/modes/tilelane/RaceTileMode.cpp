@@ -10,6 +10,11 @@
 #include "game/modes/framework/TimeText.h"
 
 namespace nivaro {
+namespace {
+
+constexpr float clockEdge = 3;
+
+} // namespace
 
 std::set<int> RaceTileMode::drawObstacleRows() {
     // One lies in each stretch: after one of these rows, up to and including the next.
@@ -26,6 +31,8 @@ void RaceTileMode::Wbody() {
     SteppingTileMode::Wbody();
     scoreLabel->setVisible(false);
     clock = &add<RaceClock>({.z = 8}, race.clockStyle);
+    if (race.edgedClock)
+        clock->setEdge(colors::white, clockEdge);
     if (!skin.clockPlate.empty()) {
         scoreBg->setVisible(false);
         plate = &add<Sprite>({.at = {winSize.width / 2, scoreBg->y()}, .z = scoreBg->z()}, skin.clockPlate);

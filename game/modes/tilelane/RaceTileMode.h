@@ -20,6 +20,8 @@ struct RaceRules {
     int decimals = 2;
     /// A crowd greets the finish.
     bool cheers = true;
+    /// The pictures of the board pass under the clock, which gets a white edge to stand out from them.
+    bool edgedClock = false;
 };
 
 /// Pictures in place of the plain board, for a festival's race. What is left empty keeps the plain look.

@@ -254,5 +254,30 @@ TEST_F(PictureFiles, SheetFramesAnimateAndSurviveTheirSheet) {
     EXPECT_EQ(missing.size(), 1u);
 }
 
+TEST_F(PictureFiles, ALooseSheetsFramesArePicturesOfTheirOwnBesideIt) {
+    writePicture("loose/red.png", Image(30, 10, red));
+    writePicture("loose/blue.png", Image(10, 20, blue));
+    const std::string sheet =
+        writeFile("loose.plist", R"({"frames": {"r.png": "loose/red.png", "b.png": "loose/blue.png",
+                                                                "gone.png": "loose/gone.png"}})");
+    ASSERT_TRUE(frameCache().addSheet(sheet));
+    EXPECT_THAT(missing, ElementsAre(files().writablePath() + "loose/gone.png"));
+    EXPECT_FALSE(frameCache().find("gone.png"));
+    const SpriteFrame* r = frameCache().find("r.png");
+    ASSERT_TRUE(r);
+    EXPECT_NE(r->texture, frameCache().find("b.png")->texture);
+    EXPECT_EQ(r->area, Rect(0, 0, 30, 10));
+    const auto& sprite = scene().add<Sprite>({.at = {100, 100}}, "b.png");
+    EXPECT_EQ(sprite.size(), Size(10, 20));
+    EXPECT_EQ(pixel(100, 108), blue);
+
+    // Rectangles need the sheet's picture.
+    missing.clear();
+    EXPECT_FALSE(
+        frameCache().addSheet(writeFile("half.plist", R"({"frames": {"a": [0, 0, 1, 1], "b": "loose/red.png"}})")));
+    EXPECT_FALSE(frameCache().addSheet(writeFile("none.plist", R"({"frames": {}})")));
+    EXPECT_EQ(missing.size(), 2u);
+}
+
 } // namespace
 } // namespace nivaro

@@ -192,6 +192,21 @@ TEST_F(World3DPicture, AnActionTurnsTheSkyAndItStaysBehindWhereverTheCameraGoes)
     EXPECT_EQ(pixel(5, 150), skyFront);
 }
 
+TEST_F(World3DPicture, ASkyAmongTheModelsOfItsCameraShowsThroughWhatIsSeeThroughAndUnderWhatIsFlat) {
+    // Drawn by the models' own camera, before them (it comes first in the tree), as a game's sky box is.
+    sky->setCameraMask(2);
+    EXPECT_EQ(pixel(5, 150), skyFront);
+    EXPECT_THAT(pixel(80, 80), IsAbout(Color(0, 0, 255)));
+
+    // A half see-through model in front of it mixes with it, and a flat picture before it stays on top.
+    near->setOpacity(128);
+    EXPECT_THAT(pixel(80, 80), IsAbout(Color(20, 30, 208)));
+    near->setOpacity(255);
+    auto& board = world->add<Sprite>({.scale = 0.2f}, Texture::fromImage(Image(10, 10, red)));
+    board.setPosition3D({-2.6f, 0, -1.5f});
+    board.setCameraMask(2);
+    EXPECT_EQ(pixel(40, 100), red);
+}
 TEST_F(World3DPicture, TheDepthOrderMatchesOurReferencePicture) {
     const Image shot = renderer().screenshot();
     const std::string reference = std::string(NIVARO_SOURCE) + "/tests/engine/draw/pictures/world3d.png";

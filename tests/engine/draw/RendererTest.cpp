@@ -13,6 +13,7 @@
 #include "tests/support/Canvas.h"
 
 #include <cmath>
+#include <functional>
 #include <random>
 
 namespace nivaro {
@@ -216,34 +217,93 @@ TEST_F(Rendering, ABackdropSeenThroughTheFirstCameraIsClearedToo) {
 }
 
 TEST_F(Rendering, APictureThatIsMostlyClearDrawsOnlyItsMiddleAndLooksTheSame) {
-    // The usual program under another name, which draws every shape whole.
-    const auto whole = std::make_shared<Shader>(Shader{.fragmentSource = R"(
+    const auto whole = drawnWhole();
+    // On clear, a slanted band with hard edges and a dot alone in a corner, and a soft ring round a clear middle with
+    // a dot in it off the centre; one of each in the atlas, one on its own.
+    const auto band = [](Image& image, int x, int y) {
+        if (std::abs(x - image.width() * y / static_cast<float>(image.height())) < 12)
+            image.at(x, y) = Color(200, 40, 90);
+        image.at(1, image.height() - 2) = blue;
+    };
+    const auto ring = [](Image& image, int x, int y) {
+        const float radius = std::min(image.width(), image.height()) * 0.45f;
+        const float apart = std::hypot(x + 0.5f - image.width() / 2.f, y + 0.5f - image.height() / 2.f);
+        const float inside = std::clamp(std::min(apart - radius * 0.85f, radius - apart) / 1.5f, 0.f, 1.f);
+        const auto alpha = static_cast<int>(std::lround(inside * 230));
+        image.at(x, y) = premultiplied(Color(60, 200, 140, alpha));
+        image.at(image.width() / 2 - static_cast<int>(radius / 2), image.height() / 2) = blue;
+    };
+    for (const Size size : {Size{120, 90}, Size{640, 300}, Size{200, 200}, Size{500, 420}})
+        for (const auto& paint :
+             {std::function<void(Image&, int, int)>(band), std::function<void(Image&, int, int)>(ring)}) {
+            SCOPED_TRACE(size.width);
+            Image picture(static_cast<int>(size.width), static_cast<int>(size.height), colors::clear);
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    paint(picture, x, y);
+            auto& sprite =
+                scene().add<Sprite>({.at = {100.3f, 99.6f}, .scale = 190 / size.width}, Texture::fromImage(picture));
+            const Image trimmed = renderer().screenshot();
+            sprite.setShader(whole);
+            const Image drawnWhole = renderer().screenshot();
+            int coloured = 0;
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x) {
+                    coloured += trimmed.at(x, y) != black;
+                    ASSERT_THAT(trimmed.at(x, y), IsWithin(drawnWhole.at(x, y), 1)) << x << ", " << y;
+                }
+            EXPECT_GT(coloured, 500);
+            sprite.remove();
+        }
+}
+
+TEST_F(Rendering, AnUprightEvenRampIsDrawnByItsCornersWithPlainShapesAndLooksAsIfSampled) {
+    // The usual program under another name, which samples every picture.
+    const auto sampled = std::make_shared<Shader>(Shader{.fragmentSource = R"(
         precision highp float; uniform highp sampler2D picture; varying vec2 pictureAt; varying vec4 tint;
         void main() { gl_FragColor = tint * texture2D(picture, pictureAt); })"});
-    // A slanted band with hard edges, and a dot alone in a corner, on clear; one in the atlas, one on its own.
-    for (const Size size : {Size{120, 90}, Size{640, 300}}) {
-        SCOPED_TRACE(size.width);
-        Image band(static_cast<int>(size.width), static_cast<int>(size.height), colors::clear);
-        for (int y = 0; y < band.height(); ++y)
-            for (int x = 0; x < band.width(); ++x) {
-                const float apart = std::abs(x - band.width() * y / static_cast<float>(band.height()));
-                if (apart < 12)
-                    band.at(x, y) = Color(200, 40, 90);
-            }
-        band.at(1, band.height() - 2) = blue;
-        auto& sprite =
-            scene().add<Sprite>({.at = {100.3f, 99.6f}, .scale = 190 / size.width}, Texture::fromImage(band));
-        const Image trimmed = renderer().screenshot();
-        sprite.setShader(whole);
-        const Image drawnWhole = renderer().screenshot();
-        int coloured = 0;
+    const auto rows = [](int width, int height, auto colorOf) {
+        Image image(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                image.at(x, y) = colorOf(static_cast<float>(y) / static_cast<float>(height - 1));
+        return image;
+    };
+    const auto level = [](float share) { return static_cast<int>(std::lround(share * 255)); };
+    const Image fade = rows(16, 760, [&](float down) {
+        const int a = level(down);
+        return Color(a, a, a, a);
+    });
+    // Too wide for the atlas, so that sampling one takes a draw call of its own between the plain shapes.
+    const struct {
+        const char* name;
+        const Image& picture;
+        float turn;
+        bool isShaded;
+    } cases[] = {
+        {"clear to white", fade, 0, true},
+        {"red to blue", rows(1100, 300, [&](float down) { return Color(level(1 - down), 0, level(down)); }), 0, true},
+        {"turned, so with soft edges", fade, 20, false},
+        {"bent", rows(1100, 300, [&](float down) { return Color(level(down * down), 0, 0); }), 0, false},
+        {"too short", rows(1100, 40, [&](float down) { return Color(level(down), 0, 0); }), 0, false},
+    };
+    for (const auto& [name, picture, turn, isShaded] : cases) {
+        SCOPED_TRACE(name);
+        auto& under = scene().add<ColorLayer>({.at = {10, 10}}, Color{20, 140, 60}, Size{120, 120});
+        auto& ramp = scene().add<Sprite>({.at = {100.3f, 99.6f}, .rotation = turn}, Texture::fromImage(picture));
+        ramp.setScale(150 / ramp.width(), 180 / ramp.height());
+        ramp.setColor({250, 200, 120});
+        ramp.setOpacity(230);
+        auto& over = scene().add<ColorLayer>({.at = {60, 60}}, Color{200, 40, 90, 160}, Size{100, 100});
+        const Image shaded = renderer().screenshot();
+        EXPECT_EQ(renderer().stats().drawCalls, isShaded ? 1 : 3);
+        ramp.setShader(sampled);
+        const Image drawnSampled = renderer().screenshot();
         for (int y = 0; y < side; ++y)
-            for (int x = 0; x < side; ++x) {
-                coloured += trimmed.at(x, y) != black;
-                ASSERT_THAT(trimmed.at(x, y), IsWithin(drawnWhole.at(x, y), 1)) << x << ", " << y;
-            }
-        EXPECT_GT(coloured, 500);
-        sprite.remove();
+            for (int x = 0; x < side; ++x)
+                ASSERT_THAT(shaded.at(x, y), IsWithin(drawnSampled.at(x, y), 2)) << x << ", " << y;
+        for (Node* node : std::initializer_list<Node*>{&under, &ramp, &over})
+            node->remove();
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace nivaro {
@@ -64,6 +65,17 @@ TEST(KnifeLevelTest, StonesAreSpreadEvenlyAmongTheRimSlots) {
         EXPECT_THAT(slots.stones, testing::Pointwise(FloatEq(), stoneAngles));
         EXPECT_THAT(slots.coins, testing::Pointwise(FloatEq(), coinAngles));
     }
+}
+
+// A damaged row must not have the disc built with billions of slots.
+TEST(KnifeLevelTest, TheRimHasAtMost360Slots) {
+    constexpr int countless = std::numeric_limits<int>::max();
+    const KnifeLevel::RimSlots manyCoins = KnifeLevel{.stoneCount = 2, .coinCount = countless}.rimSlots();
+    EXPECT_EQ(manyCoins.stones.size(), 2u);
+    EXPECT_EQ(manyCoins.coins.size(), 358u);
+    EXPECT_FLOAT_EQ(manyCoins.stones.at(1), 180);
+    const KnifeLevel::RimSlots manyOfBoth = KnifeLevel{.stoneCount = countless, .coinCount = countless}.rimSlots();
+    EXPECT_EQ(manyOfBoth.stones.size() + manyOfBoth.coins.size(), 360u);
 }
 
 /// Whether a level leaves room on the circle where knives stick for every knife it hands out. A knife takes its

@@ -1,5 +1,6 @@
 #include "game/festivals/christmas/ChristmasMode1.h"
 #include "engine/draw/Sprite.h"
+#include "engine/text/Label.h"
 #include "game/data/FestivalManager.h"
 #include "game/festivals/SnowLayer.h"
 #include "tests/support/TileBot.h"
@@ -56,6 +57,22 @@ TEST_F(ChristmasMode1Test, TheClassicBoxRacesAHundredGiftsAndReplayStaysAChristm
     get<ChristmasMode1>().onAgainGame();
     EXPECT_EQ(screen(), Screen::christmasGame);
     EXPECT_TRUE(settings().getBool("isAgain"));
+}
+
+TEST_F(ChristmasMode1Test, EveryFestivalRaceEdgesItsRedClockInWhiteOverThePicturesPassingUnder) {
+    bootOnce();
+    for (const auto& [gameID, modeID] : {std::pair{500000, 3}, {600000, 3}, {400002017, 2}}) {
+        openBoard<RaceTileMode>(gameID, modeID);
+        for (const char* part : {"0.000", "\""}) {
+            auto* label = dynamic_cast<Label*>(findText(part));
+            ASSERT_NE(label, nullptr) << gameID;
+            EXPECT_EQ(label->textColor(), colors::red) << gameID;
+            // A red tint over the whole label would turn its edge red as well.
+            EXPECT_EQ(label->color(), colors::white) << gameID;
+            EXPECT_EQ(label->outline().color, colors::white) << gameID;
+            EXPECT_GT(label->outline().width, 0) << gameID;
+        }
+    }
 }
 
 } // namespace

@@ -85,19 +85,20 @@ TEST_F(LaunchTest, LoadingTakesAFrameForEachStepAndLeavesTheSheetsLoaded) {
     EXPECT_EQ(framesOfLoading(), 28);
 }
 
-TEST_F(LaunchTest, LoadingDrawsTheHelpSheetThatEveryGameShowsSoThatNoGameWaitsForIt) {
+TEST_F(LaunchTest, TheHelpSheetThatEveryGameShowsComesWithTheLoadingAndOutlastsAResult) {
+    constexpr const char* help = "image/spriteFrame/helpFingers.plist";
     launch();
-    const auto helpIsDrawn = [] {
-        const CLoading* loading = find<CLoading>();
-        return loading && std::ranges::any_of(loading->children(), [](const Node* child) {
-                   return child->shownPicture().find("helpFinger") != std::string::npos && child->opacity() > 0;
-               });
-    };
-    stepUntil([&] { return helpIsDrawn() || screen() == Screen::mainMenu; });
-    EXPECT_TRUE(helpIsDrawn());
+    stepUntil([&] { return frameCache().hasSheet(help) || screen() == Screen::mainMenu; });
+    EXPECT_TRUE(frameCache().hasSheet(help));
     // A result lets go of the pictures of its game, but the next game needs this sheet too.
     ModeBaseData::GetInstance().removeRes();
-    EXPECT_TRUE(frameCache().hasSheet("image/spriteFrame/helpFingers.plist"));
+    EXPECT_TRUE(frameCache().hasSheet(help));
+    // Each frame is a picture of its own, so that a game reads only what it shows.
+    const SpriteFrame* finger = frameCache().find("helpFinger.png");
+    const SpriteFrame* hint = frameCache().find("helpFinger_basic.png");
+    ASSERT_TRUE(finger && hint);
+    EXPECT_NE(finger->texture, hint->texture);
+    EXPECT_EQ(finger->area, Rect({}, finger->texture->size()));
 }
 
 TEST_F(LaunchTest, LeavingSchedulesAReminderUnlessThePresentIsNearlyDue) {

@@ -40,6 +40,7 @@ constexpr float enemyBlockWidth = 400;
 /// From the block's right end, where an enemy starts its walk.
 constexpr float enemyStart = 100;
 constexpr Color blockColor = colors::black;
+constexpr Color backArrowInk{35, 27, 51};
 
 SpriteFrame frameOf(const char* sheet, Size frame, int index) {
     return SpriteFrame::named(sheet).part({{frame.width * index, 0}, frame});
@@ -145,7 +146,8 @@ void EighthMainGame::infoScene() {
 }
 
 void EighthMainGame::addBackButton() {
-    add<BackButton>({.at = {20, winSize.height - 50}, .z = 5},
+    // The white arrow would vanish on the white screen.
+    add<BackButton>({.at = {20, winSize.height - 50}, .z = 5, .color = backArrowInk},
                     BackButton::Ask{.onPress = true, .cancelText = localized("NO", "取消"), .onYes = [this] {
                                         backToModeSelect();
                                     }});

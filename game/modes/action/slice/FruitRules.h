@@ -52,6 +52,9 @@ struct Skin {
     /// Whether the timed games' back button is the plain one in the top-left corner rather than the grey round one
     /// beside the score.
     bool cornerBackButton = false;
+    /// Whether the timed games' clock stands smaller on a dark plate in the top-right corner, where a pale picture
+    /// may lie behind it.
+    bool clockOnPlate = false;
 };
 
 /// The orchard's fruit on a wooden board.

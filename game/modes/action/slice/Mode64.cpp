@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/MotionStreak.h"
+#include "engine/draw/Sprite.h"
 #include "engine/io/Language.h"
 #include "engine/scene/Director.h"
 #include "engine/text/BitmapLabel.h"
@@ -36,6 +37,7 @@ constexpr float launchY = -80;
 constexpr float throwSpeed = 1200;
 constexpr float gravity = -1200;
 constexpr int flightZ = 2;
+constexpr const char* plateClock = "image/universal/numBgs.png";
 
 #define FRUITS "image/FruitsCutRes/"
 constexpr std::array classicKinds{
@@ -199,7 +201,13 @@ void Mode64::buildClock() {
     scoreLabel->setPosition({winSize.width / 2, winSize.height - 50});
     scoreLabel->setTextColor(skin.scoreColor);
     scoreBg->setOpacity(180);
-    timerLabel = &add<Label>({.at = {winSize.width - 90, winSize.height - 50}, .z = 8}, "", "Arial-BoldMT", 50);
+    if (skin.clockOnPlate) {
+        auto& plate = add<Sprite>({.z = 7, .opacity = 180, .visible = rules->timeLimit > 0}, plateClock);
+        plate.setPosition({winSize.width - 20 - plate.width() / 2, winSize.height - 50});
+        timerLabel = &plate.add<Label>({.at = plate.size().centre(), .z = 12}, "", "Arial-BoldMT", 40);
+    } else {
+        timerLabel = &add<Label>({.at = {winSize.width - 90, winSize.height - 50}, .z = 8}, "", "Arial-BoldMT", 50);
+    }
     timerLabel->setTextColor({0, 255, 0});
     if (rules->timeLimit > 0) {
         backButton = skin.cornerBackButton

@@ -4,6 +4,7 @@
 #include "engine/animation/Armature.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/draw/ClippingNode.h"
+#include "engine/draw/ColorLayer.h"
 #include "engine/draw/DrawNode.h"
 #include "engine/draw/Sprite.h"
 
@@ -23,6 +24,14 @@ constexpr float edgeMargin = 4;
 constexpr float stripReach = 1.5f;
 
 constexpr const char* topPicture = "image/Mode91Res/stack_basic1.png";
+/// The side faces' grey, which their tint darkens, and the lighter line along their upper edge, as wide as a stroke of
+/// 2 points across the slant.
+constexpr Color leftGrey{201, 201, 201}, leftLine{218, 218, 218};
+constexpr Color rightGrey{164, 164, 164}, rightLine{180, 180, 180};
+constexpr float lineWidth = 2;
+/// The upright edge under the bottom corner, behind the faces, which closes the seam between them.
+constexpr Color edgeGrey{182, 182, 182};
+constexpr float frontEdgeWidth = 6;
 constexpr int flashTag = 101;
 constexpr int haloZ = 4;
 constexpr float flashScale = 1.1f;
@@ -57,6 +66,18 @@ ClippingNode& addInvertedClip(Node& parent) {
     auto& clip = parent.add<ClippingNode>();
     clip.setInverted(true);
     return clip;
+}
+
+/// A side face, hanging a slab's height under the edge that runs from `corner` down and across by `across` (negative to
+/// the left) at the top face's slant. Software GL fills a plain shape far faster than it samples a picture.
+DrawNode& addSideFace(Node& parent, Vec2 corner, float across, float slope, Color tint, Color grey, Color line) {
+    auto& face = parent.add<DrawNode>({.color = tint});
+    const Vec2 end = corner + Vec2{across, -std::abs(across) * slope};
+    const Vec2 lineDepth{0, lineWidth / 2 * (1 + std::hypot(1.f, slope))};
+    const Vec2 slab{0, Square3D::getHeight()};
+    face.drawPolygon({corner - lineDepth, end - lineDepth, end - slab, corner - slab}, grey);
+    face.drawPolygon({corner, end, end - lineDepth, corner - lineDepth}, line);
+    return face;
 }
 
 /// A face that shows whole needs no clipping, so that a full slab draws as cheaply as its pictures.
@@ -100,21 +121,17 @@ void Square3D::Wbody() {
     if (auto* clip = dynamic_cast<ClippingNode*>(&topHolder))
         addStrips(clip->stencil(), full, data.leftLength, data.rightLength);
 
-    // What of a side face lies beyond the bottom corner is cut off its picture: all of it lies to that side of the
-    // corner, so the cut is as exact as a stencil and draws as cheaply as the picture.
-    const SpriteFrame left = SpriteFrame::named("image/Mode91Res/stack_basic2.png");
-    const float leftShown = std::min(data.rightLength * axisCos, left.size().width);
-    data.leftFace = &pictures->add<Sprite>({.at = data.leftCorner, .anchor = anchor::topLeft, .color = data.leftColor},
-                                           left.part({0, 0, leftShown, left.size().height}));
-    const SpriteFrame right = SpriteFrame::named("image/Mode91Res/stack_basic3.png");
-    const float rightShown = std::min(data.leftLength * axisCos, right.size().width);
-    data.rightFace =
-        &pictures->add<Sprite>({.at = data.rightCorner, .anchor = anchor::topRight, .color = data.rightColor},
-                               right.part({right.size().width - rightShown, 0, rightShown, right.size().height}));
+    // Each side face ends at the bottom corner, at most a full length across, in whole points as the top face's
+    // picture has its corners.
+    const float halfWidth = std::round(full * axisCos), slope = std::round(full * axisSin) / halfWidth;
+    data.leftFace = &addSideFace(*pictures, data.leftCorner, std::min(data.rightLength * axisCos, halfWidth), slope,
+                                 data.leftColor, leftGrey, leftLine);
+    data.rightFace = &addSideFace(*pictures, data.rightCorner, -std::min(data.leftLength * axisCos, halfWidth), slope,
+                                  data.rightColor, rightGrey, rightLine);
 
     data.frontEdge =
-        &pictures->add<Sprite>({.at = data.bottomCorner, .anchor = anchor::top, .z = -1, .color = data.leftColor},
-                               "image/Mode91Res/stack_basic4.png");
+        &pictures->add<ColorLayer>({.at = data.bottomCorner - Vec2{frontEdgeWidth / 2, getHeight()}, .z = -1},
+                                   data.leftColor * edgeGrey, Size{frontEdgeWidth, getHeight()});
 }
 
 Vec2 Square3D::topCentre() const {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Director.h"
 #include "engine/text/BitmapLabel.h"
+#include "engine/text/Label.h"
 #include "game/data/ModeBaseData.h"
 #include "game/modes/action/boards/BackButton.h"
 #include "game/modes/action/boards/BackDialog.h"
@@ -486,6 +487,28 @@ TEST_F(Mode64Test, TheBackQuestionHoldsTheWholeGameNoResumesItAndYesLeaves) {
         EXPECT_FALSE(director().isPaused());
         EXPECT_EQ(director().timeScale(), 1);
     }
+}
+
+TEST_F(Mode64Test, TheHalloweenTimedGamesShowTheirClockOnADarkPlateInTheCorner) {
+    for (const int subMode : {2, 3}) {
+        Mode64& game = open(subMode, 400002021);
+        auto* clock = dynamic_cast<Label*>(findText(game.timerText()));
+        ASSERT_NE(clock, nullptr);
+        EXPECT_EQ(clock->fontSize(), 40);
+        EXPECT_EQ(clock->textColor(), (Color{0, 255, 0}));
+        const Node* plate = clock->parent();
+        EXPECT_EQ(plate, findPicture("image/universal/numBgs.png")) << subMode;
+        EXPECT_TRUE(plate->isVisible());
+        EXPECT_EQ(plate->opacity(), 180);
+        EXPECT_EQ(plate->worldBox().right(), windowSize().width - 20);
+        EXPECT_EQ(clock->worldBox().centre(), plate->worldBox().centre());
+    }
+    open(1, 400002021);
+    const Node* plate = findPicture("image/universal/numBgs.png");
+    EXPECT_TRUE(plate == nullptr || !plate->isVisible()) << "the game of lives has no clock";
+    Mode64& orchard = open(2);
+    EXPECT_EQ(findPicture("image/universal/numBgs.png"), nullptr) << "the orchard's clock stands alone";
+    EXPECT_EQ(dynamic_cast<Label*>(findText(orchard.timerText()))->fontSize(), 50);
 }
 
 } // namespace

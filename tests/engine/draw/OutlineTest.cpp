@@ -1,0 +1,56 @@
+#include "engine/draw/gl/Outline.h"
+
+#include "engine/draw/Image.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace nivaro {
+namespace {
+
+/// A ring round a clear middle, as a frame or a glass is drawn; `dotted` puts a dot in the middle, off its centre.
+Image ring(int width, int height, bool dotted) {
+    Image image(width, height, colors::clear);
+    const float outer = std::min(width, height) * 0.48f, inner = outer * 0.8f;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (const float apart = std::hypot(x + 0.5f - width / 2.f, y + 0.5f - height / 2.f);
+                apart > inner && apart < outer)
+                image.at(x, y) = Color(255, 255, 255);
+    if (dotted)
+        image.at(width / 2 - static_cast<int>(inner / 2), height / 2) = Color(9, 9, 9, 9);
+    return image;
+}
+
+TEST(Outline, LeavesOutTheClearMiddleOfARingAndOnlyWhatIsClear) {
+    for (const auto& [width, height, dotted] : {std::tuple{410, 410, false}, {300, 180, true}, {96, 400, false}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const Image image = ring(width, height, dotted);
+        OutlineMaker maker(width, height);
+        maker.addRows(&image.at(0, 0), height);
+        const auto outline = maker.finish();
+        ASSERT_TRUE(outline);
+        float leftOut = 0;
+        for (const Outline::Band& band : outline->bands) {
+            if (band.holeLeft >= band.holeRight)
+                continue;
+            // Filtering reaches a texel into the hole from either side and from the bands above and below.
+            const int left = static_cast<int>(std::lround(band.holeLeft * width)) - 1;
+            const int right = static_cast<int>(std::lround(band.holeRight * width)) + 1;
+            const int top = std::max(0, static_cast<int>(std::lround(band.top * height)) - 1);
+            const int bottom = std::min(height, static_cast<int>(std::lround(band.bottom * height)) + 1);
+            for (int y = top; y < bottom; ++y)
+                for (int x = left; x < right; ++x)
+                    ASSERT_EQ(image.at(x, y), colors::clear) << x << ", " << y;
+            leftOut += (band.holeRight - band.holeLeft) * (band.bottom - band.top);
+        }
+        // At least half the clear middle, which bands of whole rows and the filtering's margins cut down.
+        const float inner = std::min(width, height) * 0.48f * 0.8f;
+        EXPECT_GT(leftOut, 0.5f * std::numbers::pi_v<float> * inner * inner / static_cast<float>(width * height));
+    }
+}
+
+} // namespace
+} // namespace nivaro

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/core/Services.h"
+#include "engine/input/Hearing.h"
 #include "engine/scene/Director.h"
 
 #include <algorithm>
@@ -39,7 +40,60 @@ struct Hearer {
         return found;
     }
 
+    /// The same among the given nodes alone, which may be anywhere: those in `root`'s tree, in the order in which the
+    /// whole tree would be searched.
+    template <class Wants>
+    static std::vector<Hearer> amongIn(Node* root, const std::vector<Node*>& nodes, const Wants& wants) {
+        std::vector<Node*> inTree;
+        for (Node* node : nodes)
+            if (root && isIn(*node, *root))
+                inTree.push_back(node);
+        std::sort(inTree.begin(), inTree.end(), heardFirst);
+        std::vector<Hearer> found;
+        for (Node* node : inTree)
+            for (const auto& listener : node->listeners)
+                if (std::invoke(wants, *listener))
+                    found.push_back({*node, listener});
+        return found;
+    }
+
 private:
+    static bool isIn(const Node& node, const Node& root) {
+        for (const Node* each = &node; each; each = each->parent_)
+            if (each == &root)
+                return true;
+        return false;
+    }
+
+    /// Whether the search reaches `one` before `other`: a node's children in front of it come first, the frontmost
+    /// first, then the node, then those behind it.
+    static bool heardFirst(const Node* one, const Node* other) {
+        if (one == other)
+            return false;
+        std::vector<const Node*> onePath;
+        std::vector<const Node*> otherPath;
+        for (const Node* each = one; each; each = each->parent_)
+            onePath.push_back(each);
+        for (const Node* each = other; each; each = each->parent_)
+            otherPath.push_back(each);
+        // From the root down, to where they part.
+        auto a = onePath.rbegin();
+        auto b = otherPath.rbegin();
+        while (a != onePath.rend() && b != otherPath.rend() && *a == *b)
+            ++a, ++b;
+        if (a == onePath.rend() || b == otherPath.rend()) {
+            // One holds the other: the child on the way down says which side of its parent it is on.
+            return a == onePath.rend() ? (*b)->z_ < 0 : (*a)->z_ >= 0;
+        }
+        // Children are kept in drawing order, and are searched from the last.
+        const auto& siblings = (*a)->parent_->children_;
+        const auto place = [&](const Node* child) {
+            return std::find_if(siblings.begin(), siblings.end(),
+                                [&](const auto& each) { return each.get() == child; });
+        };
+        return place(*a) > place(*b);
+    }
+
     template <class Wants>
     static void collect(Node& node, const Wants& wants, std::vector<Hearer>& found) {
         auto child = node.children_.rbegin();
@@ -179,7 +233,9 @@ void Input::dispatch(Node* scene) {
             press(TextReceiver(textReceiver)); // a copy, as the handler may move the focus
     for (int presses = std::exchange(backPresses, 0); presses > 0; --presses)
         tellAll(scene, &Listener::backKey);
-    tellAll(scene, &Listener::acceleration, acceleration);
+    for (const Hearer& hearer : Hearer::amongIn(scene, accelerationHearers(), &Listener::acceleration))
+        if (const auto listener = hearer.lock())
+            listener->acceleration(acceleration);
 }
 
 void Input::dispatch(const Event& event, Node* scene) {

@@ -2,6 +2,7 @@
 
 #include "engine/action/RunningAction.h"
 #include "engine/draw/DrawList.h"
+#include "engine/input/Hearing.h"
 #include "engine/input/Listener.h"
 #include "engine/scene/Director.h"
 
@@ -14,6 +15,11 @@ namespace {
 constexpr const char* updateKey = "Node::update";
 
 int nodesAlive = 0;
+std::vector<Node*> hearAcceleration;
+
+bool hearsAcceleration(const std::vector<std::shared_ptr<Listener>>& listeners) {
+    return std::any_of(listeners.begin(), listeners.end(), [](const auto& each) { return bool(each->acceleration); });
+}
 
 } // namespace
 
@@ -28,6 +34,8 @@ Node::Node() {
 
 Node::~Node() {
     stopAllActions();
+    if (hearsAcceleration(listeners))
+        std::erase(hearAcceleration, this);
     for (const auto& child : children_)
         child->parent_ = nullptr;
     --nodesAlive;
@@ -282,11 +290,20 @@ void Node::setPaused(bool value) {
 }
 
 const Listener* Node::listen(Listener listener) {
+    if (listener.acceleration && !hearsAcceleration(listeners))
+        hearAcceleration.push_back(this);
     return listeners.emplace_back(std::make_shared<Listener>(std::move(listener))).get();
 }
 
 void Node::stopListening(const Listener* listener) {
+    const bool heard = hearsAcceleration(listeners);
     std::erase_if(listeners, [=](const auto& each) { return each.get() == listener; });
+    if (heard && !hearsAcceleration(listeners))
+        std::erase(hearAcceleration, this);
+}
+
+const std::vector<Node*>& accelerationHearers() {
+    return hearAcceleration;
 }
 
 void Node::drawTree(DrawList& list, const Matrix& parentToWorld) {

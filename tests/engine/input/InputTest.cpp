@@ -153,5 +153,34 @@ TEST_F(InputTest, ANamedEventReachesOnlyItsListeners) {
     EXPECT_EQ(take(), "a.jpg");
 }
 
+TEST_F(InputTest, TheAccelerometerIsHeardInTheOrderOfTouchesAndOnlyInTheRunningScene) {
+    const auto ear = [](Node& node) {
+        return node.listen({.acceleration = [&node](const Acceleration& a) {
+            heard += node.name() + std::to_string(static_cast<int>(a.x)) + ' ';
+        }});
+    };
+    Node& a = scene().add<Node>({.name = "a"});
+    Node& aBehind = a.add<Node>({.z = -1, .name = "aBehind"});
+    Node& aFront = a.add<Node>({.z = 1, .name = "aFront"});
+    Node& b = scene().add<Node>({.z = 2, .name = "b"});
+    Node& bBehind = b.add<Node>({.z = -3, .name = "bBehind"});
+    Node& c = scene().add<Node>({.z = -1, .name = "c"});
+    Node& gone = c.add<Node>({.name = "gone"});
+    Node& twice = scene().add<Node>({.name = "twice"});
+    Node away;
+    // Not in the order in which they hear.
+    for (Node* node : {&c, &away, &aBehind, &gone, &bBehind, &b, &aFront, &twice, &a})
+        ear(*node);
+    // Of two, one stops.
+    twice.stopListening(ear(twice));
+    gone.remove();
+    input().setAcceleration({3, 0, -1});
+    step();
+    EXPECT_EQ(take(), "b3 bBehind3 twice3 aFront3 a3 aBehind3 c3 ");
+    b.remove();
+    step();
+    EXPECT_EQ(take(), "twice3 aFront3 a3 aBehind3 c3 ");
+}
+
 } // namespace
 } // namespace nivaro

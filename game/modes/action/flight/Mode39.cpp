@@ -71,9 +71,10 @@ HopBall::Outcome HopBall::advance(std::span<const Piece> pieces, float ceilingHe
     if (!standing)
         at.y += flight.step();
     standing = false;
+    Rect own = box();
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const Piece& piece = pieces[i];
-        if (!piece.box.intersects(box()))
+        if (!piece.box.intersects(own))
             continue;
         // Any block stops a rise.
         flight.riseSpeed = 0;
@@ -82,6 +83,7 @@ HopBall::Outcome HopBall::advance(std::span<const Piece> pieces, float ceilingHe
             return Outcome::dies;
         standing = true;
         at.y = piece.box.top() + size / 2;
+        own = box();
         if (on)
             *on = i;
     }
@@ -225,6 +227,11 @@ bool Mode39::canLand(const Node& last, Rect onto, Landing how) const {
     start.ball.flight.launch(0);
     start.ball.flight.fallSpeed = bumpFall;
     const bool tapping = how == Landing::afterATap;
+    // The ways of a frame, and those followed on: each way's place, in the order of its key.
+    std::vector<Way> ways;
+    std::vector<Way> next;
+    std::vector<std::size_t> followed;
+    std::vector<std::pair<std::int64_t, std::size_t>> keys;
     // A tap comes at one frame of every move, whichever it is; and a continue moves the track by any part of a step.
     for (int phase = 0; phase < (tapping ? framesPerMove : 1) * nudges; ++phase) {
         bool landed = false;
@@ -232,32 +239,32 @@ bool Mode39::canLand(const Node& last, Rect onto, Landing how) const {
         std::vector<HopBall::Piece> pieces = track;
         for (HopBall::Piece& piece : pieces)
             piece.box.x -= scrollSpeed * static_cast<float>(phase % nudges) / nudges;
-        std::vector<Way> ways{start};
+        ways.assign(1, start);
+        followed.assign(1, 0);
         // Until the next ground has gone by.
-        while (!ways.empty() && !landed && pieces[1].box.right() >= start.ball.at.x - hop.size / 2) {
+        while (!followed.empty() && !landed && pieces[1].box.right() >= start.ball.at.x - hop.size / 2) {
             ++frame;
             for (HopBall::Piece& piece : pieces)
                 piece.box.x -= scrollSpeed;
-            std::vector<Way> next;
-            // By key, and in the order made among equal keys; sorting the keys alone spares moving the ways.
-            std::vector<std::pair<std::int64_t, std::size_t>> order;
-            for (const Way& way : ways)
-                for (const bool tap : {false, true}) {
-                    if (tap && (!tapping || frame % framesPerMove != phase / nudges))
-                        continue;
-                    Way then = way;
-                    if (tap) {
+            next.clear();
+            keys.clear();
+            const int branches = tapping && frame % framesPerMove == phase / nudges ? 2 : 1;
+            for (const std::size_t way : followed)
+                for (int branch = 0; branch < branches; ++branch) {
+                    Way& then = next.emplace_back(ways[way]);
+                    if (branch == 1) {
                         then.ball.standing = false;
                         then.ball.flight.launch(jumpSpeed);
                         then.tapped = true;
                     }
                     std::size_t on = 0;
                     const HopBall::Outcome outcome = then.ball.advance(pieces, winSize.height, &on);
-                    if (outcome == HopBall::Outcome::dies)
-                        continue;
-                    if (outcome == HopBall::Outcome::stands && on == 1) {
-                        // Only a landing after a tap scores.
+                    const bool ontoNext = outcome == HopBall::Outcome::stands && on == 1;
+                    // Only a landing after a tap scores.
+                    if (ontoNext)
                         landed = landed || then.tapped || !tapping;
+                    if (ontoNext || outcome == HopBall::Outcome::dies) {
+                        next.pop_back();
                         continue;
                     }
                     // Ways that come to nearly the same flight are followed once.
@@ -267,14 +274,15 @@ bool Mode39::canLand(const Node& last, Rect onto, Landing how) const {
                          static_cast<int>(b.flight.fallSpeed * 2)) *
                             2 +
                         (then.tapped ? 1 : 0);
-                    order.emplace_back(key, next.size());
-                    next.push_back(then);
+                    keys.emplace_back(key, next.size() - 1);
                 }
-            std::ranges::sort(order);
-            ways.clear();
-            for (std::size_t i = 0; i < order.size(); ++i)
-                if (i == 0 || order[i].first != order[i - 1].first)
-                    ways.push_back(next[order[i].second]);
+            // In the order of the keys, the first way of each.
+            std::ranges::sort(keys);
+            followed.clear();
+            for (std::size_t i = 0; i < keys.size(); ++i)
+                if (i == 0 || keys[i].first != keys[i - 1].first)
+                    followed.push_back(keys[i].second);
+            std::swap(ways, next);
         }
         if (!landed)
             return false;

@@ -373,9 +373,11 @@ void Mode147::update(float) {
     if (trackNode->toWorld(placed.back()->position()).y < 1.5f * winSize.height)
         growTrack();
     solidifyNearBall();
-    const float bottom = ball->toWorld({0, 0}).y;
+    // The ball and the bands are on the track: its place in the world is found once.
+    const Matrix track = trackNode->worldTransform();
+    const float bottom = (track * ball->localTransform()).apply({0, 0}).y;
     for (Node* band : distanceBands)
-        band->setColor(bottom > band->toWorld({0, 0}).y ? Color{0, 255, 0} : colors::white);
+        band->setColor(bottom > (track * band->localTransform()).apply({0, 0}).y ? Color{0, 255, 0} : colors::white);
     if (clockIdle)
         return;
     if (!isSlow(physicsBody(*ball)->velocity())) {

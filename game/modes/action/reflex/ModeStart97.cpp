@@ -131,8 +131,10 @@ Sprite& MotionBall::picture() const {
 void MotionBall::update(float) {
     if (actionCount() == 0 || !parent())
         return;
+    // The ball's own picture, which spares looking it up by name.
+    const Sprite& ball = picture();
     auto& trail =
-        parent()->add<Sprite>({.at = position(), .z = 5, .color = picture().color(), .opacity = 125}, foodPicture);
+        parent()->add<Sprite>({.at = position(), .z = 5, .color = ball.color(), .opacity = 125}, ball.frame());
     trail.run(act::fadeOut(0.2f));
     trail.run(act::sequence(act::scaleTo(0.1f, 0), act::delay(0.1f), act::removeSelf()));
 }

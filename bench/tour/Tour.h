@@ -17,11 +17,12 @@ constexpr double worstFrame = 2;
 constexpr double physicsGameFrame = 1;
 constexpr double launch = 1.1;
 /// Times real time.
-constexpr double logicSpeed = 200;
+constexpr double logicSpeed = 300;
 constexpr int boardDrawCalls = 8;
 constexpr int drawCalls = 40;
-constexpr double buildMilliseconds = 50;
-constexpr double megabytesOverFloor = 80;
+/// Two frames.
+constexpr double buildMilliseconds = 33;
+constexpr double megabytesOverFloor = 64;
 
 } // namespace goals
 

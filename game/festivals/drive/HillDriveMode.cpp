@@ -126,6 +126,7 @@ void HillDriveMode::Wbody() {
 void HillDriveMode::buildCar() {
     world = std::make_unique<b2World>(b2Vec2{0, -35});
     world->SetAllowSleeping(false);
+    hasOwnBodies = true;
     world->SetContinuousPhysics(true);
     listener = std::make_unique<CarContactListener>();
     world->SetContactListener(listener.get());

@@ -167,7 +167,10 @@ Car::Car()
                      .sky = {129, 184, 236},
                      .scoreColor = {154, 90, 226},
                      .hintEnglish = {"Help Santa to drive his car", 29},
-                     .hintChinese = {"帮圣诞老人开小车吧", 32}}) {}
+                     .hintChinese = {"帮圣诞老人开小车吧", 32},
+                     .hills = driveHills({Color{125, 169, 214}, Color{134, 178, 220}, Color{119, 159, 203},
+                                          Color{167, 200, 234}, Color{175, 205, 236}, Color{162, 195, 230}},
+                                         true)}) {}
 
 std::unique_ptr<Roadside> Car::makeRoadside(Node& stage, const CarTerrain& terrain) {
     return std::make_unique<ChristmasRoadside>(stage, terrain);

@@ -232,6 +232,12 @@ void CarTerrain::DrawRange1() {
         }
     }
     groundDraw->drawTriangles(std::move(below), theme.snow);
+    drawnTop.clear();
+    for (const auto& [a, b] : pieces) {
+        if (drawnTop.empty())
+            drawnTop.push_back({a.x, a.y + bandAbove});
+        drawnTop.push_back({b.x, b.y + bandAbove});
+    }
     for (const auto& [a, b] : pieces)
         groundDraw->drawPolygon(
             {{a.x, a.y + bandAbove}, {b.x, b.y + bandAbove}, {b.x, b.y - snowBelow}, {a.x, a.y - snowBelow}},
@@ -242,6 +248,10 @@ void CarTerrain::DrawRange1() {
                                  {b.x, b.y - snowBelow - snowRim},
                                  {a.x, a.y - snowBelow - snowRim}},
                                 theme.snow);
+}
+
+float CarTerrain::coveredBelow(float from, float to) const {
+    return lowestAlong(drawnTop, from, to);
 }
 
 // Pickups and fuel

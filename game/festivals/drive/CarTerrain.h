@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/DrawNode.h"
+#include "game/festivals/drive/HillRow.h"
 #include "game/modes/framework/GameText.h"
 
 #include <functional>
@@ -79,7 +80,8 @@ struct HillTheme {
     /// The pedals' pictures, in the folder.
     const char* gasPicture = "Car_Forward.png";
     const char* brakePicture = "Car_Brake.png";
-    /// The tints of the near and the far mountains; white keeps their pictures' own colours.
+    /// The rows of hills behind the road, and the tints of the near and the far ones.
+    HillShapes hills{};
     Color nearMountains = colors::white;
     Color farMountains = colors::white;
 
@@ -107,6 +109,9 @@ public:
     Vec2 getTerrainYByX(float x) const;
 
     const std::vector<Vec2>& keyPoints() const { return points; }
+    /// How high the drawn ground hides all that the layer draws before it, the lowest between two places of the
+    /// layer's x; minus infinity unless it is drawn over all of that.
+    float coveredBelow(float from, float to) const;
     float fuel() const { return fuel_; }
     void setFuel(float value) { fuel_ = value; }
     const std::vector<Coin*>& coins() const { return coins_; }
@@ -139,6 +144,8 @@ private:
     std::vector<Vec2> points;
     b2Body* ground = nullptr;
     DrawNode* groundDraw = nullptr;
+    /// The top of the drawn ground, from left to right.
+    std::vector<Vec2> drawnTop;
     std::vector<Coin*> coins_;
     float offset = 0;
     int firstIndex = 0;

@@ -149,6 +149,10 @@ NewYearCar::NewYearCar()
                        .wheelY = 0.54375f,
                        .gasPicture = "ny_car_qianjin.png",
                        .brakePicture = "ny_car_houtui.png",
+                       // Pale grey, tinted below.
+                       .hills = driveHills({Color{242, 242, 242}, Color{237, 237, 237}, Color{247, 247, 247},
+                                            Color{255, 255, 255}, Color{244, 244, 244}, Color{250, 250, 250}},
+                                           false),
                        .nearMountains = {60, 147, 153},
                        .farMountains = {127, 203, 215}}) {
     resetCallback = [this] {

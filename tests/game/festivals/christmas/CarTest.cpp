@@ -1,9 +1,11 @@
 #include "game/festivals/christmas/Car.h"
 
+#include "engine/draw/Renderer.h"
 #include "engine/physics/Box2dHelper.h"
 #include "game/audio/MusicManager.h"
 #include "game/data/GameOverParam.h"
 #include "game/festivals/drive/CarTerrain.h"
+#include "game/festivals/drive/HillRow.h"
 #include "tests/support/MixTest.h"
 
 #include <gmock/gmock.h>
@@ -133,6 +135,19 @@ TEST_F(CarTest, OnlyAPickupSoundsAndCountsAPassedBoxGoesSilently) {
     car.terrain().AddCoin(at, COINTYPE::fuelCan, false, 0);
     step();
     EXPECT_FLOAT_EQ(car.terrain().fuel(), CarTerrain::fullTank - 1.0f / 60) << "a can fills up to a full tank";
+}
+
+TEST_F(CarTest, TheRowsOfHillsLeaveOutOnlyWhatTheGroundAndTheNearRowsHide) {
+    auto& car = open();
+    for (const int frames : {0, 90, 150}) {
+        drive(car, frames);
+        const std::vector<HillRow*> rows = findAll<HillRow>();
+        ASSERT_EQ(rows.size(), 4);
+        const Image shown = renderer().screenshot();
+        for (HillRow* row : rows)
+            row->setCover(nullptr);
+        ASSERT_EQ(renderer().screenshot(), shown) << frames;
+    }
 }
 
 TEST_F(CarTest, TheHillsStartFlatStayInBoundsAndAnswerTheirHeightOnAFlat) {

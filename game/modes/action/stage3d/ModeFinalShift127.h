@@ -129,7 +129,7 @@ private:
     SceneCamera* effectsCamera = nullptr;
     FogStates floorFog;
     FogStates houseFog;
-    Sprite* fogBackdrop = nullptr;
+    Node* fogBackdrop = nullptr;
     Sprite3D* ball_ = nullptr;
     Sprite* shadow = nullptr;
     ParticleSystem3D* trail = nullptr;

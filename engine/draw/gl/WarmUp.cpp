@@ -24,6 +24,16 @@ std::shared_ptr<const Mesh> triangle() {
     return mesh;
 }
 
+/// Of one colour but for a corner: a picture whose every row is one colour is shaded from its corners instead of
+/// sampled, which would leave the sampling states to the games.
+SpriteFrame pictureOf(int width, int height, Color color) {
+    Image image(width, height, color);
+    Color corner = color;
+    --corner.r;
+    image.at(0, 0) = corner;
+    return Texture::fromImage(std::move(image));
+}
+
 } // namespace
 
 DrawList warmUpList(const Rect& shown, float pixelsPerPoint,
@@ -40,8 +50,8 @@ DrawList warmUpList(const Rect& shown, float pixelsPerPoint,
     for (const int width : {32, 33})
         for (const int height : {1024, 1030}) {
             const Size pixels{static_cast<float>(width), static_cast<float>(height)};
-            sizes.push_back({Texture::fromImage(Image(width, height, colors::white)),
-                             Texture::fromImage(Image(width, height, seeThrough)),
+            sizes.push_back({pictureOf(width, height, colors::white),
+                             pictureOf(width, height, seeThrough),
                              {shown.origin(), pixels * (1 / pixelsPerPoint)},
                              {shown.origin(), pixels * (1.5f / pixelsPerPoint)}});
         }
@@ -95,9 +105,10 @@ DrawList warmUpList(const Rect& shown, float pixelsPerPoint,
             for (const Color tint : {colors::white, colors::white.withAlpha(128)})
                 for (const bool far : {false, true})
                     list.solid(model, mesh, picture->texture, tint, {.far = far});
-            // A see-through tint blends as a see-through picture does, and a sky has the usual program.
+            // A sky has the usual program. A see-through tint also leaves the depth alone, as a fading model does.
             for (const auto& program : modelPrograms)
-                list.solid(model, mesh, picture->texture, colors::white, {.shader = program.get()});
+                for (const Color tint : {colors::white, colors::white.withAlpha(128)})
+                    list.solid(model, mesh, picture->texture, tint, {.shader = program.get()});
         }
     list.lines(model, {{-1, -1, 0}, {1, 1, 0}}, colors::white);
     list.setCamera({});

@@ -3,7 +3,11 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Random.h"
 #include "engine/draw/ColorLayer.h"
+#include "engine/draw/DrawList.h"
 #include "engine/draw/Sprite.h"
+
+#include <array>
+#include <cmath>
 
 namespace nivaro {
 namespace {
@@ -11,14 +15,40 @@ namespace {
 constexpr int layerTag = 107;
 constexpr float tintSeconds = 5;
 
+/// The white gradient of image/Mode91Res/stack_bg2.png, 16 by 760, stretched 60 times across: clear at its top and
+/// all but opaque at its bottom, in even steps. Drawn under the backdrop's camera, such a picture is sampled and
+/// blended over most of the window; its corners' colours give the same pixels within a step.
+class RisingStrip final : public Node {
+public:
+    static constexpr Size shown{16 * 60, 760};
+    /// The opacity of the picture's top and bottom rows.
+    static constexpr int topAlpha = 1, bottomAlpha = 254;
+
+    RisingStrip() { setSize(shown); }
+
+protected:
+    void draw(DrawList& list, const Matrix& toWorld) override {
+        const Color tint = shownColor();
+        const auto at = [&](int alpha) {
+            return tint.withAlpha(static_cast<int>(std::lround(alpha * tint.a / 255.f)));
+        };
+        const Color top = at(topAlpha), bottom = at(bottomAlpha);
+        const std::array<Vertex, 6> corners{Vertex{.at = {0, 0}, .color = bottom},
+                                            {.at = {shown.width, 0}, .color = bottom},
+                                            {.at = {shown.width, shown.height}, .color = top},
+                                            {.at = {0, 0}, .color = bottom},
+                                            {.at = {shown.width, shown.height}, .color = top},
+                                            {.at = {0, shown.height}, .color = top}};
+        list.triangles(toWorld, corners);
+    }
+};
+
 } // namespace
 
 StationBackdrop::StationBackdrop(Node& parent, Size window, unsigned flag, int stride)
     : stride(stride), walk(static_cast<int>(stationPalettes().size()), stride),
       layer_(&parent.add<ColorLayer>({.tag = layerTag}, colors::white, window)),
-      strip_(
-          &layer_->add<Sprite>({.at = {window.width / 2, 0}, .anchor = {0.5f, 0}}, "image/Mode91Res/stack_bg2.png")) {
-    strip_->setScaleX(60);
+      strip_(&layer_->add<RisingStrip>({.at = {window.width / 2, 0}, .anchor = {0.5f, 0}})) {
     layer_->setCameraMask(flag);
 }
 

@@ -6,7 +6,6 @@ namespace nivaro {
 
 class ColorLayer;
 class Node;
-class Sprite;
 struct Size;
 
 /// Behind a 3D game's world: a colour over the window with a strip of a second colour rising from its bottom, for the
@@ -21,7 +20,8 @@ public:
     /// The colour of the next model. The first step shows a station at once.
     Color step();
     ColorLayer& layer() const { return *layer_; }
-    Sprite& strip() const { return *strip_; }
+    /// Shaded from its corners, which software GL fills far faster than the stretched picture that it matches.
+    Node& strip() const { return *strip_; }
     /// A small star that drifts, turns, glows and goes out over four or five seconds in the upper half of the
     /// window, unless `most` are already there.
     void addStar(Size window, int most);
@@ -30,7 +30,7 @@ private:
     int stride;
     PaletteWalk walk;
     ColorLayer* layer_;
-    Sprite* strip_;
+    Node* strip_;
     int stars = 0;
     Color colour;
     std::array<float, 3> colourStep{};

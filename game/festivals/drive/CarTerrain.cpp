@@ -4,6 +4,7 @@
 #include "engine/animation/Armature.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Random.h"
+#include "engine/draw/DrawList.h"
 #include "engine/draw/Sprite.h"
 #include "engine/physics/Box2dHelper.h"
 
@@ -47,6 +48,29 @@ constexpr GiftColours giftColours[] = {
 void GroundDrawNode::drawPolygon(const std::vector<Vec2>& corners, const std::vector<Vec2>& /*textureCoords*/,
                                  Color fill, float borderWidth, Color border) {
     DrawNode::drawPolygon(corners, fill, borderWidth, border);
+}
+
+void GroundedSprite::draw(DrawList& list, const Matrix& toWorld) {
+    const Size shown = size();
+    const Rect picture = pictureRect();
+    const bool plain =
+        picture.x == 0 && picture.y == 0 && picture.width == shown.width && picture.height == shown.height;
+    if (!cover || !plain || rotation() != 0 || !frame() || shown.height <= 0)
+        return Sprite::draw(list, toWorld);
+    const Matrix place = localTransform();
+    // Its lower left corner and its scale in the parent's space.
+    const Vec2 corner = place.apply(Vec2{});
+    const float across = scaleX() * shown.width;
+    const float hidden =
+        (cover(std::min(corner.x, corner.x + across), std::max(corner.x, corner.x + across)) - 1 - corner.y) / scaleY();
+    if (!(hidden > 0) || scaleY() <= 0)
+        return Sprite::draw(list, toWorld);
+    if (hidden >= shown.height)
+        return;
+    const float kept = (shown.height - hidden) / shown.height;
+    const SpriteFrame& whole = frame();
+    list.picture(toWorld, {0, hidden, shown.width, shown.height - hidden},
+                 whole.part({0, 0, whole.size().width, whole.size().height * kept}), shownColor(), {blend()});
 }
 
 Coin::Coin(COINTYPE kind, const std::string& folder) : type(kind) {

@@ -159,7 +159,8 @@ private:
     std::unique_ptr<Roadside> roadside;
     std::vector<Vec2> points;
     b2Body* ground = nullptr;
-    DrawNode* groundDraw = nullptr;
+    class Ground;
+    Ground* groundDraw = nullptr;
     /// The top of the drawn ground, from left to right.
     std::vector<Vec2> drawnTop;
     std::vector<Coin*> coins_;

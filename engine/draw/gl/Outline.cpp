@@ -147,12 +147,24 @@ std::pair<std::shared_ptr<Outline>, float> bandsOf(const std::vector<std::pair<i
     return {outline, share};
 }
 
+/// The share of the picture that bands of rows cover above `down`, about: each band cut there keeps its mean width.
+float rowShareAbove(const Outline& outline, float down) {
+    float share = 0;
+    for (const Outline::Band& band : outline.bands)
+        if (band.top < down)
+            share += (std::min(band.bottom, down) - band.top) *
+                     ((band.rightTop - band.leftTop + band.rightBottom - band.leftBottom) / 2 -
+                      (band.holeRight - band.holeLeft));
+    return share;
+}
+
 } // namespace
 
 std::shared_ptr<const Outline> OutlineMaker::finish() const {
     if (width <= 0 || static_cast<int>(extents.size()) != height)
         return nullptr;
     auto [outline, share] = bandsOf(extents, width, mostBands, &gaps);
+    const std::shared_ptr<Outline> rows = outline;
     // Below an uneven top edge, the columns may end in one colour, as the bottom left one does.
     const Color plain = runColors.front();
     std::vector<int> plainStarts(runStarts);
@@ -169,14 +181,22 @@ std::shared_ptr<const Outline> OutlineMaker::finish() const {
     }
     const int opaqueFrom = lastSeeThroughRow + 1 + margin;
     const bool opaqueBottom = height - opaqueFrom >= fewestOpaqueRows;
+    const float opaqueBelow = static_cast<float>(opaqueFrom) / static_cast<float>(height);
     if (outline->bands.empty() || share > worthwhileShare) {
         if (!opaqueBottom)
             return nullptr;
-        // Nothing is worth leaving out, but the bottom need not be blended.
-        *outline = {.bands = {{.top = 0, .bottom = 1, .leftTop = 0, .rightTop = 1, .leftBottom = 0, .rightBottom = 1}}};
+        // Only what lies above the opaque rows is blended, and the bands may leave out enough of that, as above the
+        // uneven top edge of a land that is opaque below it.
+        if (rows->bands.empty() || rowShareAbove(*rows, opaqueBelow) > worthwhileShare * opaqueBelow) {
+            // Nothing is worth leaving out, but the bottom need not be blended.
+            *outline = {
+                .bands = {{.top = 0, .bottom = 1, .leftTop = 0, .rightTop = 1, .leftBottom = 0, .rightBottom = 1}}};
+        } else {
+            outline = rows;
+        }
     }
     if (opaqueBottom)
-        outline->opaqueBelow = static_cast<float>(opaqueFrom) / static_cast<float>(height);
+        outline->opaqueBelow = opaqueBelow;
     return outline;
 }
 

@@ -79,6 +79,39 @@ TEST(Outline, ColumnsThatEndInOneColourEndInAPlainPart) {
     }
 }
 
+TEST(Outline, ALandOpaqueBelowAHillLeavesOutTheSkyAboveIt) {
+    // A soft hill over a land that is opaque from below its lowest edge down, with a grey stratum in it: the bands
+    // cover the rows down to the opaque ones, and only where the hill is.
+    constexpr int width = 600, height = 580;
+    Image image(width, height, colors::clear);
+    for (int x = 0; x < width; ++x) {
+        const float edge = 20 + 110 * std::pow(std::abs(x - width / 2.f) / (width / 2.f), 1.5f);
+        for (int y = 0; y < height; ++y) {
+            const auto shown = static_cast<std::uint8_t>(std::clamp((y + 0.5f - edge) / 1.5f, 0.f, 1.f) * 255);
+            image.at(x, y) = y > edge + 40 && y < edge + 60 ? Color(200, 200, 200) : Color(shown, shown, shown, shown);
+        }
+    }
+    OutlineMaker maker(width, height);
+    maker.addRows(&image.at(0, 0), height);
+    const auto outline = maker.finish();
+    ASSERT_TRUE(outline);
+    EXPECT_FALSE(outline->upright);
+    EXPECT_NEAR(outline->opaqueBelow * height, 133, 2);
+    ASSERT_GT(outline->bands.size(), 1u);
+    EXPECT_LT(outline->bands.front().rightTop - outline->bands.front().leftTop, 0.5f);
+    for (const Outline::Band& band : outline->bands)
+        for (int y = static_cast<int>(band.top * height); y < std::min<int>(band.bottom * height, height); ++y)
+            for (int x = 0; x < width; ++x)
+                if (image.at(x, y) != colors::clear) {
+                    const float across = (x + 0.5f) / width,
+                                share = (y * 1.f / height - band.top) / (band.bottom - band.top);
+                    ASSERT_GE(across, band.leftTop + (band.leftBottom - band.leftTop) * share - 1.f / width)
+                        << x << ", " << y;
+                    ASSERT_LE(across, band.rightTop + (band.rightBottom - band.rightTop) * share + 1.f / width)
+                        << x << ", " << y;
+                }
+}
+
 TEST(Outline, LeavesOutTheClearMiddleOfARingAndOnlyWhatIsClear) {
     for (const auto& [width, height, dotted] : {std::tuple{410, 410, false}, {300, 180, true}, {96, 400, false}}) {
         SCOPED_TRACE(testing::Message() << width << " x " << height);

@@ -151,6 +151,9 @@ TextureStore::Entry TextureStore::upload(const Key& key, const TexturePtr& sourc
     RampFinder ramp(image.width(), image.height());
     ramp.addRows(&image.at(0, 0), image.height());
     placement->ramp = ramp.finish();
+    FlatRunsMaker flat(image.width(), image.height());
+    flat.addRows(&image.at(0, 0), image.height());
+    placement->flat = flat.finish();
     if (!placement->opaque) {
         OutlineMaker outline(image.width(), image.height());
         outline.addRows(&image.at(0, 0), image.height());
@@ -170,15 +173,18 @@ std::optional<TextureStore::Entry> TextureStore::uploadInBands(const TexturePtr&
     bool opaque = true;
     std::optional<OutlineMaker> outline;
     std::optional<RampFinder> ramp;
+    std::optional<FlatRunsMaker> flat;
     const Image::Bands bands = source->pixelsInBands(bandRows, [&](Size size, int top, int rows, const Color* pixels) {
         if (texture == 0) {
             whole = size;
             texture = makeTexture(static_cast<int>(size.width), static_cast<int>(size.height), nullptr);
             outline.emplace(static_cast<int>(size.width), static_cast<int>(size.height));
             ramp.emplace(static_cast<int>(size.width), static_cast<int>(size.height));
+            flat.emplace(static_cast<int>(size.width), static_cast<int>(size.height));
         }
         outline->addRows(pixels, rows);
         ramp->addRows(pixels, rows);
+        flat->addRows(pixels, rows);
         glBindTexture(GL_TEXTURE_2D, texture);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, static_cast<int>(size.width), rows, GL_RGBA, GL_UNSIGNED_BYTE,
                         pixels);
@@ -194,11 +200,12 @@ std::optional<TextureStore::Entry> TextureStore::uploadInBands(const TexturePtr&
     const auto pixels = static_cast<std::size_t>(whole.width * whole.height);
     const bool kept = source->isKeptDrawn();
     (kept ? keptPixels : ownPixels) += pixels;
-    return Entry{source,
-                 {texture, {0, 0, 1, 1}, opaque, whole, opaque ? nullptr : outline->finish(), ramp->finish()},
-                 pixels,
-                 frame,
-                 kept};
+    return Entry{
+        source,
+        {texture, {0, 0, 1, 1}, opaque, whole, opaque ? nullptr : outline->finish(), ramp->finish(), flat->finish()},
+        pixels,
+        frame,
+        kept};
 }
 
 std::optional<TexturePlacement> TextureStore::addToAtlas(const Image& image) {

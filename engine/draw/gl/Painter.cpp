@@ -158,9 +158,12 @@ std::optional<Color> Painter::plainColorOf(const DrawList::Shape& shape) const {
 }
 
 bool Painter::isShadedRamp(const DrawList::Shape& shape) const {
+    if (!shape.texture || shape.shader || openMask())
+        return false;
     // The soft rim of a turned picture fades across its edge while the ramp runs along it, which shading its corners
-    // cannot follow.
-    return shape.texture && shape.fillsBox && !shape.shader && placementOf(shape).ramp && !openMask();
+    // cannot follow; a picture of one colour throughout looks the same however it is turned.
+    const TexturePlacement& placement = placementOf(shape);
+    return (placement.flat && placement.flat->uniform()) || (shape.fillsBox && placement.ramp);
 }
 
 bool Painter::isPixelForPixel(const DrawList::Shape& shape) const {
@@ -325,11 +328,12 @@ bool Painter::addOutlined(const DrawList::Shape& shape, BatchState::Part part) {
 }
 
 void Painter::addRampPoints(const DrawList::Shape& shape) {
-    const Ramp& ramp = *placementOf(shape).ramp;
+    const TexturePlacement& placement = placementOf(shape);
+    const std::optional<Color> uniform = placement.flat ? placement.flat->uniform() : std::nullopt;
     const Rect& white = store.whitePatch().area;
     for (DrawList::Point point : std::span(list->points()).subspan(shape.first, shape.count)) {
         // As the usual program tints what it samples.
-        const Color shade = ramp.at(point.uv.y);
+        const Color shade = uniform ? *uniform : placement.ramp->at(point.uv.y);
         const auto tinted = [](int tint, int sampled) { return (tint * sampled + 127) / 255; };
         point.color = {tinted(point.color.r, shade.r), tinted(point.color.g, shade.g), tinted(point.color.b, shade.b),
                        tinted(point.color.a, shade.a)};

@@ -191,6 +191,9 @@ TextureStore::Entry TextureStore::upload(const Key& key, const TexturePtr& sourc
     RampFinder ramp(image.width(), image.height());
     ramp.addRows(&image.at(0, 0), image.height());
     placement->ramp = ramp.finish();
+    FlatRunsMaker flat(image.width(), image.height());
+    flat.addRows(&image.at(0, 0), image.height());
+    placement->flat = flat.finish();
     if (!placement->opaque) {
         OutlineMaker outline(image.width(), image.height());
         outline.addRows(&image.at(0, 0), image.height());
@@ -212,6 +215,7 @@ std::optional<TextureStore::Entry> TextureStore::uploadInBands(const TexturePtr&
     std::optional<RampFinder> ramp;
     const bool grey = source->isGrey();
     std::vector<std::uint8_t> scratch;
+    std::optional<FlatRunsMaker> flat;
     const Image::Bands bands = source->pixelsInBands(bandRows, [&](Size size, int top, int rows, const Color* pixels) {
         if (texture == 0) {
             whole = size;
@@ -219,9 +223,11 @@ std::optional<TextureStore::Entry> TextureStore::uploadInBands(const TexturePtr&
                                   grey ? GL_LUMINANCE_ALPHA : GL_RGBA);
             outline.emplace(static_cast<int>(size.width), static_cast<int>(size.height));
             ramp.emplace(static_cast<int>(size.width), static_cast<int>(size.height));
+            flat.emplace(static_cast<int>(size.width), static_cast<int>(size.height));
         }
         outline->addRows(pixels, rows);
         ramp->addRows(pixels, rows);
+        flat->addRows(pixels, rows);
         uploadRows(texture, top, static_cast<int>(size.width), rows, pixels, grey, scratch);
         opaque = opaque && std::all_of(pixels, pixels + rows * static_cast<std::size_t>(size.width),
                                        [](Color pixel) { return pixel.a == 255; });
@@ -235,11 +241,12 @@ std::optional<TextureStore::Entry> TextureStore::uploadInBands(const TexturePtr&
     const std::size_t bytes = bytesOf(whole, grey);
     const bool kept = source->isKeptDrawn();
     (kept ? keptBytes : ownBytes) += bytes;
-    return Entry{source,
-                 {texture, {0, 0, 1, 1}, opaque, whole, opaque ? nullptr : outline->finish(), ramp->finish()},
-                 bytes,
-                 frame,
-                 kept};
+    return Entry{
+        source,
+        {texture, {0, 0, 1, 1}, opaque, whole, opaque ? nullptr : outline->finish(), ramp->finish(), flat->finish()},
+        bytes,
+        frame,
+        kept};
 }
 
 std::optional<TexturePlacement> TextureStore::addToAtlas(const Image& image) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/DrawList.h"
+#include "engine/draw/gl/FlatCore.h"
 #include "engine/draw/gl/Outline.h"
 
 #include <GLES2/gl2.h>
@@ -24,6 +25,8 @@ struct TexturePlacement {
     std::shared_ptr<const Outline> outline;
     /// When it is one, shading its corners draws it.
     std::optional<Ramp> ramp;
+    /// Where it is of one colour.
+    std::shared_ptr<const FlatRuns> flat;
 };
 
 /// Holds in GL the pixels of the textures that are being drawn. Small pictures, glyphs and a patch of white share one

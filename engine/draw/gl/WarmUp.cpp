@@ -26,7 +26,7 @@ std::shared_ptr<const Mesh> triangle() {
 
 /// Of one colour but for a corner: a picture whose every row is one colour is shaded from its corners instead of
 /// sampled, which would leave the sampling states to the games.
-SpriteFrame pictureOf(int width, int height, Color color) {
+TexturePtr pictureOf(int width, int height, Color color) {
     Image image(width, height, color);
     Color corner = color;
     --corner.r;

@@ -293,7 +293,7 @@ TEST_F(Rendering, SolidTrianglesMeetWithoutSeamsAndEndWithoutARim) {
     EXPECT_EQ(drawn.at(100, side - 1 - 19), red);
 }
 
-TEST_F(Rendering, AnUprightEvenRampIsDrawnByItsCornersWithPlainShapesAndLooksAsIfSampled) {
+TEST_F(Rendering, AnUprightEvenRampOrAPictureOfOneColourIsDrawnByItsCornersAndLooksAsIfSampled) {
     // The usual program under another name, which samples every picture.
     const auto sampled = std::make_shared<Shader>(Shader{.fragmentSource = R"(
         precision highp float; uniform highp sampler2D picture; varying vec2 pictureAt; varying vec4 tint;
@@ -322,6 +322,7 @@ TEST_F(Rendering, AnUprightEvenRampIsDrawnByItsCornersWithPlainShapesAndLooksAsI
         {"turned, so with soft edges", fade, 20, false},
         {"bent", rows(1100, 300, [&](float down) { return Color(level(down * down), 0, 0); }), 0, false},
         {"too short", rows(1100, 40, [&](float down) { return Color(level(down), 0, 0); }), 0, false},
+        {"of one colour, and turned", rows(1100, 40, [](float) { return Color(70, 140, 180, 200); }), 20, true},
     };
     for (const auto& [name, picture, turn, isShaded] : cases) {
         SCOPED_TRACE(name);

@@ -98,10 +98,24 @@ float entryOf(const Matrix& one, const Matrix& other, int column, int row) {
            a[12 + row] * b[4 * column + 3];
 }
 
-/// The scale of `poseOf(node, parent * local)`, to the same bits, from the turning part of the product alone.
-Vec2 scaleOf(const Matrix& parent, const Matrix& local) {
-    const Vec2 across{entryOf(parent, local, 0, 0), entryOf(parent, local, 0, 1)};
-    const Vec2 up{entryOf(parent, local, 1, 0), entryOf(parent, local, 1, 1)};
+/// The scale of `poseOf(node, parent * node.localTransform())`, to the same bits, from the turning part alone. A node
+/// turned only in its plane has its axes turned and scaled, and the rest of its transform adds no more than zeros of
+/// either sign to them, which change neither the lengths nor which way the axes turn.
+Vec2 scaleOf(const Matrix& parent, const Node& node) {
+    Vec2 across;
+    Vec2 up;
+    if (const Vec3 turn = node.rotation3D(); turn.x != 0 || turn.y != 0) {
+        const Matrix local = node.localTransform();
+        across = {entryOf(parent, local, 0, 0), entryOf(parent, local, 0, 1)};
+        up = {entryOf(parent, local, 1, 0), entryOf(parent, local, 1, 1)};
+    } else {
+        const Matrix rotation = Matrix::rotation(turn.z);
+        const Vec2 ownAcross = Vec2{rotation.m[0], rotation.m[1]} * node.scaleX();
+        const Vec2 ownUp = Vec2{rotation.m[4], rotation.m[5]} * node.scaleY();
+        const float* a = parent.m;
+        across = {a[0] * ownAcross.x + a[4] * ownAcross.y, a[1] * ownAcross.x + a[5] * ownAcross.y};
+        up = {a[0] * ownUp.x + a[4] * ownUp.y, a[1] * ownUp.x + a[5] * ownUp.y};
+    }
     const float turn = across.cross(up);
     return {across.length(), turn < 0 ? -up.length() : up.length()};
 }
@@ -733,7 +747,7 @@ void PhysicsWorld::moveNode(PhysicsBody& body, bool kept) {
         // Of the pose, the next step looks only at the scale, which a turn may change as the transform rounds; the
         // rest waits until the run ends or a callback comes.
         if (parts.rotation && turn != 0)
-            parts.last.scale = scaleOf(parts.parentTransform, node.localTransform());
+            parts.last.scale = scaleOf(parts.parentTransform, node);
         if (!std::exchange(parts.owesPose, true))
             space->owing.push_back(&body);
     }

@@ -70,6 +70,12 @@ struct BodyRegistry {
 std::uint64_t nextSerial = 0;
 std::uint64_t attachments = 0;
 
+/// Whether Chipmunk counts the body as dynamic, as its getter of the kind tells, read in place: the steps ask it of
+/// every body twice.
+bool movesByItself(const cpBody* body) {
+    return body->sleeping.idleTime != INFINITY && body->m != INFINITY;
+}
+
 /// Chipmunk's integration, with each body's own gravity switch, forces and damping.
 void integrate(cpBody* body, cpVect gravity, cpFloat, cpFloat seconds) {
     const auto& parts = static_cast<PhysicsBody*>(body->userData)->parts();
@@ -77,7 +83,7 @@ void integrate(cpBody* body, cpVect gravity, cpFloat, cpFloat seconds) {
         announceEndedContacts(*parts.world);
     // Chipmunk gives a body that is not dynamic no forces, and only damping changes its velocity: none of a body that
     // stands still, as most do.
-    if (cpBodyGetType(body) != CP_BODY_TYPE_DYNAMIC) {
+    if (!movesByItself(body)) {
         if (body->v.x == 0 && body->v.y == 0 && body->w == 0)
             return;
         if (parts.linearDamping != 0)
@@ -102,7 +108,7 @@ void integrate(cpBody* body, cpVect gravity, cpFloat, cpFloat seconds) {
 /// Chipmunk's move of a body by its velocity, which leaves a body that is not dynamic and has none where it is.
 void move(cpBody* body, cpFloat seconds) {
     if (body->v.x == 0 && body->v.y == 0 && body->w == 0 && body->v_bias.x == 0 && body->v_bias.y == 0 &&
-        body->w_bias == 0 && cpBodyGetType(body) != CP_BODY_TYPE_DYNAMIC)
+        body->w_bias == 0 && !movesByItself(body))
         return;
     // Chipmunk's own position update, in the same order of operations, less its checks of the body.
     body->p = cpvadd(body->p, cpvmult(cpvadd(body->v, body->v_bias), seconds));

@@ -695,7 +695,8 @@ void PhysicsWorld::followAgain(PhysicsBody& body, float share, float seconds) {
     // makes of the transform, which then reshapes the body as in any step.
     const Vec2 at = parts.stepStart;
     if (parts.steady && parts.placed &&
-        parts.pendingMove.length() + 1e-6f * (std::abs(at.x) + std::abs(at.y)) < largestSpreadMove / 2) {
+        (parts.pendingMove == Vec2{} ? 0.0f : parts.pendingMove.length()) + 1e-6f * (std::abs(at.x) + std::abs(at.y)) <
+            largestSpreadMove / 2) {
         const bool rescaled = parts.last.scale != parts.builtScale;
         if (rescaled)
             parts.shape(parts.last.scale);

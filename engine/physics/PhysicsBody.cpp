@@ -250,6 +250,20 @@ void PhysicsBody::Parts::weigh() {
                 cpMomentForSegment(share, scaled(outline.points[0]), scaled(outline.points[1]), outline.radius));
             break;
         case ShapeOutline::Kind::Polygon: {
+            // The shape holds the hull of its corners at this scale, as it was worked out for it; one flattened to a
+            // line or a point holds more than its hull, which is then worked out again.
+            const int count = i < shapes.size() ? cpPolyShapeGetCount(shapes[i]) : 0;
+            if (count >= 3 && cpPolyShapeGetRadius(shapes[i]) == 0) {
+                std::array<cpVect, 16> few{};
+                std::vector<cpVect> many;
+                if (count > static_cast<int>(few.size()))
+                    many.resize(static_cast<std::size_t>(count));
+                cpVect* corners = many.empty() ? few.data() : many.data();
+                for (int corner = 0; corner < count; ++corner)
+                    corners[corner] = cpPolyShapeGetVert(shapes[i], corner);
+                moment += static_cast<float>(cpMomentForPoly(share, count, corners, cpvzero, 0));
+                break;
+            }
             const std::vector<cpVect> hull = hullOf(outline.points, builtScale);
             moment +=
                 static_cast<float>(cpMomentForPoly(share, static_cast<int>(hull.size()), hull.data(), cpvzero, 0));

@@ -273,8 +273,18 @@ void PhysicsBody::Parts::weigh() {
     }
     if (!(moment > 0) || !std::isfinite(moment))
         moment = mass;
-    cpBodySetMass(body, mass);
-    cpBodySetMoment(body, rotation ? moment : INFINITY);
+    const cpFloat turning = rotation ? moment : INFINITY;
+    if (!movesByItself(body) || !(mass >= 0 && mass < INFINITY)) {
+        cpBodySetMass(body, mass);
+        cpBodySetMoment(body, turning);
+        return;
+    }
+    // Straight into the body, as the setters would, less their checks and their waking of a body, which never sleeps
+    // here: a turning node's body is weighed again in many steps, as the rounding changes its scale.
+    body->m = mass;
+    body->m_inv = mass == 0 ? INFINITY : 1.0 / static_cast<cpFloat>(mass);
+    body->i = turning;
+    body->i_inv = turning == 0 ? INFINITY : 1.0 / turning;
 }
 
 void PhysicsBody::Parts::applyType() {

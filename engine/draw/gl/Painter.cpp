@@ -561,7 +561,15 @@ void Painter::run(const DrawList::Command& command) {
         depthTested = camera.has_value() && writesDepth(command);
         if (depthTested) {
             glDepthMask(GL_TRUE);
-            glClear(GL_DEPTH_BUFFER_BIT);
+            // Software GL clears depth and stencil, which share their memory, in one plain pass; depth alone it reads
+            // and writes back around the stencil. Without a mask open, the stencil holds nothing that is needed.
+            if (masks.empty()) {
+                glStencilMask(~0u);
+                glClearStencil(0);
+                glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            } else {
+                glClear(GL_DEPTH_BUFFER_BIT);
+            }
         }
         break;
     case Kind::Solid:

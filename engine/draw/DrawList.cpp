@@ -20,6 +20,27 @@ bool isUpright(const Matrix& transform) {
     return (m[1] == 0 && m[4] == 0) || (m[0] == 0 && m[5] == 0);
 }
 
+/// Whether the camera shows the plane z = 0 as the window's flat camera shows `shown`, as the usual camera does.
+bool showsThePlaneFlat(const Camera& camera, const Rect& shown) {
+    // Within a twentieth of a pixel of a large window.
+    constexpr float slack = 1e-4f;
+    const Matrix seen = camera.worldToClip(), flat = Camera::flat(shown).worldToClip();
+    const auto projected = [](const Matrix& toClip, Vec2 at) {
+        const float* m = toClip.m;
+        const float w = m[3] * at.x + m[7] * at.y + m[15];
+        return w > 0 ? Vec2{(m[0] * at.x + m[4] * at.y + m[12]) / w, (m[1] * at.x + m[5] * at.y + m[13]) / w}
+                     : Vec2{INFINITY, INFINITY};
+    };
+    // A view of a plane is fixed by where four corners go.
+    for (const Vec2 corner :
+         {shown.origin(), Vec2{shown.right(), shown.y}, Vec2{shown.x, shown.top()}, Vec2{shown.right(), shown.top()}}) {
+        const Vec2 one = projected(seen, corner), other = projected(flat, corner);
+        if (!(std::abs(one.x - other.x) <= slack && std::abs(one.y - other.y) <= slack))
+            return false;
+    }
+    return true;
+}
+
 Rect overlap(const Rect& one, const Rect& other) {
     const float left = std::max(one.x, other.x), bottom = std::max(one.y, other.y);
     return {left, bottom, std::max(std::min(one.right(), other.right()) - left, 0.0f),
@@ -82,6 +103,7 @@ void DrawList::reset(const Rect& shown, float pixelsPerPoint) {
     clips.clear();
     masksOpen = 0;
     flatCamera = true;
+    flatPlane = true;
     solids_.clear();
     joined.reset();
     lights_.clear();
@@ -214,10 +236,13 @@ void DrawList::quad(const Matrix& toWorld, const Rect& rect, const SpriteFrame& 
     if (!upright && paint.smoothEdges)
         addFringe(outline);
     Shape* shape = finishShape(first, frame.texture, paint);
-    if (!shape || !flatCamera)
+    // Through a camera that shows the plane as the window does, a quadrangle in the plane is upright on the screen too.
+    const bool inThePlane = flatPlane && std::ranges::all_of(outline, [](const Point& point) { return point.z == 0; });
+    if (!shape || !(flatCamera || inThePlane))
         return;
     shape->fillsBox = upright;
-    if (frame && frame.size() == frame.texture->size())
+    // Through a camera, pictures keep being uploaded whole.
+    if (flatCamera && frame && frame.size() == frame.texture->size())
         shape->magnification =
             pixelsPerPoint_ * std::max(placeOf(outline[0]).distanceTo(placeOf(outline[1])) / frame.area.width,
                                        placeOf(outline[0]).distanceTo(placeOf(outline[3])) / frame.area.height);
@@ -311,6 +336,7 @@ void DrawList::popClip() {
 
 void DrawList::setCamera(const std::optional<Camera>& camera, unsigned flag) {
     flatCamera = !camera;
+    flatPlane = !camera || showsThePlaneFlat(*camera, shown_);
     camera_ = camera;
     cameraFlag_ = flag;
     addCommand({.kind = Command::Kind::SetCamera, .camera = camera});

@@ -207,6 +207,8 @@ private:
     std::vector<Clip> clips;
     int masksOpen = 0;
     bool flatCamera = true;
+    /// Whether the present camera shows the plane z = 0 as the window's camera does.
+    bool flatPlane = true;
     std::vector<Solid> solids_;
     std::vector<LightSource> lights_;
     std::optional<Camera> camera_;

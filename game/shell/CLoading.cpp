@@ -32,9 +32,9 @@ constexpr const char* sheetFiles[] = {"StartLayerResNew.plist", "action/gundanji
 constexpr const char* textureFile = "BG_Default.fw.png";
 /// Every game shows its help with frames of this sheet, each a small picture of its own that is read when first shown.
 constexpr const char* helpSheet = "image/spriteFrame/helpFingers.plist";
-/// The programs of the 3D games' fogged models, by the name of their files before ".vert" and ".frag".
+/// The programs of the 3D games' own models, by the name of their files before ".vert" and ".frag".
 constexpr const char* modelPrograms[] = {"image/Shader/fog_1", "image/Shader/fogHouse", "image/Shader/fogRolling",
-                                         "image/Shader/fogLength"};
+                                         "image/Shader/fogLength", "image/Shader/roadFloor"};
 
 void loadMixesAndLevels() {
     MixerJson::getInstance().loadJson();

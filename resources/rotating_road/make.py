@@ -2,6 +2,9 @@
 
 from resources.kit import *
 
+for name in ("roadFloor.vert", "roadFloor.frag"):
+    copy_file(f"image/Shader/{name}", name)
+
 # A white chevron lying on the floor, pointing the way the ball rolls.
 picture(
     "image/ModeGeometry134/road_icon.png", 20, 20,

@@ -246,5 +246,53 @@ TEST_F(CameraPicture, NodesThatClipTheirChildrenClipThemUnderACameraOfItsOwn) {
     EXPECT_EQ(pixel(150, 185), black);
 }
 
+TEST_F(CameraPicture, ASkyWithAHorizonLeavesOutWhatTheFloorBelowItHidesAndLooksTheSame) {
+    std::array<std::string, 6> faces;
+    for (int face = 0; face < 6; ++face)
+        faces[face] =
+            writePicture("sky" + std::to_string(face) + ".png", Image(8, 8, Color(40 * face, 200 - 30 * face, 90)));
+    Node& world = scene().add<Node>();
+    auto& camera = world.add<SceneCamera>({}, SceneCamera::Perspective{60, 1, 1, 1000});
+    camera.setCameraFlag(2);
+    camera.setPosition3D({0, 2, 0});
+    camera.lookAt({0, 1.6f, -10});
+    auto& sky = world.add<SkyBox>(
+        {}, std::array<std::string_view, 6>{faces[0], faces[1], faces[2], faces[3], faces[4], faces[5]});
+    // Its top at 0, from 10 behind the eye to 90 before it.
+    auto& floor = world.add<Sprite3D>({}, writeFile("cube.obj", cubeModel()));
+    floor.setTexture(Texture::fromImage(Image(4, 4, Color(150, 150, 150))));
+    floor.setScale(100, 1, 100);
+    floor.setPosition3D({0, -0.5f, -40});
+    world.setCameraMask(2);
+    const Image whole = renderer().screenshot();
+
+    sky.setHorizon(floor, {-0.5f, 0.5f, -0.5f}, {0.5f, 0.5f, -0.5f});
+    const Image cut = renderer().screenshot();
+    ASSERT_EQ(cut.size(), whole.size());
+    int off = 0;
+    for (int y = 0; y < cut.height(); ++y)
+        for (int x = 0; x < cut.width(); ++x) {
+            const Color one = cut.at(x, y), other = whole.at(x, y);
+            off += std::abs(one.r - other.r) > 1 || std::abs(one.g - other.g) > 1 || std::abs(one.b - other.b) > 1;
+        }
+    EXPECT_EQ(off, 0);
+    DrawList list({{}, windowSize()});
+    director().drawScenes(list);
+    const Vec3 eye = camera.camera().eye, left{-50, 0, -90}, right{50, 0, -90};
+    const Vec3 up = (right - eye).cross(left - eye);
+    int faceCount = 0;
+    for (const DrawList::Solid& solid : list.solids()) {
+        if (!solid.far)
+            continue;
+        ++faceCount;
+        // Some pixels below the horizon, which the floor hides.
+        for (const Vec3 corner : solid.mesh->positions) {
+            const Vec3 at = solid.toWorld.apply(corner) - eye;
+            EXPECT_GT(up.dot(at) / std::sqrt(up.dot(up) * at.dot(at)), -0.01f);
+        }
+    }
+    EXPECT_EQ(faceCount, 5) << "the bottom face lies wholly below it";
+}
+
 } // namespace
 } // namespace nivaro

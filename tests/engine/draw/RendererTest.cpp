@@ -344,6 +344,47 @@ TEST_F(Rendering, AnUprightEvenRampOrAPictureOfOneColourIsDrawnByItsCornersAndLo
     }
 }
 
+TEST_F(Rendering, ARampIsDrawnByItsCornersAlsoThroughACameraThatShowsThePlaneAsTheWindowDoes) {
+    Image fade(16, 760);
+    for (int y = 0; y < fade.height(); ++y)
+        for (int x = 0; x < fade.width(); ++x) {
+            const int a = static_cast<int>(std::lround(255.0f * static_cast<float>(y) / 759));
+            fade.at(x, y) = Color(a, a, a, a);
+        }
+    const auto sampled = std::make_shared<Shader>(Shader{.fragmentSource = R"(
+        precision highp float; uniform highp sampler2D picture; varying vec2 pictureAt; varying vec4 tint;
+        void main() { gl_FragColor = tint * texture2D(picture, pictureAt); })"});
+    // A backdrop behind a 3D world: the usual camera, and one turned a little, which shows the picture slanted.
+    for (const float turn : {0.0f, 5.0f}) {
+        SCOPED_TRACE(turn);
+        Node& layer = scene().add<Node>();
+        auto& camera = layer.add<SceneCamera>();
+        // A flag of its own, as the last layer goes only at the end of a frame.
+        const unsigned flag = turn == 0 ? 2 : 4;
+        camera.setCameraFlag(flag);
+        camera.setRotation3D({0, turn, 0});
+        auto& under = layer.add<ColorLayer>({.at = {10, 10}}, Color{20, 140, 60}, Size{120, 120});
+        auto& ramp = layer.add<Sprite>({.at = {100.3f, 99.6f}}, Texture::fromImage(fade));
+        ramp.setScale(150 / ramp.width(), 180 / ramp.height());
+        ramp.setColor({250, 200, 120});
+        layer.add<ColorLayer>({.at = {60, 60}}, Color{200, 40, 90, 160}, Size{100, 100});
+        layer.setCameraMask(flag);
+        DrawList list({{}, windowSize()});
+        director().drawScenes(list);
+        const auto shape = std::ranges::find(list.shapes(), ramp.frame().texture, &DrawList::Shape::texture);
+        ASSERT_NE(shape, list.shapes().end());
+        // Upright on the screen, it may be shaded by its corners.
+        EXPECT_EQ(shape->fillsBox, turn == 0);
+        const Image shaded = renderer().screenshot();
+        ramp.setShader(sampled);
+        const Image drawnSampled = renderer().screenshot();
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                ASSERT_THAT(shaded.at(x, y), IsWithin(drawnSampled.at(x, y), 2)) << x << ", " << y;
+        under.parent()->remove();
+    }
+}
+
 TEST_F(Rendering, WarmingUpLeavesNoTraceInTheFrameThatFollows) {
     // A frame that clears, and one that an opaque picture covers; each with a mask and a see-through picture.
     for (const bool covered : {false, true}) {

@@ -4,6 +4,7 @@
 #include "engine/action/Actions3D.h"
 #include "engine/core/Log.h"
 #include "engine/draw/SceneCamera.h"
+#include "engine/draw/Shader.h"
 #include "engine/draw/SkyBox.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Sprite3D.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr const char* boxModel = "image/ModeHop123/box.c3t";
 constexpr const char* fogPicture = "image/ModeFinalShift127/fogBox.png";
+/// Shows the floor's picture without reading it.
+constexpr const char* floorProgram = "image/Shader/roadFloor";
 constexpr float forwardSpeed = 100;
 constexpr float sideSpeed = 40;
 constexpr float tiltSpeed = 90;
@@ -57,6 +60,10 @@ void ModeGeometry134::buildBoard() {
                                     "image/ModeGeometry134/skybox/top.png", "image/ModeGeometry134/skybox/bottom.png",
                                     "image/ModeGeometry134/skybox/front.png", "image/ModeGeometry134/skybox/back.png"});
     sky.setCameraMask(worldFlag);
+    // The floor goes along with the camera, and hides all of the sky below its far edge.
+    const Box3 floorBox = floor->mesh().bounds;
+    sky.setHorizon(*floor, {floorBox.min.x, floorBox.max.y, floorBox.min.z},
+                   {floorBox.max.x, floorBox.max.y, floorBox.min.z});
     sky.run(act::forever(act::rotateBy(0.5f, Vec3{0, 90, 0})));
     setTouchMode(TouchMode::AllAtOnce);
 }
@@ -64,6 +71,7 @@ void ModeGeometry134::buildBoard() {
 void ModeGeometry134::createFloor() {
     floor = &addModel({.model = boxModel, .picture = fogPicture, .color = {166, 166, 166}});
     floor->setScale(160, 1, 220);
+    floor->setShader(Shader::load(std::string(floorProgram) + ".vert", std::string(floorProgram) + ".frag"));
 }
 
 void ModeGeometry134::createRoadIcon() {

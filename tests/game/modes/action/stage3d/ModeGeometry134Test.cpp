@@ -1,5 +1,6 @@
 #include "game/modes/action/stage3d/ModeGeometry134.h"
 
+#include "engine/draw/Renderer.h"
 #include "engine/draw/SceneCamera.h"
 #include "engine/draw/Sprite3D.h"
 #include "tests/support/MixTest.h"
@@ -67,6 +68,30 @@ TEST_F(RotatingRoad, RowsBehindTheBallGiveWayToRowsAheadOnItsLine) {
     EXPECT_LT(game.ball().x(), -100);
     EXPECT_FLOAT_EQ(game.pillars().back()->x() - 200, game.ball().x());
     EXPECT_FLOAT_EQ(game.roadIcons().back()->x() - 300, static_cast<int>(game.ball().x()) / 50 * 50 - 120.0f);
+}
+
+TEST_F(RotatingRoad, TheFloorShowsItsPictureWithoutReadingItAsIfItWereSampled) {
+    const auto& game = open();
+    fingerDown({500, 300});
+    step(90);
+    Sprite3D* floor = nullptr;
+    for (Node* child : game.world().children())
+        if (auto* model = dynamic_cast<Sprite3D*>(child); model && model->scaleX() == 160)
+            floor = model;
+    ASSERT_NE(floor, nullptr);
+    ASSERT_NE(floor->shader(), nullptr);
+    const Image drawn = renderer().screenshot();
+    floor->setShader(nullptr);
+    const Image sampled = renderer().screenshot();
+    ASSERT_EQ(drawn.size(), sampled.size());
+    int off = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const Color one = drawn.at(x, y), other = sampled.at(x, y);
+            off += std::abs(one.r - other.r) > 1 || std::abs(one.g - other.g) > 1 || std::abs(one.b - other.b) > 1;
+        }
+    // The rim along the horizon too.
+    EXPECT_EQ(off, 0);
 }
 
 } // namespace

@@ -24,10 +24,12 @@ constexpr Size phone{640, 1136};
 
 } // namespace
 
+// The engine is started once the display is open: opening it reads the input method's table of key sequences a
+// character at a time, and each read takes a lock as soon as there is a second thread.
 Player::Player(const PlayerOptions& options)
-    : starting(std::async(std::launch::async, &Player::start, std::cref(options))),
-      window(options.size, AppDelegate::surfaceFormat), controls([this](Vec2 fraction) { return toDesign(fraction); }),
-      target(options.target) {
+    : window(options.size, AppDelegate::surfaceFormat,
+             [&] { starting = std::async(std::launch::async, &Player::start, std::cref(options)); }),
+      controls([this](Vec2 fraction) { return toDesign(fraction); }), target(options.target) {
     Start started = starting.get();
     desktop = started.desktop;
     engine = std::move(started.engine);

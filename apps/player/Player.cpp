@@ -34,7 +34,7 @@ Player::Player(const PlayerOptions& options)
     desktop = started.desktop;
     engine = std::move(started.engine);
     director().setFrameSize(window.pixels());
-    window.setIcon(started.icon);
+    icon = std::move(started.icon);
     // The layout was chosen by the portrait window, so a wide screen shows the same game between bars.
     if (options.fullscreen)
         window.fillScreen();
@@ -87,10 +87,14 @@ void Player::run() {
             continue;
         for (int frame = 0; frame < frames && !director().hasQuit(); ++frame)
             runFrame();
-        if (frames > 0)
-            draw();
-        else
+        if (frames == 0) {
             std::this_thread::sleep_for(pacer.untilNextFrame());
+            continue;
+        }
+        draw();
+        // Nothing needs the icon before the first frame, and it goes to the display whole.
+        if (!icon.empty())
+            window.setIcon(std::exchange(icon, {}));
     }
 }
 

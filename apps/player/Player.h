@@ -53,6 +53,8 @@ private:
     std::future<Start> starting;
     Window window;
     DesktopHost* desktop = nullptr;
+    /// Until the first frame is shown.
+    Image icon;
     /// Destroyed before the window, whose GL context its pictures are in.
     std::unique_ptr<Engine> engine;
     Controls controls;

@@ -3,6 +3,7 @@
 #include "apps/player/DesktopHost.h"
 #include "apps/player/FramePacer.h"
 #include "engine/audio/MixerDevice.h"
+#include "engine/draw/Image.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/input/Input.h"
@@ -34,7 +35,6 @@ Player::Player(const PlayerOptions& options)
     desktop = started.desktop;
     engine = std::move(started.engine);
     director().setFrameSize(window.pixels());
-    icon = std::move(started.icon);
     // The layout was chosen by the portrait window, so a wide screen shows the same game between bars.
     if (options.fullscreen)
         window.fillScreen();
@@ -52,7 +52,6 @@ Player::Start Player::start(const PlayerOptions& options) {
     const Size frame = options.size.value_or(phone);
     Start started;
     started.engine = std::make_unique<Engine>(configure(options, frame, started.desktop));
-    started.icon = Image::load("icon.png");
     textureCache().decodeAhead(AppDelegate::firstPicture(frame));
     return started;
 }
@@ -93,8 +92,10 @@ void Player::run() {
         }
         draw();
         // Nothing needs the icon before the first frame, and it goes to the display whole.
-        if (!icon.empty())
-            window.setIcon(std::exchange(icon, {}));
+        if (!hasIcon) {
+            window.setIcon(Image::load("icon.png"));
+            hasIcon = true;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "apps/player/DesktopHost.h"
 #include "apps/player/FramePacer.h"
 #include "engine/audio/MixerDevice.h"
+#include "engine/draw/Image.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/input/Input.h"
@@ -24,15 +25,16 @@ constexpr Size phone{640, 1136};
 
 } // namespace
 
+// The engine is started once the display is open: opening it reads the input method's table of key sequences a
+// character at a time, and each read takes a lock as soon as there is a second thread.
 Player::Player(const PlayerOptions& options)
-    : starting(std::async(std::launch::async, &Player::start, std::cref(options))),
-      window(options.size, AppDelegate::surfaceFormat), controls([this](Vec2 fraction) { return toDesign(fraction); }),
-      target(options.target) {
+    : window(options.size, AppDelegate::surfaceFormat,
+             [&] { starting = std::async(std::launch::async, &Player::start, std::cref(options)); }),
+      controls([this](Vec2 fraction) { return toDesign(fraction); }), target(options.target) {
     Start started = starting.get();
     desktop = started.desktop;
     engine = std::move(started.engine);
     director().setFrameSize(window.pixels());
-    window.setIcon(started.icon);
     // The layout was chosen by the portrait window, so a wide screen shows the same game between bars.
     if (options.fullscreen)
         window.fillScreen();
@@ -50,7 +52,6 @@ Player::Start Player::start(const PlayerOptions& options) {
     const Size frame = options.size.value_or(phone);
     Start started;
     started.engine = std::make_unique<Engine>(configure(options, frame, started.desktop));
-    started.icon = Image::load("icon.png");
     textureCache().decodeAhead(AppDelegate::firstPicture(frame));
     return started;
 }
@@ -85,10 +86,16 @@ void Player::run() {
             continue;
         for (int frame = 0; frame < frames && !director().hasQuit(); ++frame)
             runFrame();
-        if (frames > 0)
-            draw();
-        else
+        if (frames == 0) {
             std::this_thread::sleep_for(pacer.untilNextFrame());
+            continue;
+        }
+        draw();
+        // Nothing needs the icon before the first frame, and it goes to the display whole.
+        if (!hasIcon) {
+            window.setIcon(Image::load("icon.png"));
+            hasIcon = true;
+        }
     }
 }
 

@@ -3,7 +3,6 @@
 #include "apps/player/Controls.h"
 #include "apps/player/Window.h"
 #include "engine/Engine.h"
-#include "engine/draw/Image.h"
 #include "game/shell/ChangeSceneLoad.h"
 
 #include <future>
@@ -34,7 +33,6 @@ private:
     struct Start {
         DesktopHost* desktop = nullptr;
         std::unique_ptr<Engine> engine;
-        Image icon;
     };
     /// The engine and what the first frame needs of the package, which take long enough to be made while the window
     /// opens.
@@ -53,6 +51,8 @@ private:
     std::future<Start> starting;
     Window window;
     DesktopHost* desktop = nullptr;
+    /// Given after the first frame.
+    bool hasIcon = false;
     /// Destroyed before the window, whose GL context its pictures are in.
     std::unique_ptr<Engine> engine;
     Controls controls;

@@ -3,6 +3,7 @@
 #include "engine/draw/ColorMath.h"
 #include "engine/draw/Image.h"
 
+#include <GLES2/gl2.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -63,7 +64,9 @@ Window::Video::~Video() {
     SDL_Quit();
 }
 
-Window::Window(std::optional<Size> size, const SurfaceFormat& format) {
+Window::Window(std::optional<Size> size, const SurfaceFormat& format, const std::function<void()>& displayOpened) {
+    if (displayOpened)
+        displayOpened();
     requestContext(format);
     const Size wanted = size ? *size : fittingSize();
     window.reset(SDL_CreateWindow("Nivaro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -74,6 +77,10 @@ Window::Window(std::optional<Size> size, const SurfaceFormat& format) {
     if (!context)
         fail("OpenGL ES 2.0 is not available");
     SDL_GL_SetSwapInterval(1);
+    // A new surface's memory is mapped as it is first touched. Cleared, it is only written; covered by the first
+    // picture, software GL would read each page before writing it, and pay for the page twice.
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 Size Window::size() const {

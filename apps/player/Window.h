@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,7 +17,8 @@ class Image;
 class Window {
 public:
     /// Without a size it is a portrait that fits the screen. Throws `std::runtime_error` with a line for the player.
-    Window(std::optional<Size> size, const SurfaceFormat& format);
+    /// `displayOpened` runs once the display is open, before the window and its context are made.
+    Window(std::optional<Size> size, const SurfaceFormat& format, const std::function<void()>& displayOpened = {});
 
     /// In the units of the mouse, which a dense screen has fewer of than pixels.
     Size size() const;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <utility>
 
 namespace nivaro {
@@ -58,10 +59,24 @@ public:
 
 protected:
     void draw(DrawList& list, const Matrix& toWorld) override {
+        // Only the pieces that the window shows: the ground reaches over several windows.
+        const Rect& window = list.shown();
+        std::size_t first = 0, end = top.size() > 0 ? top.size() - 1 : 0;
+        while (first < end && toWorld.apply(top[first + 1]).x < window.x)
+            ++first;
+        while (end > first && toWorld.apply(top[end - 1]).x > window.right())
+            --end;
+        if (first >= end)
+            return;
+        constexpr std::size_t cornersEach = 12;
+        list.triangles(toWorld, std::span(solid).subspan(first * cornersEach, (end - first) * cornersEach));
+        const auto part = [&](const std::vector<Vec2>& line) {
+            return std::vector<Vec2>(line.begin() + static_cast<std::ptrdiff_t>(first),
+                                     line.begin() + static_cast<std::ptrdiff_t>(end + 1));
+        };
         const float pixel = 1 / list.pixelsPerPoint();
-        list.triangles(toWorld, solid);
-        std::vector<Vertex> edges = fadingEdge(top, bandColor, pixel);
-        const std::vector<Vertex> snowEdge = fadingEdge(seam, snowColor, pixel);
+        std::vector<Vertex> edges = fadingEdge(part(top), bandColor, pixel);
+        const std::vector<Vertex> snowEdge = fadingEdge(part(seam), snowColor, pixel);
         edges.insert(edges.end(), snowEdge.begin(), snowEdge.end());
         list.triangles(toWorld, edges);
     }

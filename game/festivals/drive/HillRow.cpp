@@ -9,8 +9,8 @@
 namespace nivaro {
 namespace {
 
-/// Straight pieces to each curve: some 6 points long, within a tenth of a point of it.
-constexpr int piecesPerCurve = 32;
+/// Straight pieces to each curve: 8 points long, within half a point of it, where a smoothed edge hides the corners.
+constexpr int piecesPerCurve = 24;
 constexpr float controlBefore = 96;
 constexpr float footOfCrest = 0.4f;
 constexpr Vec2 capRadii{40, 12};
@@ -113,12 +113,26 @@ void HillRow::draw(DrawList& list, const Matrix& toWorld) {
     const Color shown = color * tint;
     if (shown.a == 0)
         return;
+    // Only the pieces of the crest that the window shows, as the row is wider than it.
+    std::vector<Vec2> placed;
+    placed.reserve(crest_.size());
+    for (const Vec2 point : crest_)
+        placed.push_back(toWorld.apply(point));
+    const Rect& window = list.shown();
+    std::size_t first = 1, end = crest_.size();
+    while (first < end && placed[first].x < window.x)
+        ++first;
+    while (end > first && placed[end - 2].x > window.right())
+        --end;
+    if (first >= end)
+        return;
+
     // The body: upright strips under the crest, which meet edge to edge and so hide what is behind them without
     // blending when the row is opaque. Each reaches down only to what will cover it, with a point to spare.
     constexpr float spare = 1;
     std::vector<Vertex> body;
-    body.reserve(6 * (crest_.size() - 1));
-    for (std::size_t i = 1; i < crest_.size(); ++i) {
+    body.reserve(6 * (end - first));
+    for (std::size_t i = first; i < end; ++i) {
         const Vec2 a = crest_[i - 1], b = crest_[i];
         const float covered = cover ? cover(a.x + x(), b.x + x()) - y() - spare : 0;
         if (covered >= std::max(a.y, b.y))
@@ -130,11 +144,9 @@ void HillRow::draw(DrawList& list, const Matrix& toWorld) {
     list.triangles(toWorld, body);
 
     // The rim, placed in the window so that it is a pixel at any scale.
-    std::vector<Vec2> placed;
-    placed.reserve(crest_.size());
-    for (const Vec2 point : crest_)
-        placed.push_back(toWorld.apply(point));
-    list.triangles(Matrix{}, fadingEdge(placed, shown, 1 / list.pixelsPerPoint()));
+    const std::vector<Vec2> rim(placed.begin() + static_cast<std::ptrdiff_t>(first - 1),
+                                placed.begin() + static_cast<std::ptrdiff_t>(end));
+    list.triangles(Matrix{}, fadingEdge(rim, shown, 1 / list.pixelsPerPoint()));
 
     for (const std::vector<Vec2>& cap : caps)
         list.polygon(toWorld, cap, capColor * tint);

@@ -65,17 +65,10 @@ for variant, (width, height) in TILE_SIZES:
         symbols.close(width / 2, height / 2, width * 0.6),
     )
 
-# The race's snowy strip: two window-high pictures that alternate as the board steps down, in one colour so that
-# their seams never show.
-for number, flakes in ((1, ((110, 180), (620, 330), (300, 620), (690, 820), (90, 960))), (2, ((520, 120), (160, 400), (640, 640), (360, 900), (60, 700)))):
-    picture(
-        f"HolidayRes/Christmas/classic/christmas_classic_bg_0{number}.png",
-        768,
-        1136,
-        rect(0, 0, 768, 1136, lighter(SKY, 0.82)),
-        [symbols.snowflake(x, y, 70, alpha(PAPER, 0.9)) for x, y in flakes],
-        [circle(x + 140, y + 60, 6, alpha(PAPER, 0.9)) for x, y in flakes],
-    )
+# The race's snowy strip: two window-high backdrops of one colour (#D1F3FF, lighter(SKY, 0.82)) that alternate as the
+# board steps down, each with five of these snowflakes and dots on it, placed by the race (ChristmasMode1).
+picture("HolidayRes/Christmas/classic/christmas_classic_flake.png", 80, 80, symbols.snowflake(40, 40, 70, alpha(PAPER, 0.9)))
+picture("HolidayRes/Christmas/classic/christmas_classic_flake_dot.png", 16, 16, circle(8, 8, 6, alpha(PAPER, 0.9)))
 # A garland across the board: the start hangs it below its top edge, the finish stands it on its lower edge.
 picture(
     "HolidayRes/Christmas/classic/crush_dangban_01.png",

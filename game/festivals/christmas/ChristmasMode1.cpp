@@ -15,6 +15,26 @@ std::string christmasPicture(std::string_view stem, int number) {
     return ChristmasModeBase::forWindow(stem, number, windowSize().height);
 }
 
+/// The race's snowy strip: two backdrops of one colour that alternate as the board steps down, each with five
+/// snowflakes and, beside each within its width, a dot.
+std::vector<RaceBackdrop> snowyStrip() {
+    constexpr Size size{768, 1136};
+    constexpr Color snowySky{209, 243, 255};
+    constexpr Vec2 dotOffset{140, 60};
+    constexpr float dotRadius = 6;
+    std::vector<RaceBackdrop> strip;
+    for (const auto& flakes : {std::array<Vec2, 5>{{{110, 180}, {620, 330}, {300, 620}, {690, 820}, {90, 960}}},
+                               std::array<Vec2, 5>{{{520, 120}, {160, 400}, {640, 640}, {360, 900}, {60, 700}}}}) {
+        RaceBackdrop& backdrop = strip.emplace_back(RaceBackdrop{size, snowySky, {}});
+        for (const Vec2 flake : flakes)
+            backdrop.pictures.emplace_back("HolidayRes/Christmas/classic/christmas_classic_flake.png", flake);
+        for (const Vec2 flake : flakes)
+            if (const Vec2 dot = flake + dotOffset; dot.x - dotRadius < size.width)
+                backdrop.pictures.emplace_back("HolidayRes/Christmas/classic/christmas_classic_flake_dot.png", dot);
+    }
+    return strip;
+}
+
 } // namespace
 
 void ChristmasMode1::initBaseModeStruct() {
@@ -26,8 +46,7 @@ void ChristmasMode1::initBaseModeStruct() {
         .tappedPicture =
             [] { return christmasPicture("HolidayRes/Christmas/classic/christmas_classic_choose_", randomInt(1, 2)); },
         .barPicture = "HolidayRes/Christmas/classic/crush_dangban_01.png",
-        .backgrounds = {"HolidayRes/Christmas/classic/christmas_classic_bg_01.png",
-                        "HolidayRes/Christmas/classic/christmas_classic_bg_02.png"},
+        .backgrounds = snowyStrip(),
         .wrongPicture = christmasPicture("HolidayRes/Christmas/classic/christmas_classic_wrong_", 1),
         .clockPlate = "HolidayRes/Christmas/crush/step_bg_01.png",
         .tappedPictures = {christmasPicture("HolidayRes/Christmas/classic/christmas_classic_choose_", 1),

@@ -2,6 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/animation/AnimationFiles.h"
+#include "engine/draw/DrawNode.h"
 #include "engine/draw/Sprite.h"
 #include "engine/io/Settings.h"
 #include "engine/text/Label.h"
@@ -53,9 +54,17 @@ void RaceTileMode::addBackgrounds() {
     constexpr int strip = 4;
     if (!skin.stillBackground.empty())
         add<Sprite>({.at = {winSize.width / 2, 0}, .anchor = {0.5f, 0}}, skin.stillBackground);
-    for (int i = 0; !skin.backgrounds.empty() && i < strip; ++i)
-        backgroundStrip.push_back(&add<Sprite>({.at = {winSize.width / 2, i * winSize.height}},
-                                               skin.backgrounds[i % skin.backgrounds.size()]));
+    for (int i = 0; !skin.backgrounds.empty() && i < strip; ++i) {
+        const RaceBackdrop& look = skin.backgrounds[i % skin.backgrounds.size()];
+        auto& backdrop = add<DrawNode>({.at = {winSize.width / 2, i * winSize.height}, .anchor = {0.5f, 0.5f}});
+        backdrop.setSize(look.size);
+        // Hard edges, so that one backdrop meets the next without a seam.
+        const float w = look.size.width, h = look.size.height;
+        backdrop.drawTriangles({{0, 0}, {w, 0}, {w, h}, {0, 0}, {w, h}, {0, h}}, look.color);
+        for (const auto& [picture, at] : look.pictures)
+            backdrop.add<Sprite>({.at = {at.x, h - at.y}}, picture);
+        backgroundStrip.push_back(&backdrop);
+    }
 }
 
 void RaceTileMode::stepBackgrounds() {

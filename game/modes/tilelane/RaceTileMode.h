@@ -24,6 +24,14 @@ struct RaceRules {
     bool edgedClock = false;
 };
 
+/// A window-high backdrop of one colour with small pictures on it, each centred where `pictures` says, from the
+/// backdrop's top left corner. Only the small pictures are decoded, which is far faster than one picture of its size.
+struct RaceBackdrop {
+    Size size;
+    Color color;
+    std::vector<std::pair<std::string, Vec2>> pictures;
+};
+
 /// Pictures in place of the plain board, for a festival's race. What is left empty keeps the plain look.
 struct RaceSkin {
     /// Drawn anew for each tile that waits, which then shows only its picture.
@@ -33,8 +41,8 @@ struct RaceSkin {
     /// Hangs below the top edge of the start band and, mirrored, stands on the lower edge of the finish band, which
     /// both show nothing else.
     std::string barPicture;
-    /// Window-high pictures, in order and repeated, that step down with the board.
-    std::vector<std::string> backgrounds;
+    /// Window-high backdrops, in order and repeated, that step down with the board.
+    std::vector<RaceBackdrop> backgrounds;
     /// One picture standing on the lower edge behind the board, which never moves.
     std::string stillBackground;
     /// Over the lane of a wrong tap in place of the red tile.

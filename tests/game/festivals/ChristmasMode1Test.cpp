@@ -25,14 +25,16 @@ TEST_F(ChristmasMode1Test, GiftsOpenWhenTappedAndAWrongTapShowsTheCrossUnderSnow
         EXPECT_EQ(tile->opacity(), 0);
         EXPECT_THAT(skinPictureOn(*tile), testing::MatchesRegex(".*christmas_classic_common_0[1-3].png"));
     }
-    const float backgroundY = findPicture("christmas_classic_bg_01.png")->y();
+    // The snowy strip's backdrops step down with the board.
+    const Node* backdrop = findPicture("christmas_classic_flake.png")->parent();
+    const float backgroundY = backdrop->y();
     Tile& first = *nextTile(race);
     tapTile(race, first);
     EXPECT_THAT(skinPictureOn(first), testing::MatchesRegex(".*christmas_classic_choose_0[12].png"));
     const Node* plate = findPicture("step_bg_01.png");
     ASSERT_NE(plate, nullptr);
     stepSeconds(0.3);
-    EXPECT_NEAR(findPicture("christmas_classic_bg_01.png")->y(), backgroundY - windowSize().height / 4, 0.5f);
+    EXPECT_NEAR(backdrop->y(), backgroundY - windowSize().height / 4, 0.5f);
 
     tapWrong(race);
     EXPECT_EQ(findPicture("step_bg_01.png"), nullptr);

@@ -34,7 +34,7 @@ constexpr const char* textureFile = "BG_Default.fw.png";
 constexpr const char* helpSheet = "image/spriteFrame/helpFingers.plist";
 /// The programs of the 3D games' own models, by the name of their files before ".vert" and ".frag".
 constexpr const char* modelPrograms[] = {"image/Shader/fog_1", "image/Shader/fogHouse", "image/Shader/fogRolling",
-                                         "image/Shader/roadFloor"};
+                                         "image/Shader/roadFloor", "image/Shader/roadBall"};
 
 void loadMixesAndLevels() {
     MixerJson::getInstance().loadJson();

@@ -33,8 +33,8 @@ constexpr const char* textureFile = "BG_Default.fw.png";
 /// Every game shows its help with frames of this sheet, each a small picture of its own that is read when first shown.
 constexpr const char* helpSheet = "image/spriteFrame/helpFingers.plist";
 /// The programs of the 3D games' own models, by the name of their files before ".vert" and ".frag".
-constexpr const char* modelPrograms[] = {"image/Shader/fog_1", "image/Shader/fogHouse", "image/Shader/fogRolling",
-                                         "image/Shader/fogLength", "image/Shader/roadFloor"};
+constexpr const char* modelPrograms[] = {"image/Shader/fog_1",     "image/Shader/fogHouse",  "image/Shader/fogRolling",
+                                         "image/Shader/fogLength", "image/Shader/roadFloor", "image/Shader/roadBall"};
 
 void loadMixesAndLevels() {
     MixerJson::getInstance().loadJson();

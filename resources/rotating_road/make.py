@@ -2,7 +2,7 @@
 
 from resources.kit import *
 
-for name in ("roadFloor.vert", "roadFloor.frag"):
+for name in ("roadFloor.vert", "roadFloor.frag", "roadBall.vert", "roadBall.frag"):
     copy_file(f"image/Shader/{name}", name)
 
 # A white chevron lying on the floor, pointing the way the ball rolls.

@@ -1,4 +1,4 @@
-// The floor box's picture (image/ModeFinalShift127/fogBox.png) as filtered: a rim two pixels wide, and within it a
+// The boxes' picture (image/ModeFinalShift127/fogBox.png) as filtered: a rim two pixels wide, and within it a
 // gradient from the top row to the bottom one; then the model's tint.
 precision highp float;
 uniform vec4 tint;

@@ -1,5 +1,5 @@
-// The rotating road's floor, which shows its picture as the picture's own pixels would: worked out from where it
-// lies on the picture rather than read from it, since software GL pays for every pixel that it reads.
+// The rotating road's floor and pillars, which show their picture as its own pixels would: worked out from where
+// each pixel lies on the picture rather than read from it, since software GL pays for every pixel that it reads.
 uniform mat4 camera;
 uniform mat4 model;
 attribute vec3 position;

@@ -19,8 +19,10 @@ namespace {
 
 constexpr const char* boxModel = "image/ModeHop123/box.c3t";
 constexpr const char* fogPicture = "image/ModeFinalShift127/fogBox.png";
-/// Shows the floor's picture without reading it.
-constexpr const char* floorProgram = "image/Shader/roadFloor";
+/// Shows the picture of the floor and the pillars without reading it.
+constexpr const char* boxProgram = "image/Shader/roadFloor";
+/// And the ball's.
+constexpr const char* ballProgram = "image/Shader/roadBall";
 constexpr float forwardSpeed = 100;
 constexpr float sideSpeed = 40;
 constexpr float tiltSpeed = 90;
@@ -49,6 +51,7 @@ void ModeGeometry134::buildBoard() {
     createFloor();
     ball_ = &addModel({.model = "image/ModeGeometry134/boss.c3b", .at = {0, 6, 60}, .scale = 0.3f, .order = 4});
     ball_->setRotation3D({-90, 0, 0});
+    ball_->setShader(Shader::load(std::string(ballProgram) + ".vert", std::string(ballProgram) + ".frag"));
     cameraBehind = worldCamera().positionZ() - ball_->positionZ();
     floorOffset = floor->position3D() - ball_->position3D();
     for (int row = 0; row < 5; ++row)
@@ -68,10 +71,16 @@ void ModeGeometry134::buildBoard() {
     setTouchMode(TouchMode::AllAtOnce);
 }
 
+const std::shared_ptr<Shader>& ModeGeometry134::boxShader() {
+    if (!boxes)
+        boxes = Shader::load(std::string(boxProgram) + ".vert", std::string(boxProgram) + ".frag");
+    return boxes;
+}
+
 void ModeGeometry134::createFloor() {
     floor = &addModel({.model = boxModel, .picture = fogPicture, .color = {166, 166, 166}});
     floor->setScale(160, 1, 220);
-    floor->setShader(Shader::load(std::string(floorProgram) + ".vert", std::string(floorProgram) + ".frag"));
+    floor->setShader(boxShader());
 }
 
 void ModeGeometry134::createRoadIcon() {
@@ -94,6 +103,7 @@ void ModeGeometry134::createCollision(float rowZ) {
         auto& pillar =
             addModel({.model = boxModel, .picture = fogPicture, .at = {ball_->x() - 250 + 50.0f * i, 6, rowZ}});
         pillar.setScale(10, 30, 10);
+        pillar.setShader(boxShader());
         pillar.setTag(static_cast<int>(std::abs(rowZ)));
         pillar.setOpacity(0);
         pillar.run(act::fadeTo(fadeInSeconds, 255));

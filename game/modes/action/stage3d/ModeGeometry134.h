@@ -3,6 +3,7 @@
 #include "game/modes/action/boards/Stage3DMode.h"
 
 #include <deque>
+#include <memory>
 
 namespace nivaro {
 
@@ -22,6 +23,8 @@ private:
     void initBaseModeStruct() override;
     void buildBoard() override;
     void onStart() override;
+    /// One program for all the boxes, so that the pillars are drawn at once.
+    const std::shared_ptr<Shader>& boxShader();
     void createFloor();
     void createRoadIcon();
     void createCollision(float rowZ);
@@ -38,6 +41,7 @@ private:
 
     Sprite3D* ball_ = nullptr;
     Sprite3D* floor = nullptr;
+    std::shared_ptr<Shader> boxes;
     Steering steering_ = none;
     float cameraBehind = 0;
     Vec3 floorOffset;

@@ -70,18 +70,19 @@ TEST_F(RotatingRoad, RowsBehindTheBallGiveWayToRowsAheadOnItsLine) {
     EXPECT_FLOAT_EQ(game.roadIcons().back()->x() - 300, static_cast<int>(game.ball().x()) / 50 * 50 - 120.0f);
 }
 
-TEST_F(RotatingRoad, TheFloorShowsItsPictureWithoutReadingItAsIfItWereSampled) {
+TEST_F(RotatingRoad, TheFloorPillarsAndBallShowTheirPicturesWithoutReadingThemAsIfSampled) {
     const auto& game = open();
     fingerDown({500, 300});
     step(90);
-    Sprite3D* floor = nullptr;
+    std::vector<Sprite3D*> models;
     for (Node* child : game.world().children())
-        if (auto* model = dynamic_cast<Sprite3D*>(child); model && model->scaleX() == 160)
-            floor = model;
-    ASSERT_NE(floor, nullptr);
-    ASSERT_NE(floor->shader(), nullptr);
+        if (auto* model = dynamic_cast<Sprite3D*>(child); model && model->shader())
+            models.push_back(model);
+    // The floor, the ball and fifty pillars.
+    ASSERT_EQ(models.size(), 52u);
     const Image drawn = renderer().screenshot();
-    floor->setShader(nullptr);
+    for (Sprite3D* model : models)
+        model->setShader(nullptr);
     const Image sampled = renderer().screenshot();
     ASSERT_EQ(drawn.size(), sampled.size());
     int off = 0;
@@ -90,7 +91,7 @@ TEST_F(RotatingRoad, TheFloorShowsItsPictureWithoutReadingItAsIfItWereSampled) {
             const Color one = drawn.at(x, y), other = sampled.at(x, y);
             off += std::abs(one.r - other.r) > 1 || std::abs(one.g - other.g) > 1 || std::abs(one.b - other.b) > 1;
         }
-    // The rim along the horizon too.
+    // The rims and the slices' edges too.
     EXPECT_EQ(off, 0);
 }
 

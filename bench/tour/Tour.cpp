@@ -162,7 +162,8 @@ Figures Tour::visit(const Stop& stop) {
             probe->listen();
         const double logic = cpuMilliseconds(CLOCK_THREAD_CPUTIME_ID, [&] { game.step(); });
         if (const Scene* scene = director().runningScene(); stop.isGame() && scene)
-            figures.hasPhysicsOr3D = figures.hasPhysicsOr3D || scene->physicsWorld() || !scene->cameras().empty();
+            figures.hasPhysicsOr3D = figures.hasPhysicsOr3D || scene->physicsWorld() || !scene->cameras().empty() ||
+                                     (runningMode() && runningMode()->hasOwnBodies);
         allLogic += logic;
         if (touches)
             countTouch(probe->stopListening(), figures);

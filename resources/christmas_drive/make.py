@@ -1,4 +1,5 @@
-"""The Christmas hill drive: Santa's car, the pedals and the gauge, hills, trees and gifts, pickups and their bursts."""
+"""The Christmas hill drive: Santa's car, the pedals and the gauge, trees and gifts, pickups and their bursts. The game
+draws the rows of hills behind the road itself."""
 
 from resources.kit import *
 from resources.kit.sound import *
@@ -24,26 +25,6 @@ picture(
 )
 # The wheel, the pedals and the fuel gauge.
 controls(DRIVE, ("Car_Forward.png", MINT, PAPER), ("Car_Brake.png", CORAL, PAPER), SUN)
-
-def hills(colour, peaks, height):
-    """A row of snow-topped hills 768 wide that repeats seamlessly."""
-    tops = " ".join(f"Q{x - 96} {height - h} {x} {height - h * 0.4}" for x, h in peaks)
-    body = path(f"M0 {height} L0 {height * 0.5} {tops} L768 {height * 0.5} L768 {height} Z", colour)
-    caps = [ellipse(x - 96, height - h + 14, 40, 12, alpha(SNOW, 0.8)) for x, h in peaks]
-    return 768, height, body, caps
-
-
-for number, (colour, peaks, height) in enumerate(
-    (("#7DA9D6", ((192, 260), (384, 210), (576, 280), (768, 230)), 320),
-     ("#86B2DC", ((192, 220), (384, 290), (576, 230), (768, 250)), 320),
-     ("#779FCB", ((192, 280), (384, 230), (576, 250), (768, 270)), 320),
-     ("#A7C8EA", ((192, 330), (384, 380), (576, 320), (768, 360)), 420),
-     ("#AFCDEC", ((192, 390), (384, 320), (576, 370), (768, 340)), 420),
-     ("#A2C3E6", ((192, 350), (384, 360), (576, 400), (768, 330)), 420)), 1):
-    # Tall enough to stand above the hills in front, which rise from 200 to 350 below the window's top.
-    grow = 1.6
-    picture(f"{DRIVE}Car_shan{number}.png", *hills(colour, [(x, h * grow) for x, h in peaks], int(height * grow)))
-
 
 def pine(width, height, green, snowy=True):
     tiers = [polygon([(width / 2, height * t), (width * (0.5 - w), height * (t + 0.34)),

@@ -1,11 +1,6 @@
-// The floor's own colour under the fog's; the fog's alpha sets how thick it is.
+// The floor's own colour under the fog's, as its corners give it.
 precision highp float;
-uniform vec4 u_fogColor;
-uniform vec4 u_floorColor;
-varying float fog;
-varying float light;
+varying vec3 shown;
 void main() {
-    vec3 floorColour = u_floorColor.rgb * light;
-    float thickness = 0.6 + 0.4 * u_fogColor.a;
-    gl_FragColor = vec4(mix(floorColour, u_fogColor.rgb, fog * thickness), 1.0);
+    gl_FragColor = vec4(shown, 1.0);
 }

@@ -1,5 +1,6 @@
-"""The lane runner: the fog's programs, the floor's grain, the lane lines, the boost arrow, the colour gate's banner,
-and the trail, blast and comeback glow of the ball, one trail and one blast for each of its five colours."""
+"""The lane runner: the fog's programs, the floor's grain, the floor's pieces between others, the lane lines, the boost
+arrow, the colour gate's banner, and the trail, blast and comeback glow of the ball, one trail and one blast for each of
+its five colours."""
 
 from resources.kit import *
 
@@ -14,6 +15,10 @@ picture(
     rect(0, 0, 64, 64, lighter(SLATE, 0.78)),
     rect(2, 2, 60, 60, linear(PAPER, lighter(SLATE, 0.93))),
 )
+# A floor piece of a stretch that has all five lanes, as the unit box of the other pieces but for its sides: a lane
+# beside it always hides them, and software GL would pay for their pixels before the depth test left them out.
+FRONT, BACK, _, _, TOP, BOTTOM = cuboid(-0.5, -0.5, -0.5, 0.5, 0.5, 0.5)
+solid_model("image/ModeFinalShift127/laneFloor.obj", [FRONT, BACK, TOP, BOTTOM])
 # A dash along a lane's edge, lying on the floor: 2 units across and 10 along.
 picture("image/ModeFinalShift127/roadLine01.png", 40, 64, rect(4, 0, 32, 64, PAPER, r=8))
 # The boost strip's double arrow, pointing ahead; the game tints it yellow.

@@ -1,7 +1,7 @@
-"""The New Year hill drive: the chicken's car, the pedals and the gauge, green hills, city signs with their road posts,
-houses and plants, the pickups and their bursts.
+"""The New Year hill drive: the chicken's car, the pedals and the gauge, city signs with their road posts, houses and
+plants, the pickups and their bursts. The game draws the rows of hills behind the road itself.
 
-The mountains are pale grey: the game tints them. A sign is as wide as the gap it keeps the houses from.
+A sign is as wide as the gap it keeps the houses from.
 """
 
 from resources.kit import *
@@ -27,21 +27,6 @@ controls(DRIVE, ("ny_car_qianjin.png", GOLD, RED), ("ny_car_houtui.png", RED, GO
 picture("HolidayRes/NewYear/2048/0-4.png", 220, 90, rect(0, 0, 220, 90, alpha(darker(RED, 0.2), 0.9), 45),
         rect(6, 6, 208, 78, "none", 39, stroke=GOLD, stroke_width=4))
 
-
-def hills(shade, peaks, height):
-    """A row of rounded hills 768 wide that repeats seamlessly, in grey for the game's tint."""
-    tops = " ".join(f"Q{x - 96} {height - h} {x} {height - h * 0.4}" for x, h in peaks)
-    return 768, height, path(f"M0 {height} L0 {height * 0.5} {tops} L768 {height * 0.5} L768 {height} Z", shade)
-
-
-for number, (shade, peaks, height) in enumerate(
-    (("#F2F2F2", ((192, 260), (384, 210), (576, 280), (768, 230)), 320),
-     ("#EDEDED", ((192, 220), (384, 290), (576, 230), (768, 250)), 320),
-     ("#F7F7F7", ((192, 280), (384, 230), (576, 250), (768, 270)), 320),
-     ("#FFFFFF", ((192, 330), (384, 380), (576, 320), (768, 360)), 420),
-     ("#F4F4F4", ((192, 390), (384, 320), (576, 370), (768, 340)), 420),
-     ("#FAFAFA", ((192, 350), (384, 360), (576, 400), (768, 330)), 420)), 1):
-    picture(f"{DRIVE}Car_shan{number}.png", *hills(shade, [(x, h * 1.6) for x, h in peaks], int(height * 1.6)))
 
 # City signs on two legs, and the small plates their road posts carry.
 for name, caption, colour in CITIES:

@@ -24,10 +24,10 @@ public:
             return;
         const float w = windowSize().width;
         for (int i = randomInt(2, 4); i > 0; --i)
-            farTrees.push_back(&add({g.x + randomInt(-100, 600), g.y}, "Car_shu6.png", 0, anchor::centre));
+            farTrees.push_back(&addTree({g.x + randomInt(-100, 600), g.y}, "Car_shu6.png", anchor::centre));
         for (int i = randomInt(2, 5); i > 0; --i) {
             const int k = randomInt(1, 4);
-            Sprite& tree = add({g.x + randomInt(0, int(w)), g.y - randomInt(20, 40)}, numbered("Car_shu", k), 0);
+            Sprite& tree = addTree({g.x + randomInt(0, int(w)), g.y - randomInt(20, 40)}, numbered("Car_shu", k));
             tree.setScale(0.8f + 0.4f * randomReal());
             if (k == 4)
                 tree.setOpacity(randomInt(200, 255));
@@ -54,14 +54,14 @@ public:
             const float p = front + randomReal() * randomInt(50, 100);
             const Vec2 g = terrain->GetTerrainPosByX(p);
             if (g != Vec2{} && (farTrees.empty() || p - farTrees.back()->x() > 150))
-                farTrees.push_back(&add(g, "Car_shu6.png", 0, anchor::centre));
+                farTrees.push_back(&addTree(g, "Car_shu6.png", anchor::centre));
         }
         if (trees.size() < 4 && rand31() % 100 <= 10) {
             const float p = front + randomReal() * randomInt(150, 300);
             const Vec2 g = terrain->GetTerrainPosByX(p);
             if (g != Vec2{} && (trees.empty() || p - trees.back()->x() > 150)) {
                 const int k = rand31() % 100 <= 80 ? randomInt(3, 4) : randomInt(1, 2);
-                Sprite& tree = add({g.x, g.y - 20}, numbered("Car_shu", k), 0);
+                Sprite& tree = addTree({g.x, g.y - 20}, numbered("Car_shu", k));
                 tree.setScale(0.8f, 1.2f);
                 if (k == 4)
                     tree.setOpacity(randomInt(200, 255));
@@ -112,6 +112,12 @@ public:
 private:
     Sprite& add(Vec2 at, const std::string& name, int z, Vec2 anchor = anchor::bottom) {
         return stage->add<Sprite>({.at = at, .anchor = anchor, .z = z}, file(name.c_str()));
+    }
+    /// A tree behind the ground, which hides its foot.
+    Sprite& addTree(Vec2 at, const std::string& name, Vec2 anchor = anchor::bottom) {
+        auto& tree = stage->add<GroundedSprite>({.at = at, .anchor = anchor, .z = 0}, file(name.c_str()));
+        tree.setCover([this](float from, float to) { return terrain->coveredBelow(from, to); });
+        return tree;
     }
     static std::string numbered(const char* stem, int k) { return stem + std::to_string(k) + ".png"; }
     /// Somewhere down the snow below the ground point.
@@ -167,7 +173,10 @@ Car::Car()
                      .sky = {129, 184, 236},
                      .scoreColor = {154, 90, 226},
                      .hintEnglish = {"Help Santa to drive his car", 29},
-                     .hintChinese = {"帮圣诞老人开小车吧", 32}}) {}
+                     .hintChinese = {"帮圣诞老人开小车吧", 32},
+                     .hills = driveHills({Color{125, 169, 214}, Color{134, 178, 220}, Color{119, 159, 203},
+                                          Color{167, 200, 234}, Color{175, 205, 236}, Color{162, 195, 230}},
+                                         true)}) {}
 
 std::unique_ptr<Roadside> Car::makeRoadside(Node& stage, const CarTerrain& terrain) {
     return std::make_unique<ChristmasRoadside>(stage, terrain);

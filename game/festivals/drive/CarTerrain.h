@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/draw/DrawNode.h"
+#include "engine/draw/Sprite.h"
+#include "game/festivals/drive/HillRow.h"
 #include "game/modes/framework/GameText.h"
 
 #include <functional>
@@ -13,8 +15,6 @@ class b2World;
 
 namespace nivaro {
 
-class Sprite;
-
 /// A node that draws its triangles with a texture, when it has one; the hills draw into the plain node beside it.
 class GroundDrawNode final : public DrawNode {
 public:
@@ -22,6 +22,23 @@ public:
     void drawPolygon(const std::vector<Vec2>& corners, const std::vector<Vec2>& textureCoords, Color fill,
                      float borderWidth = 0, Color border = colors::clear);
     void updateTextureCoords() {}
+};
+
+/// A picture that stands in the ground, which is drawn after it: what the ground hides of it is left out. One that is
+/// turned, flipped or on a plain block is drawn whole; it has no program of its own.
+class GroundedSprite final : public Sprite {
+public:
+    using Sprite::Sprite;
+
+    /// How high, in the parent's space, what is drawn after it hides all of it between two places of the parent's x;
+    /// minus infinity where nothing does.
+    void setCover(std::function<float(float from, float to)> below) { cover = std::move(below); }
+
+protected:
+    void draw(DrawList& list, const Matrix& toWorld) override;
+
+private:
+    std::function<float(float, float)> cover;
 };
 
 /// What a pickup is: a gift box counts towards the diamonds, a fuel can refills the tank.
@@ -79,7 +96,8 @@ struct HillTheme {
     /// The pedals' pictures, in the folder.
     const char* gasPicture = "Car_Forward.png";
     const char* brakePicture = "Car_Brake.png";
-    /// The tints of the near and the far mountains; white keeps their pictures' own colours.
+    /// The rows of hills behind the road, and the tints of the near and the far ones.
+    HillShapes hills{};
     Color nearMountains = colors::white;
     Color farMountains = colors::white;
 
@@ -107,6 +125,9 @@ public:
     Vec2 getTerrainYByX(float x) const;
 
     const std::vector<Vec2>& keyPoints() const { return points; }
+    /// How high the drawn ground hides all that the layer draws before it, the lowest between two places of the
+    /// layer's x; minus infinity unless it is drawn over all of that.
+    float coveredBelow(float from, float to) const;
     float fuel() const { return fuel_; }
     void setFuel(float value) { fuel_ = value; }
     const std::vector<Coin*>& coins() const { return coins_; }
@@ -138,7 +159,10 @@ private:
     std::unique_ptr<Roadside> roadside;
     std::vector<Vec2> points;
     b2Body* ground = nullptr;
-    DrawNode* groundDraw = nullptr;
+    class Ground;
+    Ground* groundDraw = nullptr;
+    /// The top of the drawn ground, from left to right.
+    std::vector<Vec2> drawnTop;
     std::vector<Coin*> coins_;
     float offset = 0;
     int firstIndex = 0;

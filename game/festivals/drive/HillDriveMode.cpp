@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "game/audio/MusicManager.h"
 #include "game/festivals/SnowLayer.h"
+#include "game/festivals/drive/HillRow.h"
 #include "game/modes/action/boards/EndBanner.h"
 #include "game/modes/action/boards/FingerHint.h"
 #include "game/modes/framework/HelpPanel.h"
@@ -27,7 +28,7 @@ constexpr float degreesPerRadian = 57.29578f;
 constexpr float wheelRadius = 0.84375f;
 /// The chassis stays this far from the window's left edge.
 constexpr float carFromLeft = 256;
-constexpr float mountainWidth = 768;
+constexpr float mountainWidth = HillRow::width;
 constexpr float crashSeconds = 2;
 constexpr int hudZ = 11;
 
@@ -89,6 +90,15 @@ void HillDriveMode::Wbody() {
     addMountainNear();
     for (int k = 0; k < 4; ++k)
         mountains[k]->setColor(k < 2 ? theme.nearMountains : theme.farMountains);
+    // The ground hides the rows' feet, and the near rows the far ones' below their crests.
+    const auto underGround = [this](float from, float to) {
+        return ground ? ground->coveredBelow(from, to) : -INFINITY;
+    };
+    for (int k = 0; k < 2; ++k)
+        mountains[k]->setCover(underGround);
+    for (int k = 2; k < 4; ++k)
+        mountains[k]->setCover(
+            [this, underGround](float from, float to) { return std::max(underGround(from, to), nearCover(from, to)); });
     buildCar();
     StartSmoke();
     StartShakeCar();
@@ -126,6 +136,7 @@ void HillDriveMode::Wbody() {
 void HillDriveMode::buildCar() {
     world = std::make_unique<b2World>(b2Vec2{0, -35});
     world->SetAllowSleeping(false);
+    hasOwnBodies = true;
     world->SetContinuousPhysics(true);
     listener = std::make_unique<CarContactListener>();
     world->SetContactListener(listener.get());
@@ -199,18 +210,21 @@ void HillDriveMode::addHud() {
 }
 
 void HillDriveMode::addMountainFar() {
-    mountains[2] = &stage->add<Sprite>({.at = {0, 150}, .anchor = anchor::bottomLeft, .z = 0},
-                                       theme.file("Car_shan" + std::to_string(randomInt(4, 6)) + ".png"));
-    mountains[3] = &stage->add<Sprite>({.at = {mountainWidth, 150}, .anchor = anchor::bottomLeft, .z = 0},
-                                       theme.file("Car_shan" + std::to_string(randomInt(4, 6)) + ".png"));
+    for (int k = 2; k < 4; ++k)
+        mountains[k] = &stage->add<HillRow>({.at = {k == 2 ? 0 : mountainWidth, 150}, .z = 0},
+                                            theme.hills[static_cast<std::size_t>(randomInt(4, 6) - 1)]);
 }
 
 void HillDriveMode::addMountainNear() {
     const float x = -static_cast<float>(randomInt(200, 300));
-    mountains[0] = &stage->add<Sprite>({.at = {x, 150}, .anchor = anchor::bottomLeft, .z = 0},
-                                       theme.file("Car_shan" + std::to_string(randomInt(1, 3)) + ".png"));
-    mountains[1] = &stage->add<Sprite>({.at = {x + mountainWidth, 150}, .anchor = anchor::bottomLeft, .z = 0},
-                                       theme.file("Car_shan" + std::to_string(randomInt(1, 3)) + ".png"));
+    for (int k = 0; k < 2; ++k)
+        mountains[k] = &stage->add<HillRow>({.at = {k == 0 ? x : x + mountainWidth, 150}, .z = 0},
+                                            theme.hills[static_cast<std::size_t>(randomInt(1, 3) - 1)]);
+}
+
+float HillDriveMode::nearCover(float from, float to) const {
+    // Either row hides what lies below its crest wherever it reaches.
+    return std::max(mountains[0]->lowestCrest(from, to), mountains[1]->lowestCrest(from, to));
 }
 
 void HillDriveMode::updateMounatin() {
@@ -219,12 +233,12 @@ void HillDriveMode::updateMounatin() {
     const float m = rearJoint->GetMotorSpeed();
     // Near pair first, then the far pair, which drifts back twice as fast against the car.
     for (int pair = 0; pair < 2; ++pair) {
-        Sprite* a = mountains[2 * pair];
-        Sprite* b = mountains[2 * pair + 1];
+        HillRow* a = mountains[2 * pair];
+        HillRow* b = mountains[2 * pair + 1];
         if (m != 0) {
             const float k = m < 0 ? -1.0f : 0.0f;
-            Sprite* lead = a->x() < b->x() ? a : b;
-            Sprite* other = lead == a ? b : a;
+            HillRow* lead = a->x() < b->x() ? a : b;
+            HillRow* other = lead == a ? b : a;
             lead->setX(lead->x() + (pair == 0 ? 0.4f : 0.8f) * k);
             other->setX(lead->x() + mountainWidth);
         }

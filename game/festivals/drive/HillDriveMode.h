@@ -13,6 +13,7 @@ class b2WheelJoint;
 namespace nivaro {
 
 class Button;
+class HillRow;
 class Label;
 class ParticleSystem;
 class SnowLayer;
@@ -68,6 +69,8 @@ private:
     void addMountainFar();
     void addMountainNear();
     void updateMounatin();
+    /// How high the near rows of hills hide the far ones, the lowest between two places of the stage's x.
+    float nearCover(float from, float to) const;
     void update(float dt) override;
 
     void SpeedupTouchEvent(TouchPhase phase) { pedal(phase, true); }
@@ -109,7 +112,7 @@ private:
     Node* stage = nullptr;
     Sprite* carPicture = nullptr;
     ParticleSystem* smoke = nullptr;
-    std::array<Sprite*, 4> mountains{};
+    std::array<HillRow*, 4> mountains{};
     Node* hud = nullptr;
     Button* gas = nullptr;
     Button* brake = nullptr;

@@ -122,8 +122,11 @@ private:
             x += static_cast<float>(randomInt(200, 600));
             while (checkTouchTiBiao(x))
                 x += static_cast<float>(randomInt(150, 300));
-            list.push_back(&stage->add<Sprite>(
-                {.at = {x, terrain->getTerrainYByX(x).y}, .anchor = anchor::bottom, .z = 0}, name()));
+            // The ground, drawn after them, hides their feet.
+            auto& sprite = stage->add<GroundedSprite>(
+                {.at = {x, terrain->getTerrainYByX(x).y}, .anchor = anchor::bottom, .z = 0}, name());
+            sprite.setCover([this](float from, float to) { return terrain->coveredBelow(from, to); });
+            list.push_back(&sprite);
         }
     }
 
@@ -149,6 +152,10 @@ NewYearCar::NewYearCar()
                        .wheelY = 0.54375f,
                        .gasPicture = "ny_car_qianjin.png",
                        .brakePicture = "ny_car_houtui.png",
+                       // Pale grey, tinted below.
+                       .hills = driveHills({Color{242, 242, 242}, Color{237, 237, 237}, Color{247, 247, 247},
+                                            Color{255, 255, 255}, Color{244, 244, 244}, Color{250, 250, 250}},
+                                           false),
                        .nearMountains = {60, 147, 153},
                        .farMountains = {127, 203, 215}}) {
     resetCallback = [this] {

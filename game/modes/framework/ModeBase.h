@@ -92,6 +92,8 @@ public:
     /// The game was continued and waits for a touch.
     bool resumePending = false;
     bool newBestShown = false;
+    /// It steps a world of bodies of its own, beside the scene's.
+    bool hasOwnBodies = false;
 
     // Effects.
 

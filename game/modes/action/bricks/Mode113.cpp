@@ -114,6 +114,7 @@ void Mode113::initPhysics() {
     m_world = std::make_unique<b2World>(b2Vec2(0, 0));
     m_world->SetContactListener(this);
     Mode113Box2dHelper::_world = m_world.get();
+    hasOwnBodies = true;
 }
 
 void Mode113::initEdge() {

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/draw/DrawList.h"
+#include "engine/draw/Image.h"
 #include "engine/draw/Mesh.h"
 #include "engine/draw/ParticleSystem3D.h"
 #include "engine/draw/SceneCamera.h"
@@ -45,32 +46,34 @@ constexpr float shakeStrength = 0.5f;
 constexpr float putBackSeconds = 0.5f;
 constexpr float clearedReach = 40;
 constexpr int laneMoveTag = 1;
-/// After the course, whose models all cover what they draw, and before the signs and marks that show through.
-constexpr float backdropOrder = 2.9f;
+/// Before the course, so that the painter clears the frame with the fog.
+constexpr float backdropOrder = -1;
 constexpr float sinkingOrder = 2.95f;
 
-/// The fog behind the course, drawn once the course is drawn and at the far end of the depth, so that it only fills
-/// the pixels that no house or floor has taken: the same picture as a flat sprite, at a third of the frame's cost.
-class FogBackdrop : public Sprite {
+/// The fog behind the course, in the fog's colour over the picture of the backdrop, which is one colour where the
+/// camera sees it. It is a square across the whole view, facing the camera before everything else it shows, which the
+/// painter gives the frame as its clear colour: the frame pays for no pixel of it.
+class FogBackdrop : public Node {
 public:
-    using Sprite::Sprite;
-
-    void draw(DrawList& list, const Matrix& toWorld) override {
-        static const MeshPtr square = [] {
-            Mesh mesh;
-            mesh.positions = {{0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {0, 0, 0}};
-            mesh.normals.assign(4, Vec3{0, 0, 1});
-            mesh.texCoords = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-            mesh.indices = {0, 1, 2, 0, 2, 3};
-            for (const Vec3 corner : mesh.positions)
-                mesh.bounds.add(corner);
-            return std::make_shared<const Mesh>(std::move(mesh));
-        }();
-        const Rect area = pictureRect();
-        list.solid(toWorld * Matrix::translation(Vec3{area.x, area.y, 0}) *
-                       Matrix::scaling(Vec3{area.width, area.height, 1}),
-                   square, frame().texture, shownColor(), {.lightMask = 0, .far = true});
+    FogBackdrop(const SceneCamera& lens, std::string_view picture) : lens(lens) {
+        if (const Image image = Image::load(picture); !image.empty())
+            shade = image.at(image.width() / 2, image.height() / 2);
     }
+
+    void draw(DrawList& list, const Matrix&) override {
+        // Well within the camera's reach, and far wider than its view.
+        constexpr float distance = 100;
+        constexpr float half = 4 * distance;
+        const auto tinted = [](int tint, int sampled) { return (tint * sampled + 127) / 255; };
+        const Color fog = color();
+        const Matrix toWorld = lens.camera().view.inverse() * Matrix::translation(Vec3{0, 0, -distance});
+        list.fill(toWorld, {-half, -half, 2 * half, 2 * half},
+                  {tinted(fog.r, shade.r), tinted(fog.g, shade.g), tinted(fog.b, shade.b), 255});
+    }
+
+private:
+    const SceneCamera& lens;
+    Color shade = colors::white;
 };
 
 } // namespace
@@ -119,8 +122,7 @@ void ModeFinalShift127::addScene() {
     floorFog.addState(fogColour, laneColours[0]);
     floorFog.addState(fogColour, laneColours[1]);
     houseFog = FogStates("image/Shader/fogHouse.vert", "image/Shader/fogHouse.frag");
-    fogBackdrop = &world().add<FogBackdrop>({.scale = 10, .color = fogColour}, "image/ModeHop123/spheretex.png");
-    fogBackdrop->setPosition3D({0, -10, 0});
+    fogBackdrop = &world().add<FogBackdrop>({.color = fogColour}, worldCamera(), "image/ModeHop123/spheretex.png");
     fogBackdrop->setGlobalOrder(backdropOrder);
     fogBackdrop->setCameraMask(worldFlag);
     addLight(Light::Kind::Ambient, {180, 180, 180}, 0.8f);
@@ -205,7 +207,6 @@ void ModeFinalShift127::step(float dt) {
     ball_->setPositionZ(ball_->positionZ() - dt * speed_);
     shadow->setPosition3D(ball_->position3D() + shadowBehind);
     shadow->setY(6);
-    fogBackdrop->setPositionZ(ball_->positionZ());
     targetSpeed = std::min(targetSpeed + dt, topSpeed);
     if (!boosted)
         speed_ = targetSpeed;

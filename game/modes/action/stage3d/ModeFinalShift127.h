@@ -69,7 +69,8 @@ private:
 
     // The course
     void addLine();
-    Sprite3D& createFloor(Color colour, int index, float length, Vec3 centre, bool lines);
+    /// `betweenLanes` when every lane beside it has a piece alongside, which hides its sides.
+    Sprite3D& createFloor(Color colour, int index, float length, Vec3 centre, bool lines, bool betweenLanes = false);
     void createCollision(const FINAL_SHIFT_DATA& record);
     void createChongciIcon(const FINAL_SHIFT_DATA& record, int lane);
     void createWaterFloor(const FINAL_SHIFT_DATA& record, int lane);
@@ -129,7 +130,7 @@ private:
     SceneCamera* effectsCamera = nullptr;
     FogStates floorFog;
     FogStates houseFog;
-    Sprite* fogBackdrop = nullptr;
+    Node* fogBackdrop = nullptr;
     Sprite3D* ball_ = nullptr;
     Sprite* shadow = nullptr;
     ParticleSystem3D* trail = nullptr;

@@ -4,7 +4,6 @@
 #include "engine/draw/Image.h"
 #include "engine/draw/Mesh.h"
 
-#include <array>
 #include <cmath>
 
 namespace nivaro {
@@ -25,15 +24,13 @@ std::shared_ptr<const Mesh> triangle() {
     return mesh;
 }
 
-/// Of one colour, or with `sampled` but for a corner: a picture whose every row is one colour is drawn from its
-/// corners' colours, as plain shapes are, and not sampled.
-TexturePtr pictureOf(int width, int height, Color color, bool sampled) {
+/// Of one colour but for a corner: a picture whose every row is one colour is shaded from its corners instead of
+/// sampled, which would leave the sampling states to the games.
+TexturePtr pictureOf(int width, int height, Color color) {
     Image image(width, height, color);
-    if (sampled) {
-        Color corner = color;
-        --corner.r;
-        image.at(0, 0) = corner;
-    }
+    Color corner = color;
+    --corner.r;
+    image.at(0, 0) = corner;
     return Texture::fromImage(std::move(image));
 }
 
@@ -46,7 +43,7 @@ DrawList warmUpList(const Rect& shown, float pixelsPerPoint,
     // Software GL compiles apart for a picture whose width or height is a power of two, and for one held as grey.
     // Too tall for the atlas, these leave where the pictures to come go in it as it was.
     struct Pictures {
-        SpriteFrame opaque, clear, sampledOpaque, sampledClear;
+        SpriteFrame opaque, clear;
         Rect exact, scaled;
     };
     const auto grey = [](TexturePtr texture) {
@@ -59,42 +56,34 @@ DrawList warmUpList(const Rect& shown, float pixelsPerPoint,
             const Size pixels{static_cast<float>(width), static_cast<float>(height)};
             const Rect exact{shown.origin(), pixels * (1 / pixelsPerPoint)},
                 scaled{shown.origin(), pixels * (1.5f / pixelsPerPoint)};
-            sizes.push_back({pictureOf(width, height, colors::white, false),
-                             pictureOf(width, height, seeThrough, false), pictureOf(width, height, colors::white, true),
-                             pictureOf(width, height, seeThrough, true), exact, scaled});
-            greySizes.push_back({{},
-                                 {},
-                                 grey(pictureOf(width, height, colors::white, true)),
-                                 grey(pictureOf(width, height, seeThrough, true)),
-                                 exact,
-                                 scaled});
+            sizes.push_back(
+                {pictureOf(width, height, colors::white), pictureOf(width, height, seeThrough), exact, scaled});
+            greySizes.push_back({grey(pictureOf(width, height, colors::white)),
+                                 grey(pictureOf(width, height, seeThrough)), exact, scaled});
         }
     const Rect filled{shown.origin(), {side, side}};
 
     // Drawn one to one they are sampled without filtering, and scaled with it. A batch that holds both is filtered.
-    // The flat pictures that the games and screens sample come with the normal blend, outside masks; the states that
-    // they never meet would only take memory.
-    const auto drawEachKind = [&](const Paint& paint, bool sampled = false) {
+    const auto drawEachKind = [&](const Paint& paint) {
         for (const Color color : {colors::white, colors::white.withAlpha(128)})
             list.fill(flat, filled, color, paint);
         for (const Pictures& each : sizes)
-            for (const SpriteFrame* picture :
-                 sampled ? std::array{&each.sampledOpaque, &each.sampledClear} : std::array{&each.opaque, &each.clear})
+            for (const SpriteFrame* picture : {&each.opaque, &each.clear})
                 for (const Rect* rect : {&each.exact, &each.scaled})
                     list.picture(flat, *rect, *picture, colors::white, paint);
     };
-    drawEachKind({}, true);
-    for (const Blend blend : {Blend::Multiply, Blend::Screen})
+    for (const Blend blend : {Blend::Normal, Blend::Multiply, Blend::Screen})
         drawEachKind({.blend = blend});
-    // Alone in its batch, a picture drawn one to one is not filtered. Grey pictures come only with the normal blend,
-    // outside masks and cameras.
+    // Alone in its batch, a picture drawn one to one is not filtered. The games and screens draw so with the normal
+    // blend, outside masks and cameras, and grey pictures only so; the states that they never meet would only take
+    // memory.
     for (const Pictures& each : greySizes)
-        for (const SpriteFrame* picture : {&each.sampledOpaque, &each.sampledClear})
+        for (const SpriteFrame* picture : {&each.opaque, &each.clear})
             for (const Rect* rect : {&each.exact, &each.scaled})
                 list.picture(flat, *rect, *picture);
     for (const std::vector<Pictures>* kind : {&sizes, &greySizes})
         for (const Pictures& each : *kind)
-            for (const SpriteFrame* picture : {&each.sampledOpaque, &each.sampledClear})
+            for (const SpriteFrame* picture : {&each.opaque, &each.clear})
                 list.picture(flat, each.exact, *picture);
 
     const auto maskShapes = [&] {
@@ -128,13 +117,11 @@ DrawList warmUpList(const Rect& shown, float pixelsPerPoint,
             for (const Color tint : {colors::white, colors::white.withAlpha(128)})
                 for (const bool far : {false, true})
                     list.solid(model, mesh, picture->texture, tint, {.far = far});
-            // A see-through tint blends as a see-through picture does, and a sky has the usual program.
+            // A sky has the usual program. A see-through tint also leaves the depth alone, as a fading model does.
             for (const auto& program : modelPrograms)
-                list.solid(model, mesh, picture->texture, colors::white, {.shader = program.get()});
+                for (const Color tint : {colors::white, colors::white.withAlpha(128)})
+                    list.solid(model, mesh, picture->texture, tint, {.shader = program.get()});
         }
-    // A fading model also leaves the depth alone. The models' pictures have sides that are powers of two.
-    for (const auto& program : modelPrograms)
-        list.solid(model, mesh, sizes.front().opaque.texture, colors::white.withAlpha(128), {.shader = program.get()});
     list.lines(model, {{-1, -1, 0}, {1, 1, 0}}, colors::white);
     list.setCamera({});
     return list;

@@ -95,9 +95,10 @@ DrawList warmUpList(const Rect& shown, float pixelsPerPoint,
             for (const Color tint : {colors::white, colors::white.withAlpha(128)})
                 for (const bool far : {false, true})
                     list.solid(model, mesh, picture->texture, tint, {.far = far});
-            // A see-through tint blends as a see-through picture does, and a sky has the usual program.
+            // A sky has the usual program. A see-through tint blends without writing depth, as a model fading in does.
             for (const auto& program : modelPrograms)
-                list.solid(model, mesh, picture->texture, colors::white, {.shader = program.get()});
+                for (const Color tint : {colors::white, colors::white.withAlpha(128)})
+                    list.solid(model, mesh, picture->texture, tint, {.shader = program.get()});
         }
     list.lines(model, {{-1, -1, 0}, {1, 1, 0}}, colors::white);
     list.setCamera({});

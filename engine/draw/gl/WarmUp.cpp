@@ -117,7 +117,7 @@ DrawList warmUpList(const Rect& shown, float pixelsPerPoint,
             for (const Color tint : {colors::white, colors::white.withAlpha(128)})
                 for (const bool far : {false, true})
                     list.solid(model, mesh, picture->texture, tint, {.far = far});
-            // A sky has the usual program. A see-through tint also leaves the depth alone, as a fading model does.
+            // A sky has the usual program. A see-through tint blends without writing depth, as a model fading in does.
             for (const auto& program : modelPrograms)
                 for (const Color tint : {colors::white, colors::white.withAlpha(128)})
                     list.solid(model, mesh, picture->texture, tint, {.shader = program.get()});

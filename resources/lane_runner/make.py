@@ -19,8 +19,12 @@ picture(
 # beside it always hides them, and software GL would pay for their pixels before the depth test left them out.
 FRONT, BACK, _, _, TOP, BOTTOM = cuboid(-0.5, -0.5, -0.5, 0.5, 0.5, 0.5)
 solid_model("image/ModeFinalShift127/laneFloor.obj", [FRONT, BACK, TOP, BOTTOM])
-# A dash along a lane's edge, lying on the floor: 2 units across and 10 along.
-picture("image/ModeFinalShift127/roadLine01.png", 40, 64, rect(4, 0, 32, 64, PAPER, r=8))
+# The same for the second piece of a lane in such a stretch: the first piece, as high and as wide, always stands
+# between its front and the camera.
+solid_model("image/ModeFinalShift127/laneFloorTail.obj", [BACK, TOP, BOTTOM])
+# A dash along a lane's edge, lying on the floor: 1.6 units across and 10 along, in a picture with a clear texel on
+# either side for its soft edges and no wider, since every clear pixel of it is still sampled and blended.
+picture("image/ModeFinalShift127/roadLine01.png", 34, 64, rect(1, 0, 32, 64, PAPER, r=8))
 # The boost strip's double arrow, pointing ahead; the game tints it yellow.
 CHEVRON = "M 4 30 L 24 10 L 44 30 L 44 42 L 24 22 L 4 42 Z"
 picture(

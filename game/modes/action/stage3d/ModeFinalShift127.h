@@ -69,8 +69,12 @@ private:
 
     // The course
     void addLine();
-    /// `betweenLanes` when every lane beside it has a piece alongside, which hides its sides.
-    Sprite3D& createFloor(Color colour, int index, float length, Vec3 centre, bool lines, bool betweenLanes = false);
+    /// How much of a floor piece the camera may see.
+    enum class Hidden { nothing, sides, sidesAndFront };
+    /// `hidden` says which faces the pieces about it always hide: a lane beside it with a piece alongside hides its
+    /// sides, and a piece before it in the same lane its front.
+    Sprite3D& createFloor(Color colour, int index, float length, Vec3 centre, bool lines,
+                          Hidden hidden = Hidden::nothing);
     void createCollision(const FINAL_SHIFT_DATA& record);
     void createChongciIcon(const FINAL_SHIFT_DATA& record, int lane);
     void createWaterFloor(const FINAL_SHIFT_DATA& record, int lane);

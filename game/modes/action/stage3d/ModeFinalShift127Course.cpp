@@ -15,6 +15,8 @@ namespace {
 constexpr const char* boxModel = "image/ModeHop123/box.c3t";
 /// The same box without its sides, for a stretch of all five lanes, where the lanes beside a piece hide them.
 constexpr const char* sidelessModel = "image/ModeFinalShift127/laneFloor.obj";
+/// The same without its front too, for the second piece of a lane there, the first piece hiding its front.
+constexpr const char* tailModel = "image/ModeFinalShift127/laneFloorTail.obj";
 constexpr const char* boxPicture = "image/universal/box64.png";
 constexpr Color obstacleColour{77, 65, 117};
 
@@ -65,11 +67,11 @@ void ModeFinalShift127::addLine() {
         for (int lane = 0; lane < laneCount; ++lane) {
             const float x = laneX(lane);
             if (record.index == 1) {
-                createFloor(laneColour(lane), record.index, record.length, {x, 0, middle}, lane <= 3, true);
+                createFloor(laneColour(lane), record.index, record.length, {x, 0, middle}, lane <= 3, Hidden::sides);
             } else {
-                createFloor(laneColour(lane), record.index, 60, {x, 0, record.startZ - 30}, lane <= 3, true);
+                createFloor(laneColour(lane), record.index, 60, {x, 0, record.startZ - 30}, lane <= 3, Hidden::sides);
                 createFloor(laneColour(lane), record.index, record.length - 60,
-                            {x, 0, (record.startZ - 60 + record.endZ) / 2}, lane <= 3, true);
+                            {x, 0, (record.startZ - 60 + record.endZ) / 2}, lane <= 3, Hidden::sidesAndFront);
             }
         }
         if (records_.size() > 1)
@@ -103,8 +105,11 @@ void ModeFinalShift127::addLine() {
 }
 
 Sprite3D& ModeFinalShift127::createFloor(Color colour, int index, float length, Vec3 centre, bool lines,
-                                         bool betweenLanes) {
-    auto& floor = world().add<SpriteFog3D>({.color = colour}, betweenLanes ? sidelessModel : boxModel, fogPicture);
+                                         Hidden hidden) {
+    const char* model = hidden == Hidden::sidesAndFront ? tailModel
+                        : hidden == Hidden::sides       ? sidelessModel
+                                                        : boxModel;
+    auto& floor = world().add<SpriteFog3D>({.color = colour}, model, fogPicture);
     floor.setScale(10, 30, 1);
     floor.setCameraMask(worldFlag);
     if (const int m = static_cast<int>(length / 20); lines && m >= 1) {

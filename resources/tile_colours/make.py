@@ -27,12 +27,12 @@ phone = group(
     circle(356, 49, 4.5, SLATE),
 )
 picture("ui/theme/colorSelectBg.png", 640, 1136, phone.without(box(*CENTRE, *SCREEN, r=26)))
-picture("ui/theme/colorSelectScreen.png", *SCREEN, rect(0, 0, *SCREEN, PAPER))
 
 for name, colour in (("button_back2", INK), ("button_back2_P", SKY)):
     picture(f"image/universal/{name}.png", 76, 76, circle(38, 38, 36, colour), symbols.back(36, 38, 38))
 
-frame = sheet("image/spriteFrame/tileColors.plist")
+# A bar shows a few of its swatches at a time: each is a picture of its own, decoded when first shown.
+frame = sheet("image/spriteFrame/tileColors.plist", loose=True)
 
 
 def chip(colour):

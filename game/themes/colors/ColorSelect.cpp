@@ -18,7 +18,9 @@ namespace nivaro {
 namespace {
 
 constexpr const char* framePicture = "ui/theme/colorSelectBg.png";
-constexpr const char* screenPicture = "ui/theme/colorSelectScreen.png";
+/// The phone's screen, plain white, where the preview's lanes run; its centre lies 688 above the frame's lower edge.
+constexpr Size screenSize{400, 760};
+constexpr float screenCentreY = 688;
 constexpr const char* backPicture = "image/universal/button_back2.png";
 constexpr const char* counterPicture = "image/universal/numBg.png";
 
@@ -41,7 +43,7 @@ std::unique_ptr<Scene> ColorSelect::scene() {
 }
 
 ColorSelect::ColorSelect() : colorManage(add<ColorManage>({.z = 10})) {
-    for (const char* file : {framePicture, screenPicture, backPicture, counterPicture})
+    for (const char* file : {framePicture, backPicture, counterPicture})
         pictures.addFile(file);
     add<ColorLayer>({.z = -2}, colors::white);
     addPhone();
@@ -60,7 +62,10 @@ void ColorSelect::addPhone() {
     const float scale = height() >= 1136 ? 1 : height() >= 1024 ? 0.88f : 0.82f;
     auto& frame =
         add<Sprite>({.at = {width() / 2, height() - 3}, .anchor = anchor::top, .z = 10, .scale = scale}, framePicture);
-    auto& screen = frame.add<Sprite>({.at = {frame.width() / 2, 688}, .z = -10}, screenPicture);
+    // A block of white rather than a picture of it, which would take 1.2 MB for nothing.
+    auto& screen = frame.add<ColorLayer>(
+        {.at = Vec2{frame.width() / 2, screenCentreY} - Vec2{screenSize.width / 2, screenSize.height / 2}, .z = -10},
+        colors::white, screenSize);
     auto& clipped = screen.add<Layout>({.name = "lanes"}, screen.size());
     clipped.setClipping(true);
     lanes = &clipped;

@@ -118,10 +118,12 @@ TEST_F(ColorSelectTest, TheHintGreetsTheFirstTwoVisitsUntilATouch) {
 
 TEST_F(ColorSelectTest, EverySwatchShowsTheColoursThatItStandsFor) {
     ASSERT_TRUE(frameCache().addSheet("image/spriteFrame/tileColors.plist"));
-    const Image sheet = frameCache().frame("tilesColorDefault.png").texture->pixels();
+    // Each swatch is a picture of its own, read where its frame lies in it.
     const auto colorOf = [&](const std::string& name, float share) {
-        const Rect area = frameCache().frame(name + ".png").area;
-        return sheet.at(static_cast<int>(area.x + share * area.width), static_cast<int>(area.centre().y));
+        const SpriteFrame& frame = frameCache().frame(name + ".png");
+        const Rect area = frame.area;
+        return frame.texture->pixels().at(static_cast<int>(area.x + share * area.width),
+                                          static_cast<int>(area.centre().y));
     };
     EXPECT_EQ(colorOf("tilesColorDefault", 0.5f), ColorManage::fixedColor(175));
     for (int color = 0; color < 75; ++color)

@@ -96,8 +96,14 @@ Inputs contentsOf(std::initializer_list<const char*> endings, bool (*wanted)(con
     return found;
 }
 
+/// A sprite sheet's index packed with its texture, which a scratch package can hold whole.
 bool isSheet(const std::string& bytes) {
     return bytes.find("\"texture\"") != std::string::npos;
+}
+
+/// A sheet's index, packed or loose (frames only, each a picture of its own), is no particle file.
+bool isParticles(const std::string& bytes) {
+    return !isSheet(bytes) && bytes.find("\"frames\"") == std::string::npos;
 }
 
 bool showSheet(std::string_view bytes) {
@@ -319,8 +325,7 @@ Inputs smallPictures() {
 
 constexpr FuzzTarget targets[] = {
     {"sprite-sheet", showSheet, [] { return contentsOf({".plist"}, isSheet); }},
-    {"particles", stepParticles,
-     [] { return contentsOf({".plist"}, [](const std::string& bytes) { return !isSheet(bytes); }); }},
+    {"particles", stepParticles, [] { return contentsOf({".plist"}, isParticles); }},
     {"keyframes", playKeyframes,
      [] {
          return contentsOf({".ExportJson", ".csb"});

@@ -19,8 +19,11 @@ Matrix fromGlm(const glm::mat4& source) {
 /// The cosine and the sine of an angle.
 Vec2 direction(float degrees) {
     constexpr Vec2 quarters[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-    const float turn = std::fmod(degrees, 360.0f);
-    if (std::fmod(turn, 90.0f) == 0)
+    // The remainder of an angle within a turn is the angle itself, and within a turn only these are whole quarters;
+    // most nodes turn less than a turn, and this runs for every turned node in every frame.
+    const float turn = std::abs(degrees) < 360 ? degrees : std::fmod(degrees, 360.0f);
+    const float size = std::abs(turn);
+    if (size == 0 || size == 90 || size == 180 || size == 270)
         return quarters[(static_cast<int>(turn) / 90 + 4) % 4];
     return {std::cos(toRadians(turn)), std::sin(toRadians(turn))};
 }

@@ -74,8 +74,16 @@ std::optional<PictureHeader> readJpeg(std::string_view bytes) {
 } // namespace
 
 std::optional<PictureHeader> readPictureHeader(std::string_view bytes) {
-    if (isPng(bytes))
-        return checked(number(bytes, 16, 4), number(bytes, 20, 4), largestDecodedPicture);
+    constexpr std::size_t colourTypeAt = 25;
+    constexpr std::uint32_t grey = 0, greyAndAlpha = 4;
+    if (isPng(bytes)) {
+        auto header = checked(number(bytes, 16, 4), number(bytes, 20, 4), largestDecodedPicture);
+        if (header && bytes.size() > colourTypeAt) {
+            const std::uint32_t colourType = number(bytes, colourTypeAt, 1);
+            header->isGrey = colourType == grey || colourType == greyAndAlpha;
+        }
+        return header;
+    }
     if (bytes.starts_with("\xff\xd8"))
         return readJpeg(bytes);
     return std::nullopt;

@@ -18,6 +18,8 @@ struct PictureHeader {
     int orientation = 1;
     /// A JPEG made for print, with four inks in place of three colours.
     bool isCmyk = false;
+    /// A PNG of grey alone or grey and alpha, which decodes to white, black and the greys between.
+    bool isGrey = false;
 
     bool isOnItsSide() const { return orientation > 4; }
 };

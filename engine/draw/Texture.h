@@ -32,6 +32,10 @@ public:
     /// frame several frames' time.
     void keepDrawn() { keptDrawn = true; }
     bool isKeptDrawn() const { return keptDrawn; }
+    /// For one whose every pixel is white, black or a grey between, as a picture stored as grey is: GL may hold it as
+    /// grey and alpha, in half the memory.
+    void markGrey() { grey = true; }
+    bool isGrey() const { return grey; }
 
 private:
     std::string name_;
@@ -39,6 +43,7 @@ private:
     std::function<Image()> makePixels;
     MakeBands makeBands;
     bool keptDrawn = false;
+    bool grey = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Services.h"
 #include "engine/draw/Image.h"
+#include "engine/draw/PictureHeader.h"
 #include "engine/io/Files.h"
 
 #include <fstream>
@@ -27,6 +28,13 @@ std::string readStart(const std::string& path) {
     return bytes;
 }
 
+/// Marked grey when its file says so.
+TexturePtr markedIfGrey(TexturePtr texture, std::string_view start) {
+    if (const auto header = readPictureHeader(start); header && header->isGrey)
+        texture->markGrey();
+    return texture;
+}
+
 Image reportedIfEmpty(Image image, const std::string& name) {
     if (image.empty())
         files().reportMissing(name);
@@ -36,11 +44,12 @@ Image reportedIfEmpty(Image image, const std::string& name) {
 /// A picture of the package, whose pixels are read again whenever they are asked for. Pixels decoded ahead go to the
 /// first of those asks whole, which suits a picture that is decoded before it is needed.
 TexturePtr openInPackage(const std::string& name, const std::string& path, std::optional<Image> decoded) {
-    const auto size = Image::measure(readStart(path));
+    const std::string start = readStart(path);
+    const auto size = Image::measure(start);
     if (!size)
         return nullptr;
     auto ahead = std::make_shared<std::optional<Image>>(std::move(decoded));
-    return std::make_shared<Texture>(
+    auto texture = std::make_shared<Texture>(
         name, *size,
         [=] { return reportedIfEmpty(*ahead ? *std::exchange(*ahead, std::nullopt) : Image::load(path), name); },
         [=](int rows, const Image::BandTaker& take) {
@@ -51,6 +60,7 @@ TexturePtr openInPackage(const std::string& name, const std::string& path, std::
                 files().reportMissing(name);
             return bands;
         });
+    return markedIfGrey(std::move(texture), start);
 }
 
 TexturePtr open(const std::string& name, const std::string& path) {
@@ -61,8 +71,10 @@ TexturePtr open(const std::string& name, const std::string& path) {
     const auto size = Image::measure(bytes);
     if (!size)
         return nullptr;
-    return std::make_shared<Texture>(
+    const std::string start = bytes.substr(0, headerBytes);
+    auto texture = std::make_shared<Texture>(
         name, *size, [name, bytes = std::move(bytes)] { return reportedIfEmpty(Image::decode(bytes), name); });
+    return markedIfGrey(std::move(texture), start);
 }
 
 } // namespace

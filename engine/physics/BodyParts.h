@@ -103,6 +103,7 @@ struct PhysicsBody::Parts {
     /// From the scene's space to the parent's, without the move, and whether the parent mirrors: as of the pass of
     /// the steps that `toParentPass` counts.
     Matrix toParent;
+    bool toParentFinite = true;
     bool mirrored = false;
     std::uint64_t toParentPass = 0;
 };

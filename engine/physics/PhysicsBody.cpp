@@ -9,6 +9,7 @@
 #include <chipmunk/chipmunk_structs.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <unordered_map>
@@ -69,14 +70,20 @@ struct BodyRegistry {
 std::uint64_t nextSerial = 0;
 std::uint64_t attachments = 0;
 
+/// Whether Chipmunk counts the body as dynamic, as its getter of the kind tells, read in place: the steps ask it of
+/// every body twice.
+bool movesByItself(const cpBody* body) {
+    return body->sleeping.idleTime != INFINITY && body->m != INFINITY;
+}
+
 /// Chipmunk's integration, with each body's own gravity switch, forces and damping.
 void integrate(cpBody* body, cpVect gravity, cpFloat, cpFloat seconds) {
-    const auto& parts = static_cast<PhysicsBody*>(cpBodyGetUserData(body))->parts();
-    if (parts.world)
+    const auto& parts = static_cast<PhysicsBody*>(body->userData)->parts();
+    if (parts.world && !parts.world->insides().ended.empty())
         announceEndedContacts(*parts.world);
     // Chipmunk gives a body that is not dynamic no forces, and only damping changes its velocity: none of a body that
     // stands still, as most do.
-    if (cpBodyGetType(body) != CP_BODY_TYPE_DYNAMIC) {
+    if (!movesByItself(body)) {
         if (body->v.x == 0 && body->v.y == 0 && body->w == 0)
             return;
         if (parts.linearDamping != 0)
@@ -87,9 +94,13 @@ void integrate(cpBody* body, cpVect gravity, cpFloat, cpFloat seconds) {
     }
     // Straight into the body, as the setters would, less their waking of bodies that never sleep here: this runs for
     // every body in every step.
-    body->f = vect(parts.force);
-    body->t = parts.torque;
-    cpBodyUpdateVelocity(body, parts.gravity ? gravity : cpvzero, 1, seconds);
+    // Chipmunk's own velocity update, in the same order of operations, less its checks of the body, which the values
+    // that reach it have passed: the forces act for the step and are used up.
+    const cpVect pull = parts.gravity ? gravity : cpvzero;
+    body->v = cpvadd(body->v, cpvmult(cpvadd(pull, cpvmult(vect(parts.force), body->m_inv)), seconds));
+    body->w = body->w + parts.torque * body->i_inv * seconds;
+    body->f = cpvzero;
+    body->t = 0;
     body->v = cpvmult(body->v, 1 / (1 + seconds * parts.linearDamping));
     body->w = body->w / (1 + seconds * parts.angularDamping);
 }
@@ -97,9 +108,19 @@ void integrate(cpBody* body, cpVect gravity, cpFloat, cpFloat seconds) {
 /// Chipmunk's move of a body by its velocity, which leaves a body that is not dynamic and has none where it is.
 void move(cpBody* body, cpFloat seconds) {
     if (body->v.x == 0 && body->v.y == 0 && body->w == 0 && body->v_bias.x == 0 && body->v_bias.y == 0 &&
-        body->w_bias == 0 && cpBodyGetType(body) != CP_BODY_TYPE_DYNAMIC)
+        body->w_bias == 0 && !movesByItself(body))
         return;
-    cpBodyUpdatePosition(body, seconds);
+    // Chipmunk's own position update, in the same order of operations, less its checks of the body.
+    body->p = cpvadd(body->p, cpvmult(cpvadd(body->v, body->v_bias), seconds));
+    body->a = body->a + (body->w + body->w_bias) * seconds;
+    cpFloat sine = 0;
+    cpFloat cosine = 0;
+    ::sincos(body->a, &sine, &cosine);
+    const cpVect centre = body->cog;
+    body->transform = cpTransformNewTranspose(cosine, -sine, body->p.x - (centre.x * cosine - centre.y * sine), sine,
+                                              cosine, body->p.y - (centre.x * sine + centre.y * cosine));
+    body->v_bias = cpvzero;
+    body->w_bias = 0;
 }
 
 float areaOf(const ShapeOutline& outline, Vec2 scale) {
@@ -202,10 +223,15 @@ void PhysicsBody::Parts::shape(Vec2 scale) {
 void PhysicsBody::Parts::weigh() {
     if (!dynamic)
         return;
-    std::vector<float> masses;
+    // A body of a few shapes, as most are, weighs them without taking memory: a scaling node is weighed anew in steps.
+    std::array<float, 8> few{};
+    std::vector<float> many;
+    if (outlines.size() > few.size())
+        many.resize(outlines.size());
+    const std::span<float> masses = many.empty() ? std::span<float>(few) : std::span<float>(many);
     float total = 0;
-    for (const ShapeOutline& outline : outlines)
-        total += masses.emplace_back(material.density * areaOf(outline, builtScale));
+    for (std::size_t i = 0; i < outlines.size(); ++i)
+        total += masses[i] = material.density * areaOf(outlines[i], builtScale);
     const bool measured = std::isfinite(total) && total > 0;
     const float mass = fixedMass ? *fixedMass : measured ? total : weightless;
     float moment = 0;
@@ -224,6 +250,20 @@ void PhysicsBody::Parts::weigh() {
                 cpMomentForSegment(share, scaled(outline.points[0]), scaled(outline.points[1]), outline.radius));
             break;
         case ShapeOutline::Kind::Polygon: {
+            // The shape holds the hull of its corners at this scale, as it was worked out for it; one flattened to a
+            // line or a point holds more than its hull, which is then worked out again.
+            const int count = i < shapes.size() ? cpPolyShapeGetCount(shapes[i]) : 0;
+            if (count >= 3 && cpPolyShapeGetRadius(shapes[i]) == 0) {
+                std::array<cpVect, 16> few{};
+                std::vector<cpVect> many;
+                if (count > static_cast<int>(few.size()))
+                    many.resize(static_cast<std::size_t>(count));
+                cpVect* corners = many.empty() ? few.data() : many.data();
+                for (int corner = 0; corner < count; ++corner)
+                    corners[corner] = cpPolyShapeGetVert(shapes[i], corner);
+                moment += static_cast<float>(cpMomentForPoly(share, count, corners, cpvzero, 0));
+                break;
+            }
             const std::vector<cpVect> hull = hullOf(outline.points, builtScale);
             moment +=
                 static_cast<float>(cpMomentForPoly(share, static_cast<int>(hull.size()), hull.data(), cpvzero, 0));
@@ -233,8 +273,18 @@ void PhysicsBody::Parts::weigh() {
     }
     if (!(moment > 0) || !std::isfinite(moment))
         moment = mass;
-    cpBodySetMass(body, mass);
-    cpBodySetMoment(body, rotation ? moment : INFINITY);
+    const cpFloat turning = rotation ? moment : INFINITY;
+    if (!movesByItself(body) || !(mass >= 0 && mass < INFINITY)) {
+        cpBodySetMass(body, mass);
+        cpBodySetMoment(body, turning);
+        return;
+    }
+    // Straight into the body, as the setters would, less their checks and their waking of a body, which never sleeps
+    // here: a turning node's body is weighed again in many steps, as the rounding changes its scale.
+    body->m = mass;
+    body->m_inv = mass == 0 ? INFINITY : 1.0 / static_cast<cpFloat>(mass);
+    body->i = turning;
+    body->i_inv = turning == 0 ? INFINITY : 1.0 / turning;
 }
 
 void PhysicsBody::Parts::applyType() {

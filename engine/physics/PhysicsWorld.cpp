@@ -6,6 +6,8 @@
 #include "engine/physics/Space.h"
 #include "engine/scene/Director.h"
 
+#include <chipmunk/chipmunk_structs.h>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -42,6 +44,25 @@ bool isFinite(Vec2 point) {
     return std::isfinite(point.x) && std::isfinite(point.y);
 }
 
+// Chipmunk's getters, read in place: the steps read every body's place several times. The place is worked out from
+// the transform as the library's own getter does, to the same bits.
+
+cpVect placeOf(const cpBody* body) {
+    return cpTransformPoint(body->transform, cpvzero);
+}
+
+cpFloat angleOf(const cpBody* body) {
+    return body->a;
+}
+
+cpVect velocityOf(const cpBody* body) {
+    return body->v;
+}
+
+cpFloat spinOf(const cpBody* body) {
+    return body->w;
+}
+
 /// Whether the two hold the same bits, zeros of either sign told apart.
 bool same(cpFloat one, cpFloat other) {
     return std::bit_cast<std::uint64_t>(one) == std::bit_cast<std::uint64_t>(other);
@@ -67,6 +88,36 @@ Pose poseOf(const Node& node, const Matrix& toWorld) {
     return {toWorld.apply({size.width / 2, size.height / 2}),
             across.angle(),
             {across.length(), turn < 0 ? -up.length() : up.length()}};
+}
+
+/// An entry of the product of two transforms, summed in the order in which their full product sums it.
+float entryOf(const Matrix& one, const Matrix& other, int column, int row) {
+    const float* a = one.m;
+    const float* b = other.m;
+    return a[row] * b[4 * column] + a[4 + row] * b[4 * column + 1] + a[8 + row] * b[4 * column + 2] +
+           a[12 + row] * b[4 * column + 3];
+}
+
+/// The scale of `poseOf(node, parent * node.localTransform())`, to the same bits, from the turning part alone. A node
+/// turned only in its plane has its axes turned and scaled, and the rest of its transform adds no more than zeros of
+/// either sign to them, which change neither the lengths nor which way the axes turn.
+Vec2 scaleOf(const Matrix& parent, const Node& node) {
+    Vec2 across;
+    Vec2 up;
+    if (const Vec3 turn = node.rotation3D(); turn.x != 0 || turn.y != 0) {
+        const Matrix local = node.localTransform();
+        across = {entryOf(parent, local, 0, 0), entryOf(parent, local, 0, 1)};
+        up = {entryOf(parent, local, 1, 0), entryOf(parent, local, 1, 1)};
+    } else {
+        const Matrix rotation = Matrix::rotation(turn.z);
+        const Vec2 ownAcross = Vec2{rotation.m[0], rotation.m[1]} * node.scaleX();
+        const Vec2 ownUp = Vec2{rotation.m[4], rotation.m[5]} * node.scaleY();
+        const float* a = parent.m;
+        across = {a[0] * ownAcross.x + a[4] * ownAcross.y, a[1] * ownAcross.x + a[5] * ownAcross.y};
+        up = {a[0] * ownUp.x + a[4] * ownUp.y, a[1] * ownUp.x + a[5] * ownUp.y};
+    }
+    const float turn = across.cross(up);
+    return {across.length(), turn < 0 ? -up.length() : up.length()};
 }
 
 Matrix parentTransformOf(const Node& node) {
@@ -113,26 +164,26 @@ void spread(PhysicsBody::Parts& parts, float share, float seconds, bool jumps) {
     parts.pendingTurn -= turn;
     if (parts.dynamic) {
         if (move != Vec2{})
-            cpBodySetPosition(cp, cpvadd(cpBodyGetPosition(cp), vect(move)));
+            cpBodySetPosition(cp, cpvadd(placeOf(cp), vect(move)));
         if (turn != 0)
-            cpBodySetAngle(cp, cpBodyGetAngle(cp) + turn);
+            cpBodySetAngle(cp, angleOf(cp) + turn);
     } else {
-        parts.target = vec(cpBodyGetPosition(cp)) + move;
-        parts.targetAngle = static_cast<float>(cpBodyGetAngle(cp)) + turn;
+        parts.target = vec(placeOf(cp)) + move;
+        parts.targetAngle = static_cast<float>(angleOf(cp)) + turn;
         if (jumps) {
             cpBodySetPosition(cp, vect(parts.target));
             cpBodySetAngle(cp, parts.targetAngle);
         } else {
             // A move of its own has a speed, which pushes what it meets and does not just put it aside. A body that
             // stands still mostly has it already.
-            if (const cpVect velocity = vect(move / seconds); !same(cpBodyGetVelocity(cp), velocity))
+            if (const cpVect velocity = vect(move / seconds); !same(velocityOf(cp), velocity))
                 cpBodySetVelocity(cp, velocity);
-            if (const cpFloat spin = turn / seconds; !same(cpBodyGetAngularVelocity(cp), spin))
+            if (const cpFloat spin = turn / seconds; !same(spinOf(cp), spin))
                 cpBodySetAngularVelocity(cp, spin);
         }
     }
-    parts.stepStart = vec(cpBodyGetPosition(cp));
-    parts.stepStartAngle = static_cast<float>(cpBodyGetAngle(cp));
+    parts.stepStart = vec(placeOf(cp));
+    parts.stepStartAngle = static_cast<float>(angleOf(cp));
 }
 
 /// Works out the poses that the steps of a run left owing, from the nodes as those steps left them: before anything
@@ -496,22 +547,26 @@ void PhysicsWorld::advance(float seconds, float leftInFrame) {
     for (PhysicsBody* body : space->members)
         if (const auto& parts = body->parts(); !parts.dynamic && !parts.fixed) {
             cpBody* cp = parts.body;
-            if (!isZero(cpBodyGetVelocity(cp)))
+            if (!isZero(velocityOf(cp)))
                 cpBodySetVelocity(cp, cpvzero);
-            if (!isZero(cpBodyGetAngularVelocity(cp)))
+            if (!isZero(spinOf(cp)))
                 cpBodySetAngularVelocity(cp, 0);
             const cpVect target = vect(parts.target);
-            if (!same(cpBodyGetPosition(cp), target))
+            if (!same(placeOf(cp), target))
                 cpBodySetPosition(cp, target);
-            if (!same(cpBodyGetAngle(cp), parts.targetAngle))
+            if (!same(angleOf(cp), parts.targetAngle))
                 cpBodySetAngle(cp, parts.targetAngle);
         }
     space->settle();
-    for (PhysicsBody* body : std::vector(space->members))
+    // A body that leaves may call out, so the pass goes over the members as they were; the copy is kept for the next.
+    std::vector<PhysicsBody*> passing = std::exchange(space->passing, {});
+    passing.assign(space->members.begin(), space->members.end());
+    for (PhysicsBody* body : passing)
         if (body->parts().isGone())
             space->leave(*body);
         else if (body->parts().dynamic)
             moveNode(*body, space->inRun && !space->calledOut && !space->nested && body->parts().steady);
+    space->passing = std::move(passing);
     space->keepsNodes = space->inRun && !space->calledOut && !space->nested;
 }
 
@@ -640,7 +695,8 @@ void PhysicsWorld::followAgain(PhysicsBody& body, float share, float seconds) {
     // makes of the transform, which then reshapes the body as in any step.
     const Vec2 at = parts.stepStart;
     if (parts.steady && parts.placed &&
-        parts.pendingMove.length() + 1e-6f * (std::abs(at.x) + std::abs(at.y)) < largestSpreadMove / 2) {
+        (parts.pendingMove == Vec2{} ? 0.0f : parts.pendingMove.length()) + 1e-6f * (std::abs(at.x) + std::abs(at.y)) <
+            largestSpreadMove / 2) {
         const bool rescaled = parts.last.scale != parts.builtScale;
         if (rescaled)
             parts.shape(parts.last.scale);
@@ -663,20 +719,21 @@ void PhysicsWorld::moveNode(PhysicsBody& body, bool kept) {
         node.rotation() != parts.nodeRotation)
         return;
     // Only what the step itself moved goes back, so that a body at rest leaves its node exactly where it was.
-    const Vec2 moved = vec(cpBodyGetPosition(parts.body)) - parts.stepStart;
-    const float turn = static_cast<float>(cpBodyGetAngle(parts.body)) - parts.stepStartAngle;
+    const Vec2 moved = vec(placeOf(parts.body)) - parts.stepStart;
+    const float turn = static_cast<float>(angleOf(parts.body)) - parts.stepStartAngle;
     if (moved == Vec2{} && turn == 0)
         return;
     // In a run the parent stands still from one pass to the next.
     if (!kept || parts.toParentPass != space->pass) {
         parts.toParent = node.parent() ? node.parent()->worldTransform().inverse() : Matrix{};
         parts.toParent.m[12] = parts.toParent.m[13] = 0;
+        parts.toParentFinite = parts.toParent.isFinite();
         parts.toParentPass = kept ? space->pass : 0;
         parts.mirrored = kept && mirrors(node.parent());
     }
     const Matrix& toParent = parts.toParent;
     const Vec2 shift = toParent.apply(moved);
-    if (!toParent.isFinite() || !isFinite(shift))
+    if (!parts.toParentFinite || !isFinite(shift))
         return;
     node.shift(shift);
     if (parts.rotation && turn != 0) {
@@ -687,15 +744,13 @@ void PhysicsWorld::moveNode(PhysicsBody& body, bool kept) {
     if (!kept) {
         parts.parentTransform = parentTransformOf(node);
         parts.last = poseOf(node, parts.parentTransform * node.localTransform());
-    } else if (parts.rotation && turn != 0) {
-        // The next step looks at the turned pose.
-        parts.last = poseOf(node, parts.parentTransform * node.localTransform());
-        if (std::exchange(parts.owesPose, false))
-            std::erase(space->owing, &body);
-    } else if (!std::exchange(parts.owesPose, true)) {
-        // A move alone changes nothing that the next step looks at, and the pose waits until the run ends or a
-        // callback comes.
-        space->owing.push_back(&body);
+    } else {
+        // Of the pose, the next step looks only at the scale, which a turn may change as the transform rounds; the
+        // rest waits until the run ends or a callback comes.
+        if (parts.rotation && turn != 0)
+            parts.last.scale = scaleOf(parts.parentTransform, node);
+        if (!std::exchange(parts.owesPose, true))
+            space->owing.push_back(&body);
     }
     parts.nodePosition = node.position();
     parts.nodeRotation = node.rotation();

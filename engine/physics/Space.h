@@ -79,6 +79,8 @@ struct PhysicsWorld::Space {
     std::uint64_t pass = 0;
     /// The bodies whose `last` the run still owes.
     std::vector<PhysicsBody*> owing;
+    /// The members as a step's pass over the nodes began, kept from step to step for its room.
+    std::vector<PhysicsBody*> passing;
 };
 
 /// Tells the listeners of the contacts that have ended and waited, in the order in which they began. A body's

@@ -7,6 +7,8 @@
 #include "engine/scene/Director.h"
 
 #include <algorithm>
+#include <cstring>
+#include <new>
 #include <tuple>
 
 namespace nivaro {
@@ -78,10 +80,23 @@ void Node::insert(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::extract(const Node& child) {
-    const auto found =
-        std::find_if(children_.begin(), children_.end(), [&](const auto& each) { return each.get() == &child; });
+    // The children stand in drawing order, by z and then by arrival, so a child is found by halves. A scene that adds
+    // and removes many short-lived sprites a frame has hundreds of children.
+    const auto drawnBefore = [](const auto& each, const Node* node) {
+        return std::tie(each->z_, each->arrival) < std::tie(node->z_, node->arrival);
+    };
+    auto found = std::lower_bound(children_.begin(), children_.end(), &child, drawnBefore);
+    if (found == children_.end() || found->get() != &child)
+        found =
+            std::find_if(children_.begin(), children_.end(), [&](const auto& each) { return each.get() == &child; });
     std::unique_ptr<Node> extracted = std::move(*found);
-    children_.erase(found);
+    // The slot is empty now: the later children close up as the pointers that they are, rather than one move at a time.
+    static_assert(sizeof(std::unique_ptr<Node>) == sizeof(Node*));
+    std::unique_ptr<Node>* slot = children_.data() + (found - children_.begin());
+    const auto later = static_cast<std::size_t>(children_.data() + children_.size() - slot - 1);
+    std::memmove(static_cast<void*>(slot), static_cast<const void*>(slot + 1), later * sizeof(Node*));
+    new (static_cast<void*>(&children_.back())) std::unique_ptr<Node>();
+    children_.pop_back();
     return extracted;
 }
 
@@ -142,9 +157,13 @@ Node* Node::findChild(std::string_view name) const {
 }
 
 void Node::setZ(int z) {
+    if (!parent_) {
+        z_ = z;
+        return;
+    }
+    std::unique_ptr<Node> owned = parent_->extract(*this);
     z_ = z;
-    if (parent_)
-        parent_->insert(parent_->extract(*this));
+    parent_->insert(std::move(owned));
 }
 
 void Node::setRunning(bool value) {

@@ -1,6 +1,7 @@
 """The dune ride: seven stretches of land whose top edges are the ride's ground, two rows of hills that tile, a
 cloud, the ball, its trail, the dust of a hard landing and the help card. All but the card are white, for tinting.
-The land and hill pictures leave out their plain lower parts, which the game draws as blocks of their tints."""
+The land and hill pictures leave out their plain lower parts, which the game draws as blocks of their tints, and are
+grey, which GL holds in half the memory."""
 
 import math
 import re
@@ -12,6 +13,8 @@ from resources.kit import *
 # from the game's own table. Each picture is as wide as its outline's last x; y is the height above its bottom.
 TABLE = Path(__file__).resolve().parents[2] / "game/modes/action/physics/Node150.cpp"
 LAND_HEIGHT = 916
+# The strata's shade: of the ink's lightness, but neutral, so that the land stays grey.
+STRATA = "#202020"
 
 
 def outlines():
@@ -27,7 +30,7 @@ def land(points):
     body = polygon([(0, LAND_HEIGHT)] + [flip(x, y) for x, y in points] + [(width, LAND_HEIGHT)], PAPER)
     # Strata that follow the surface, fainter the deeper they lie.
     strata = [
-        stroke("M" + " L".join(f"{x:g},{LAND_HEIGHT - y + depth:g}" for x, y in points), alpha(INK, share), width)
+        stroke("M" + " L".join(f"{x:g},{LAND_HEIGHT - y + depth:g}" for x, y in points), alpha(STRATA, share), width)
         for depth, share, width in ((34, 0.10, 10), (110, 0.08, 18), (240, 0.07, 30), (420, 0.06, 44))
     ]
     return width, group(body, group(*strata).inside(body))
@@ -35,7 +38,7 @@ def land(points):
 
 for number, points in sorted(outlines().items()):
     width, shapes = land(points)
-    picture(f"image/Mode150/Land_{number}.png", width, LAND_HEIGHT, shapes, plain_base=True)
+    picture(f"image/Mode150/Land_{number}.png", width, LAND_HEIGHT, shapes, plain_base=True, grey=True)
 
 
 def hills(width, height, waves, top):
@@ -50,9 +53,9 @@ def hills(width, height, waves, top):
 
 
 HILL_1 = hills(1000, 1150, [(2, 70, 0.4), (3, 30, 1.9), (5, 10, 0.7)], 980)
-picture("image/Mode150/Hill_1.png", 1000, 1150, HILL_1, plain_base=True)
+picture("image/Mode150/Hill_1.png", 1000, 1150, HILL_1, plain_base=True, grey=True)
 HILL_2 = hills(1300, 1150, [(2, 90, 2.2), (3, 40, 0.3), (7, 12, 1.1)], 1000)
-picture("image/Mode150/Hill_2.png", 1300, 1150, HILL_2, plain_base=True)
+picture("image/Mode150/Hill_2.png", 1300, 1150, HILL_2, plain_base=True, grey=True)
 picture("image/Mode150/Cloud0.png", 360, 180, symbols.cloud(180, 95, 340))
 
 picture("image/Mode150/ball30.png", 30, 30, ball(15, 15, 14.5, PAPER))

@@ -13,19 +13,22 @@ _FONT_CONFIG = RESOURCES / "pipeline" / "fonts.conf"
 _CHECKS = {".plist": formats.check_particles, ".ExportJson": formats.check_keyframes, ".csb": formats.check_keyframes}
 
 
-def picture(path, width, height, *shapes, plain_base=False):
+def picture(path, width, height, *shapes, plain_base=False, grey=False):
     """A PNG, or a JPEG if `path` ends so, of `shapes` drawn back to front.
 
     With `plain_base` a PNG leaves out the rows at its bottom that are all opaque white, for a sprite that draws them
     as a block of its tint (`Sprite::standOnPlain`), so that a large picture whose lower part is plain decodes fast.
+    With `grey` a PNG of shapes that are all white, black or grey between is stored as grey and alpha, which a large
+    picture that a sprite tints keeps in GL in half the memory; a colour in it is an error.
     """
     document = _document(width, height, shapes)
-    if plain_base and not path.endswith(".png"):
-        raise ResourceError(f"{path}: only a PNG can leave out its plain base")
+    for wanted, what in ((plain_base, "leave out its plain base"), (grey, "be grey")):
+        if wanted and not path.endswith(".png"):
+            raise ResourceError(f"{path}: only a PNG can {what}")
     if plain_base:
-        generate(path, bases.render_without_base, document, _FONT_CONFIG)
+        generate(path, bases.render_without_base, document, _FONT_CONFIG, grey)
     else:
-        generate(path, raster.render, document, _FONT_CONFIG, path.endswith((".jpg", ".jpeg")))
+        generate(path, raster.render, document, _FONT_CONFIG, path.endswith((".jpg", ".jpeg")), grey)
 
 
 def rendered(width, height, shapes, as_jpeg=False):

@@ -52,7 +52,9 @@ def _house(width, depth, walls, roof, wing, chimney):
     # A wing stands beside the house on the course's side, and the two are centred together.
     total = width + (wing[0] if wing else 0)
     x0, x1, z0, z1 = -total / 2, -total / 2 + width, -depth / 2, depth / 2
-    parts = [cuboid(x0, 0, z0, x1, walls, z1)]
+    # The roof covers the top of the walls, which would cost its pixels for nothing.
+    sides_and_base = cuboid(x0, 0, z0, x1, walls, z1)
+    parts = [sides_and_base[:4] + sides_and_base[5:]]
     if roof:
         parts.append(gable(x0 - 0.6, x1 + 0.6, walls, z0 - 0.6, z1 + 0.6, roof))
     else:

@@ -2,7 +2,7 @@
 
 import io
 
-from .png import encode_png
+from .png import encode_png, greyed
 from .raster import render
 
 WHITE = b"\xff" * 4
@@ -12,8 +12,8 @@ WHITE = b"\xff" * 4
 STEP = 8
 
 
-def render_without_base(svg, font_config):
-    """The PNG of `svg` without the rows at its bottom that are all opaque white."""
+def render_without_base(svg, font_config, grey=False):
+    """The PNG of `svg` without the rows at its bottom that are all opaque white; with `grey`, of grey and alpha."""
     from PIL import Image
 
     image = Image.open(io.BytesIO(render(svg, font_config, False))).convert("RGBA")
@@ -23,4 +23,5 @@ def render_without_base(svg, font_config):
     while first_plain > 0 and pixels[(first_plain - 1) * row : first_plain * row] == plain:
         first_plain -= 1
     kept = -(-first_plain // STEP) * STEP + STEP
-    return encode_png(image.crop((0, 0, image.width, kept)) if kept < image.height else image)
+    kept_part = image.crop((0, 0, image.width, kept)) if kept < image.height else image
+    return encode_png(greyed(kept_part) if grey else kept_part)

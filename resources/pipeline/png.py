@@ -3,13 +3,15 @@
 import struct
 import zlib
 
+from .jobs import ResourceError
+
 SIGNATURE = b"\x89PNG\r\n\x1a\n"
-COLOUR_TYPES = {"RGB": 2, "RGBA": 6}
+COLOUR_TYPES = {"LA": 4, "RGB": 2, "RGBA": 6}
 UNFILTERED = b"\0"
 
 
 def encode_png(image):
-    """An RGB or RGBA image of Pillow's, with its rows unfiltered.
+    """An RGB, RGBA or grey and alpha (LA) image of Pillow's, with its rows unfiltered.
 
     Neither Pillow nor librsvg can be told to leave them so. Flat art comes out no larger, and decodes two to three
     times as fast.
@@ -22,3 +24,17 @@ def encode_png(image):
 
 def _chunk(kind, data):
     return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def greyed(image):
+    """An RGBA image whose every pixel that shows is neutral, as grey and alpha: the game keeps such a picture in half
+    the memory. A pixel with any colour in it is an error, since the picture would change."""
+    from PIL import ImageChops
+
+    image = image.convert("RGBA")
+    red, green, blue, opacity = image.split()
+    tinted = ImageChops.lighter(ImageChops.difference(red, green), ImageChops.difference(green, blue))
+    shown = opacity.point(lambda value: 255 if value else 0)
+    if box := ImageChops.multiply(tinted, shown).getbbox():
+        raise ResourceError(f"a grey picture has a colour in the rows from {box[1]} to {box[3]}")
+    return image.convert("LA")

@@ -112,6 +112,26 @@ class PipelineTest(unittest.TestCase):
         self.write("a/make.py", 'picture("p.jpg", 16, 16, plain_base=True)')
         self.assertIn("only a PNG", self.run_pipeline().stderr)
 
+    def test_a_grey_picture_is_stored_as_grey_and_alpha_with_the_same_pixels(self):
+        shapes = 'rect(0, 0, 16, 9, alpha(PAPER, 0.5)), rect(0, 9, 16, 31, "#808080"), rect(0, 40, 16, 20, PAPER)'
+        self.write(
+            "a/make.py",
+            f'picture("grey.png", 16, 60, {shapes}, grey=True)\npicture("colour.png", 16, 60, {shapes})\n'
+            f'picture("base.png", 16, 60, {shapes}, plain_base=True, grey=True)\n',
+        )
+        self.build()
+        grey, colour, base = (Image.open(self.package / f"{name}.png") for name in ("grey", "colour", "base"))
+        self.assertEqual((grey.mode, base.mode, colour.mode), ("LA", "LA", "RGBA"))
+        self.assertEqual(list(grey.convert("RGBA").getdata()), list(colour.getdata()))
+        self.assertEqual(list(base.convert("RGBA").getdata()), list(colour.crop((0, 0, 16, 48)).getdata()))
+
+        for script, complaint in (
+            ('picture("p.png", 16, 16, rect(0, 0, 16, 16, CORAL), grey=True)', "has a colour in the rows from 0 to 16"),
+            ('picture("p.jpg", 16, 16, grey=True)', "only a PNG can be grey"),
+        ):
+            self.write("a/make.py", script)
+            self.assertIn(complaint, self.run_pipeline().stderr)
+
     def test_keyframes_are_written_flat_with_their_keys_in_order(self):
         self.write(
             "a/make.py",

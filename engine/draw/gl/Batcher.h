@@ -13,8 +13,9 @@ struct BatchState {
     std::optional<Rect> clip;
     bool sampled = false;
     bool blended = false;
-    /// Of a picture that is opaque below some row: the whole of it, only what lies above that row, or only the rest.
-    enum class Part : unsigned char { whole, seeThrough, opaque } part = Part::whole;
+    /// Of a picture that is opaque below some row: the whole of it, only what lies above that row, or only the rest;
+    /// of one whose columns end in one colour, as a row of hills does: `plain` draws that end as a plain shape.
+    enum class Part : unsigned char { whole, seeThrough, opaque, plain } part = Part::whole;
 
     bool operator==(const BatchState&) const = default;
 };

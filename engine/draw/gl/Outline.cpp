@@ -30,7 +30,9 @@ constexpr int rampSlack = 1;
 } // namespace
 
 OutlineMaker::OutlineMaker(int width, int height)
-    : width(width), height(height), columnExtents(static_cast<std::size_t>(std::max(width, 0)), {INT_MAX, INT_MIN}) {
+    : width(width), height(height), columnExtents(static_cast<std::size_t>(std::max(width, 0)), {INT_MAX, INT_MIN}),
+      runStarts(static_cast<std::size_t>(std::max(width, 0)), 0),
+      runColors(static_cast<std::size_t>(std::max(width, 0)), colors::clear) {
     extents.reserve(height);
 }
 
@@ -50,6 +52,11 @@ void OutlineMaker::addRows(const Color* pixels, int rows) {
             }
         if (std::any_of(pixels, end, [](Color pixel) { return pixel.a < 255; }))
             lastSeeThroughRow = at;
+        for (int column = 0; column < width; ++column)
+            if (pixels[column] != runColors[column]) {
+                runColors[column] = pixels[column];
+                runStarts[column] = at;
+            }
         extents.emplace_back(static_cast<int>(first - pixels), static_cast<int>(last - pixels));
         std::pair<int, int> gap{0, 0};
         for (const Color* run = first; run < last;) {
@@ -66,9 +73,11 @@ namespace {
 
 /// Bands across `length` lines of `breadth` texels each, from the first and one past the last texel of each line that
 /// is not clear, and the share of the picture that they cover; with `gaps`, the longest clear run within each line,
-/// their holes.
+/// their holes; with `plainStarts`, the texel of each line from which it is plain to its end (`breadth` for none),
+/// where each band's plain part begins.
 std::pair<std::shared_ptr<Outline>, float> bandsOf(const std::vector<std::pair<int, int>>& extents, int breadth,
-                                                   int mostBands, const std::vector<std::pair<int, int>>* gaps) {
+                                                   int mostBands, const std::vector<std::pair<int, int>>* gaps,
+                                                   const std::vector<int>* plainStarts = nullptr) {
     const int length = static_cast<int>(extents.size());
     const int linesPerBand = std::max(fewestRowsPerBand, (length + mostBands - 1) / mostBands);
     const int bandCount = (length + linesPerBand - 1) / linesPerBand;
@@ -77,10 +86,17 @@ std::pair<std::shared_ptr<Outline>, float> bandsOf(const std::vector<std::pair<i
         bool isEmpty() const { return left >= right; }
     };
     std::vector<Reach> bands(bandCount), holes(bandCount);
+    std::vector<int> plainFrom(bandCount, breadth);
     for (int band = 0; band < bandCount; ++band) {
         Reach &reach = bands[band], &hole = holes[band];
         hole = gaps ? Reach{0, breadth} : Reach{};
         const int end = std::min(length, (band + 1) * linesPerBand + margin);
+        if (plainStarts) {
+            int from = 0;
+            for (int line = std::max(0, band * linesPerBand - margin); line < end; ++line)
+                from = std::max(from, (*plainStarts)[line] + margin);
+            plainFrom[band] = std::min(from, breadth);
+        }
         for (int line = std::max(0, band * linesPerBand - margin); line < end; ++line)
             if (const auto [first, last] = extents[line]; first < last) {
                 reach.left = std::min(reach.left, std::max(first - margin, 0));
@@ -121,6 +137,7 @@ std::pair<std::shared_ptr<Outline>, float> bandsOf(const std::vector<std::pair<i
             .rightBottom = static_cast<float>(bottom.right) / across,
             .holeLeft = holes[band].isEmpty() ? 0 : static_cast<float>(holes[band].left) / across,
             .holeRight = holes[band].isEmpty() ? 0 : static_cast<float>(holes[band].right) / across,
+            .plainFrom = static_cast<float>(plainFrom[band]) / across,
         });
         const Outline::Band& added = outline->bands.back();
         share +=
@@ -130,28 +147,56 @@ std::pair<std::shared_ptr<Outline>, float> bandsOf(const std::vector<std::pair<i
     return {outline, share};
 }
 
+/// The share of the picture that bands of rows cover above `down`, about: each band cut there keeps its mean width.
+float rowShareAbove(const Outline& outline, float down) {
+    float share = 0;
+    for (const Outline::Band& band : outline.bands)
+        if (band.top < down)
+            share += (std::min(band.bottom, down) - band.top) *
+                     ((band.rightTop - band.leftTop + band.rightBottom - band.leftBottom) / 2 -
+                      (band.holeRight - band.holeLeft));
+    return share;
+}
+
 } // namespace
 
 std::shared_ptr<const Outline> OutlineMaker::finish() const {
     if (width <= 0 || static_cast<int>(extents.size()) != height)
         return nullptr;
     auto [outline, share] = bandsOf(extents, width, mostBands, &gaps);
+    const std::shared_ptr<Outline> rows = outline;
+    // Below an uneven top edge, the columns may end in one colour, as the bottom left one does.
+    const Color plain = runColors.front();
+    std::vector<int> plainStarts(runStarts);
+    for (int column = 0; column < width; ++column)
+        if (plain.a < 255 || runColors[column] != plain)
+            plainStarts[column] = height;
     // Columns follow an uneven top edge, where rows would each reach across the whole picture.
-    if (auto [columns, columnShare] = bandsOf(columnExtents, height, mostColumns, nullptr); columnShare < share) {
+    if (auto [columns, columnShare] = bandsOf(columnExtents, height, mostColumns, nullptr, &plainStarts);
+        columnShare < share) {
         columns->upright = true;
+        columns->plain = plain;
         outline = std::move(columns);
         share = columnShare;
     }
     const int opaqueFrom = lastSeeThroughRow + 1 + margin;
     const bool opaqueBottom = height - opaqueFrom >= fewestOpaqueRows;
+    const float opaqueBelow = static_cast<float>(opaqueFrom) / static_cast<float>(height);
     if (outline->bands.empty() || share > worthwhileShare) {
         if (!opaqueBottom)
             return nullptr;
-        // Nothing is worth leaving out, but the bottom need not be blended.
-        *outline = {.bands = {{.top = 0, .bottom = 1, .leftTop = 0, .rightTop = 1, .leftBottom = 0, .rightBottom = 1}}};
+        // Only what lies above the opaque rows is blended, and the bands may leave out enough of that, as above the
+        // uneven top edge of a land that is opaque below it.
+        if (rows->bands.empty() || rowShareAbove(*rows, opaqueBelow) > worthwhileShare * opaqueBelow) {
+            // Nothing is worth leaving out, but the bottom need not be blended.
+            *outline = {
+                .bands = {{.top = 0, .bottom = 1, .leftTop = 0, .rightTop = 1, .leftBottom = 0, .rightBottom = 1}}};
+        } else {
+            outline = rows;
+        }
     }
     if (opaqueBottom)
-        outline->opaqueBelow = static_cast<float>(opaqueFrom) / static_cast<float>(height);
+        outline->opaqueBelow = opaqueBelow;
     return outline;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -23,6 +24,9 @@ struct Outline {
         /// Columns inside it that are clear from its top to its bottom, as the middle of a ring is; empty when there
         /// are none worth leaving out.
         float holeLeft = 0, holeRight = 0;
+        /// Of a band of columns: from this share of the picture's height down, every texel that filtering reaches in
+        /// it is `plain`, so that a plain shape of that colour draws the same pixels there.
+        float plainFrom = 1;
     };
     std::vector<Band> bands;
     /// The bands are columns from the left: read each corner with its two values swapped, top as left, left as top.
@@ -30,6 +34,12 @@ struct Outline {
     /// From this share of the height down, every texel is opaque, and so is each that filtering mixes in: drawn there,
     /// the picture needs no blending.
     float opaqueBelow = 1;
+    /// Opaque, premultiplied; what bands of columns show below their `plainFrom`, as a row of hills shows below its
+    /// crest.
+    Color plain;
+    bool hasPlain() const {
+        return std::ranges::any_of(bands, [](const Band& band) { return band.plainFrom < 1; });
+    }
 };
 
 /// Takes a picture's rows from the top, in runs of any length, and makes its outline.
@@ -51,6 +61,9 @@ private:
     std::vector<std::pair<int, int>> columnExtents;
     /// The last row with a texel that is not wholly opaque.
     int lastSeeThroughRow = -1;
+    /// For each column, the row from which its texels have been one opaque colour so far, and that colour.
+    std::vector<int> runStarts;
+    std::vector<Color> runColors;
 };
 
 /// A picture each of whose rows is of one colour, in even steps from the top row's to the bottom row's, as a stretched

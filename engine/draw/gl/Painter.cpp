@@ -158,9 +158,12 @@ std::optional<Color> Painter::plainColorOf(const DrawList::Shape& shape) const {
 }
 
 bool Painter::isShadedRamp(const DrawList::Shape& shape) const {
+    if (!shape.texture || shape.shader || openMask())
+        return false;
     // The soft rim of a turned picture fades across its edge while the ramp runs along it, which shading its corners
-    // cannot follow.
-    return shape.texture && shape.fillsBox && !shape.shader && placementOf(shape).ramp && !openMask();
+    // cannot follow; a picture of one colour throughout looks the same however it is turned.
+    const TexturePlacement& placement = placementOf(shape);
+    return (placement.flat && placement.flat->uniform()) || (shape.fillsBox && placement.ramp);
 }
 
 bool Painter::isPixelForPixel(const DrawList::Shape& shape) const {
@@ -215,6 +218,16 @@ void Painter::drawShapes(std::size_t first, std::size_t end) {
                          .clip = shape.clip,
                          .sampled = shape.texture != nullptr && !shaded,
                          .blended = !(placement.opaque && hidesWhatIsBehind(shape))};
+        if (!shaded && hasPlainEnds(shape)) {
+            // Sampling a texel of one colour costs software GL several times what shading it does.
+            state.part = BatchState::Part::seeThrough;
+            batcher.add(shape, state);
+            batcher.add(shape, {.texture = store.whitePatch().texture,
+                                .blend = shape.blend,
+                                .clip = shape.clip,
+                                .part = BatchState::Part::plain});
+            continue;
+        }
         if (shaded || !state.blended || !hasOpaqueBottom(shape)) {
             batcher.add(shape, state);
             continue;
@@ -289,6 +302,12 @@ bool Painter::hasOpaqueBottom(const DrawList::Shape& shape) const {
     return hidesWhatIsBehind(shape) && isOutlined(shape, smallestArea) && placementOf(shape).outline->opaqueBelow < 1;
 }
 
+bool Painter::hasPlainEnds(const DrawList::Shape& shape) const {
+    // Below this many square pixels, about what one more draw call costs, sampling them is cheaper.
+    constexpr float smallestArea = 128 * 128;
+    return hidesWhatIsBehind(shape) && isOutlined(shape, smallestArea) && placementOf(shape).outline->hasPlain();
+}
+
 /// A picture drawn in quadrangles of one colour each, outside a mask, is drawn only where it is not clear.
 bool Painter::addOutlined(const DrawList::Shape& shape, BatchState::Part part) {
     // Below this many square pixels, the triangles cost more than the pixels that they leave out.
@@ -297,7 +316,7 @@ bool Painter::addOutlined(const DrawList::Shape& shape, BatchState::Part part) {
         return false;
     const TexturePlacement& placement = placementOf(shape);
     // A quadrangle that cannot be outlined is drawn whole, and blended.
-    const bool whole = part != BatchState::Part::opaque;
+    const bool whole = part != BatchState::Part::opaque && part != BatchState::Part::plain;
     const auto points = std::span(list->points()).subspan(shape.first, shape.count);
     std::size_t next = 0;
     for (; next + 6 <= points.size(); next += 6)
@@ -309,11 +328,12 @@ bool Painter::addOutlined(const DrawList::Shape& shape, BatchState::Part part) {
 }
 
 void Painter::addRampPoints(const DrawList::Shape& shape) {
-    const Ramp& ramp = *placementOf(shape).ramp;
+    const TexturePlacement& placement = placementOf(shape);
+    const std::optional<Color> uniform = placement.flat ? placement.flat->uniform() : std::nullopt;
     const Rect& white = store.whitePatch().area;
     for (DrawList::Point point : std::span(list->points()).subspan(shape.first, shape.count)) {
         // As the usual program tints what it samples.
-        const Color shade = ramp.at(point.uv.y);
+        const Color shade = uniform ? *uniform : placement.ramp->at(point.uv.y);
         const auto tinted = [](int tint, int sampled) { return (tint * sampled + 127) / 255; };
         point.color = {tinted(point.color.r, shade.r), tinted(point.color.g, shade.g), tinted(point.color.b, shade.b),
                        tinted(point.color.a, shade.a)};
@@ -364,12 +384,19 @@ bool Painter::addOutlinedQuad(std::span<const DrawList::Point> points, const Tex
         return false;
     const Rect& area = placement.area;
     const Vec2 span = high - low;
+    const bool plain = part == BatchState::Part::plain;
+    const auto tinted = [](int tint, int shown) { return static_cast<std::uint8_t>((tint * shown + 127) / 255); };
+    const Color tint = origin->color, shown = placement.outline->plain;
+    const Color plainColor{tinted(tint.r, shown.r), tinted(tint.g, shown.g), tinted(tint.b, shown.b),
+                           tinted(tint.a, shown.a)};
     // Exact at the corners, and along the edges as near as rounding allows.
     const auto pointAt = [&](Corner uv) {
         const float u = uv.x == high.x ? 1 : (uv.x - low.x) / span.x, v = uv.y == high.y ? 1 : (uv.y - low.y) / span.y;
         const Vec3 at = placeOf(origin) * ((1 - u) * (1 - v)) + placeOf(across) * (u * (1 - v)) +
                         placeOf(down) * ((1 - u) * v) + placeOf(opposite) * (u * v);
-        return DrawList::Point{at.x, at.y, at.z, area.origin() + area.size().at(uv), origin->color};
+        if (plain)
+            return DrawList::Point{at.x, at.y, at.z, store.whitePatch().area.origin(), plainColor};
+        return DrawList::Point{at.x, at.y, at.z, area.origin() + area.size().at(uv), tint};
     };
     const auto addPolygon = [&](const std::vector<Corner>& polygon) {
         for (std::size_t i = 2; i < polygon.size(); ++i)
@@ -380,7 +407,7 @@ bool Painter::addOutlinedQuad(std::span<const DrawList::Point> points, const Tex
         addPolygon(clipped({{low.x, low.y}, {high.x, low.y}, {high.x, high.y}, {low.x, high.y}}, 1, opaqueBelow, true));
         return true;
     }
-    const bool upright = placement.outline->upright;
+    const bool upright = placement.outline->upright, hasPlain = placement.outline->hasPlain();
     // A band of columns is a band of rows with its corners' two values swapped; it has no hole.
     const auto cornerOf = [upright](float across, float down) {
         return upright ? Corner{down, across} : Corner{across, down};
@@ -393,8 +420,11 @@ bool Painter::addOutlinedQuad(std::span<const DrawList::Point> points, const Tex
                                     cornerOf(band.rightBottom, band.bottom), cornerOf(band.leftBottom, band.bottom)};
         polygon = clipped(clipped(clipped(clipped(polygon, 0, low.x, true), 0, high.x, false), 1, low.y, true), 1,
                           high.y, false);
+        // What lies below the plain ends, or else below the opaque rows, is another part's.
         if (part == BatchState::Part::seeThrough)
-            polygon = clipped(polygon, 1, opaqueBelow, false);
+            polygon = clipped(polygon, 1, hasPlain ? band.plainFrom : opaqueBelow, false);
+        else if (plain)
+            polygon = clipped(polygon, 1, band.plainFrom, true);
         if (band.holeLeft < band.holeRight) {
             // Either side of the clear middle.
             addPolygon(clipped(polygon, 0, band.holeLeft, false));
@@ -531,7 +561,15 @@ void Painter::run(const DrawList::Command& command) {
         depthTested = camera.has_value() && writesDepth(command);
         if (depthTested) {
             glDepthMask(GL_TRUE);
-            glClear(GL_DEPTH_BUFFER_BIT);
+            // Software GL clears depth and stencil, which share their memory, in one plain pass; depth alone it reads
+            // and writes back around the stencil. Without a mask open, the stencil holds nothing that is needed.
+            if (masks.empty()) {
+                glStencilMask(~0u);
+                glClearStencil(0);
+                glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            } else {
+                glClear(GL_DEPTH_BUFFER_BIT);
+            }
         }
         break;
     case Kind::Solid:

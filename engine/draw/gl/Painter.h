@@ -43,6 +43,7 @@ private:
     bool isOutlined(const DrawList::Shape& shape, float smallestArea) const;
     /// Whether an opaque lower part of its picture is drawn apart, without blending.
     bool hasOpaqueBottom(const DrawList::Shape& shape) const;
+    bool hasPlainEnds(const DrawList::Shape& shape) const;
     bool addOutlined(const DrawList::Shape& shape, BatchState::Part part);
     bool addOutlinedQuad(std::span<const DrawList::Point> points, const TexturePlacement& placement,
                          BatchState::Part part);

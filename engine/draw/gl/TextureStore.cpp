@@ -10,10 +10,13 @@ namespace {
 constexpr int atlasWidth = 2048;
 constexpr int atlasHeight = 1024;
 constexpr std::size_t atlasPixels = std::size_t{atlasWidth} * atlasHeight;
+constexpr std::size_t atlasBytes = atlasPixels * sizeof(Color);
 constexpr std::size_t mostPixelsInAtlas = 400 * 400;
 constexpr int tallestInAtlas = 600;
-/// Textures of their own that the present frame does not draw are dropped beyond this, kept ones aside: 16 MB.
-constexpr std::size_t ownPixelBudget = 4 << 20;
+/// Textures of their own that the present frame does not draw are dropped beyond this, kept ones aside.
+constexpr std::size_t ownByteBudget = 16 << 20;
+/// Grey and alpha, as GL holds a grey picture.
+constexpr std::size_t greyTexelBytes = 2;
 constexpr int strongestShrink = 8;
 /// Rows of a large picture decoded at once on its way into GL, which never holds it whole in memory beside its copy
 /// there: about half a megabyte for the widest.
@@ -21,18 +24,54 @@ constexpr int bandRows = 64;
 /// Points. A picture is not shrunk below this on either side.
 constexpr float smallestShrunkSide = 8;
 
-std::size_t pixelsOf(const Image& image) {
-    return static_cast<std::size_t>(image.width()) * image.height();
+std::size_t bytesOf(Size pixels, bool grey) {
+    return static_cast<std::size_t>(pixels.width * pixels.height) * (grey ? greyTexelBytes : sizeof(Color));
 }
 
-GLuint makeTexture(int width, int height, const void* pixels) {
+/// Rows of a grey picture as GL holds them, grey and alpha: the grey of a neutral premultiplied pixel is any of its
+/// three channels.
+const std::uint8_t* packedGrey(const Color* pixels, std::size_t count, std::vector<std::uint8_t>& into) {
+    into.resize(count * greyTexelBytes);
+    for (std::size_t i = 0; i < count; ++i) {
+        into[2 * i] = pixels[i].r;
+        into[2 * i + 1] = pixels[i].a;
+    }
+    return into.data();
+}
+
+GLuint makeTexture(int width, int height, const void* pixels, GLenum format = GL_RGBA) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
+    return texture;
+}
+
+/// Whole rows of a texture made by `makeTexture`, from pixels of the picture as decoded.
+void uploadRows(GLuint texture, int top, int width, int rows, const Color* pixels, bool grey,
+                std::vector<std::uint8_t>& scratch) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    if (!grey) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        return;
+    }
+    // A row of grey texels need not take a multiple of four bytes.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, width, rows, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+                    packedGrey(pixels, static_cast<std::size_t>(width) * rows, scratch));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+GLuint makeTexture(const Image& image, bool grey) {
+    const GLuint texture = makeTexture(image.width(), image.height(), grey ? nullptr : &image.at(0, 0),
+                                       grey ? GL_LUMINANCE_ALPHA : GL_RGBA);
+    if (grey) {
+        std::vector<std::uint8_t> scratch;
+        uploadRows(texture, 0, image.width(), image.height(), &image.at(0, 0), true, scratch);
+    }
     return texture;
 }
 
@@ -123,7 +162,7 @@ TextureStore::Entry TextureStore::upload(const Key& key, const TexturePtr& sourc
     // Room is made before decoding, which is when the most memory is in use.
     const Size size = source->size() * (1.0f / key.shrink);
     if (makesRoom && !source->isKeptDrawn())
-        dropOverBudget(std::min<std::size_t>(size.width * size.height, ownPixelBudget));
+        dropOverBudget(std::min(bytesOf(size, source->isGrey()), ownByteBudget));
     if (key.shrink == 1 && !suitsAtlas(key, size))
         if (auto entry = uploadInBands(source))
             return *entry;
@@ -142,21 +181,25 @@ TextureStore::Entry TextureStore::upload(const Key& key, const TexturePtr& sourc
         }
     }
     const bool kept = !placement && source->isKeptDrawn();
+    const std::size_t bytes = placement ? bytesOf(image.size(), false) : bytesOf(image.size(), source->isGrey());
     if (!placement) {
-        placement = TexturePlacement{makeTexture(image.width(), image.height(), &image.at(0, 0))};
-        (kept ? keptPixels : ownPixels) += pixelsOf(image);
+        placement = TexturePlacement{makeTexture(image, source->isGrey())};
+        (kept ? keptBytes : ownBytes) += bytes;
     }
     placement->opaque = image.isOpaque();
     placement->size = image.size();
     RampFinder ramp(image.width(), image.height());
     ramp.addRows(&image.at(0, 0), image.height());
     placement->ramp = ramp.finish();
+    FlatRunsMaker flat(image.width(), image.height());
+    flat.addRows(&image.at(0, 0), image.height());
+    placement->flat = flat.finish();
     if (!placement->opaque) {
         OutlineMaker outline(image.width(), image.height());
         outline.addRows(&image.at(0, 0), image.height());
         placement->outline = outline.finish();
     }
-    return {source, *placement, pixelsOf(image), frame, kept};
+    return {source, *placement, bytes, frame, kept};
 }
 
 bool TextureStore::suitsAtlas(const Key& key, Size pixels) {
@@ -170,18 +213,22 @@ std::optional<TextureStore::Entry> TextureStore::uploadInBands(const TexturePtr&
     bool opaque = true;
     std::optional<OutlineMaker> outline;
     std::optional<RampFinder> ramp;
+    const bool grey = source->isGrey();
+    std::vector<std::uint8_t> scratch;
+    std::optional<FlatRunsMaker> flat;
     const Image::Bands bands = source->pixelsInBands(bandRows, [&](Size size, int top, int rows, const Color* pixels) {
         if (texture == 0) {
             whole = size;
-            texture = makeTexture(static_cast<int>(size.width), static_cast<int>(size.height), nullptr);
+            texture = makeTexture(static_cast<int>(size.width), static_cast<int>(size.height), nullptr,
+                                  grey ? GL_LUMINANCE_ALPHA : GL_RGBA);
             outline.emplace(static_cast<int>(size.width), static_cast<int>(size.height));
             ramp.emplace(static_cast<int>(size.width), static_cast<int>(size.height));
+            flat.emplace(static_cast<int>(size.width), static_cast<int>(size.height));
         }
         outline->addRows(pixels, rows);
         ramp->addRows(pixels, rows);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, static_cast<int>(size.width), rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels);
+        flat->addRows(pixels, rows);
+        uploadRows(texture, top, static_cast<int>(size.width), rows, pixels, grey, scratch);
         opaque = opaque && std::all_of(pixels, pixels + rows * static_cast<std::size_t>(size.width),
                                        [](Color pixel) { return pixel.a == 255; });
     });
@@ -191,14 +238,15 @@ std::optional<TextureStore::Entry> TextureStore::uploadInBands(const TexturePtr&
         glDeleteTextures(1, &texture);
         return Entry{source};
     }
-    const auto pixels = static_cast<std::size_t>(whole.width * whole.height);
+    const std::size_t bytes = bytesOf(whole, grey);
     const bool kept = source->isKeptDrawn();
-    (kept ? keptPixels : ownPixels) += pixels;
-    return Entry{source,
-                 {texture, {0, 0, 1, 1}, opaque, whole, opaque ? nullptr : outline->finish(), ramp->finish()},
-                 pixels,
-                 frame,
-                 kept};
+    (kept ? keptBytes : ownBytes) += bytes;
+    return Entry{
+        source,
+        {texture, {0, 0, 1, 1}, opaque, whole, opaque ? nullptr : outline->finish(), ramp->finish(), flat->finish()},
+        bytes,
+        frame,
+        kept};
 }
 
 std::optional<TexturePlacement> TextureStore::addToAtlas(const Image& image) {
@@ -247,8 +295,8 @@ bool TextureStore::isAtlasMostlyIdle() const {
     std::size_t inUse = 0;
     for (const auto& [key, entry] : entries)
         if (isInAtlas(entry) && entry.lastUse == frame)
-            inUse += entry.pixels;
-    return inUse < atlasPixels * 2 / 5;
+            inUse += entry.bytes;
+    return inUse < atlasBytes * 2 / 5;
 }
 
 void TextureStore::dropExpired() {
@@ -256,11 +304,11 @@ void TextureStore::dropExpired() {
         entry = entry->second.source.expired() ? drop(entry) : std::next(entry);
 }
 
-void TextureStore::dropOverBudget(std::size_t pixelsToCome) {
-    while (ownPixels + pixelsToCome > ownPixelBudget) {
+void TextureStore::dropOverBudget(std::size_t bytesToCome) {
+    while (ownBytes + bytesToCome > ownByteBudget) {
         auto oldest = entries.end();
         for (auto each = entries.begin(); each != entries.end(); ++each)
-            if (!isInAtlas(each->second) && !each->second.kept && each->second.pixels > 0 &&
+            if (!isInAtlas(each->second) && !each->second.kept && each->second.bytes > 0 &&
                 each->second.lastUse < (oldest == entries.end() ? frame : oldest->second.lastUse))
                 oldest = each;
         if (oldest == entries.end())
@@ -272,18 +320,18 @@ void TextureStore::dropOverBudget(std::size_t pixelsToCome) {
 std::map<TextureStore::Key, TextureStore::Entry>::iterator TextureStore::drop(std::map<Key, Entry>::iterator entry) {
     if (!isInAtlas(entry->second)) {
         glDeleteTextures(1, &entry->second.placement.texture);
-        (entry->second.kept ? keptPixels : ownPixels) -= entry->second.pixels;
+        (entry->second.kept ? keptBytes : ownBytes) -= entry->second.bytes;
     }
     return entries.erase(entry);
 }
 
 int TextureStore::count() const {
-    const auto isOwn = [this](const auto& entry) { return !isInAtlas(entry.second) && entry.second.pixels > 0; };
+    const auto isOwn = [this](const auto& entry) { return !isInAtlas(entry.second) && entry.second.bytes > 0; };
     return (atlas != 0) + static_cast<int>(std::count_if(entries.begin(), entries.end(), isOwn));
 }
 
 std::size_t TextureStore::bytes() const {
-    return ((atlas != 0 ? atlasPixels : 0) + ownPixels + keptPixels) * sizeof(Color);
+    return (atlas != 0 ? atlasBytes : 0) + ownBytes + keptBytes;
 }
 
 } // namespace nivaro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/DrawList.h"
+#include "engine/draw/gl/FlatCore.h"
 #include "engine/draw/gl/Outline.h"
 
 #include <GLES2/gl2.h>
@@ -24,10 +25,13 @@ struct TexturePlacement {
     std::shared_ptr<const Outline> outline;
     /// When it is one, shading its corners draws it.
     std::optional<Ramp> ramp;
+    /// Where it is of one colour.
+    std::shared_ptr<const FlatRuns> flat;
 };
 
 /// Holds in GL the pixels of the textures that are being drawn. Small pictures, glyphs and a patch of white share one
-/// atlas, so that they can be drawn together. Whatever is dropped to make room is decoded again when next needed.
+/// atlas, so that they can be drawn together. A grey picture of its own is held as grey and alpha, in half the memory.
+/// Whatever is dropped to make room is decoded again when next needed.
 class TextureStore {
 public:
     TextureStore() = default;
@@ -66,7 +70,8 @@ private:
     struct Entry {
         std::weak_ptr<Texture> source;
         TexturePlacement placement;
-        std::size_t pixels = 0;
+        /// In GL; none for a damaged picture.
+        std::size_t bytes = 0;
         std::int64_t lastUse = 0;
         /// Never dropped for room, nor counted against it.
         bool kept = false;
@@ -89,7 +94,7 @@ private:
     void emptyAtlas();
     bool isAtlasMostlyIdle() const;
     void dropExpired();
-    void dropOverBudget(std::size_t pixelsToCome);
+    void dropOverBudget(std::size_t bytesToCome);
     std::map<Key, Entry>::iterator drop(std::map<Key, Entry>::iterator entry);
 
     GLuint atlas = 0;
@@ -97,8 +102,8 @@ private:
     TexturePlacement white;
     std::map<Key, Entry> entries;
     /// Of the textures of their own that may be dropped for room.
-    std::size_t ownPixels = 0;
-    std::size_t keptPixels = 0;
+    std::size_t ownBytes = 0;
+    std::size_t keptBytes = 0;
     std::int64_t frame = 0;
     bool emptiedThisFrame = false;
 };

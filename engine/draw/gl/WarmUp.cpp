@@ -26,7 +26,7 @@ std::shared_ptr<const Mesh> triangle() {
 
 /// Of one colour but for a corner: a picture whose every row is one colour is shaded from its corners instead of
 /// sampled, which would leave the sampling states to the games.
-SpriteFrame pictureOf(int width, int height, Color color) {
+TexturePtr pictureOf(int width, int height, Color color) {
     Image image(width, height, color);
     Color corner = color;
     --corner.r;
@@ -40,20 +40,26 @@ DrawList warmUpList(const Rect& shown, float pixelsPerPoint,
                     const std::vector<std::shared_ptr<const Shader>>& modelPrograms) {
     DrawList list(shown, pixelsPerPoint);
     const Matrix flat;
-    // Software GL compiles apart for a picture whose width or height is a power of two. Too tall for the atlas,
-    // these leave where the pictures to come go in it as it was.
+    // Software GL compiles apart for a picture whose width or height is a power of two, and for one held as grey.
+    // Too tall for the atlas, these leave where the pictures to come go in it as it was.
     struct Pictures {
         SpriteFrame opaque, clear;
         Rect exact, scaled;
     };
-    std::vector<Pictures> sizes;
+    const auto grey = [](TexturePtr texture) {
+        texture->markGrey();
+        return texture;
+    };
+    std::vector<Pictures> sizes, greySizes;
     for (const int width : {32, 33})
         for (const int height : {1024, 1030}) {
             const Size pixels{static_cast<float>(width), static_cast<float>(height)};
-            sizes.push_back({pictureOf(width, height, colors::white),
-                             pictureOf(width, height, seeThrough),
-                             {shown.origin(), pixels * (1 / pixelsPerPoint)},
-                             {shown.origin(), pixels * (1.5f / pixelsPerPoint)}});
+            const Rect exact{shown.origin(), pixels * (1 / pixelsPerPoint)},
+                scaled{shown.origin(), pixels * (1.5f / pixelsPerPoint)};
+            sizes.push_back(
+                {pictureOf(width, height, colors::white), pictureOf(width, height, seeThrough), exact, scaled});
+            greySizes.push_back({grey(pictureOf(width, height, colors::white)),
+                                 grey(pictureOf(width, height, seeThrough)), exact, scaled});
         }
     const Rect filled{shown.origin(), {side, side}};
 
@@ -69,10 +75,16 @@ DrawList warmUpList(const Rect& shown, float pixelsPerPoint,
     for (const Blend blend : {Blend::Normal, Blend::Multiply, Blend::Screen})
         drawEachKind({.blend = blend});
     // Alone in its batch, a picture drawn one to one is not filtered. The games and screens draw so with the normal
-    // blend, outside masks and cameras; the states that they never meet would only take memory.
-    for (const Pictures& each : sizes)
+    // blend, outside masks and cameras, and grey pictures only so; the states that they never meet would only take
+    // memory.
+    for (const Pictures& each : greySizes)
         for (const SpriteFrame* picture : {&each.opaque, &each.clear})
-            list.picture(flat, each.exact, *picture);
+            for (const Rect* rect : {&each.exact, &each.scaled})
+                list.picture(flat, *rect, *picture);
+    for (const std::vector<Pictures>* kind : {&sizes, &greySizes})
+        for (const Pictures& each : *kind)
+            for (const SpriteFrame* picture : {&each.opaque, &each.clear})
+                list.picture(flat, each.exact, *picture);
 
     const auto maskShapes = [&] {
         list.fill(flat, filled, colors::white);

@@ -24,10 +24,10 @@ public:
             return;
         const float w = windowSize().width;
         for (int i = randomInt(2, 4); i > 0; --i)
-            farTrees.push_back(&add({g.x + randomInt(-100, 600), g.y}, "Car_shu6.png", 0, anchor::centre));
+            farTrees.push_back(&addTree({g.x + randomInt(-100, 600), g.y}, "Car_shu6.png", anchor::centre));
         for (int i = randomInt(2, 5); i > 0; --i) {
             const int k = randomInt(1, 4);
-            Sprite& tree = add({g.x + randomInt(0, int(w)), g.y - randomInt(20, 40)}, numbered("Car_shu", k), 0);
+            Sprite& tree = addTree({g.x + randomInt(0, int(w)), g.y - randomInt(20, 40)}, numbered("Car_shu", k));
             tree.setScale(0.8f + 0.4f * randomReal());
             if (k == 4)
                 tree.setOpacity(randomInt(200, 255));
@@ -54,14 +54,14 @@ public:
             const float p = front + randomReal() * randomInt(50, 100);
             const Vec2 g = terrain->GetTerrainPosByX(p);
             if (g != Vec2{} && (farTrees.empty() || p - farTrees.back()->x() > 150))
-                farTrees.push_back(&add(g, "Car_shu6.png", 0, anchor::centre));
+                farTrees.push_back(&addTree(g, "Car_shu6.png", anchor::centre));
         }
         if (trees.size() < 4 && rand31() % 100 <= 10) {
             const float p = front + randomReal() * randomInt(150, 300);
             const Vec2 g = terrain->GetTerrainPosByX(p);
             if (g != Vec2{} && (trees.empty() || p - trees.back()->x() > 150)) {
                 const int k = rand31() % 100 <= 80 ? randomInt(3, 4) : randomInt(1, 2);
-                Sprite& tree = add({g.x, g.y - 20}, numbered("Car_shu", k), 0);
+                Sprite& tree = addTree({g.x, g.y - 20}, numbered("Car_shu", k));
                 tree.setScale(0.8f, 1.2f);
                 if (k == 4)
                     tree.setOpacity(randomInt(200, 255));
@@ -112,6 +112,12 @@ public:
 private:
     Sprite& add(Vec2 at, const std::string& name, int z, Vec2 anchor = anchor::bottom) {
         return stage->add<Sprite>({.at = at, .anchor = anchor, .z = z}, file(name.c_str()));
+    }
+    /// A tree behind the ground, which hides its foot.
+    Sprite& addTree(Vec2 at, const std::string& name, Vec2 anchor = anchor::bottom) {
+        auto& tree = stage->add<GroundedSprite>({.at = at, .anchor = anchor, .z = 0}, file(name.c_str()));
+        tree.setCover([this](float from, float to) { return terrain->coveredBelow(from, to); });
+        return tree;
     }
     static std::string numbered(const char* stem, int k) { return stem + std::to_string(k) + ".png"; }
     /// Somewhere down the snow below the ground point.

@@ -4,6 +4,7 @@
 #include "engine/animation/Armature.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Random.h"
+#include "engine/draw/DrawList.h"
 #include "engine/draw/Sprite.h"
 #include "engine/physics/Box2dHelper.h"
 
@@ -21,8 +22,6 @@ constexpr float lowest = 200;
 constexpr float sampleStep = 10;
 constexpr float bandAbove = 30;
 constexpr float snowBelow = 20;
-/// The snow's smoothed edge is drawn over this much of its solid top.
-constexpr float snowRim = 2;
 constexpr float groundFriction = 10;
 constexpr float pickupReach = 100;
 constexpr float aheadOfCar = 1000;
@@ -44,9 +43,61 @@ constexpr GiftColours giftColours[] = {
 
 } // namespace
 
+/// The snow and the band above it, both solid and drawn without blending, with a smoothed edge along the band's top and
+/// one where the snow meets the band.
+class CarTerrain::Ground final : public Node {
+public:
+    void set(std::vector<Vertex> solidPart, std::vector<Vec2> bandTop, std::vector<Vec2> snowTop, Color band,
+             Color snow) {
+        solid = std::move(solidPart);
+        top = std::move(bandTop);
+        seam = std::move(snowTop);
+        bandColor = band;
+        snowColor = snow;
+    }
+
+protected:
+    void draw(DrawList& list, const Matrix& toWorld) override {
+        const float pixel = 1 / list.pixelsPerPoint();
+        list.triangles(toWorld, solid);
+        std::vector<Vertex> edges = fadingEdge(top, bandColor, pixel);
+        const std::vector<Vertex> snowEdge = fadingEdge(seam, snowColor, pixel);
+        edges.insert(edges.end(), snowEdge.begin(), snowEdge.end());
+        list.triangles(toWorld, edges);
+    }
+
+private:
+    std::vector<Vertex> solid;
+    std::vector<Vec2> top, seam;
+    Color bandColor, snowColor;
+};
+
 void GroundDrawNode::drawPolygon(const std::vector<Vec2>& corners, const std::vector<Vec2>& /*textureCoords*/,
                                  Color fill, float borderWidth, Color border) {
     DrawNode::drawPolygon(corners, fill, borderWidth, border);
+}
+
+void GroundedSprite::draw(DrawList& list, const Matrix& toWorld) {
+    const Size shown = size();
+    const Rect picture = pictureRect();
+    const bool plain =
+        picture.x == 0 && picture.y == 0 && picture.width == shown.width && picture.height == shown.height;
+    if (!cover || !plain || rotation() != 0 || !frame() || shown.height <= 0)
+        return Sprite::draw(list, toWorld);
+    const Matrix place = localTransform();
+    // Its lower left corner and its scale in the parent's space.
+    const Vec2 corner = place.apply(Vec2{});
+    const float across = scaleX() * shown.width;
+    const float hidden =
+        (cover(std::min(corner.x, corner.x + across), std::max(corner.x, corner.x + across)) - 1 - corner.y) / scaleY();
+    if (!(hidden > 0) || scaleY() <= 0)
+        return Sprite::draw(list, toWorld);
+    if (hidden >= shown.height)
+        return;
+    const float kept = (shown.height - hidden) / shown.height;
+    const SpriteFrame& whole = frame();
+    list.picture(toWorld, {0, hidden, shown.width, shown.height - hidden},
+                 whole.part({0, 0, whole.size().width, whole.size().height * kept}), shownColor(), {blend()});
 }
 
 Coin::Coin(COINTYPE kind, const std::string& folder) : type(kind) {
@@ -70,7 +121,7 @@ Coin::Coin(COINTYPE kind, const std::string& folder) : type(kind) {
 
 CarTerrain::CarTerrain(Node& layer, b2World& world, DriveCar car, HillTheme theme)
     : layer(&layer), world(&world), car(std::move(car)), theme(theme) {
-    groundDraw = &layer.add<DrawNode>({.at = Vec2{}, .z = 1});
+    groundDraw = &layer.add<Ground>({.at = Vec2{}, .z = 1});
     layer.add<GroundDrawNode>({.at = Vec2{}, .z = 1});
     generateHills(windowSize().height);
 }
@@ -218,36 +269,28 @@ void CarTerrain::resetBox2dBody() {
 }
 
 void CarTerrain::DrawRange1() {
-    groundDraw->clear();
-    // The snow is solid below its rim and drawn in one piece without blending, then the band above it and the rim,
-    // each smoothed only where it meets what lies beyond the ground.
-    std::vector<Vec2> below;
-    std::vector<std::pair<Vec2, Vec2>> pieces;
+    // The snow below the band and the band, then smoothed edges along the band's top and the snow's, in a pixel wide.
+    std::vector<Vertex> solid;
+    std::vector<Vec2> snowTop;
+    drawnTop.clear();
     for (int i = std::max(firstIndex, 1); i < lastIndex; ++i) {
         const std::vector<Vec2> piece = samples(i);
         for (std::size_t j = 1; j < piece.size(); ++j) {
             const Vec2 a{piece[j - 1].x, piece[j - 1].y - snowBelow}, b{piece[j].x, piece[j].y - snowBelow};
-            below.insert(below.end(), {a, b, {b.x, 0}, a, {b.x, 0}, {a.x, 0}});
-            pieces.emplace_back(piece[j - 1], piece[j]);
+            const Vec2 aTop{a.x, piece[j - 1].y + bandAbove}, bTop{b.x, piece[j].y + bandAbove};
+            for (const Vec2 corner : {a, b, Vec2{b.x, 0}, a, Vec2{b.x, 0}, Vec2{a.x, 0}})
+                solid.push_back({.at = corner, .color = theme.snow});
+            for (const Vec2 corner : {a, b, bTop, a, bTop, aTop})
+                solid.push_back({.at = corner, .color = theme.band});
+            if (drawnTop.empty()) {
+                drawnTop.push_back(aTop);
+                snowTop.push_back(a);
+            }
+            drawnTop.push_back(bTop);
+            snowTop.push_back(b);
         }
     }
-    groundDraw->drawTriangles(std::move(below), theme.snow);
-    drawnTop.clear();
-    for (const auto& [a, b] : pieces) {
-        if (drawnTop.empty())
-            drawnTop.push_back({a.x, a.y + bandAbove});
-        drawnTop.push_back({b.x, b.y + bandAbove});
-    }
-    for (const auto& [a, b] : pieces)
-        groundDraw->drawPolygon(
-            {{a.x, a.y + bandAbove}, {b.x, b.y + bandAbove}, {b.x, b.y - snowBelow}, {a.x, a.y - snowBelow}},
-            theme.band);
-    for (const auto& [a, b] : pieces)
-        groundDraw->drawPolygon({{a.x, a.y - snowBelow},
-                                 {b.x, b.y - snowBelow},
-                                 {b.x, b.y - snowBelow - snowRim},
-                                 {a.x, a.y - snowBelow - snowRim}},
-                                theme.snow);
+    groundDraw->set(std::move(solid), drawnTop, std::move(snowTop), theme.band, theme.snow);
 }
 
 float CarTerrain::coveredBelow(float from, float to) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/draw/DrawNode.h"
+#include "engine/draw/Sprite.h"
 #include "game/festivals/drive/HillRow.h"
 #include "game/modes/framework/GameText.h"
 
@@ -14,8 +15,6 @@ class b2World;
 
 namespace nivaro {
 
-class Sprite;
-
 /// A node that draws its triangles with a texture, when it has one; the hills draw into the plain node beside it.
 class GroundDrawNode final : public DrawNode {
 public:
@@ -23,6 +22,23 @@ public:
     void drawPolygon(const std::vector<Vec2>& corners, const std::vector<Vec2>& textureCoords, Color fill,
                      float borderWidth = 0, Color border = colors::clear);
     void updateTextureCoords() {}
+};
+
+/// A picture that stands in the ground, which is drawn after it: what the ground hides of it is left out. One that is
+/// turned, flipped or on a plain block is drawn whole; it has no program of its own.
+class GroundedSprite final : public Sprite {
+public:
+    using Sprite::Sprite;
+
+    /// How high, in the parent's space, what is drawn after it hides all of it between two places of the parent's x;
+    /// minus infinity where nothing does.
+    void setCover(std::function<float(float from, float to)> below) { cover = std::move(below); }
+
+protected:
+    void draw(DrawList& list, const Matrix& toWorld) override;
+
+private:
+    std::function<float(float, float)> cover;
 };
 
 /// What a pickup is: a gift box counts towards the diamonds, a fuel can refills the tank.
@@ -143,7 +159,8 @@ private:
     std::unique_ptr<Roadside> roadside;
     std::vector<Vec2> points;
     b2Body* ground = nullptr;
-    DrawNode* groundDraw = nullptr;
+    class Ground;
+    Ground* groundDraw = nullptr;
     /// The top of the drawn ground, from left to right.
     std::vector<Vec2> drawnTop;
     std::vector<Coin*> coins_;

@@ -43,6 +43,31 @@ float lowestAlong(const std::vector<Vec2>& line, float from, float to) {
     return lowest;
 }
 
+std::vector<Vertex> fadingEdge(const std::vector<Vec2>& line, Color color, float width) {
+    std::vector<Vertex> strip;
+    if (line.size() < 2)
+        return strip;
+    const auto upward = [&](std::size_t piece) {
+        const Vec2 along = (line[piece + 1] - line[piece]).normalized();
+        return Vec2{-along.y, along.x};
+    };
+    const auto outside = [&](std::size_t i) {
+        const Vec2 before = upward(i == 0 ? 0 : i - 1), after = upward(std::min(i, line.size() - 2));
+        constexpr float sharpestCorner = 0.5f;
+        return line[i] + (before + after) * (width / std::max(1 + before.dot(after), sharpestCorner));
+    };
+    strip.reserve(6 * (line.size() - 1));
+    Vec2 previous = outside(0);
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const Vec2 next = outside(i);
+        const Vertex a{.at = line[i - 1], .color = color}, b{.at = line[i], .color = color};
+        const Vertex fadedA{.at = previous, .color = colors::clear}, fadedB{.at = next, .color = colors::clear};
+        strip.insert(strip.end(), {a, fadedA, fadedB, a, fadedB, b});
+        previous = next;
+    }
+    return strip;
+}
+
 HillShapes driveHills(const std::array<Color, 6>& colors, bool caps) {
     using Peaks = std::array<HillShape::Peak, 4>;
     constexpr std::array<Peaks, 6> rows{{{{{192, 416}, {384, 336}, {576, 448}, {768, 368}}},
@@ -104,32 +129,12 @@ void HillRow::draw(DrawList& list, const Matrix& toWorld) {
     }
     list.triangles(toWorld, body);
 
-    // The rim: a pixel above the crest that fades to nothing, placed in the window so that it is a pixel at any scale.
+    // The rim, placed in the window so that it is a pixel at any scale.
     std::vector<Vec2> placed;
     placed.reserve(crest_.size());
     for (const Vec2 point : crest_)
         placed.push_back(toWorld.apply(point));
-    const float pixel = 1 / list.pixelsPerPoint();
-    const auto upward = [&](std::size_t piece) {
-        const Vec2 along = (placed[piece + 1] - placed[piece]).normalized();
-        return Vec2{-along.y, along.x};
-    };
-    const auto outside = [&](std::size_t i) {
-        const Vec2 before = upward(i == 0 ? 0 : i - 1), after = upward(std::min(i, placed.size() - 2));
-        constexpr float sharpestCorner = 0.5f;
-        return placed[i] + (before + after) * (pixel / std::max(1 + before.dot(after), sharpestCorner));
-    };
-    std::vector<Vertex> rim;
-    rim.reserve(6 * (placed.size() - 1));
-    Vec2 previous = outside(0);
-    for (std::size_t i = 1; i < placed.size(); ++i) {
-        const Vec2 next = outside(i);
-        const Vertex a{.at = placed[i - 1], .color = shown}, b{.at = placed[i], .color = shown};
-        const Vertex fadedA{.at = previous, .color = colors::clear}, fadedB{.at = next, .color = colors::clear};
-        rim.insert(rim.end(), {a, fadedA, fadedB, a, fadedB, b});
-        previous = next;
-    }
-    list.triangles(Matrix{}, rim);
+    list.triangles(Matrix{}, fadingEdge(placed, shown, 1 / list.pixelsPerPoint()));
 
     for (const std::vector<Vec2>& cap : caps)
         list.polygon(toWorld, cap, capColor * tint);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/draw/DrawList.h"
 #include "engine/scene/Node.h"
 
 #include <array>
@@ -58,6 +59,10 @@ private:
     std::vector<std::vector<Vec2>> caps;
     std::function<float(float, float)> cover;
 };
+
+/// A strip `width` wide along the upper side of a line from left to right, in `color` at the line and fading to nothing
+/// away from it: the smoothed edge of a shape with a hard edge along the line, which lies under it.
+std::vector<Vertex> fadingEdge(const std::vector<Vec2>& line, Color color, float width);
 
 /// The lowest that a line through these points, from left to right, comes between `from` and `to`; minus infinity
 /// unless it reaches over all of that.

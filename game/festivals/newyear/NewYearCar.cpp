@@ -122,8 +122,11 @@ private:
             x += static_cast<float>(randomInt(200, 600));
             while (checkTouchTiBiao(x))
                 x += static_cast<float>(randomInt(150, 300));
-            list.push_back(&stage->add<Sprite>(
-                {.at = {x, terrain->getTerrainYByX(x).y}, .anchor = anchor::bottom, .z = 0}, name()));
+            // The ground, drawn after them, hides their feet.
+            auto& sprite = stage->add<GroundedSprite>(
+                {.at = {x, terrain->getTerrainYByX(x).y}, .anchor = anchor::bottom, .z = 0}, name());
+            sprite.setCover([this](float from, float to) { return terrain->coveredBelow(from, to); });
+            list.push_back(&sprite);
         }
     }
 

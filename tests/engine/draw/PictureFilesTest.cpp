@@ -1,3 +1,4 @@
+#include "engine/draw/ColorLayer.h"
 #include "engine/draw/ColorMath.h"
 #include "engine/draw/FrameCache.h"
 #include "engine/draw/Sprite.h"
@@ -229,6 +230,51 @@ TEST_F(PictureFiles, APictureDecodedAheadGivesThosePixelsOnceAndIsDecodedAnewAft
     EXPECT_EQ(textureCache().decodeAhead(writePicture("a.png", quarters()))->pixels(), quarters());
     EXPECT_FALSE(textureCache().decodeAhead("no-such-picture.png"));
     EXPECT_THAT(missing, ElementsAre("no-such-picture.png"));
+}
+
+TEST_F(PictureFiles, AGreyPictureTakesHalfTheMemoryInGLAndLooksAsItsColourTwin) {
+    // A land of the dune ride, stored as grey and alpha: a soft surface over faint strata.
+    const std::string name = "image/Mode150/Land_1.png";
+    const TexturePtr grey = textureCache().load(name);
+    ASSERT_TRUE(grey);
+    EXPECT_TRUE(grey->isGrey());
+    const Image pixels = grey->pixels();
+    const TexturePtr colour = Texture::fromImage(pixels);
+    EXPECT_FALSE(colour->isGrey());
+    // The same, given whole, where the other comes in bands.
+    const TexturePtr greyWhole = Texture::fromImage(pixels);
+    greyWhole->markGrey();
+
+    scene().add<ColorLayer>({}, Color{40, 30, 60});
+    ASSERT_TRUE(renderer().drawOffscreen());
+    const std::size_t before = renderer().stats().textureBytes;
+    const std::size_t texels = static_cast<std::size_t>(pixels.width()) * pixels.height();
+    auto& sprite = scene().add<Sprite>({.anchor = {0, 0}, .color = Color{110, 55, 225}}, SpriteFrame(grey));
+    ASSERT_TRUE(renderer().drawOffscreen());
+    const std::size_t withGrey = renderer().stats().textureBytes;
+    EXPECT_EQ(withGrey - before, 2 * texels);
+    sprite.setFrame(SpriteFrame(colour));
+    ASSERT_TRUE(renderer().drawOffscreen());
+    EXPECT_EQ(renderer().stats().textureBytes - withGrey, 4 * texels);
+
+    // Drawn small, a picture is shrunk on its way into GL.
+    for (const auto& [at, scale] : {std::pair{Vec2{-20.3f, -150.7f}, 0.8f}, {Vec2{10.5f, 30.2f}, 0.3f}}) {
+        SCOPED_TRACE(scale);
+        sprite.setPosition(at);
+        sprite.setScale(scale);
+        sprite.setFrame(SpriteFrame(colour));
+        const Image expected = renderer().screenshot();
+        for (const TexturePtr& shown : {grey, greyWhole}) {
+            sprite.setFrame(SpriteFrame(shown));
+            EXPECT_TRUE(renderer().screenshot() == expected);
+        }
+    }
+
+    // Any grey PNG is marked so, and none of colour.
+    const std::uint8_t samples[] = {200, 128, 9, 255};
+    EXPECT_TRUE(textureCache().load(writeFile("ga.png", pngOf(PNG_FORMAT_GA, 2, 1, samples)))->isGrey());
+    EXPECT_TRUE(textureCache().load(writeFile("g.png", pngOf(PNG_FORMAT_GRAY, 2, 1, samples)))->isGrey());
+    EXPECT_FALSE(textureCache().load(writeFile("rgba.png", pngOf(PNG_FORMAT_RGBA, 1, 1, samples)))->isGrey());
 }
 
 TEST_F(PictureFiles, SheetFramesAnimateAndSurviveTheirSheet) {

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <random>
 
 namespace nivaro {
@@ -233,9 +234,17 @@ TEST_F(Rendering, APictureThatIsMostlyClearDrawsOnlyItsMiddleAndLooksTheSame) {
         image.at(x, y) = premultiplied(Color(60, 200, 140, alpha));
         image.at(image.width() / 2 - static_cast<int>(radius / 2), image.height() / 2) = blue;
     };
+    // A row of hills: clear above a soft crest, one colour below it, which is drawn as a plain shape.
+    const auto hills = [](Image& image, int x, int y) {
+        const float crest =
+            image.height() * (0.4f + 0.25f * std::sin(x * 4 * std::numbers::pi_v<float> / image.width()));
+        const float below = std::clamp((y + 0.5f - crest) / 1.5f, 0.f, 1.f);
+        image.at(x, y) = premultiplied(Color(90, 160, 220, static_cast<int>(std::lround(below * 255))));
+    };
     for (const Size size : {Size{120, 90}, Size{640, 300}, Size{200, 200}, Size{500, 420}})
         for (const auto& paint :
-             {std::function<void(Image&, int, int)>(band), std::function<void(Image&, int, int)>(ring)}) {
+             {std::function<void(Image&, int, int)>(band), std::function<void(Image&, int, int)>(ring),
+              std::function<void(Image&, int, int)>(hills)}) {
             SCOPED_TRACE(size.width);
             Image picture(static_cast<int>(size.width), static_cast<int>(size.height), colors::clear);
             for (int y = 0; y < picture.height(); ++y)
@@ -243,16 +252,24 @@ TEST_F(Rendering, APictureThatIsMostlyClearDrawsOnlyItsMiddleAndLooksTheSame) {
                     paint(picture, x, y);
             auto& sprite =
                 scene().add<Sprite>({.at = {100.3f, 99.6f}, .scale = 190 / size.width}, Texture::fromImage(picture));
-            const Image trimmed = renderer().screenshot();
-            sprite.setShader(whole);
-            const Image drawnWhole = renderer().screenshot();
-            int coloured = 0;
-            for (int y = 0; y < side; ++y)
-                for (int x = 0; x < side; ++x) {
-                    coloured += trimmed.at(x, y) != black;
-                    ASSERT_THAT(trimmed.at(x, y), IsWithin(drawnWhole.at(x, y), 1)) << x << ", " << y;
-                }
-            EXPECT_GT(coloured, 500);
+            // Over another colour, and see-through too.
+            auto& under = scene().add<ColorLayer>({.z = -1}, Color{40, 30, 60});
+            for (const int opacity : {255, 128}) {
+                SCOPED_TRACE(opacity);
+                sprite.setOpacity(opacity);
+                sprite.setShader(nullptr);
+                const Image trimmed = renderer().screenshot();
+                sprite.setShader(whole);
+                const Image drawnWhole = renderer().screenshot();
+                int coloured = 0;
+                for (int y = 0; y < side; ++y)
+                    for (int x = 0; x < side; ++x) {
+                        coloured += trimmed.at(x, y) != Color{40, 30, 60};
+                        ASSERT_THAT(trimmed.at(x, y), IsWithin(drawnWhole.at(x, y), 1)) << x << ", " << y;
+                    }
+                EXPECT_GT(coloured, 500);
+            }
+            under.remove();
             sprite.remove();
         }
 }
@@ -276,7 +293,7 @@ TEST_F(Rendering, SolidTrianglesMeetWithoutSeamsAndEndWithoutARim) {
     EXPECT_EQ(drawn.at(100, side - 1 - 19), red);
 }
 
-TEST_F(Rendering, AnUprightEvenRampIsDrawnByItsCornersWithPlainShapesAndLooksAsIfSampled) {
+TEST_F(Rendering, AnUprightEvenRampOrAPictureOfOneColourIsDrawnByItsCornersAndLooksAsIfSampled) {
     // The usual program under another name, which samples every picture.
     const auto sampled = std::make_shared<Shader>(Shader{.fragmentSource = R"(
         precision highp float; uniform highp sampler2D picture; varying vec2 pictureAt; varying vec4 tint;
@@ -305,6 +322,7 @@ TEST_F(Rendering, AnUprightEvenRampIsDrawnByItsCornersWithPlainShapesAndLooksAsI
         {"turned, so with soft edges", fade, 20, false},
         {"bent", rows(1100, 300, [&](float down) { return Color(level(down * down), 0, 0); }), 0, false},
         {"too short", rows(1100, 40, [&](float down) { return Color(level(down), 0, 0); }), 0, false},
+        {"of one colour, and turned", rows(1100, 40, [](float) { return Color(70, 140, 180, 200); }), 20, true},
     };
     for (const auto& [name, picture, turn, isShaded] : cases) {
         SCOPED_TRACE(name);

@@ -2,9 +2,12 @@
 #include "engine/scene/Layer.h"
 #include "tests/support/Stage.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -34,6 +37,37 @@ TEST_F(NodeTest, ChildrenAreOrderedByZThenByArrival) {
     scene().removeChild(9);
     scene().removeChild(1);
     EXPECT_EQ(namesOfChildren(scene()), "dcb");
+}
+
+TEST_F(NodeTest, ChildrenRemovedAnywhereLeaveTheRestInOrder) {
+    // Many children of a few depths, as the sprites of a trail come and go, and some that change depth on the way.
+    Node& parent = scene().add<Node>();
+    std::vector<Handle<Node>> kept;
+    for (int i = 0; i < 40; ++i)
+        kept.emplace_back(parent.add<Node>({.z = i % 3 - 1, .name = std::string(1, static_cast<char>('A' + i))}));
+    kept[7]->setZ(5);
+    kept[20]->setZ(-1);
+    // By depth, and within one by arrival, also for those that changed depth.
+    const auto expected = [&] {
+        std::vector<const Node*> order;
+        for (const Handle<Node>& node : kept)
+            if (node && node->parent())
+                order.push_back(node.get());
+        std::ranges::stable_sort(order, {}, &Node::z);
+        std::string names;
+        for (const Node* node : order)
+            names += node->name();
+        return names;
+    };
+    ASSERT_EQ(namesOfChildren(parent), expected());
+    for (const int gone : {0, 39, 20, 7, 13, 1, 38, 25, 2, 26, 14})
+        kept[static_cast<std::size_t>(gone)]->remove();
+    EXPECT_EQ(namesOfChildren(parent), expected());
+    EXPECT_EQ(parent.children().size(), 29u);
+    step();
+    for (const int gone : {0, 39, 20, 7, 13})
+        EXPECT_FALSE(kept[static_cast<std::size_t>(gone)]);
+    EXPECT_TRUE(kept[3]);
 }
 
 TEST_F(NodeTest, ARemovedNodeStopsAtOnceAndGoesWithTheFrameButAnAdoptedOneRunsOn) {

@@ -88,6 +88,10 @@ constexpr CloudLook farClouds{300, 600, 1400, 1800, 12, 60, 70};
 constexpr int cloudsPerRow = 10;
 /// Of both hill pictures, whose plain lower part their files leave out.
 constexpr float hillHeight = 1150;
+/// The lowest top edge of any land, above a stretch's base line, less its soft rim; and the band of the land's colour
+/// along the bottom of the window.
+constexpr float landsOpaqueBelow = 775;
+constexpr float bottomBandHeight = 100;
 
 struct Contact {
     PhysicsBody* ball = nullptr;
@@ -171,7 +175,7 @@ void Mode150::infoData() {
 void Mode150::buildGame() {
     infoData();
     addOwnScoreLabel(9, colors::white);
-    add<ColorLayer>({.at = {0, 0}, .z = 9}, landColor.withAlpha(255), Size{winSize.width, 100});
+    add<ColorLayer>({.at = {0, 0}, .z = 9}, landColor.withAlpha(255), Size{winSize.width, bottomBandHeight});
     addColourBackdrop(skyColor.withAlpha(255));
     buildLayers();
     infoScene();
@@ -229,8 +233,9 @@ void Mode150::infoScene() {
 }
 
 void Mode150::addHill(Row& row, bool near) {
+    // Each stands on the row's base line, less what the lands hide of its block.
     const Vec2 at =
-        row.pictures.empty() ? Vec2{-400, 0} : row.pictures.back()->position() + Vec2{row.pictures.back()->width(), 0};
+        row.pictures.empty() ? Vec2{-400, 0} : Vec2{row.pictures.back()->x() + row.pictures.back()->width(), 0};
     auto& hill = row.layer->add<Sprite>({.at = at, .anchor = {0, 0}, .color = near ? hill1Color : hill2Color},
                                         near ? "image/Mode150/Hill_1.png" : "image/Mode150/Hill_2.png");
     hill.standOnPlain(hillHeight);
@@ -289,6 +294,7 @@ void Mode150::update(float) {
     pushBall();
     zoom(inZoom);
     scoreFlight(inZoom);
+    trimHillBlocks();
 }
 
 void Mode150::prepareLands() {
@@ -348,6 +354,27 @@ void Mode150::recycleScenery() {
     renew(cloudsFar, [this](Row& row) { addCloud(row, false); });
     renew(hills1, [this](Row& row) { addHill(row, true); });
     renew(hills2, [this](Row& row) { addHill(row, false); });
+}
+
+void Mode150::trimHillBlocks() {
+    // The lands hide the hills' plain blocks below their lowest top edge, where they reach across the window and
+    // down to the band at its bottom; drawing those parts would only cost the frame.
+    const Node150* last = stretches.back();
+    const bool landsCover = stretches.front()->toWorld({0, 0}).x <= 0 &&
+                            last->toWorld({last->landWidth, 0}).x >= winSize.width &&
+                            worldLayer->toWorld({0, 0}).y <= toWorld({0, bottomBandHeight}).y;
+    const Vec2 hiddenBelow = worldLayer->toWorld({0, landsOpaqueBelow});
+    for (Row* row : {&hills1, &hills2}) {
+        const float hidden = landsCover ? row->layer->toLocal(hiddenBelow).y : 0;
+        for (Sprite* hill : row->pictures) {
+            const float pictureBottom = hillHeight - hill->frame().size().height;
+            // Only the frames in which the zoom changes move it.
+            if (const float blockBottom = std::clamp(hidden, 0.0f, pictureBottom); blockBottom != hill->y()) {
+                hill->setY(blockBottom);
+                hill->standOnPlain(hillHeight - blockBottom);
+            }
+        }
+    }
 }
 
 void Mode150::keepGroundNear(Vec2 ball) {

@@ -118,6 +118,7 @@ private:
     void followBall(Vec2 screen);
     void moveScenery(float amount, bool withClouds);
     void recycleScenery();
+    void trimHillBlocks();
     void extendTerrain();
     void keepGroundNear(Vec2 ball);
     void pushBall();

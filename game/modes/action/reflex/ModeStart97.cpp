@@ -3,6 +3,7 @@
 #include "engine/action/Actions.h"
 #include "engine/animation/Armature.h"
 #include "engine/core/Clock.h"
+#include "engine/core/FrameTime.h"
 #include "engine/core/Random.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/text/Label.h"
@@ -62,6 +63,33 @@ void reseedFromClock() {
 }
 
 } // namespace
+
+// A fading copy
+
+Afterglow::Afterglow(float seconds, float shrinkSeconds) : Motion(seconds), shrinkSeconds(shrinkSeconds) {}
+
+void Afterglow::start(Node& node) {
+    opacity = node.opacity();
+    scale = {node.scaleX(), node.scaleY(), node.scaleZ()};
+    shrunk = false;
+}
+
+void Afterglow::seek(Node& node, double elapsed) {
+    // As a fade and a shrink work them out, and in the same order of operations.
+    const float faded = static_cast<float>(elapsed / duration());
+    const long left = std::lround(std::lerp(static_cast<float>(opacity), 0.0f, faded));
+    node.setOpacity(left < 0 ? 0 : left > 255 ? 255 : static_cast<int>(left));
+    if (shrunk)
+        return;
+    shrunk = hasElapsed(elapsed, shrinkSeconds);
+    const float shrinking = shrunk ? 1.0f : static_cast<float>(elapsed / shrinkSeconds);
+    node.setScale(std::lerp(scale.x, 0.0f, shrinking), std::lerp(scale.y, 0.0f, shrinking),
+                  std::lerp(scale.z, 0.0f, shrinking));
+}
+
+void Afterglow::stop(Node& node) {
+    node.remove();
+}
 
 // The orbit mover
 
@@ -135,8 +163,7 @@ void MotionBall::update(float) {
     const Sprite& ball = picture();
     auto& trail =
         parent()->add<Sprite>({.at = position(), .z = 5, .color = ball.color(), .opacity = 125}, ball.frame());
-    trail.run(act::fadeOut(0.2f));
-    trail.run(act::sequence(act::scaleTo(0.1f, 0), act::delay(0.1f), act::removeSelf()));
+    trail.run(std::make_unique<Afterglow>(0.2f, 0.1f));
 }
 
 // Kills
@@ -404,7 +431,7 @@ void ModeStart97::catchEnemiesAtTheRing() {
 void ModeStart97::addAfterimage() {
     const float seconds = dashing ? 0.1f : 0.2f;
     auto& image = add<Sprite>({.at = ball->position(), .z = 9, .color = ball->color(), .opacity = 125}, ballPicture);
-    image.run(act::sequence(act::spawn(act::fadeOut(seconds), act::scaleTo(seconds, 0)), act::removeSelf()));
+    image.run(std::make_unique<Afterglow>(seconds, seconds));
 }
 
 void ModeStart97::checkFoodCollision() {

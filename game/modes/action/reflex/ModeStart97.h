@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/action/Action.h"
 #include "engine/core/Handle.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Layer.h"
@@ -13,6 +14,24 @@
 namespace nivaro {
 
 class ModeBase;
+
+/// What an afterimage or a trail sprite does, as one motion: it fades out over its time, shrinks to nothing over the
+/// first `shrinkSeconds` of it, and goes. It gives the same opacity and scale in every frame as a fade beside a shrink,
+/// a pause and a removal, at a fraction of their cost: each food ball in flight leaves one a frame.
+class Afterglow final : public Motion {
+public:
+    Afterglow(float seconds, float shrinkSeconds);
+
+    void start(Node& node) override;
+    void seek(Node& node, double elapsed) override;
+    void stop(Node& node) override;
+
+private:
+    double shrinkSeconds;
+    int opacity = 255;
+    Vec3 scale;
+    bool shrunk = false;
+};
 
 /// Carries another node clockwise round a circle a step each frame, with an outward hop and laps that shorten.
 class CircleAction final : public Node {

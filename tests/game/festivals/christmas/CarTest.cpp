@@ -137,16 +137,28 @@ TEST_F(CarTest, OnlyAPickupSoundsAndCountsAPassedBoxGoesSilently) {
     EXPECT_FLOAT_EQ(car.terrain().fuel(), CarTerrain::fullTank - 1.0f / 60) << "a can fills up to a full tank";
 }
 
-TEST_F(CarTest, TheRowsOfHillsLeaveOutOnlyWhatTheGroundAndTheNearRowsHide) {
+TEST_F(CarTest, TheHillsAndTreesLeaveOutOnlyWhatTheGroundAndTheNearRowsHide) {
     auto& car = open();
     for (const int frames : {0, 90, 150}) {
         drive(car, frames);
         const std::vector<HillRow*> rows = findAll<HillRow>();
+        const std::vector<GroundedSprite*> trees = findAll<GroundedSprite>();
         ASSERT_EQ(rows.size(), 4);
+        ASSERT_FALSE(trees.empty());
         const Image shown = renderer().screenshot();
         for (HillRow* row : rows)
             row->setCover(nullptr);
         ASSERT_EQ(renderer().screenshot(), shown) << frames;
+        // A part of a picture may sample a step apart from the whole.
+        for (GroundedSprite* tree : trees)
+            tree->setCover(nullptr);
+        const Image whole = renderer().screenshot();
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x) {
+                const Color a = shown.at(x, y), b = whole.at(x, y);
+                ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1)
+                    << frames << " at " << x << ", " << y;
+            }
     }
 }
 

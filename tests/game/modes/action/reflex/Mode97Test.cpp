@@ -1,5 +1,6 @@
 #include "game/modes/action/reflex/Mode97.h"
 
+#include "engine/action/Actions.h"
 #include "engine/draw/Sprite.h"
 #include "game/data/GameIds.h"
 #include "game/data/ModeBaseData.h"
@@ -7,8 +8,11 @@
 #include "game/modes/action/boards/Aiming.h"
 #include "game/modes/action/reflex/ModeStart97.h"
 #include "tests/support/MixTest.h"
+#include "tests/support/Stage.h"
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace nivaro {
 namespace {
@@ -58,6 +62,48 @@ TEST(Mode97Test, AKilledEnemyIsKnockedOutwardsAlongItsLineAlsoAtTheTopAndBottom)
         const Vec2 to = ModeStart97::knockOffPoint(centre, row.at);
         EXPECT_NEAR(to.x, row.to.x, 1e-3) << row.at.x << "," << row.at.y;
         EXPECT_NEAR(to.y, row.to.y, 1e-3) << row.at.x << "," << row.at.y;
+    }
+}
+
+using Trails = Stage;
+
+TEST_F(Trails, AnAfterglowFadesShrinksAndGoesAsTheActionsThatItStandsFor) {
+    struct Case {
+        float seconds;
+        float shrinkSeconds;
+        std::function<void(Node&)> former;
+    };
+    const std::vector<Case> cases{
+        // A food ball's trail, and the ball's afterimage while it circles and while it dashes.
+        {0.2f, 0.1f,
+         [](Node& node) {
+             node.run(act::fadeOut(0.2f));
+             node.run(act::sequence(act::scaleTo(0.1f, 0), act::delay(0.1f), act::removeSelf()));
+         }},
+        {0.2f, 0.2f,
+         [](Node& node) {
+             node.run(act::sequence(act::spawn(act::fadeOut(0.2f), act::scaleTo(0.2f, 0)), act::removeSelf()));
+         }},
+        {0.1f, 0.1f,
+         [](Node& node) {
+             node.run(act::sequence(act::spawn(act::fadeOut(0.1f), act::scaleTo(0.1f, 0)), act::removeSelf()));
+         }},
+    };
+    for (const Case& row : cases) {
+        const Handle<Node> former = scene().add<Node>({.scale = 0.8f, .opacity = 125});
+        const Handle<Node> glow = scene().add<Node>({.scale = 0.8f, .opacity = 125});
+        row.former(*former);
+        glow->run(std::make_unique<Afterglow>(row.seconds, row.shrinkSeconds));
+        for (int frame = 0; former && frame < 30; ++frame) {
+            ASSERT_TRUE(glow) << row.seconds << " s, frame " << frame;
+            EXPECT_EQ(glow->opacity(), former->opacity()) << row.seconds << " s, frame " << frame;
+            EXPECT_EQ(glow->scaleX(), former->scaleX()) << row.seconds << " s, frame " << frame;
+            EXPECT_EQ(glow->scaleZ(), former->scaleZ()) << row.seconds << " s, frame " << frame;
+            EXPECT_EQ(glow->parent() != nullptr, former->parent() != nullptr) << frame;
+            step();
+        }
+        EXPECT_FALSE(former);
+        EXPECT_FALSE(glow);
     }
 }
 

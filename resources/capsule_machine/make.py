@@ -21,15 +21,11 @@ def part(name, *drawing):
 # The glow of the rays (`LightRays`, 150 points scaled 3.4 times at 60 of 255) as they rest is part of the stage.
 RAYS = (0, 170)
 RAYS_OPACITY = 60
-# The stage is soft all over, so it is stored at half its size and drawn twice as large: a quarter of the pixels.
-STAGE_SCALE = 2
 picture(
-    f"{FOLDER}/stage.jpg", 768 / STAGE_SCALE, 1136 / STAGE_SCALE,
-    group(
-        rect(0, 0, 768, 1136, linear(mix(INK, VIOLET, 0.12), PLUM)),
-        halo(384, 420, 520, alpha(VIOLET, 0.9)),
-        halo(384 + RAYS[0], 568 - RAYS[1], 150 * 3.4, PAPER).faded(0.6 * RAYS_OPACITY / 255),
-    ).scaled(1 / STAGE_SCALE),
+    f"{FOLDER}/stage.jpg", 768, 1136,
+    rect(0, 0, 768, 1136, linear(mix(INK, VIOLET, 0.12), PLUM)),
+    halo(384, 420, 520, alpha(VIOLET, 0.9)),
+    halo(384 + RAYS[0], 568 - RAYS[1], 150 * 3.4, PAPER).faded(0.6 * RAYS_OPACITY / 255),
 )  # fmt: skip
 part(
     "machinePodium.png", 620, 170,
@@ -141,7 +137,7 @@ globe = node(
 )  # fmt: skip
 
 figure = [
-    node("stage", "stage.jpg", scale=STAGE_SCALE),
+    node("stage", "stage.jpg"),
     # The rays and beams are drawn by the game (`LightRays`).
     node("rays", None, at=RAYS, scale=3.4, opacity=RAYS_OPACITY),
     [node(f"sparkle{i}", "machineSparkle.png", at=at, color=SUN, scale=0) for i, at in enumerate(SPARKLES)],

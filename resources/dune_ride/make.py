@@ -10,7 +10,8 @@ from pathlib import Path
 from resources.kit import *
 
 # The top edge of each land picture is the outline that the game lays its ground along, so the outlines are read
-# from the game's own table. Each picture is as wide as its outline's last x; y is the height above its bottom.
+# from the game's own table. Each picture but a flat one is as wide as its outline's last x; y is the height above its
+# bottom.
 TABLE = Path(__file__).resolve().parents[2] / "game/modes/action/physics/Node150.cpp"
 LAND_HEIGHT = 916
 # The strata's shade: of the ink's lightness, but neutral, so that the land stays grey.
@@ -36,7 +37,12 @@ def land(points):
     return width, group(body, group(*strata).inside(body))
 
 
+# A flat land's rows are each of one colour: its picture is a narrow strip, which its sprite stretches across.
+FLAT_WIDTH = 4
+
 for number, points in sorted(outlines().items()):
+    if len({y for _, y in points}) == 1:
+        points = [(0, points[0][1]), (FLAT_WIDTH, points[0][1])]
     width, shapes = land(points)
     picture(f"image/Mode150/Land_{number}.png", width, LAND_HEIGHT, shapes, plain_base=True, grey=True)
 

@@ -15,7 +15,7 @@ namespace nivaro {
 namespace {
 
 // The top edges of the seven land pictures, which resources/dune_ride/make.py draws from these same lines. Each
-// picture is as wide as its last x, so that one stretch ends where the next begins, at 783 between hills.
+// stretch is as wide as its last x, so that one ends where the next begins, at 783 between hills.
 
 constexpr Node150::Data150 land0[] = {
     {0, 862, 0},   {30, 862, 0},  {70, 861, 0},  {120, 858, 0}, {170, 853, 0}, {220, 847, 0}, {270, 839, 0},
@@ -114,8 +114,11 @@ void Node150::infoRoad(int requested, Color colour) {
     type = builtType(requested, requested == 2 || requested == 3 ? randomInt(1, 2) : 0);
     auto& land = add<Sprite>({.at = {0, 0}, .anchor = {0, 0}, .color = colour}, pictureOf(type));
     land.standOnPlain(landHeight);
-    landWidth = land.width();
     const std::span<const Data150> points = outline(type);
+    // The flat land's rows are each of one colour, and its picture is a narrow strip of them: stretched across the
+    // stretch, it shows the same pixels.
+    landWidth = points.back().x;
+    land.setSize({landWidth, land.height()});
     for (std::size_t i = 1; i < points.size(); ++i) {
         const Data150& from = points[i - 1];
         const Data150& to = points[i];

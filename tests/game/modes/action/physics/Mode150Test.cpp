@@ -150,10 +150,12 @@ TEST_F(DuneRide, EachStretchIsItsPictureWithAColumnUnderEachPieceOfItsTopEdge) {
         // Asked for 2 or 3, the stretch may come out as 5.
         stretch->infoRoad(type, colors::white);
         const auto outline = Node150::outline(stretch->type);
-        EXPECT_EQ(stretch->landWidth, outline.back().x) << "the picture is as wide as its outline: " << type;
+        EXPECT_EQ(stretch->landWidth, outline.back().x) << type;
         const auto& land = dynamic_cast<Sprite&>(*stretch->children().front());
-        EXPECT_EQ(land.height(), 916) << type;
+        EXPECT_EQ(land.size(), (Size{outline.back().x, 916})) << "the land is as wide as its outline: " << type;
         EXPECT_LT(land.frame().size().height, 600) << "its plain lower part is drawn, not decoded: " << type;
+        // Of one colour along each row, the flat land is decoded as a narrow strip.
+        EXPECT_EQ(land.frame().size().width, type == Node150::flatStart ? 4 : outline.back().x) << type;
         std::vector<const SNode150*> pieces;
         for (const Node* child : stretch->children())
             if (const auto* piece = dynamic_cast<const SNode150*>(child))

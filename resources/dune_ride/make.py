@@ -1,9 +1,8 @@
-"""The dune ride: seven stretches of land whose top edges are the ride's ground, two rows of hills that tile, a
-cloud, the ball, its trail, the dust of a hard landing and the help card. All but the card are white, for tinting.
-The land and hill pictures leave out their plain lower parts, which the game draws as blocks of their tints, and are
+"""The dune ride: seven stretches of land whose top edges are the ride's ground, a cloud, the ball, its trail, the
+dust of a hard landing and the help card; the game draws its rows of hills itself. All but the card are white, for
+tinting. The land pictures leave out their plain lower parts, which the game draws as blocks of their tints, and are
 grey, which GL holds in half the memory."""
 
-import math
 import re
 from pathlib import Path
 
@@ -47,21 +46,6 @@ for number, points in sorted(outlines().items()):
     picture(f"image/Mode150/Land_{number}.png", width, LAND_HEIGHT, shapes, plain_base=True, grey=True)
 
 
-def hills(width, height, waves, top):
-    """A row of hills whose two ends meet: every wave fits the width a whole number of times."""
-    steps = 120
-    crest = []
-    for step in range(steps + 1):
-        x = width * step / steps
-        y = top + sum(size * math.sin(2 * math.pi * (count * x / width) + phase) for count, size, phase in waves)
-        crest.append((x, height - y))
-    return polygon([(0, height)] + crest + [(width, height)], PAPER)
-
-
-HILL_1 = hills(1000, 1150, [(2, 70, 0.4), (3, 30, 1.9), (5, 10, 0.7)], 980)
-picture("image/Mode150/Hill_1.png", 1000, 1150, HILL_1, plain_base=True, grey=True)
-HILL_2 = hills(1300, 1150, [(2, 90, 2.2), (3, 40, 0.3), (7, 12, 1.1)], 1000)
-picture("image/Mode150/Hill_2.png", 1300, 1150, HILL_2, plain_base=True, grey=True)
 picture("image/Mode150/Cloud0.png", 360, 180, symbols.cloud(180, 95, 340))
 
 picture("image/Mode150/ball30.png", 30, 30, ball(15, 15, 14.5, PAPER))

@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
+#include "game/festivals/drive/HillRow.h"
 #include "game/modes/action/boards/BodyParts.h"
 #include "game/modes/action/physics/Node150.h"
 
@@ -86,8 +87,11 @@ struct CloudLook {
 constexpr CloudLook nearClouds{250, 500, 1200, 1500, 25, 70, 80};
 constexpr CloudLook farClouds{300, 600, 1400, 1800, 12, 60, 70};
 constexpr int cloudsPerRow = 10;
-/// Of both hill pictures, whose plain lower part their files leave out.
-constexpr float hillHeight = 1150;
+/// The two rows of hills, near and far: their widths, the crest's middle height and its waves.
+constexpr float nearHillWidth = 1000, farHillWidth = 1300;
+constexpr float nearHillTop = 980, farHillTop = 1000;
+constexpr std::array<DuneHill::Wave, 3> nearHillWaves{{{2, 70, 0.4f}, {3, 30, 1.9f}, {5, 10, 0.7f}}};
+constexpr std::array<DuneHill::Wave, 3> farHillWaves{{{2, 90, 2.2f}, {3, 40, 0.3f}, {7, 12, 1.1f}}};
 /// The lowest top edge of any land, above a stretch's base line, less its soft rim; and the band of the land's colour
 /// along the bottom of the window.
 constexpr float landsOpaqueBelow = 775;
@@ -108,6 +112,54 @@ Contact ofBall(PhysicsContact& contact) {
 }
 
 } // namespace
+
+DuneHill::DuneHill(float width, float top, std::span<const Wave, 3> waves) {
+    setSize({width, height});
+    setAnchor({0, 0});
+    crest_.reserve(crestPieces + 1);
+    for (int step = 0; step <= crestPieces; ++step) {
+        const float x = width * static_cast<float>(step) / crestPieces;
+        float y = top;
+        for (const Wave& wave : waves)
+            y += wave.size *
+                 std::sin(2 * std::numbers::pi_v<float> * (static_cast<float>(wave.count) * x / width) + wave.phase);
+        crest_.push_back({x, y});
+    }
+}
+
+void DuneHill::draw(DrawList& list, const Matrix& toWorld) {
+    const Color shown = shownColor();
+    if (shown.a == 0)
+        return;
+    // Only the pieces of the crest that the window shows.
+    std::vector<Vec2> placed;
+    placed.reserve(crest_.size());
+    for (const Vec2 point : crest_)
+        placed.push_back(toWorld.apply(point));
+    const Rect& window = list.shown();
+    std::size_t first = 1, end = crest_.size();
+    while (first < end && placed[first].x < window.x)
+        ++first;
+    while (end > first && placed[end - 2].x > window.right())
+        --end;
+    if (first >= end)
+        return;
+    std::vector<Vertex> body;
+    body.reserve(6 * (end - first));
+    for (std::size_t i = first; i < end; ++i) {
+        const Vec2 a = crest_[i - 1], b = crest_[i];
+        if (hiddenBelow >= std::max(a.y, b.y))
+            continue;
+        const float bottom = std::min({std::max(hiddenBelow, 0.0f), a.y, b.y});
+        for (const Vec2 corner : {Vec2{a.x, bottom}, Vec2{b.x, bottom}, b, Vec2{a.x, bottom}, b, a})
+            body.push_back({.at = corner, .color = shown});
+    }
+    list.triangles(toWorld, body);
+    // The rim, placed in the window so that it is a pixel at any scale.
+    const std::vector<Vec2> rim(placed.begin() + static_cast<std::ptrdiff_t>(first - 1),
+                                placed.begin() + static_cast<std::ptrdiff_t>(end));
+    list.triangles(Matrix{}, fadingEdge(rim, shown, 1 / list.pixelsPerPoint()));
+}
 
 // The rules
 
@@ -236,9 +288,9 @@ void Mode150::addHill(Row& row, bool near) {
     // Each stands on the row's base line, less what the lands hide of its block.
     const Vec2 at =
         row.pictures.empty() ? Vec2{-400, 0} : Vec2{row.pictures.back()->x() + row.pictures.back()->width(), 0};
-    auto& hill = row.layer->add<Sprite>({.at = at, .anchor = {0, 0}, .color = near ? hill1Color : hill2Color},
-                                        near ? "image/Mode150/Hill_1.png" : "image/Mode150/Hill_2.png");
-    hill.standOnPlain(hillHeight);
+    auto& hill = row.layer->add<DuneHill>({.at = at, .color = near ? hill1Color : hill2Color},
+                                          near ? nearHillWidth : farHillWidth, near ? nearHillTop : farHillTop,
+                                          near ? nearHillWaves : farHillWaves);
     row.pictures.push_back(&hill);
 }
 
@@ -342,7 +394,7 @@ void Mode150::moveScenery(float amount, bool withClouds) {
 void Mode150::recycleScenery() {
     const float farLeft = -2 * winSize.width;
     const auto renew = [&](Row& row, auto&& addNext) {
-        Sprite* last = row.pictures.back();
+        const Node* last = row.pictures.back();
         if (row.pictures.front()->toWorld({0, 0}).x < farLeft) {
             row.pictures.front()->remove();
             row.pictures.erase(row.pictures.begin());
@@ -357,8 +409,8 @@ void Mode150::recycleScenery() {
 }
 
 void Mode150::trimHillBlocks() {
-    // The lands hide the hills' plain blocks below their lowest top edge, where they reach across the window and
-    // down to the band at its bottom; drawing those parts would only cost the frame.
+    // The lands hide the hills below their lowest top edge, where they reach across the window and down to the band
+    // at its bottom; drawing those parts would only cost the frame.
     const Node150* last = stretches.back();
     const bool landsCover = stretches.front()->toWorld({0, 0}).x <= 0 &&
                             last->toWorld({last->landWidth, 0}).x >= winSize.width &&
@@ -366,14 +418,8 @@ void Mode150::trimHillBlocks() {
     const Vec2 hiddenBelow = worldLayer->toWorld({0, landsOpaqueBelow});
     for (Row* row : {&hills1, &hills2}) {
         const float hidden = landsCover ? row->layer->toLocal(hiddenBelow).y : 0;
-        for (Sprite* hill : row->pictures) {
-            const float pictureBottom = hillHeight - hill->frame().size().height;
-            // Only the frames in which the zoom changes move it.
-            if (const float blockBottom = std::clamp(hidden, 0.0f, pictureBottom); blockBottom != hill->y()) {
-                hill->setY(blockBottom);
-                hill->standOnPlain(hillHeight - blockBottom);
-            }
-        }
+        for (Node* hill : row->pictures)
+            static_cast<DuneHill*>(hill)->hideBelow(hidden);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "game/modes/action/boards/PhysicsBoard.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace nivaro {
@@ -14,6 +15,36 @@ class Node150;
 class PhysicsBody;
 class SNode150;
 class Sprite;
+
+/// A row of hills behind the ride whose two ends meet, drawn as plain shapes: upright strips under its crest, opaque
+/// and so drawn without blending, and a rim a pixel wide along the crest that fades to nothing. Its tint is its
+/// colour; it stands on its lower left corner, as wide as one turn of its waves.
+class DuneHill final : public Node {
+public:
+    /// Of the crest's height above the row's base: `size` up and down, `count` times across its width.
+    struct Wave {
+        int count;
+        float size;
+        float phase;
+    };
+    static constexpr int crestPieces = 120;
+    static constexpr float height = 1150;
+
+    DuneHill(float width, float top, std::span<const Wave, 3> waves);
+
+    /// From left to right, in its own points.
+    const std::vector<Vec2>& crest() const { return crest_; }
+    /// What is drawn after it hides it below this height of its own, which is then not drawn.
+    void hideBelow(float height) { hiddenBelow = height; }
+    float hidden() const { return hiddenBelow; }
+
+protected:
+    void draw(DrawList& list, const Matrix& toWorld) override;
+
+private:
+    std::vector<Vec2> crest_;
+    float hiddenBelow = 0;
+};
 
 /// The contacts that a body has taken and not yet ended. A separation comes for every begin, also for one that was
 /// refused, so it counts down only a contact that was counted up.
@@ -137,7 +168,7 @@ private:
     /// A row of pictures behind the ride that is renewed as it scrolls by.
     struct Row {
         Node* layer = nullptr;
-        std::vector<Sprite*> pictures;
+        std::vector<Node*> pictures;
     };
     void addCloud(Row& row, bool near);
     void addHill(Row& row, bool near);

@@ -34,8 +34,6 @@ void decodePicture(benchmark::State& state, const char* file) {
 BENCHMARK_CAPTURE(decodePicture, png, "ui/loading/loadingIp5.png");
 BENCHMARK_CAPTURE(decodePicture, jpeg, "scene19.jpg");
 BENCHMARK_CAPTURE(decodePicture, sheet, "image/spriteFrame/helpFingers.png");
-// The largest picture of the dune ride's first frame, without its plain base.
-BENCHMARK_CAPTURE(decodePicture, land, "image/Mode150/Land_0.png");
 
 void readSongSheet(benchmark::State& state) {
     const BootedGame game;

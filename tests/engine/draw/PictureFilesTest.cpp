@@ -233,12 +233,24 @@ TEST_F(PictureFiles, APictureDecodedAheadGivesThosePixelsOnceAndIsDecodedAnewAft
 }
 
 TEST_F(PictureFiles, AGreyPictureTakesHalfTheMemoryInGLAndLooksAsItsColourTwin) {
-    // A land of the dune ride, stored as grey and alpha: a soft surface over faint strata.
-    const std::string name = "image/Mode150/Land_1.png";
-    const TexturePtr grey = textureCache().load(name);
-    ASSERT_TRUE(grey);
-    EXPECT_TRUE(grey->isGrey());
-    const Image pixels = grey->pixels();
+    // Stored as grey and alpha: a soft, wavy surface over faint strata, too large for the atlas.
+    constexpr int width = 640, height = 300;
+    std::vector<std::uint8_t> land(2 * width * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const float below = static_cast<float>(y) - (80 + 40 * std::sin(static_cast<float>(x) / 50));
+            const auto at = 2 * static_cast<std::size_t>(y * width + x);
+            land[at] = std::fmod(below, 60.0f) < 12 ? 230 : 255;
+            land[at + 1] = static_cast<std::uint8_t>(std::clamp(below * 128 + 128, 0.0f, 255.0f));
+        }
+    const std::string bytes = pngOf(PNG_FORMAT_GA, width, height, land.data());
+    EXPECT_TRUE(textureCache().load(writeFile("land.png", bytes))->isGrey());
+    // In bands, as a picture of the package comes.
+    const Image pixels = Image::decode(bytes);
+    const auto grey = std::make_shared<Texture>(
+        "land.png", pixels.size(), [bytes] { return Image::decode(bytes); },
+        [bytes](int rows, const Image::BandTaker& take) { return Image::decodeInBands(bytes, rows, take); });
+    grey->markGrey();
     const TexturePtr colour = Texture::fromImage(pixels);
     EXPECT_FALSE(colour->isGrey());
     // The same, given whole, where the other comes in bands.
@@ -246,6 +258,8 @@ TEST_F(PictureFiles, AGreyPictureTakesHalfTheMemoryInGLAndLooksAsItsColourTwin) 
     greyWhole->markGrey();
 
     scene().add<ColorLayer>({}, Color{40, 30, 60});
+    // The atlas too, which the picture's plain parts draw from.
+    scene().add<Sprite>({}, SpriteFrame(Texture::fromImage(Image(2, 2, colors::white))));
     ASSERT_TRUE(renderer().drawOffscreen());
     const std::size_t before = renderer().stats().textureBytes;
     const std::size_t texels = static_cast<std::size_t>(pixels.width()) * pixels.height();

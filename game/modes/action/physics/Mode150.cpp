@@ -6,7 +6,6 @@
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/DrawNode.h"
 #include "engine/draw/MotionStreak.h"
-#include "engine/draw/Renderer.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/TextureCache.h"
 #include "engine/physics/PhysicsBody.h"
@@ -234,7 +233,6 @@ void Mode150::buildGame() {
     helpPicture = &add<Sprite>({.at = winSize.at({0.5f, 0.78f}), .z = 9},
                                isChinese ? "image/Mode150/dune_help_cn.png" : "image/Mode150/dune_help_en.png");
     placeCamera();
-    schedule(&Mode150::prepareLands);
 }
 
 void Mode150::buildLayers() {
@@ -347,18 +345,6 @@ void Mode150::update(float) {
     zoom(inZoom);
     scoreFlight(inZoom);
     trimHillBlocks();
-}
-
-void Mode150::prepareLands() {
-    // The first frame shows the start and the descent. While the ride waits for the first touch after it, each
-    // frame decodes one of the hills to come, so that none costs a frame of the ride when it first comes into view.
-    const int next = Node150::firstHills + framesWaited++ - 1;
-    if (gameStarted || next > Node150::lastHills) {
-        unschedule(&Mode150::prepareLands);
-        return;
-    }
-    if (next >= Node150::firstHills)
-        renderer().prepare(textureCache().load(Node150::pictureOf(next)));
 }
 
 void Mode150::countTime() {

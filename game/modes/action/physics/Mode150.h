@@ -144,7 +144,6 @@ private:
     bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void update(float dt) override;
-    void prepareLands();
     void countTime();
     void followBall(Vec2 screen);
     void moveScenery(float amount, bool withClouds);
@@ -206,7 +205,6 @@ private:
     DrawNode* heightLine = nullptr;
     Color skyColor, landColor, hill1Color, hill2Color, ballColor;
     int perfectCount = 0;
-    int framesWaited = 0;
 };
 
 } // namespace nivaro

@@ -1,11 +1,10 @@
 #include "game/modes/action/physics/Node150.h"
 
 #include "engine/core/Random.h"
-#include "engine/draw/Sprite.h"
+#include "engine/draw/DrawList.h"
 #include "engine/physics/PhysicsBody.h"
+#include "game/festivals/drive/HillRow.h"
 #include "game/modes/action/boards/BodyParts.h"
-
-#include <fmt/core.h>
 
 #include <array>
 #include <cmath>
@@ -14,8 +13,8 @@
 namespace nivaro {
 namespace {
 
-// The top edges of the seven land pictures, which resources/dune_ride/make.py draws from these same lines. Each
-// stretch is as wide as its last x, so that one ends where the next begins, at 783 between hills.
+// The top edges of the seven lands. Each stretch is as wide as its last x, so that one ends where the next begins, at
+// 783 between hills.
 
 constexpr Node150::Data150 land0[] = {
     {0, 862, 0},   {30, 862, 0},  {70, 861, 0},  {120, 858, 0}, {170, 853, 0}, {220, 847, 0}, {270, 839, 0},
@@ -88,8 +87,23 @@ constexpr Node150::Data150 land6[] = {{0, 862, 0}, {600, 862, 0}};
 
 constexpr std::array<std::span<const Node150::Data150>, 7> outlines{land0, land1, land2, land3, land4, land5, land6};
 constexpr float dampingOfGround = 1;
-/// Of every land picture, whose plain lower part its file leaves out.
 constexpr float landHeight = 916;
+
+/// Along each side of a line from left to right, `width` away from it, with mitred corners.
+std::pair<std::vector<Vec2>, std::vector<Vec2>> sidesOf(const std::vector<Vec2>& line, float width) {
+    const auto upward = [&](std::size_t piece) {
+        const Vec2 along = (line[piece + 1] - line[piece]).normalized();
+        return Vec2{-along.y, along.x};
+    };
+    std::vector<Vec2> above, below;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const Vec2 before = upward(i == 0 ? 0 : i - 1), after = upward(std::min(i, line.size() - 2));
+        const Vec2 out = (before + after) * (width / (1 + before.dot(after)));
+        above.push_back(line[i] + out);
+        below.push_back(line[i] - out);
+    }
+    return {above, below};
+}
 
 void giveBody(SNode150& piece) {
     auto& body = setPhysicsBody(piece, PhysicsBody::createPolygon(piece.column));
@@ -102,23 +116,75 @@ void giveBody(SNode150& piece) {
 
 } // namespace
 
+Land150::Land150(std::vector<Vec2> edge) : edge_(std::move(edge)) {
+    setSize({edge_.back().x, landHeight});
+    setAnchor({0, 0});
+    for (const Stratum& stratum : strata) {
+        std::vector<Vec2> middle;
+        for (const Vec2 point : edge_)
+            middle.push_back({point.x, point.y - stratum.depth});
+        const auto [above, below] = sidesOf(middle, stratum.width / 2);
+        std::vector<Vec2>& band = bands.emplace_back();
+        for (std::size_t i = 0; i < middle.size(); ++i)
+            band.insert(band.end(), {above[i], below[i]});
+    }
+}
+
+void Land150::draw(DrawList& list, const Matrix& toWorld) {
+    const Color shown = shownColor();
+    if (shown.a == 0)
+        return;
+    // Only the pieces of the edge that the window shows.
+    const Rect& window = list.shown();
+    std::size_t first = 1, end = edge_.size();
+    while (first < end && toWorld.apply(edge_[first]).x < window.x)
+        ++first;
+    while (end > first && toWorld.apply(edge_[end - 2]).x > window.right())
+        --end;
+    if (first >= end)
+        return;
+    std::vector<Vertex> shapes;
+    shapes.reserve(6 * (end - first) * (1 + strata.size()));
+    for (std::size_t i = first; i < end; ++i) {
+        const Vec2 a = edge_[i - 1], b = edge_[i];
+        for (const Vec2 corner : {Vec2{a.x, 0}, Vec2{b.x, 0}, b, Vec2{a.x, 0}, b, a})
+            shapes.push_back({.at = corner, .color = shown});
+    }
+    // Each stratum is the land's colour darkened by its share of the shade, opaque as the land is.
+    for (std::size_t k = 0; k < strata.size(); ++k) {
+        const float share = strata[k].share;
+        const auto darkened = [&](std::uint8_t channel, std::uint8_t ink) {
+            return static_cast<std::uint8_t>(std::lround(channel * ((1 - share) + share * ink / 255.0f)));
+        };
+        const Color colour{darkened(shown.r, shade.r), darkened(shown.g, shade.g), darkened(shown.b, shade.b), shown.a};
+        const std::vector<Vec2>& band = bands[k];
+        for (std::size_t i = first; i < end; ++i) {
+            const Vec2 aAbove = band[2 * (i - 1)], aBelow = band[2 * (i - 1) + 1];
+            const Vec2 bAbove = band[2 * i], bBelow = band[2 * i + 1];
+            for (const Vec2 corner : {aBelow, bBelow, bAbove, aBelow, bAbove, aAbove})
+                shapes.push_back({.at = corner, .color = colour});
+        }
+    }
+    list.triangles(toWorld, shapes);
+    // The rim, placed in the window so that it is a pixel at any scale.
+    std::vector<Vec2> rim;
+    for (std::size_t i = first - 1; i < end; ++i)
+        rim.push_back(toWorld.apply(edge_[i]));
+    list.triangles(Matrix{}, fadingEdge(rim, shown, 1 / list.pixelsPerPoint()));
+}
+
 std::span<const Node150::Data150> Node150::outline(int type) {
     return outlines.at(static_cast<std::size_t>(type));
 }
 
-std::string Node150::pictureOf(int type) {
-    return fmt::format("image/Mode150/Land_{}.png", type);
-}
-
 void Node150::infoRoad(int requested, Color colour) {
     type = builtType(requested, requested == 2 || requested == 3 ? randomInt(1, 2) : 0);
-    auto& land = add<Sprite>({.at = {0, 0}, .anchor = {0, 0}, .color = colour}, pictureOf(type));
-    land.standOnPlain(landHeight);
     const std::span<const Data150> points = outline(type);
-    // The flat land's rows are each of one colour, and its picture is a narrow strip of them: stretched across the
-    // stretch, it shows the same pixels.
+    std::vector<Vec2> edge;
+    for (const Data150& point : points)
+        edge.push_back({point.x, point.y});
+    add<Land150>({.at = {0, 0}, .color = colour}, std::move(edge));
     landWidth = points.back().x;
-    land.setSize({landWidth, land.height()});
     for (std::size_t i = 1; i < points.size(); ++i) {
         const Data150& from = points[i - 1];
         const Data150& to = points[i];

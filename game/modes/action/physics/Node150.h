@@ -11,7 +11,38 @@ namespace nivaro {
 
 class SNode150;
 
-/// One stretch of the dune ride's hills: a land picture with a column body under each piece of its top edge.
+/// The land of a stretch, drawn as plain shapes: upright strips from its base up to its top edge, opaque and so drawn
+/// without blending, faint strata that follow the edge down in the land, and a rim a pixel wide along the edge that
+/// fades to nothing. Its tint is its colour; it stands on its lower left corner.
+class Land150 final : public Node {
+public:
+    /// Of a stratum: how far below the top edge its middle lies, how much of its shade it takes, and how thick it is.
+    struct Stratum {
+        float depth;
+        float share;
+        float width;
+    };
+    /// Fainter the deeper they lie.
+    static constexpr std::array<Stratum, 4> strata{
+        {{34, 0.10f, 10}, {110, 0.08f, 18}, {240, 0.07f, 30}, {420, 0.06f, 44}}};
+    /// What the strata take of their shade: of a dark ink's lightness, but neutral.
+    static constexpr Color shade{32, 32, 32};
+
+    /// From its bottom left corner, y up; the edge ends flat at both sides.
+    explicit Land150(std::vector<Vec2> edge);
+
+    const std::vector<Vec2>& edge() const { return edge_; }
+
+protected:
+    void draw(DrawList& list, const Matrix& toWorld) override;
+
+private:
+    std::vector<Vec2> edge_;
+    /// Of each stratum, the corners of its band along the edge: above, below, above, below, from the left.
+    std::vector<std::vector<Vec2>> bands;
+};
+
+/// One stretch of the dune ride's hills: its land with a column body under each piece of its top edge.
 class Node150 final : public Node {
 public:
     /// A point of a stretch's top edge, from its bottom left corner, y up.
@@ -30,14 +61,13 @@ public:
 
     /// The top edge of a stretch type, left to right.
     static std::span<const Data150> outline(int type);
-    static std::string pictureOf(int type);
     /// The type built when `requested` is asked for and a coin of 1 or 2 comes up: half of the single hills of 2
     /// and 3 become the double hill 5.
     static int builtType(int requested, int coin) {
         return (requested == 2 || requested == 3) && coin == 1 ? 5 : requested;
     }
 
-    /// The picture, tinted, and its pieces, for that type or for what the coin makes of it.
+    /// The land, tinted, and its pieces, for that type or for what the coin makes of it.
     void infoRoad(int requested, Color colour);
     /// Gives a body to each piece that overlaps the stretch's x from `left` to `right`, and takes it from the others,
     /// since a ball cannot meet ground that far away before the next frame.

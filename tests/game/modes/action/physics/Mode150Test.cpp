@@ -1,10 +1,12 @@
 #include "game/modes/action/physics/Mode150.h"
+#include "engine/draw/ColorLayer.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/Sprite.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/text/Label.h"
 #include "game/modes/action/physics/Node150.h"
+#include "tests/support/Canvas.h"
 #include "tests/support/MixTest.h"
 
 #include <cmath>
@@ -134,6 +136,8 @@ TEST(DuneRideRules, OutlinesChainAtTheCommonLevelAndHalfOfTheSingleHillsBecomeDo
         EXPECT_EQ(Node150::builtType(requested, coin), built) << requested << " " << coin;
 }
 
+using DuneRideLook = Canvas;
+
 class DuneRide : public MixTest {
 protected:
     Mode150& open() {
@@ -151,11 +155,11 @@ TEST_F(DuneRide, EachStretchIsItsPictureWithAColumnUnderEachPieceOfItsTopEdge) {
         stretch->infoRoad(type, colors::white);
         const auto outline = Node150::outline(stretch->type);
         EXPECT_EQ(stretch->landWidth, outline.back().x) << type;
-        const auto& land = dynamic_cast<Sprite&>(*stretch->children().front());
+        const auto& land = dynamic_cast<const Land150&>(*stretch->children().front());
         EXPECT_EQ(land.size(), (Size{outline.back().x, 916})) << "the land is as wide as its outline: " << type;
-        EXPECT_LT(land.frame().size().height, 600) << "its plain lower part is drawn, not decoded: " << type;
-        // Of one colour along each row, the flat land is decoded as a narrow strip.
-        EXPECT_EQ(land.frame().size().width, type == Node150::flatStart ? 4 : outline.back().x) << type;
+        ASSERT_EQ(land.edge().size(), outline.size()) << type;
+        for (std::size_t i = 0; i < outline.size(); ++i)
+            EXPECT_EQ(land.edge()[i], (Vec2{outline[i].x, outline[i].y})) << type << " " << i;
         std::vector<const SNode150*> pieces;
         for (const Node* child : stretch->children())
             if (const auto* piece = dynamic_cast<const SNode150*>(child))
@@ -187,16 +191,40 @@ TEST_F(DuneRide, EachStretchIsItsPictureWithAColumnUnderEachPieceOfItsTopEdge) {
     EXPECT_NEAR(rising.angle, std::atan2(1.0f, 4.0f) * 180 / std::numbers::pi_v<float>, 0.001f);
 }
 
-TEST_F(DuneRide, WhileItWaitsForTheFirstTouchItDecodesTheHillsToComeOneAFrame) {
+TEST_F(DuneRide, ItsLandsAndHillsAreDrawnWithoutPictures) {
     open();
     renderer().screenshot();
-    const int shown = renderer().stats().textures;
-    step();
-    renderer().screenshot();
-    EXPECT_EQ(renderer().stats().textures, shown + 1);
+    const auto shown = renderer().stats();
     step(10);
     renderer().screenshot();
-    EXPECT_EQ(renderer().stats().textures, shown + Node150::lastHills - Node150::firstHills + 1);
+    EXPECT_EQ(renderer().stats().textures, shown.textures) << "nothing is decoded while it waits";
+    EXPECT_EQ(renderer().stats().textureBytes, shown.textureBytes);
+}
+
+TEST_F(DuneRideLook, ALandIsItsTintUnderItsEdgeWithFaintStrataAndAHillReachesUpToItsCrest) {
+    scene().add<ColorLayer>({}, blue);
+    auto& layer = scene().add<Node>({.scale = 0.25f});
+    layer.add<Land150>({.color = red}, std::vector<Vec2>{{0, 400}, {800, 400}});
+    auto& hill = layer.add<DuneHill>({.at = {0, 400}, .color = green}, 800, 200, std::array<DuneHill::Wave, 3>{});
+    step();
+    // Its edge at 100 pixels, the strata's middles 34, 110, 240 and 420 points below it.
+    EXPECT_THAT(pixel(100, 95), IsAbout(red)) << "between the edge and the first stratum";
+    const auto darkened = [](float share) {
+        return Color{static_cast<std::uint8_t>(std::lround(255 * (1 - share + share * 32 / 255.0f))), 0, 0};
+    };
+    EXPECT_THAT(pixel(100, 91), IsAbout(darkened(0.10f)));
+    EXPECT_THAT(pixel(100, 72), IsAbout(darkened(0.08f)));
+    EXPECT_THAT(pixel(100, 80), IsAbout(red));
+    EXPECT_THAT(pixel(100, 40), IsAbout(darkened(0.07f)));
+    EXPECT_THAT(pixel(100, 0), IsAbout(red)) << "down to its base";
+    // The hill, flat at 200 above its row's base, stands on the land's edge.
+    EXPECT_THAT(pixel(100, 120), IsAbout(green));
+    EXPECT_THAT(pixel(100, 160), IsAbout(blue)) << "above its crest";
+    // What the lands would hide is left out.
+    hill.hideBelow(150);
+    step();
+    EXPECT_THAT(pixel(100, 120), IsAbout(blue));
+    EXPECT_THAT(pixel(100, 145), IsAbout(green));
 }
 
 TEST_F(DuneRide, TheBallWeighsByItsPictureAndStartsAboveTheFlatStart) {

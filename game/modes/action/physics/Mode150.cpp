@@ -143,14 +143,25 @@ void DuneHill::draw(DrawList& list, const Matrix& toWorld) {
         --end;
     if (first >= end)
         return;
+    // One block up to the lowest of the crest shown, and an upright strip above it under each piece, which meet edge
+    // to edge and so hide what is behind them without blending.
+    const float bottom = std::max(hiddenBelow, 0.0f);
+    float lowest = INFINITY;
+    for (std::size_t i = first - 1; i < end; ++i)
+        lowest = std::min(lowest, crest_[i].y);
     std::vector<Vertex> body;
-    body.reserve(6 * (end - first));
+    body.reserve(6 * (end - first + 1));
+    const float left = crest_[first - 1].x, right = crest_[end - 1].x;
+    if (lowest > bottom)
+        for (const Vec2 corner : {Vec2{left, bottom}, Vec2{right, bottom}, Vec2{right, lowest}, Vec2{left, bottom},
+                                  Vec2{right, lowest}, Vec2{left, lowest}})
+            body.push_back({.at = corner, .color = shown});
     for (std::size_t i = first; i < end; ++i) {
         const Vec2 a = crest_[i - 1], b = crest_[i];
-        if (hiddenBelow >= std::max(a.y, b.y))
+        const float from = std::max(bottom, lowest);
+        if (from >= std::max(a.y, b.y))
             continue;
-        const float bottom = std::min({std::max(hiddenBelow, 0.0f), a.y, b.y});
-        for (const Vec2 corner : {Vec2{a.x, bottom}, Vec2{b.x, bottom}, b, Vec2{a.x, bottom}, b, a})
+        for (const Vec2 corner : {Vec2{a.x, from}, Vec2{b.x, from}, b, Vec2{a.x, from}, b, a})
             body.push_back({.at = corner, .color = shown});
     }
     list.triangles(toWorld, body);

@@ -145,9 +145,20 @@ void Land150::draw(DrawList& list, const Matrix& toWorld) {
         return;
     std::vector<Vertex> shapes;
     shapes.reserve(6 * (end - first) * (1 + strata.size()));
+    // One block up to the lowest of the edge shown, and an upright strip above it under each piece, which meet edge
+    // to edge and so hide what is behind them without blending.
+    float lowest = INFINITY;
+    for (std::size_t i = first - 1; i < end; ++i)
+        lowest = std::min(lowest, edge_[i].y);
+    const float left = edge_[first - 1].x, right = edge_[end - 1].x;
+    for (const Vec2 corner :
+         {Vec2{left, 0}, Vec2{right, 0}, Vec2{right, lowest}, Vec2{left, 0}, Vec2{right, lowest}, Vec2{left, lowest}})
+        shapes.push_back({.at = corner, .color = shown});
     for (std::size_t i = first; i < end; ++i) {
         const Vec2 a = edge_[i - 1], b = edge_[i];
-        for (const Vec2 corner : {Vec2{a.x, 0}, Vec2{b.x, 0}, b, Vec2{a.x, 0}, b, a})
+        if (lowest >= std::max(a.y, b.y))
+            continue;
+        for (const Vec2 corner : {Vec2{a.x, lowest}, Vec2{b.x, lowest}, b, Vec2{a.x, lowest}, b, a})
             shapes.push_back({.at = corner, .color = shown});
     }
     // Each stratum is the land's colour darkened by its share of the shade, opaque as the land is.

@@ -23,6 +23,8 @@ constexpr float lowest = 200;
 constexpr float sampleStep = 10;
 constexpr float bandAbove = 30;
 constexpr float snowBelow = 20;
+/// The snow is a rectangle below the lowest point of each run of this many pieces of its edge.
+constexpr std::size_t piecesInARun = 8;
 constexpr float groundFriction = 10;
 constexpr float pickupReach = 100;
 constexpr float aheadOfCar = 1000;
@@ -48,9 +50,7 @@ constexpr GiftColours giftColours[] = {
 /// one where the snow meets the band.
 class CarTerrain::Ground final : public Node {
 public:
-    void set(std::vector<Vertex> solidPart, std::vector<Vec2> bandTop, std::vector<Vec2> snowTop, Color band,
-             Color snow) {
-        solid = std::move(solidPart);
+    void set(std::vector<Vec2> bandTop, std::vector<Vec2> snowTop, Color band, Color snow) {
         top = std::move(bandTop);
         seam = std::move(snowTop);
         bandColor = band;
@@ -68,8 +68,7 @@ protected:
             --end;
         if (first >= end)
             return;
-        constexpr std::size_t cornersEach = 12;
-        list.triangles(toWorld, std::span(solid).subspan(first * cornersEach, (end - first) * cornersEach));
+        list.triangles(toWorld, solidGround(seam, top, first, end, snowColor, bandColor));
         const auto part = [&](const std::vector<Vec2>& line) {
             return std::vector<Vec2>(line.begin() + static_cast<std::ptrdiff_t>(first),
                                      line.begin() + static_cast<std::ptrdiff_t>(end + 1));
@@ -82,10 +81,37 @@ protected:
     }
 
 private:
-    std::vector<Vertex> solid;
     std::vector<Vec2> top, seam;
     Color bandColor, snowColor;
 };
+
+std::vector<Vertex> solidGround(const std::vector<Vec2>& seam, const std::vector<Vec2>& top, std::size_t first,
+                                std::size_t end, Color snow, Color band) {
+    // Software GL fills a large rectangle by whole tiles, and an upright strip a piece wide only in part of each tile
+    // that it crosses: so below the lowest point of each run of pieces the snow is one rectangle.
+    std::vector<Vertex> solid;
+    solid.reserve(12 * (end - first) + 6 * ((end - first) / piecesInARun + 1));
+    const auto quad = [&](Vec2 lowLeft, Vec2 lowRight, Vec2 highRight, Vec2 highLeft, Color color) {
+        for (const Vec2 corner : {lowLeft, lowRight, highRight, lowLeft, highRight, highLeft})
+            solid.push_back({.at = corner, .color = color});
+    };
+    for (std::size_t from = first; from < end;) {
+        const std::size_t to = std::min(end, from + piecesInARun);
+        float floor = seam[from].y;
+        for (std::size_t i = from + 1; i <= to; ++i)
+            floor = std::min(floor, seam[i].y);
+        floor = std::max(floor, 0.0f);
+        if (floor > 0)
+            quad({seam[from].x, 0}, {seam[to].x, 0}, {seam[to].x, floor}, {seam[from].x, floor}, snow);
+        for (std::size_t i = from; i < to; ++i)
+            if (seam[i].y > floor || seam[i + 1].y > floor)
+                quad({seam[i].x, floor}, {seam[i + 1].x, floor}, seam[i + 1], seam[i], snow);
+        from = to;
+    }
+    for (std::size_t i = first; i < end; ++i)
+        quad(seam[i], seam[i + 1], top[i + 1], top[i], band);
+    return solid;
+}
 
 void GroundDrawNode::drawPolygon(const std::vector<Vec2>& corners, const std::vector<Vec2>& /*textureCoords*/,
                                  Color fill, float borderWidth, Color border) {
@@ -285,27 +311,20 @@ void CarTerrain::resetBox2dBody() {
 
 void CarTerrain::DrawRange1() {
     // The snow below the band and the band, then smoothed edges along the band's top and the snow's, in a pixel wide.
-    std::vector<Vertex> solid;
     std::vector<Vec2> snowTop;
     drawnTop.clear();
     for (int i = std::max(firstIndex, 1); i < lastIndex; ++i) {
         const std::vector<Vec2> piece = samples(i);
         for (std::size_t j = 1; j < piece.size(); ++j) {
-            const Vec2 a{piece[j - 1].x, piece[j - 1].y - snowBelow}, b{piece[j].x, piece[j].y - snowBelow};
-            const Vec2 aTop{a.x, piece[j - 1].y + bandAbove}, bTop{b.x, piece[j].y + bandAbove};
-            for (const Vec2 corner : {a, b, Vec2{b.x, 0}, a, Vec2{b.x, 0}, Vec2{a.x, 0}})
-                solid.push_back({.at = corner, .color = theme.snow});
-            for (const Vec2 corner : {a, b, bTop, a, bTop, aTop})
-                solid.push_back({.at = corner, .color = theme.band});
             if (drawnTop.empty()) {
-                drawnTop.push_back(aTop);
-                snowTop.push_back(a);
+                drawnTop.push_back({piece[j - 1].x, piece[j - 1].y + bandAbove});
+                snowTop.push_back({piece[j - 1].x, piece[j - 1].y - snowBelow});
             }
-            drawnTop.push_back(bTop);
-            snowTop.push_back(b);
+            drawnTop.push_back({piece[j].x, piece[j].y + bandAbove});
+            snowTop.push_back({piece[j].x, piece[j].y - snowBelow});
         }
     }
-    groundDraw->set(std::move(solid), drawnTop, std::move(snowTop), theme.band, theme.snow);
+    groundDraw->set(drawnTop, std::move(snowTop), theme.band, theme.snow);
 }
 
 float CarTerrain::coveredBelow(float from, float to) const {

@@ -84,7 +84,8 @@ void HillDriveMode::Wbody() {
     score = 0;
     loadBest();
     add<ColorLayer>({.z = -3}, theme.sky);
-    add<SnowLayer>({.z = -2}).initData(2);
+    backSnow = &add<SnowLayer>({.z = -2});
+    backSnow->initData(2);
     stage = &add<Node>({.z = 0});
     addMountainFar();
     addMountainNear();
@@ -281,6 +282,24 @@ void HillDriveMode::update(float dt) {
         }
     stage->setX(carFromLeft - pointsPerMetre * carBody->GetPosition().x);
     ground->SetOffset(stage->x());
+    hideBuriedFlakes();
+}
+
+void HillDriveMode::hideBuriedFlakes() {
+    // A flake falls and drifts a few points a frame, and the snow may move it after this.
+    constexpr float spare = 12;
+    for (Snow* flake : backSnow->flakes()) {
+        float reach = 0;
+        for (const Node* picture : flake->children())
+            reach = std::max(
+                reach, std::hypot(picture->width() * picture->scaleX(), picture->height() * picture->scaleY()) / 2);
+        reach = reach * std::abs(flake->scale()) + spare;
+        const float from = flake->x() - reach - stage->x(), to = flake->x() + reach - stage->x();
+        float cover = ground->coveredBelow(from, to);
+        for (const HillRow* row : mountains)
+            cover = std::max(cover, row->lowestCrest(from, to));
+        flake->setVisible(!(flake->y() + reach < cover));
+    }
 }
 
 // Pedals and sounds

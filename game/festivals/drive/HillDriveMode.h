@@ -71,6 +71,8 @@ private:
     void updateMounatin();
     /// How high the near rows of hills hide the far ones, the lowest between two places of the stage's x.
     float nearCover(float from, float to) const;
+    /// Hides the flakes behind the stage that its ground and rows of hills hide whole, and shows the others.
+    void hideBuriedFlakes();
     void update(float dt) override;
 
     void SpeedupTouchEvent(TouchPhase phase) { pedal(phase, true); }
@@ -119,6 +121,7 @@ private:
     Sprite* fuelBar = nullptr;
     Handle<Node> helpFinger;
     SnowLayer* frontSnow = nullptr;
+    SnowLayer* backSnow = nullptr;
     Label* distanceLabel = nullptr;
     const HillTheme theme;
 

@@ -3,7 +3,9 @@
 #include "engine/draw/Renderer.h"
 #include "engine/physics/Box2dHelper.h"
 #include "game/audio/MusicManager.h"
+#include "game/data/FestivalManager.h"
 #include "game/data/GameOverParam.h"
+#include "game/festivals/SnowLayer.h"
 #include "game/festivals/drive/CarTerrain.h"
 #include "game/festivals/drive/HillRow.h"
 #include "tests/support/MixTest.h"
@@ -160,6 +162,45 @@ TEST_F(CarTest, TheHillsAndTreesLeaveOutOnlyWhatTheGroundAndTheNearRowsHide) {
                     << frames << " at " << x << ", " << y;
             }
     }
+}
+
+TEST_F(CarTest, TheSnowBehindTheStageIsLeftOutOnlyWhereTheGroundAndTheHillsHideIt) {
+    bootOnce();
+    // Snow falls only while a festival runs.
+    FestivalManager::getInstance().curFestival = Festival::christmas;
+    auto& car = openGame<Car>(driveGame);
+    step(2);
+    const std::vector<SnowLayer*> layers = findAll<SnowLayer>();
+    const auto back = std::ranges::find_if(layers, [](const SnowLayer* layer) { return layer->z() < 0; });
+    ASSERT_NE(back, layers.end());
+    int hidden = 0;
+    for (const int frames : {0, 90, 150}) {
+        drive(car, frames);
+        // Flakes all along the ground's edge, from well below it to just above it.
+        const float stageX = findAll<HillRow>().front()->parent()->x();
+        const std::vector<Snow*>& flakes = (*back)->flakes();
+        for (std::size_t i = 0; i < flakes.size(); ++i) {
+            const float x = 15 + 610.0f * static_cast<float>(i) / static_cast<float>(flakes.size());
+            const float edge = car.terrain().coveredBelow(x - stageX, x - stageX);
+            flakes[i]->setPosition({x, edge - 50 + static_cast<float>(i % 8) * 10});
+        }
+        step();
+        const Image shown = renderer().screenshot();
+        for (Snow* flake : flakes) {
+            hidden += flake->isVisible() ? 0 : 1;
+            flake->setVisible(true);
+        }
+        // Fewer shapes may share a batch otherwise, and a sampled place round a step apart.
+        const Image whole = renderer().screenshot();
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x) {
+                const Color a = shown.at(x, y), b = whole.at(x, y);
+                ASSERT_LE(std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}), 1)
+                    << frames << " at " << x << ", " << y;
+            }
+    }
+    EXPECT_GT(hidden, 0);
+    FestivalManager::getInstance().curFestival = Festival::none;
 }
 
 TEST_F(CarTest, TheHillsStartFlatStayInBoundsAndAnswerTheirHeightOnAFlat) {

@@ -1,0 +1,51 @@
+#include "game/festivals/drive/CarTerrain.h"
+
+#include "engine/draw/ColorLayer.h"
+#include "tests/support/Canvas.h"
+
+#include <cmath>
+
+namespace nivaro {
+namespace {
+
+using SolidGroundLook = Canvas;
+
+TEST_F(SolidGroundLook, TheSnowAndTheBandFillAllUnderTheirEdgesAsStripsDownToTheBottomWould) {
+    // Steep and shallow slopes, peaks and a valley within one run, at a scale and place that fall between pixels.
+    std::vector<Vec2> seam, top;
+    for (float x = 0; x <= 260; x += 10) {
+        const float y = 120 + 60 * std::sin(x / 23) + 25 * std::cos(x / 7);
+        seam.push_back({x, y});
+        top.push_back({x, y + 30});
+    }
+    // Only some of the pieces, as the window shows only some.
+    const std::size_t first = 2, end = seam.size() - 2;
+    scene().add<ColorLayer>({}, blue);
+    auto& layer = scene().add<Node>({.at = {-7.3f, 0}, .scale = 0.83f});
+    bool asStrips = false;
+    layer.add<Sketch>({}, [&](DrawList& list, const Matrix& toWorld) {
+        if (!asStrips)
+            return list.triangles(toWorld, solidGround(seam, top, first, end, white, red));
+        std::vector<Vertex> strips;
+        for (std::size_t i = first; i < end; ++i) {
+            const Vec2 a = seam[i], b = seam[i + 1];
+            for (const Vec2 corner : {a, b, Vec2{b.x, 0}, a, Vec2{b.x, 0}, Vec2{a.x, 0}})
+                strips.push_back({.at = corner, .color = white});
+            for (const Vec2 corner : {a, b, top[i + 1], a, top[i + 1], top[i]})
+                strips.push_back({.at = corner, .color = red});
+        }
+        list.triangles(toWorld, strips);
+    });
+
+    step();
+    const Image drawn = renderer().screenshot();
+    asStrips = true;
+    step();
+    EXPECT_EQ(drawn, renderer().screenshot());
+    EXPECT_THAT(pixel(100, 0), IsAbout(white));
+    EXPECT_THAT(pixel(100, 199), IsAbout(blue));
+    EXPECT_THAT(pixel(2, 0), IsAbout(blue)) << "the first pieces are left out";
+}
+
+} // namespace
+} // namespace nivaro

@@ -363,7 +363,8 @@ void DrawList::solid(const Matrix& toWorld, std::shared_ptr<const Mesh> mesh, co
               .tint = premultiplied(tint),
               .lights = std::move(shining),
               .writesDepth = tint.a == 255 && !paint.far,
-              .far = paint.far},
+              .far = paint.far,
+              .fillsView = paint.fillsView},
              texture, paint.shader);
 }
 
@@ -383,7 +384,7 @@ bool DrawList::joinLastSolid(const Solid& solid, const TexturePtr& texture, cons
     const Shape& shape = shapes_.back();
     if (!last.mesh || last.far || last.tint != solid.tint || last.writesDepth != solid.writesDepth ||
         last.lights != solid.lights || shape.texture != texture || !drawsAlike(shape.shader, shader) ||
-        hasPlaces(*last.mesh) != hasPlaces(*solid.mesh) ||
+        hasPlaces(*last.mesh) != hasPlaces(*solid.mesh) || !last.mesh->colors.empty() || !solid.mesh->colors.empty() ||
         last.mesh->positions.size() + solid.mesh->positions.size() > Mesh::maxCorners)
         return false;
     if (!last.inWorld) {

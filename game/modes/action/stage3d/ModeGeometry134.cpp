@@ -67,6 +67,8 @@ void ModeGeometry134::buildBoard() {
     const Box3 floorBox = floor->mesh().bounds;
     sky.setHorizon(*floor, {floorBox.min.x, floorBox.max.y, floorBox.min.z},
                    {floorBox.max.x, floorBox.max.y, floorBox.min.z});
+    // Its faces are rows of colour but for the stars, the planet and the moon.
+    sky.shadeRows();
     sky.run(act::forever(act::rotateBy(0.5f, Vec3{0, 90, 0})));
     setTouchMode(TouchMode::AllAtOnce);
 }

@@ -181,27 +181,6 @@ void addPolygon(Mesh& mesh, const std::vector<Corner>& polygon, bool colored) {
                             {first, static_cast<std::uint16_t>(first + i - 1), static_cast<std::uint16_t>(first + i)});
 }
 
-// The colours of the corners, at the far end of the depth as every face of the sky.
-constexpr const char* bandVertex = R"(
-    uniform mat4 camera;
-    uniform mat4 model;
-    uniform vec4 tint;
-    attribute vec3 position;
-    attribute vec4 color;
-    varying vec4 shade;
-    void main() {
-        gl_Position = camera * (model * vec4(position, 1.0));
-        gl_Position.z = gl_Position.w * 0.99999;
-        shade = color * tint;
-    })";
-
-constexpr const char* bandFragment = R"(
-    precision highp float;
-    varying vec4 shade;
-    void main() {
-        gl_FragColor = shade;
-    })";
-
 } // namespace
 
 SkyBox::SkyBox(const std::array<std::string_view, 6>& pictures) {
@@ -213,11 +192,6 @@ void SkyBox::setHorizon(Node& model, Vec3 left, Vec3 right) {
     ground = &model;
     horizonLeft = left;
     horizonRight = right;
-}
-
-const Shader& SkyBox::bandProgram() {
-    static const Shader program{.vertexSource = bandVertex, .fragmentSource = bandFragment};
-    return program;
 }
 
 std::optional<SkyBox::Rows> SkyBox::rowsOf(const Image& picture) {
@@ -360,7 +334,7 @@ void SkyBox::draw(DrawList& list, const Matrix& toWorld) {
                     addPolygon(*parts, quad, false);
             }
             SolidPaint shading = paint;
-            shading.shader = &bandProgram();
+            shading.shader = &Shader::cornerColors();
             if (!bands->empty())
                 list.solid(placed, std::move(bands), faces[face], shownColor(), shading);
             if (!parts->empty())

@@ -29,9 +29,6 @@ public:
     /// same within a step or two. Each face is looked at in a frame of its own.
     void shadeRows();
 
-    /// The program of those bands, which shows the colours of a model's corners as far as the depth goes.
-    static const Shader& bandProgram();
-
     /// How a face is shaded: down it, the colour at each stop (fractions of its height, from the top), and the parts
     /// of its picture (in fractions of it, from its top left) that hold more than that.
     struct Rows {

@@ -3,7 +3,7 @@
 #include "engine/core/Matrix.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Mesh.h"
-#include "engine/draw/SkyBox.h"
+#include "engine/draw/Shader.h"
 
 #include <cmath>
 
@@ -123,11 +123,14 @@ DrawList warmUpList(const Rect& shown, float pixelsPerPoint,
                 for (const Color tint : {colors::white, colors::white.withAlpha(128)})
                     list.solid(model, mesh, picture->texture, tint, {.shader = program.get()});
         }
-    // A sky's bands, which take the colours of their corners.
+    // Models that give the colours of their corners, a sky's faces among them.
     auto colored = std::make_shared<Mesh>(*mesh);
     colored->colors.assign(3, colors::white);
-    list.solid(model, std::move(colored), sizes.front().opaque.texture, colors::white,
-               {.shader = &SkyBox::bandProgram(), .lightMask = 0, .far = true});
+    for (const Color tint : {colors::white, colors::white.withAlpha(128)})
+        for (const bool far : {false, true})
+            if (tint.a == 255 || !far)
+                list.solid(model, colored, sizes.front().opaque.texture, tint,
+                           {.shader = &Shader::cornerColors(), .lightMask = 0, .far = far});
     list.lines(model, {{-1, -1, 0}, {1, 1, 0}}, colors::white);
     list.setCamera({});
     return list;

@@ -79,6 +79,7 @@ void addInWorld(Mesh& into, const Mesh& mesh, const Matrix& toWorld) {
         into.normals.push_back(length > 0 ? Vec3{turned.x / length, turned.y / length, turned.z / length} : normal);
     }
     into.texCoords.insert(into.texCoords.end(), mesh.texCoords.begin(), mesh.texCoords.end());
+    into.colors.insert(into.colors.end(), mesh.colors.begin(), mesh.colors.end());
     for (std::size_t corner = 0; corner + 2 < mesh.indices.size(); corner += 3) {
         into.indices.push_back(static_cast<std::uint16_t>(base + mesh.indices[corner]));
         into.indices.push_back(static_cast<std::uint16_t>(base + mesh.indices[corner + (mirrored ? 2 : 1)]));
@@ -88,6 +89,10 @@ void addInWorld(Mesh& into, const Mesh& mesh, const Matrix& toWorld) {
 
 bool hasPlaces(const Mesh& mesh) {
     return mesh.texCoords.size() == mesh.positions.size();
+}
+
+bool hasColors(const Mesh& mesh) {
+    return mesh.colors.size() == mesh.positions.size();
 }
 
 } // namespace
@@ -363,7 +368,8 @@ void DrawList::solid(const Matrix& toWorld, std::shared_ptr<const Mesh> mesh, co
               .tint = premultiplied(tint),
               .lights = std::move(shining),
               .writesDepth = tint.a == 255 && !paint.far,
-              .far = paint.far},
+              .far = paint.far,
+              .fillsView = paint.fillsView},
              texture, paint.shader);
 }
 
@@ -383,7 +389,7 @@ bool DrawList::joinLastSolid(const Solid& solid, const TexturePtr& texture, cons
     const Shape& shape = shapes_.back();
     if (!last.mesh || last.far || last.tint != solid.tint || last.writesDepth != solid.writesDepth ||
         last.lights != solid.lights || shape.texture != texture || !drawsAlike(shape.shader, shader) ||
-        hasPlaces(*last.mesh) != hasPlaces(*solid.mesh) ||
+        hasPlaces(*last.mesh) != hasPlaces(*solid.mesh) || hasColors(*last.mesh) != hasColors(*solid.mesh) ||
         last.mesh->positions.size() + solid.mesh->positions.size() > Mesh::maxCorners)
         return false;
     if (!last.inWorld) {

@@ -56,6 +56,9 @@ struct SolidPaint {
     unsigned lightMask = ~0u;
     /// Drawn behind everything that follows, wherever the camera stands; for a sky.
     bool far = false;
+    /// With the others so marked under its camera, and what they are drawn with, it leaves no pixel of the view as it
+    /// was: a sky around the eye, for one. Nothing then needs to clear the window first, if they are opaque.
+    bool fillsView = false;
 };
 
 /// Everything that one frame shows, back to front, as nodes add it in `draw`. It needs no GL. Places are in the
@@ -157,6 +160,7 @@ public:
         std::vector<LightSource> lights;
         bool writesDepth = true;
         bool far = false;
+        bool fillsView = false;
         /// Models drawn alike one after another are drawn at once: their corners are then in the world, and
         /// `toWorld` is the identity.
         bool inWorld = false;

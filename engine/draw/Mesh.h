@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 
 #include <cstdint>
@@ -44,6 +45,8 @@ struct Mesh {
     std::vector<Vec3> normals;
     /// Fractions of the picture, from its top left corner; (0, 0) where the file gives none.
     std::vector<Vec2> texCoords;
+    /// Where given, one for each corner, premultiplied, which a program of its own takes as `color`; files give none.
+    std::vector<Color> colors;
     /// Three to a triangle, counter-clockwise as seen from outside.
     std::vector<std::uint16_t> indices;
     /// Of all the corners; empty for an empty mesh.

@@ -26,6 +26,9 @@ struct Shader {
     std::map<std::string, int> integers;
 
     static std::shared_ptr<Shader> load(std::string_view vertexFile, std::string_view fragmentFile);
+    /// For a model whose mesh gives the colours of its corners: shows them times its tint, unlit, and reads no
+    /// picture, which software GL pays for at every pixel. A sky's face stays as far as the depth goes.
+    static const Shader& cornerColors();
 };
 
 } // namespace nivaro

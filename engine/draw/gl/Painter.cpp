@@ -47,7 +47,7 @@ int Painter::paint(const DrawList& drawList, const Rect& area, Color background)
     const auto cover = findCover();
     std::size_t next = cover.value_or(0);
     std::optional<Color> clear;
-    if (!cover)
+    if (!cover && !isFilledBySolids())
         clear = premultiplied(background);
     else if (const auto flat = plainColorOf(list->shapes()[*cover])) {
         // Clearing gives the same pixels as filling, for a fraction of the cost.
@@ -107,6 +107,33 @@ std::optional<std::size_t> Painter::findCover() {
             return index;
     }
     return std::nullopt;
+}
+
+bool Painter::isFilledBySolids() {
+    using Kind = DrawList::Command::Kind;
+    int masksOpen = 0;
+    // Of the solids under the present camera that fill the view: whether there are any, and all are opaque.
+    bool filling = false, opaque = true;
+    bool underCamera = false;
+    for (const DrawList::Command& command : list->commands()) {
+        if (command.kind == Kind::SetCamera) {
+            if (filling && opaque)
+                return true;
+            underCamera = command.camera.has_value();
+            filling = false;
+            opaque = true;
+        }
+        masksOpen += command.kind == Kind::BeginMask ? 1 : command.kind == Kind::PopMask ? -1 : 0;
+        if (command.kind != Kind::Solid || !underCamera || masksOpen > 0)
+            continue;
+        const DrawList::Solid& solid = list->solids()[command.solid];
+        if (!solid.fillsView)
+            continue;
+        const DrawList::Shape& shape = list->shapes()[command.position];
+        filling = true;
+        opaque = opaque && solid.mesh && solid.tint.a == 255 && !shape.clip && store.isOpaque(shape);
+    }
+    return filling && opaque;
 }
 
 bool Painter::fillsTheView(const DrawList::Shape& shape, const Matrix& worldToClip) const {

@@ -27,6 +27,8 @@ private:
     /// The last shape that hides everything before it. A picture that might is uploaded to learn whether it does, so
     /// that what it hides is never decoded.
     std::optional<std::size_t> findCover();
+    /// Whether the solids of a camera leave no pixel of the view as it was, so that clearing it is wasted.
+    bool isFilledBySolids();
     /// Whether a shape drawn through a camera covers all that it shows.
     bool fillsTheView(const DrawList::Shape& shape, const Matrix& worldToClip) const;
     /// The colour of a shape that is one flat colour and hides what is behind it: filling with it is a clear.

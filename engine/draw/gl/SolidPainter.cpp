@@ -121,9 +121,14 @@ void SolidPainter::draw(const DrawList::Solid& solid, const TexturePlacement& pi
         return;
     }
     const Mesh& mesh = *solid.mesh;
-    glDisableVertexAttribArray(colorAttribute);
-    const auto tint = fractions(solid.tint);
-    glVertexAttrib4fv(colorAttribute, tint.data());
+    if (mesh.colors.size() == mesh.positions.size()) {
+        glEnableVertexAttribArray(colorAttribute);
+        glVertexAttribPointer(colorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Color), mesh.colors.data());
+    } else {
+        glDisableVertexAttribArray(colorAttribute);
+        const auto tint = fractions(solid.tint);
+        glVertexAttrib4fv(colorAttribute, tint.data());
+    }
     glVertexAttribPointer(positionAttribute, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), mesh.positions.data());
     const bool hasPlaces = mesh.texCoords.size() == mesh.positions.size();
     if (hasPlaces)

@@ -3,6 +3,7 @@
 #include "engine/core/Matrix.h"
 #include "engine/draw/Image.h"
 #include "engine/draw/Mesh.h"
+#include "engine/draw/Shader.h"
 
 #include <cmath>
 
@@ -122,6 +123,14 @@ DrawList warmUpList(const Rect& shown, float pixelsPerPoint,
                 for (const Color tint : {colors::white, colors::white.withAlpha(128)})
                     list.solid(model, mesh, picture->texture, tint, {.shader = program.get()});
         }
+    // Models that give the colours of their corners, a sky's faces among them.
+    auto colored = std::make_shared<Mesh>(*mesh);
+    colored->colors.assign(3, colors::white);
+    for (const Color tint : {colors::white, colors::white.withAlpha(128)})
+        for (const bool far : {false, true})
+            if (tint.a == 255 || !far)
+                list.solid(model, colored, sizes.front().opaque.texture, tint,
+                           {.shader = &Shader::cornerColors(), .lightMask = 0, .far = far});
     list.lines(model, {{-1, -1, 0}, {1, 1, 0}}, colors::white);
     list.setCamera({});
     return list;

@@ -12,6 +12,7 @@
 #include "tests/support/Canvas.h"
 #include "tests/support/Cube.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -292,6 +293,118 @@ TEST_F(CameraPicture, ASkyWithAHorizonLeavesOutWhatTheFloorBelowItHidesAndLooksT
         }
     }
     EXPECT_EQ(faceCount, 5) << "the bottom face lies wholly below it";
+}
+
+/// Rows that run from `top` to `bottom` and back up to `top`, with a dot of `dot` at each of `dots`.
+Image skyFace(int side, Color top, Color bottom, std::vector<Vec2> dots, Color dot = colors::white) {
+    Image picture(side, side);
+    for (int y = 0; y < side; ++y) {
+        const float share = 1 - std::abs(2.0f * y / (side - 1) - 1);
+        const auto mix = [&](int one, int other) { return static_cast<int>(std::lround(one + (other - one) * share)); };
+        for (int x = 0; x < side; ++x)
+            picture.at(x, y) = {mix(top.r, bottom.r), mix(top.g, bottom.g), mix(top.b, bottom.b)};
+    }
+    for (const Vec2 at : dots)
+        picture.at(static_cast<int>(at.x), static_cast<int>(at.y)) = dot;
+    return picture;
+}
+
+TEST(SkyRows, AFaceOfEvenRowsIsShadedFromAFewStopsAndReadOnlyAroundWhatElseItHolds) {
+    struct Case {
+        const char* what;
+        Image picture;
+        std::size_t stops;
+        std::vector<Vec2> inParts;
+    };
+    Image noise(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            noise.at(x, y) = {(x * 37 + y * 91) % 256, (x * 11 + y * 53) % 256, 90};
+    const Case cases[] = {
+        {"one colour", Image(32, 32, Color(20, 30, 40)), 4, {}},
+        {"down and up", skyFace(64, {20, 16, 70}, {96, 60, 190}, {{10, 10}, {40, 50}}), 6, {{10, 10}, {40, 50}}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        const auto rows = SkyBox::rowsOf(each.picture);
+        ASSERT_TRUE(rows);
+        EXPECT_EQ(rows->stops.size(), each.stops);
+        EXPECT_EQ(rows->stops.front(), 0);
+        EXPECT_EQ(rows->stops.back(), 1);
+        EXPECT_EQ(rows->parts.size(), each.inParts.size());
+        const float side = static_cast<float>(each.picture.width());
+        for (const Vec2 dot : each.inParts) {
+            // With a pixel of it all round, which filtering mixes in.
+            const Rect around{(dot.x - 1) / side, (dot.y - 1) / side, 3 / side, 3 / side};
+            EXPECT_TRUE(std::ranges::any_of(rows->parts,
+                                            [&](const Rect& part) {
+                                                return part.x <= around.x && part.y <= around.y &&
+                                                       part.right() >= around.right() && part.top() >= around.top();
+                                            }))
+                << dot.x << ", " << dot.y;
+        }
+    }
+    EXPECT_FALSE(SkyBox::rowsOf(noise)) << "nothing like rows";
+}
+
+TEST_F(CameraPicture, ASkyShadedByItsRowsLooksAsSampledAndFillsTheViewWithItsFloor) {
+    std::array<std::string, 6> faces;
+    for (int face = 0; face < 6; ++face)
+        faces[face] = writePicture("sky" + std::to_string(face) + ".png",
+                                   skyFace(64, Color(40 * face, 200 - 30 * face, 90), Color(200, 40 * face, 30),
+                                           {{5, 7}, {30, 20}, {50, 44}, {63, 63}}, Color(255, 240, 200)));
+    Node& world = scene().add<Node>();
+    auto& camera = world.add<SceneCamera>({}, SceneCamera::Perspective{90, 1, 1, 1000});
+    camera.setCameraFlag(2);
+    camera.setPosition3D({0, 2, 0});
+    camera.lookAt({0, 1.6f, -10});
+    auto& sky = world.add<SkyBox>(
+        {}, std::array<std::string_view, 6>{faces[0], faces[1], faces[2], faces[3], faces[4], faces[5]});
+    auto& floor = world.add<Sprite3D>({}, writeFile("cube.obj", cubeModel()));
+    floor.setTexture(Texture::fromImage(Image(4, 4, Color(150, 150, 150))));
+    floor.setScale(100, 1, 100);
+    floor.setPosition3D({0, -0.5f, -40});
+    sky.setHorizon(floor, {-0.5f, 0.5f, -0.5f}, {0.5f, 0.5f, -0.5f});
+    world.setCameraMask(2);
+    const auto turned = [&](float degrees) {
+        sky.setRotation3D({degrees / 3, degrees, 0});
+        return renderer().screenshot();
+    };
+    std::vector<Image> sampled;
+    for (const float degrees : {0.0f, 30.0f, 100.0f})
+        sampled.push_back(turned(degrees));
+
+    sky.shadeRows();
+    // A face a frame.
+    for (int face = 0; face < 6; ++face)
+        renderer().screenshot();
+    for (std::size_t turn = 0; turn < sampled.size(); ++turn) {
+        const Image shaded = turned(std::array{0.0f, 30.0f, 100.0f}[turn]);
+        ASSERT_EQ(shaded.size(), sampled[turn].size());
+        int off = 0;
+        for (int y = 0; y < shaded.height(); ++y)
+            for (int x = 0; x < shaded.width(); ++x) {
+                const Color one = shaded.at(x, y), other = sampled[turn].at(x, y);
+                off += std::abs(one.r - other.r) > 2 || std::abs(one.g - other.g) > 2 || std::abs(one.b - other.b) > 2;
+            }
+        EXPECT_EQ(off, 0) << "turned " << turn;
+    }
+    DrawList list({{}, windowSize()});
+    director().drawScenes(list);
+    int bands = 0, far = 0;
+    for (const DrawList::Solid& solid : list.solids()) {
+        far += solid.far;
+        bands += solid.far && !solid.mesh->colors.empty();
+        EXPECT_EQ(solid.fillsView, solid.far);
+    }
+    EXPECT_GT(bands, 0);
+    EXPECT_GT(far, bands) << "and the parts around the dots";
+
+    floor.setOpacity(128);
+    list.reset({{}, windowSize()}, 1);
+    director().drawScenes(list);
+    for (const DrawList::Solid& solid : list.solids())
+        EXPECT_FALSE(solid.fillsView) << "a floor that lets the window show through";
 }
 
 } // namespace

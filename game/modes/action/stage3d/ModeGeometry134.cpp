@@ -3,6 +3,8 @@
 #include "engine/action/Actions.h"
 #include "engine/action/Actions3D.h"
 #include "engine/core/Log.h"
+#include "engine/draw/DrawList.h"
+#include "engine/draw/Mesh.h"
 #include "engine/draw/SceneCamera.h"
 #include "engine/draw/Shader.h"
 #include "engine/draw/SkyBox.h"
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace nivaro {
 namespace {
@@ -34,6 +37,124 @@ constexpr float pillarRowStep = 80;
 /// Units behind the ball after which a row goes.
 constexpr float passed = 70;
 constexpr float fadeInSeconds = 0.5f;
+
+/// A corner of a model's triangle, or of a piece of one.
+struct Corner {
+    Vec3 position;
+    Vec3 normal;
+    Vec2 uv;
+};
+
+/// What of a convex polygon lies at or above `at` along one axis of the picture, or at or below it.
+std::vector<Corner> cut(const std::vector<Corner>& polygon, int axis, float at, bool keepAbove) {
+    std::vector<Corner> kept;
+    const auto valueOf = [&](const Corner& corner) { return axis == 0 ? corner.uv.x : corner.uv.y; };
+    const auto isInside = [&](const Corner& corner) {
+        return keepAbove ? valueOf(corner) >= at : valueOf(corner) <= at;
+    };
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Corner& from = polygon[i];
+        const Corner& to = polygon[(i + 1) % polygon.size()];
+        if (isInside(from))
+            kept.push_back(from);
+        if (isInside(from) != isInside(to)) {
+            const float share = (at - valueOf(from)) / (valueOf(to) - valueOf(from));
+            kept.push_back({from.position + (to.position - from.position) * share,
+                            from.normal + (to.normal - from.normal) * share, from.uv + (to.uv - from.uv) * share});
+        }
+    }
+    return kept;
+}
+
+/// The model cut along lines of its picture (fractions of it), `across` it and `down` it, each corner given the colour
+/// that `colorAt` finds at its place on the picture: where the colour runs evenly within each piece, the model shows
+/// it as it is without reading a picture. Every piece is cut along the same lines, so that no corner of one lies on
+/// the edge of another, which would leave gaps of a pixel between them.
+MeshPtr withCornerColors(const Mesh& model, const std::vector<float>& across, const std::vector<float>& down,
+                         const std::function<Color(Vec2)>& colorAt) {
+    Mesh mesh;
+    mesh.texture = model.texture;
+    const auto bands = [](const std::vector<float>& cuts) {
+        std::vector<std::pair<float, float>> made;
+        float from = -INFINITY;
+        for (const float cut : cuts) {
+            made.emplace_back(from, cut);
+            from = cut;
+        }
+        made.emplace_back(from, INFINITY);
+        return made;
+    };
+    const auto acrossBands = bands(across), downBands = bands(down);
+    for (std::size_t first = 0; first + 2 < model.indices.size(); first += 3) {
+        std::vector<Corner> triangle;
+        for (std::size_t i = first; i < first + 3; ++i) {
+            const std::uint16_t index = model.indices[i];
+            triangle.push_back({model.positions[index], model.normals[index], model.texCoords[index]});
+        }
+        for (const auto& [left, right] : acrossBands) {
+            const std::vector<Corner> strip = cut(cut(triangle, 0, left, true), 0, right, false);
+            if (strip.size() < 3)
+                continue;
+            for (const auto& [top, bottom] : downBands) {
+                const std::vector<Corner> piece = cut(cut(strip, 1, top, true), 1, bottom, false);
+                if (piece.size() < 3 || mesh.positions.size() + piece.size() > Mesh::maxCorners)
+                    continue;
+                const auto base = static_cast<std::uint16_t>(mesh.positions.size());
+                for (const Corner& corner : piece) {
+                    mesh.positions.push_back(corner.position);
+                    mesh.normals.push_back(corner.normal);
+                    mesh.texCoords.push_back(corner.uv);
+                    mesh.colors.push_back(colorAt(corner.uv));
+                    mesh.bounds.add(corner.position);
+                }
+                for (std::size_t i = 2; i < piece.size(); ++i)
+                    mesh.indices.insert(mesh.indices.end(), {base, static_cast<std::uint16_t>(base + i - 1),
+                                                             static_cast<std::uint16_t>(base + i)});
+            }
+        }
+    }
+    return std::make_shared<const Mesh>(std::move(mesh));
+}
+
+/// The boxes' picture (image/ModeFinalShift127/fogBox.png) as filtered, of 64 by 64 pixels: a rim two pixels wide, and
+/// within it a gradient from the top row to the bottom one.
+Color boxColorAt(Vec2 uv) {
+    const Vec2 pixel{uv.x * 64 - 0.5f, uv.y * 64 - 0.5f};
+    const auto inside = [](float at) { return std::clamp(std::min(at - 1, 62 - at), 0.0f, 1.0f); };
+    const float down = std::clamp((pixel.y - 2) / 59, 0.0f, 1.0f), within = inside(pixel.x) * inside(pixel.y);
+    const auto channel = [&](float rim, float top, float bottom) {
+        return static_cast<int>(std::lround(rim + (top + (bottom - top) * down - rim) * within));
+    };
+    return {channel(215, 255, 242), channel(216, 255, 243), channel(220, 255, 244)};
+}
+
+/// The box cut where its picture's colours change their pace, and finer along its rim, where two paces meet at the
+/// corners.
+MeshPtr coloredBox(const Mesh& box) {
+    std::vector<float> cuts;
+    for (const float edge : {1.0f, 61.0f})
+        for (const float step : {0.0f, 0.5f, 1.0f})
+            cuts.push_back((edge + step + 0.5f) / 64);
+    return withCornerColors(box, cuts, cuts, boxColorAt);
+}
+
+/// A model drawn with the colours of its corners where it has a program of its own, else sampling its picture.
+class ColoredModel final : public Sprite3D {
+public:
+    ColoredModel(std::string_view model, std::string_view picture, MeshPtr colored)
+        : Sprite3D(model, picture), colored(std::move(colored)) {}
+
+protected:
+    void draw(DrawList& list, const Matrix& toWorld) override {
+        if (!shader())
+            Sprite3D::draw(list, toWorld);
+        else
+            list.solid(toWorld, colored, texture(), shownColor(), {.shader = shader(), .lightMask = 0});
+    }
+
+private:
+    MeshPtr colored;
+};
 
 } // namespace
 
@@ -67,6 +188,8 @@ void ModeGeometry134::buildBoard() {
     const Box3 floorBox = floor->mesh().bounds;
     sky.setHorizon(*floor, {floorBox.min.x, floorBox.max.y, floorBox.min.z},
                    {floorBox.max.x, floorBox.max.y, floorBox.min.z});
+    // Its faces are rows of colour but for the stars, the planet and the moon.
+    sky.shadeRows();
     sky.run(act::forever(act::rotateBy(0.5f, Vec3{0, 90, 0})));
     setTouchMode(TouchMode::AllAtOnce);
 }
@@ -78,9 +201,11 @@ const std::shared_ptr<Shader>& ModeGeometry134::boxShader() {
 }
 
 void ModeGeometry134::createFloor() {
-    floor = &addModel({.model = boxModel, .picture = fogPicture, .color = {166, 166, 166}});
+    floor = &world().add<ColoredModel>({.color = Color{166, 166, 166}}, boxModel, fogPicture,
+                                       coloredBox(*meshCache().load(boxModel)));
+    floor->setCameraMask(worldFlag);
     floor->setScale(160, 1, 220);
-    floor->setShader(boxShader());
+    floor->setShader(std::make_shared<Shader>(Shader::cornerColors()));
 }
 
 void ModeGeometry134::createRoadIcon() {

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/Image.h"
+#include "engine/draw/gl/Outline.h"
 #include "engine/io/Files.h"
 #include "engine/io/Settings.h"
 #include "engine/physics/Physics3DWorld.h"
@@ -34,6 +35,28 @@ void decodePicture(benchmark::State& state, const char* file) {
 BENCHMARK_CAPTURE(decodePicture, png, "ui/loading/loadingIp5.png");
 BENCHMARK_CAPTURE(decodePicture, jpeg, "scene19.jpg");
 BENCHMARK_CAPTURE(decodePicture, sheet, "image/spriteFrame/helpFingers.png");
+
+/// What a picture's upload does with every row besides decoding it: where it is clear, for the painter to leave out.
+void outlinePicture(benchmark::State& state, const char* file) {
+    const BootedGame game;
+    const Image image = Image::decode(files().readResource(file).value());
+    for ([[maybe_unused]] auto pass : state) {
+        OutlineMaker outline(image.width(), image.height());
+        outline.addRows(&image.at(0, 0), image.height());
+        benchmark::DoNotOptimize(outline.finish());
+    }
+}
+// An opaque backdrop over the whole window, and a tree with clear sky around it.
+BENCHMARK_CAPTURE(outlinePicture, backdrop, "HolidayRes/Christmas/ui/rukou_bg_02.png");
+BENCHMARK_CAPTURE(outlinePicture, tree, "HolidayRes/Christmas/ui/rukou_shu.png");
+
+void decodePictureInBands(benchmark::State& state, const char* file) {
+    const BootedGame game;
+    const std::string bytes = files().readResource(file).value();
+    for ([[maybe_unused]] auto pass : state)
+        benchmark::DoNotOptimize(Image::decodeInBands(bytes, 64, [](Size, int, int, const Color*) {}));
+}
+BENCHMARK_CAPTURE(decodePictureInBands, backdrop, "HolidayRes/Christmas/ui/rukou_bg_02.png");
 
 void readSongSheet(benchmark::State& state) {
     const BootedGame game;

@@ -366,6 +366,8 @@ Image::Bands Image::decodeInBands(std::string_view bytes, int rows, const BandTa
     }
     MemorySource source{bytes.data(), bytes.size()};
     png_set_read_fn(png, &source, readFromMemory);
+    // Each chunk's checksum already covers the compressed bytes, so the stream's own is not worked out as well.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     std::vector<Color> band(static_cast<std::size_t>(std::min(rows, header->height)) * header->width);
     const bool read = readBands(png, info, *header, rows, band.data(), take);
     png_destroy_read_struct(&png, &info, nullptr);

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace nivaro {
 namespace {
@@ -27,44 +28,112 @@ constexpr int fewestRampRows = 64;
 /// How far a row may be from its place in the even steps, as the picture's own rounding puts it.
 constexpr int rampSlack = 1;
 
+/// A pixel as one word, compared and masked whole.
+std::uint32_t word(Color pixel) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &pixel, sizeof bits);
+    return bits;
+}
+
+/// Columns go in blocks of a fixed length, which the compiler turns into vector code; every pixel of a large picture's
+/// upload passes here.
+constexpr int block = 8;
+
+struct RowScan {
+    /// The bits that all of the row's pixels have.
+    std::uint32_t alphas;
+    int clears;
+};
+
+/// Marks where each column's colour changes in this row, without branches: in a soft picture the columns that change
+/// are as good as random.
+RowScan scanRow(const std::uint32_t* __restrict pixels, std::uint32_t* __restrict runs, int* __restrict starts,
+                int width, int at, std::uint32_t clear) {
+    RowScan scan{~std::uint32_t{0}, 0};
+    int column = 0;
+    for (; column + block <= width; column += block) {
+        std::uint32_t alphas = ~std::uint32_t{0};
+        int clears = 0;
+        for (int i = 0; i < block; ++i) {
+            const std::uint32_t pixel = pixels[column + i];
+            alphas &= pixel;
+            clears += pixel == clear;
+            starts[column + i] = pixel != runs[column + i] ? at : starts[column + i];
+            runs[column + i] = pixel;
+        }
+        scan.alphas &= alphas;
+        scan.clears += clears;
+    }
+    for (; column < width; ++column) {
+        const std::uint32_t pixel = pixels[column];
+        scan.alphas &= pixel;
+        scan.clears += pixel == clear;
+        starts[column] = pixel != runs[column] ? at : starts[column];
+        runs[column] = pixel;
+    }
+    return scan;
+}
+
+/// Columns from `first` to before `last`, none of them clear in row `at`.
+void markColumns(int* __restrict tops, int* __restrict bottoms, int first, int last, int at) {
+    int column = first;
+    for (; column + block <= last; column += block)
+        for (int i = 0; i < block; ++i) {
+            tops[column + i] = std::min(tops[column + i], at);
+            bottoms[column + i] = at + 1;
+        }
+    for (; column < last; ++column) {
+        tops[column] = std::min(tops[column], at);
+        bottoms[column] = at + 1;
+    }
+}
+
 } // namespace
 
 OutlineMaker::OutlineMaker(int width, int height)
-    : width(width), height(height), columnExtents(static_cast<std::size_t>(std::max(width, 0)), {INT_MAX, INT_MIN}),
+    : width(width), height(height), columnTops(static_cast<std::size_t>(std::max(width, 0)), INT_MAX),
+      columnBottoms(static_cast<std::size_t>(std::max(width, 0)), INT_MIN),
       runStarts(static_cast<std::size_t>(std::max(width, 0)), 0),
-      runColors(static_cast<std::size_t>(std::max(width, 0)), colors::clear) {
+      runColors(static_cast<std::size_t>(std::max(width, 0)), word(colors::clear)) {
     extents.reserve(height);
 }
 
 void OutlineMaker::addRows(const Color* pixels, int rows) {
+    const std::uint32_t clear = word(colors::clear), opaque = word(colors::clear.withAlpha(255));
+    std::vector<std::uint32_t> words(static_cast<std::size_t>(std::max(width, 0)));
     for (int row = 0; row < rows; ++row, pixels += width) {
-        const auto isClear = [](Color pixel) { return pixel == colors::clear; };
-        const Color* end = pixels + width;
-        const Color* first = std::find_if_not(pixels, end, isClear);
-        const Color* last =
-            std::find_if_not(std::make_reverse_iterator(end), std::make_reverse_iterator(first), isClear).base();
         const int at = static_cast<int>(extents.size());
-        for (const Color* pixel = first; pixel < last; ++pixel)
-            if (!isClear(*pixel)) {
-                auto& [top, bottom] = columnExtents[pixel - pixels];
-                top = std::min(top, at);
-                bottom = at + 1;
-            }
-        if (std::any_of(pixels, end, [](Color pixel) { return pixel.a < 255; }))
+        std::memcpy(words.data(), pixels, words.size() * sizeof(std::uint32_t));
+        const RowScan scan = scanRow(words.data(), runColors.data(), runStarts.data(), width, at, clear);
+        if ((scan.alphas & opaque) != opaque)
             lastSeeThroughRow = at;
-        for (int column = 0; column < width; ++column)
-            if (pixels[column] != runColors[column]) {
-                runColors[column] = pixels[column];
-                runStarts[column] = at;
-            }
-        extents.emplace_back(static_cast<int>(first - pixels), static_cast<int>(last - pixels));
+        int first = 0, last = width;
+        while (first < width && words[first] == clear)
+            ++first;
+        while (last > first && words[last - 1] == clear)
+            --last;
+        if (first == width)
+            last = width;
         std::pair<int, int> gap{0, 0};
-        for (const Color* run = first; run < last;) {
-            const Color* end = std::find_if_not(run, last, isClear);
-            if (end - run > gap.second - gap.first)
-                gap = {static_cast<int>(run - pixels), static_cast<int>(end - pixels)};
-            run = std::find_if(end, last, isClear);
+        if (scan.clears == width - (last - first)) {
+            markColumns(columnTops.data(), columnBottoms.data(), first, last, at);
+        } else {
+            // The clear run that the present pixel ends, once one has begun.
+            int clearFrom = -1;
+            for (int column = first; column < last; ++column) {
+                if (words[column] == clear) {
+                    if (clearFrom < 0)
+                        clearFrom = column;
+                    continue;
+                }
+                if (clearFrom >= 0 && column - clearFrom > gap.second - gap.first)
+                    gap = {clearFrom, column};
+                clearFrom = -1;
+                columnTops[column] = std::min(columnTops[column], at);
+                columnBottoms[column] = at + 1;
+            }
         }
+        extents.emplace_back(first, last);
         gaps.push_back(gap);
     }
 }
@@ -166,12 +235,16 @@ std::shared_ptr<const Outline> OutlineMaker::finish() const {
     auto [outline, share] = bandsOf(extents, width, mostBands, &gaps);
     const std::shared_ptr<Outline> rows = outline;
     // Below an uneven top edge, the columns may end in one colour, as the bottom left one does.
-    const Color plain = runColors.front();
+    Color plain;
+    std::memcpy(static_cast<void*>(&plain), &runColors.front(), sizeof plain);
     std::vector<int> plainStarts(runStarts);
     for (int column = 0; column < width; ++column)
-        if (plain.a < 255 || runColors[column] != plain)
+        if (plain.a < 255 || runColors[column] != word(plain))
             plainStarts[column] = height;
     // Columns follow an uneven top edge, where rows would each reach across the whole picture.
+    std::vector<std::pair<int, int>> columnExtents(static_cast<std::size_t>(width));
+    for (int column = 0; column < width; ++column)
+        columnExtents[column] = {columnTops[column], columnBottoms[column]};
     if (auto [columns, columnShare] = bandsOf(columnExtents, height, mostColumns, nullptr, &plainStarts);
         columnShare < share) {
         columns->upright = true;

@@ -4,6 +4,7 @@
 #include "engine/core/Geometry.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -57,13 +58,13 @@ private:
     std::vector<std::pair<int, int>> extents;
     /// The longest run of clear pixels between them.
     std::vector<std::pair<int, int>> gaps;
-    /// The same as the extents for each column, in rows from the top.
-    std::vector<std::pair<int, int>> columnExtents;
+    /// The same as the extents for each column, in rows from the top: the first and one past the last.
+    std::vector<int> columnTops, columnBottoms;
     /// The last row with a texel that is not wholly opaque.
     int lastSeeThroughRow = -1;
     /// For each column, the row from which its texels have been one opaque colour so far, and that colour.
     std::vector<int> runStarts;
-    std::vector<Color> runColors;
+    std::vector<std::uint32_t> runColors;
 };
 
 /// A picture each of whose rows is of one colour, in even steps from the top row's to the bottom row's, as a stretched

@@ -332,7 +332,22 @@ bool Mode39::canLand(const Node& last, Rect onto, Landing how) const {
                 ways.resize(reached);
             live = 0;
             if (packed) {
-                std::sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(reached));
+                // Mostly in order already: each is moved into place, unless that takes long.
+                const auto begin = order.begin();
+                const auto end = begin + static_cast<std::ptrdiff_t>(reached);
+                std::size_t moves = 0;
+                for (std::size_t i = 1; i < reached; ++i) {
+                    const std::uint64_t value = order[i];
+                    std::size_t j = i;
+                    for (; j > 0 && order[j - 1] > value; --j)
+                        order[j] = order[j - 1];
+                    order[j] = value;
+                    moves += i - j;
+                    if (moves > 8 * reached) {
+                        std::sort(begin, end);
+                        break;
+                    }
+                }
                 for (std::size_t i = 0; i < reached; ++i)
                     if (i == 0 || order[i] >> placeBits != order[i - 1] >> placeBits)
                         ways[live++] = next[order[i] & placeMask];

@@ -139,15 +139,33 @@ float areaOf(const ShapeOutline& outline, Vec2 scale) {
     return std::abs(static_cast<float>(cpAreaForPoly(static_cast<int>(corners.size()), corners.data(), 0)));
 }
 
-std::vector<cpVect> hullOf(const std::vector<Vec2>& points, Vec2 scale) {
-    std::vector<cpVect> corners;
-    for (Vec2 point : points)
-        corners.push_back(cpv(point.x * scale.x, point.y * scale.y));
-    std::vector<cpVect> hull(corners.size());
-    hull.resize(static_cast<std::size_t>(
-        cpConvexHull(static_cast<int>(corners.size()), corners.data(), hull.data(), nullptr, 0)));
-    return hull;
-}
+/// The convex hull of a polygon's scaled points; one of a few corners, as most are, takes no memory.
+class Hull {
+public:
+    Hull(const std::vector<Vec2>& points, Vec2 scale) {
+        const std::size_t count = points.size();
+        std::array<cpVect, few> fewCorners{};
+        std::vector<cpVect> manyCorners;
+        if (count > few) {
+            manyCorners.resize(count);
+            many.resize(count);
+        }
+        cpVect* corners = manyCorners.empty() ? fewCorners.data() : manyCorners.data();
+        for (std::size_t i = 0; i < count; ++i)
+            corners[i] = cpv(points[i].x * scale.x, points[i].y * scale.y);
+        // Even no point makes a hull of one, at the origin.
+        size_ = cpConvexHull(static_cast<int>(count), corners, data(), nullptr, 0);
+    }
+
+    int size() const { return size_; }
+    cpVect* data() { return many.empty() ? fewCorners_.data() : many.data(); }
+
+private:
+    static constexpr std::size_t few = 8;
+    std::array<cpVect, few> fewCorners_{};
+    std::vector<cpVect> many;
+    int size_ = 0;
+};
 
 std::unique_ptr<PhysicsBody> made(std::vector<ShapeOutline> outlines, const PhysicsMaterial& material) {
     auto parts = std::make_unique<PhysicsBody::Parts>();
@@ -200,14 +218,15 @@ void PhysicsBody::Parts::shape(Vec2 scale) {
             cpSegmentShapeSetRadius(shapes[i], radius);
             break;
         case ShapeOutline::Kind::Polygon: {
-            std::vector<cpVect> hull = hullOf(outline.points, scale);
+            Hull hull(outline.points, scale);
             // A polygon flattened to a line or a point keeps a little thickness, so that it still has a side.
             const float rounding = hull.size() < 3 ? 0.5f : 0;
-            if (hull.empty())
-                hull.push_back(cpvzero);
-            if (fresh)
-                shapes.push_back(cpPolyShapeNewRaw(body, static_cast<int>(hull.size()), hull.data(), rounding));
-            cpPolyShapeSetVertsRaw(shapes[i], static_cast<int>(hull.size()), hull.data());
+            // A new shape already has its corners and rounding.
+            if (fresh) {
+                shapes.push_back(cpPolyShapeNewRaw(body, hull.size(), hull.data(), rounding));
+                break;
+            }
+            cpPolyShapeSetVertsRaw(shapes[i], hull.size(), hull.data());
             cpPolyShapeSetRadius(shapes[i], rounding);
             break;
         }
@@ -264,9 +283,8 @@ void PhysicsBody::Parts::weigh() {
                 moment += static_cast<float>(cpMomentForPoly(share, count, corners, cpvzero, 0));
                 break;
             }
-            const std::vector<cpVect> hull = hullOf(outline.points, builtScale);
-            moment +=
-                static_cast<float>(cpMomentForPoly(share, static_cast<int>(hull.size()), hull.data(), cpvzero, 0));
+            Hull hull(outline.points, builtScale);
+            moment += static_cast<float>(cpMomentForPoly(share, hull.size(), hull.data(), cpvzero, 0));
             break;
         }
         }

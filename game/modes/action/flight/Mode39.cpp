@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <set>
@@ -68,13 +69,32 @@ HopBall::Kind kindOf(const Node& node) {
 } // namespace
 
 HopBall::Outcome HopBall::advance(std::span<const Piece> pieces, float ceilingHeight, std::size_t* on) {
+    return advanceAmong(pieces, across(pieces), ceilingHeight, on);
+}
+
+std::uint64_t HopBall::across(std::span<const Piece> pieces) const {
+    // The ball's box across, as `box` gives it.
+    const float left = at.x - size / 2;
+    const float right = left + size;
+    std::uint64_t meeting = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (left <= pieces[i].box.right() && pieces[i].box.x <= right)
+            meeting |= std::uint64_t{1} << i;
+    return meeting;
+}
+
+HopBall::Outcome HopBall::advanceAmong(std::span<const Piece> pieces, std::uint64_t meeting, float ceilingHeight,
+                                       std::size_t* on) {
     if (!standing)
         at.y += flight.step();
     standing = false;
-    Rect own = box();
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
+    // Only the height of the ball's box changes here.
+    float bottom = at.y - size / 2;
+    float top = bottom + size;
+    for (std::uint64_t rest = meeting; rest != 0; rest &= rest - 1) {
+        const auto i = static_cast<std::size_t>(std::countr_zero(rest));
         const Piece& piece = pieces[i];
-        if (!piece.box.intersects(own))
+        if (!(bottom <= piece.box.top() && piece.box.y <= top))
             continue;
         // Any block stops a rise.
         flight.riseSpeed = 0;
@@ -83,7 +103,8 @@ HopBall::Outcome HopBall::advance(std::span<const Piece> pieces, float ceilingHe
             return Outcome::dies;
         standing = true;
         at.y = piece.box.top() + size / 2;
-        own = box();
+        bottom = at.y - size / 2;
+        top = bottom + size;
         if (on)
             *on = i;
     }
@@ -217,21 +238,41 @@ bool Mode39::canLand(const Node& last, Rect onto, Landing how) const {
         track.push_back({above(from), HopBall::Kind::ceiling});
     for (HopBall::Piece& piece : track)
         piece.box.x -= lead;
+    // A way is what changes of the ball as it goes; the rest stays as in `start`.
+    HopBall start = hop;
+    start.at.y = from.top() + hop.size / 2;
+    start.standing = true;
+    start.flight.launch(0);
+    start.flight.fallSpeed = bumpFall;
     struct Way {
-        HopBall ball;
-        bool tapped = false;
+        float height;
+        float riseSpeed;
+        float fallSpeed;
+        bool standing;
+        bool tapped;
     };
-    Way start{hop};
-    start.ball.at.y = from.top() + hop.size / 2;
-    start.ball.standing = true;
-    start.ball.flight.launch(0);
-    start.ball.flight.fallSpeed = bumpFall;
+    const Way first{start.at.y, start.flight.riseSpeed, start.flight.fallSpeed, true, false};
+    // Ways that come to nearly the same flight are followed once.
+    const auto keyOf = [](const Way& way) {
+        return ((static_cast<std::int64_t>(way.height / 4) * 64 + static_cast<int>(way.riseSpeed)) * 4096 +
+                static_cast<int>(way.fallSpeed * 2)) *
+                   2 +
+               (way.tapped ? 1 : 0);
+    };
+    HopBall ball = start;
     const bool tapping = how == Landing::afterATap;
     // The ways of a frame, and those followed on: each way's place, in the order of its key.
+    // The ways followed in a frame, in the order of their keys, and the ways that they lead to, in the order in which
+    // they come; only the first `live` and `reached` count. The buffers only grow.
     std::vector<Way> ways;
     std::vector<Way> next;
-    std::vector<std::size_t> followed;
-    std::vector<std::pair<std::int64_t, std::size_t>> keys;
+    std::size_t live = 0;
+    std::size_t reached = 0;
+    // Each key of a way reached above its place, while all keys are small enough: their order is that of
+    // (key, place).
+    std::vector<std::uint64_t> order;
+    constexpr int placeBits = 24;
+    constexpr std::uint64_t placeMask = (std::uint64_t{1} << placeBits) - 1;
     // A tap comes at one frame of every move, whichever it is; and a continue moves the track by any part of a step.
     for (int phase = 0; phase < (tapping ? framesPerMove : 1) * nudges; ++phase) {
         bool landed = false;
@@ -239,50 +280,86 @@ bool Mode39::canLand(const Node& last, Rect onto, Landing how) const {
         std::vector<HopBall::Piece> pieces = track;
         for (HopBall::Piece& piece : pieces)
             piece.box.x -= scrollSpeed * static_cast<float>(phase % nudges) / nudges;
-        ways.assign(1, start);
-        followed.assign(1, 0);
+        ways.resize(std::max<std::size_t>(ways.size(), 1));
+        ways[0] = first;
+        live = 1;
         // Until the next ground has gone by.
-        while (!followed.empty() && !landed && pieces[1].box.right() >= start.ball.at.x - hop.size / 2) {
+        while (live > 0 && !landed && pieces[1].box.right() >= start.at.x - hop.size / 2) {
             ++frame;
             for (HopBall::Piece& piece : pieces)
                 piece.box.x -= scrollSpeed;
-            next.clear();
-            keys.clear();
+            // Every way is as far across.
+            const std::uint64_t meeting = start.across(pieces);
             const int branches = tapping && frame % framesPerMove == phase / nudges ? 2 : 1;
-            for (const std::size_t way : followed)
+            const std::size_t most = live * static_cast<std::size_t>(branches);
+            if (next.size() < most) {
+                next.resize(most);
+                order.resize(most);
+            }
+            bool packed = most <= placeMask;
+            reached = 0;
+            for (std::size_t way = 0; way < live; ++way)
                 for (int branch = 0; branch < branches; ++branch) {
-                    Way& then = next.emplace_back(ways[way]);
+                    const Way& then = ways[way];
+                    ball.at.y = then.height;
+                    ball.flight.riseSpeed = then.riseSpeed;
+                    ball.flight.fallSpeed = then.fallSpeed;
+                    ball.standing = then.standing;
+                    bool tapped = then.tapped;
                     if (branch == 1) {
-                        then.ball.standing = false;
-                        then.ball.flight.launch(jumpSpeed);
-                        then.tapped = true;
+                        ball.standing = false;
+                        ball.flight.launch(jumpSpeed);
+                        tapped = true;
                     }
                     std::size_t on = 0;
-                    const HopBall::Outcome outcome = then.ball.advance(pieces, winSize.height, &on);
+                    const HopBall::Outcome outcome = ball.advanceAmong(pieces, meeting, winSize.height, &on);
                     const bool ontoNext = outcome == HopBall::Outcome::stands && on == 1;
                     // Only a landing after a tap scores.
                     if (ontoNext)
-                        landed = landed || then.tapped || !tapping;
-                    if (ontoNext || outcome == HopBall::Outcome::dies) {
-                        next.pop_back();
+                        landed = landed || tapped || !tapping;
+                    if (ontoNext || outcome == HopBall::Outcome::dies)
                         continue;
-                    }
-                    // Ways that come to nearly the same flight are followed once.
-                    const HopBall& b = then.ball;
-                    const std::int64_t key =
-                        ((static_cast<std::int64_t>(b.at.y / 4) * 64 + static_cast<int>(b.flight.riseSpeed)) * 4096 +
-                         static_cast<int>(b.flight.fallSpeed * 2)) *
-                            2 +
-                        (then.tapped ? 1 : 0);
-                    keys.emplace_back(key, next.size() - 1);
+                    const Way& kept = next[reached] =
+                        Way{ball.at.y, ball.flight.riseSpeed, ball.flight.fallSpeed, ball.standing, tapped};
+                    const auto key = static_cast<std::uint64_t>(keyOf(kept));
+                    // A negative key is as large as an unsigned one gets.
+                    packed = packed && key >> (64 - placeBits) == 0;
+                    order[reached] = key << placeBits | reached;
+                    ++reached;
                 }
             // In the order of the keys, the first way of each.
-            std::ranges::sort(keys);
-            followed.clear();
-            for (std::size_t i = 0; i < keys.size(); ++i)
-                if (i == 0 || keys[i].first != keys[i - 1].first)
-                    followed.push_back(keys[i].second);
-            std::swap(ways, next);
+            if (ways.size() < reached)
+                ways.resize(reached);
+            live = 0;
+            if (packed) {
+                // Mostly in order already: each is moved into place, unless that takes long.
+                const auto begin = order.begin();
+                const auto end = begin + static_cast<std::ptrdiff_t>(reached);
+                std::size_t moves = 0;
+                for (std::size_t i = 1; i < reached; ++i) {
+                    const std::uint64_t value = order[i];
+                    std::size_t j = i;
+                    for (; j > 0 && order[j - 1] > value; --j)
+                        order[j] = order[j - 1];
+                    order[j] = value;
+                    moves += i - j;
+                    if (moves > 8 * reached) {
+                        std::sort(begin, end);
+                        break;
+                    }
+                }
+                for (std::size_t i = 0; i < reached; ++i)
+                    if (i == 0 || order[i] >> placeBits != order[i - 1] >> placeBits)
+                        ways[live++] = next[order[i] & placeMask];
+            } else {
+                std::vector<std::pair<std::int64_t, std::size_t>> byKey;
+                for (std::size_t i = 0; i < reached; ++i)
+                    byKey.emplace_back(keyOf(next[i]), i);
+                std::ranges::sort(byKey);
+                for (std::size_t i = 0; i < byKey.size(); ++i)
+                    if (i == 0 || byKey[i].first != byKey[i - 1].first)
+                        ways[live++] = next[byKey[i].second];
+            }
         }
         if (!landed)
             return false;

@@ -4,6 +4,7 @@
 #include "game/modes/action/boards/Flight.h"
 
 #include <array>
+#include <cstdint>
 #include <span>
 
 namespace nivaro {
@@ -25,8 +26,13 @@ struct HopBall {
     bool standing = false;
 
     Rect box() const { return {at - Vec2{size / 2, size / 2}, {size, size}}; }
-    /// Flies, unless it stands, then meets the pieces; `on` answers the piece that it stands on.
+    /// Flies, unless it stands, then meets the pieces, at most 64; `on` answers the piece that it stands on.
     Outcome advance(std::span<const Piece> pieces, float ceilingHeight, std::size_t* on = nullptr);
+    /// A bit for each piece that the ball's box meets across, which its flight leaves as it is.
+    std::uint64_t across(std::span<const Piece> pieces) const;
+    /// `advance`, where `meeting` is `across(pieces)` before it.
+    Outcome advanceAmong(std::span<const Piece> pieces, std::uint64_t meeting, float ceilingHeight,
+                         std::size_t* on = nullptr);
 };
 
 /// Tap to hop the ball from ground block to ground block over the holes, below the blocks above. Each new block

@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -27,9 +29,26 @@ std::string asFolder(const std::string& path) {
     return (fs::absolute(path) / "").lexically_normal();
 }
 
+/// The package's files by their paths from it, in order: views into one text, so that its thousands of names cost no
+/// allocation each.
+class FileList {
+public:
+    bool contains(std::string_view path) const { return std::binary_search(paths.begin(), paths.end(), path); }
+
+    /// The one from beside the package while it still holds, else one made by reading each folder.
+    static FileList of(const std::string& folder);
+
+private:
+    std::vector<char> text;
+    std::vector<std::string_view> paths;
+
+    static std::optional<FileList> fromIndex(const std::string& folder);
+    void addFiles(const std::string& folder, const std::string& below);
+};
+
 /// Adds each file below `folder` + `below` by its path from `folder`, going into folders but not into links to them.
 /// The standard library's walk makes and splits a path for every entry, which was most of the index's cost at launch.
-void addFiles(const std::string& folder, const std::string& below, std::unordered_set<std::string>& names) {
+void FileList::addFiles(const std::string& folder, const std::string& below) {
     const std::unique_ptr<DIR, decltype([](DIR* open) { closedir(open); })> listing(opendir((folder + below).c_str()));
     if (!listing)
         return;
@@ -45,17 +64,104 @@ void addFiles(const std::string& folder, const std::string& below, std::unordere
             isFile = stat((folder + path).c_str(), &status) == 0 && S_ISREG(status.st_mode);
             isFolder = entry->d_type == DT_UNKNOWN && !isFile && S_ISDIR(status.st_mode);
         }
-        if (isFolder)
-            addFiles(folder, path + '/', names);
-        else if (isFile)
-            names.insert(std::move(path));
+        if (isFolder) {
+            addFiles(folder, path + '/');
+        } else if (isFile) {
+            text.insert(text.end(), path.begin(), path.end());
+            text.push_back('\n');
+        }
     }
 }
 
-std::unordered_set<std::string> listFiles(const std::string& folder) {
-    std::unordered_set<std::string> names;
-    addFiles(folder, "", names);
-    return names;
+struct Descriptor {
+    const int number;
+    explicit Descriptor(int opened) : number(opened) {}
+    Descriptor(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (number >= 0)
+            close(number);
+    }
+};
+
+std::int64_t nanosecondsOf(const timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+/// The list that the package's maker leaves beside it, as long as it still holds. After its first line, a line for
+/// each folder gives its time of change and its path from the package ("" for the package itself, else ending in a
+/// slash), and a tab and a path from the package give each file. Any entry added, removed or renamed in a folder moves
+/// that folder's time on, so the list holds while each folder keeps its time, that time came before the list was
+/// written, and each file's folder is listed.
+std::optional<FileList> FileList::fromIndex(const std::string& folder) {
+    constexpr std::string_view header = "nivaro package index 1\n";
+    if (folder.size() < 2)
+        return std::nullopt;
+    const Descriptor index(open((folder.substr(0, folder.size() - 1) + ".index").c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat status {};
+    if (index.number < 0 || fstat(index.number, &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    const std::int64_t written = nanosecondsOf(status.st_mtim);
+    FileList list;
+    list.text.resize(static_cast<std::size_t>(status.st_size));
+    const std::string_view text(list.text.data(), list.text.size());
+    if (pread(index.number, list.text.data(), text.size(), 0) != std::ssize(text) || !text.starts_with(header) ||
+        !text.ends_with('\n'))
+        return std::nullopt;
+
+    const Descriptor package(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (package.number < 0)
+        return std::nullopt;
+    std::vector<std::string_view> folders;
+    for (std::size_t start = header.size(), end = 0; start < text.size(); start = end + 1) {
+        end = text.find('\n', start);
+        const std::string_view line = text.substr(start, end - start);
+        const std::size_t tab = line.find('\t');
+        if (tab == 0 && line.size() > 1) {
+            list.paths.push_back(line.substr(1));
+            continue;
+        }
+        if (tab == 0 || tab == std::string_view::npos)
+            return std::nullopt;
+        std::int64_t changed = 0;
+        const auto [stop, error] = std::from_chars(line.data(), line.data() + tab, changed);
+        const std::string below(line.substr(tab + 1));
+        if (error != std::errc() || stop != line.data() + tab || changed >= written ||
+            (!below.empty() && !below.ends_with('/')))
+            return std::nullopt;
+        if (fstatat(package.number, below.empty() ? "." : below.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISDIR(status.st_mode) || nanosecondsOf(status.st_mtim) != changed)
+            return std::nullopt;
+        folders.push_back(line.substr(tab + 1));
+    }
+    // A folder left out could change unseen, so each file's folder and each folder's own must be there.
+    std::sort(folders.begin(), folders.end());
+    const auto isListed = [&](std::string_view path) {
+        return std::binary_search(folders.begin(), folders.end(), path.substr(0, path.rfind('/') + 1));
+    };
+    if (folders.empty() || !folders.front().empty())
+        return std::nullopt;
+    for (const std::string_view below : folders)
+        if (!below.empty() && !isListed(below.substr(0, below.size() - 1)))
+            return std::nullopt;
+    if (!std::is_sorted(list.paths.begin(), list.paths.end()))
+        std::sort(list.paths.begin(), list.paths.end());
+    if (!std::all_of(list.paths.begin(), list.paths.end(), isListed))
+        return std::nullopt;
+    return list;
+}
+
+FileList FileList::of(const std::string& folder) {
+    if (auto listed = fromIndex(folder))
+        return std::move(*listed);
+    FileList list;
+    list.addFiles(folder, "");
+    const std::string_view text(list.text.data(), list.text.size());
+    for (std::size_t start = 0, end = 0; start < text.size(); start = end + 1) {
+        end = text.find('\n', start);
+        list.paths.push_back(text.substr(start, end - start));
+    }
+    std::sort(list.paths.begin(), list.paths.end());
+    return list;
 }
 
 bool writeDurably(int descriptor, std::string_view bytes) {
@@ -74,7 +180,7 @@ struct Files::State {
     std::string package;
     std::string writable;
     std::optional<TemporaryFolder> temporary;
-    std::unordered_set<std::string> index;
+    FileList index;
 
     std::mutex mutex;
     std::vector<std::string> searchPaths{""};
@@ -98,7 +204,7 @@ struct Files::State {
 Files::Files(const std::string& packageFolder, const std::string& writableFolder) : state(std::make_unique<State>()) {
     state->package = asFolder(packageFolder.empty() ? defaultPackageFolder() : packageFolder);
     state->writable = writableFolder.empty() ? state->temporary.emplace().path() : asFolder(writableFolder);
-    state->index = listFiles(state->package);
+    state->index = FileList::of(state->package);
 }
 
 Files::~Files() = default;

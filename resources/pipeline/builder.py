@@ -3,6 +3,7 @@
 import json
 import os
 import shutil
+import time
 from concurrent.futures import ProcessPoolExecutor
 from multiprocessing import get_context
 
@@ -50,6 +51,7 @@ class Package:
     def __init__(self, build):
         self.folder = build / "package"
         self.manifest_path = build / "package.json"
+        self.index_path = build / "package.index"
         self.manifest = json.loads(self.manifest_path.read_text()) if self.manifest_path.exists() else {}
 
     def update(self, outputs, cache, workers):
@@ -63,6 +65,7 @@ class Package:
             (self.folder / path).parent.mkdir(parents=True, exist_ok=True)
             shutil.copyfile(cache.path(job), self.folder / path)
         self._write_manifest(outputs)
+        self._write_index()
         return f"{len(outdated)} files updated, {len(stale)} removed, {ran} jobs run" if outdated or stale else ""
 
     def _stamp(self, path, job):
@@ -90,6 +93,47 @@ class Package:
             draft.write_text(json.dumps(manifest))
             draft.replace(self.manifest_path)
 
+    def _write_index(self):
+        """Lists the package beside it, so that the game need not read every folder as it starts.
+
+        Each folder is given with its time of change, which any entry added, removed or renamed in it moves on: the
+        game takes the list only while every folder still has its time and the list is younger than all of them. A
+        link could change what it names without its folder knowing, so a package with one gets no list."""
+        folders, files = [], []
+        for folder, subfolders, names in os.walk(self.folder):
+            below = os.path.relpath(folder, self.folder)
+            below = b"" if below == "." else os.fsencode(below) + b"/"
+            entries = [os.path.join(folder, name) for name in subfolders + names]
+            unlisted = any(
+                os.path.islink(entry) or not os.path.isdir(entry) and not os.path.isfile(entry) for entry in entries
+            )
+            if unlisted or any(char in below + os.fsencode("".join(names)) for char in b"\t\n"):
+                self.index_path.unlink(missing_ok=True)
+                return
+            folders.append((os.stat(folder).st_mtime_ns, below))
+            files += (below + os.fsencode(name) for name in names)
+        if not folders:
+            self.index_path.unlink(missing_ok=True)
+            return
+        newest = max(changed for changed, _ in folders)
+        lines = [INDEX_HEADER] + [b"%d\t%s" % folder for folder in folders] + [b"\t" + file for file in sorted(files)]
+        content = b"\n".join(lines) + b"\n"
+        try:
+            if self.index_path.read_bytes() == content and self.index_path.stat().st_mtime_ns > newest:
+                return
+        except FileNotFoundError:
+            pass
+        draft = self.index_path.with_suffix(".index-draft")
+        # A folder changed in the same tick of the clock as the list was written would look unchanged to the game.
+        while True:
+            draft.write_bytes(content)
+            if draft.stat().st_mtime_ns > newest:
+                break
+            time.sleep(0.01)
+        draft.replace(self.index_path)
+
+
+INDEX_HEADER = b"nivaro package index 1"
 
 _work = None
 

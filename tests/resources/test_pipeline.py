@@ -66,6 +66,25 @@ class PipelineTest(unittest.TestCase):
         self.assertEqual(self.build(), {"said.txt"})
         self.assertEqual([file.name for file in self.package.iterdir()], ["said.txt"])
 
+    def test_the_package_is_listed_beside_it_with_the_times_of_its_folders(self):
+        index = self.root / "build/package.index"
+        self.write("a/make.py", 'picture("one.png", 4, 4)\npicture("x/y/two.png", 4, 4)')
+        self.build()
+        folders = {"": self.package, "x/": self.package / "x", "x/y/": self.package / "x/y"}
+        listed = [f"{folder.stat().st_mtime_ns}\t{below}" for below, folder in folders.items()]
+        self.assertEqual(
+            index.read_text().splitlines(), ["nivaro package index 1", *listed, "\tone.png", "\tx/y/two.png"]
+        )
+        self.assertGreater(index.stat().st_mtime_ns, max(folder.stat().st_mtime_ns for folder in folders.values()))
+        written = index.stat().st_mtime_ns
+        self.build()
+        self.assertEqual(index.stat().st_mtime_ns, written)
+
+        # A link could name another file without its folder's time moving, so a package with one is not listed.
+        (self.package / "x/link.png").symlink_to(self.package / "one.png")
+        self.build()
+        self.assertFalse(index.exists())
+
     def test_folders_share_a_sheet_whose_frames_have_extruded_edges(self):
         self.write("a/make.py", 'sheet("ui/s.plist")("red", 50, 20, rect(0, 0, 50, 20, "#F00"))')
         self.write(

@@ -4,7 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
 
 namespace nivaro {
 namespace {
@@ -41,6 +45,68 @@ TEST(Files, TheIndexTakesLinkedFilesButDoesNotGoThroughLinkedFolders) {
     EXPECT_EQ(files.read("one/a.txt"), "a");
     EXPECT_EQ(files.read("one/b.txt"), "b");
     EXPECT_FALSE(files.exists("far/c.txt"));
+}
+
+/// A package of two folders whose times of change are set long ago, with a list beside it that also names a file that
+/// is not there, so that a lookup tells whether the list was taken.
+struct ListedPackage {
+    const TemporaryFolder root;
+    const std::string package = root.path() + "/package";
+
+    ListedPackage() {
+        const Files packer(package, package);
+        packer.write("a.txt", "a");
+        packer.write("one/b.txt", "b");
+        for (const char* folder : {"", "one"})
+            setChanged(folder, 1000);
+    }
+
+    void setChanged(const std::string& folder, long seconds) const {
+        const timespec times[] = {{seconds, 0}, {seconds, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, (package + "/" + folder).c_str(), times, 0), 0);
+    }
+
+    void writeList(const std::string& text) const { std::ofstream(package + ".index", std::ios::binary) << text; }
+};
+
+constexpr const char* goodList = "nivaro package index 1\n1000000000000\t\n1000000000000\tone/\n\ta.txt\n\tghost.txt\n"
+                                 "\tone/b.txt\n";
+
+TEST(Files, AListMadeWithThePackageIsTakenUntilAFolderOfItChanges) {
+    const ListedPackage listed;
+    listed.writeList(goodList);
+    EXPECT_TRUE(Files(listed.package).exists("ghost.txt"));
+    EXPECT_TRUE(Files(listed.package).exists("one/b.txt"));
+
+    Files(listed.package, listed.package).write("one/c.txt", "c");
+    const Files files(listed.package);
+    EXPECT_FALSE(files.exists("ghost.txt"));
+    EXPECT_EQ(files.read("one/c.txt"), "c");
+    EXPECT_EQ(files.read("a.txt"), "a");
+}
+
+TEST(Files, AListThatCannotBeTrustedIsPassedOver) {
+    const std::string good = goodList;
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        return std::string(good).replace(good.find(from), from.size(), to);
+    };
+    for (const std::string& list : {
+             replaced("index 1", "index 2"),
+             replaced("1000000000000\tone/", "1000000000001\tone/"),       // the folder has changed since
+             replaced("1000000000000\tone/", "9000000000000000000\tone/"), // after the list itself was written
+             replaced("\ta.txt", "1000000000000\ttwo/\n\ta.txt"),          // a folder that is not there
+             replaced("1000000000000\tone/", "10x0\tone/"),
+             replaced("1000000000000\t\n", ""),     // the package's own folder is left out
+             replaced("1000000000000\tone/\n", ""), // a file's folder is left out
+             replaced("\tone/b.txt", "\t"),         // a file without a name
+             good.substr(0, good.size() - 1),       // cut short
+         }) {
+        const ListedPackage listed;
+        listed.writeList(list);
+        const Files files(listed.package);
+        EXPECT_FALSE(files.exists("ghost.txt")) << list;
+        EXPECT_TRUE(files.exists("one/b.txt")) << list;
+    }
 }
 
 TEST(Files, AMissingResourceIsReportedOnceAndAnOptionalFileNever) {

@@ -170,7 +170,9 @@ void ModeGeometry134::buildBoard() {
     addReplayButton();
     buildStage({.at = {0, 10, 75}, .target = {0, 0, -30}, .depth = -1});
     createFloor();
-    ball_ = &addModel({.model = "image/ModeGeometry134/boss.c3b", .at = {0, 6, 60}, .scale = 0.3f, .order = 4});
+    // Drawn before the floor, whose pixels behind it the depth test then leaves out: what it hides of the markers lies
+    // behind it too, since it rolls above them.
+    ball_ = &addModel({.model = "image/ModeGeometry134/boss.c3b", .at = {0, 6, 60}, .scale = 0.3f, .order = -1});
     ball_->setRotation3D({-90, 0, 0});
     ball_->setShader(Shader::load(std::string(ballProgram) + ".vert", std::string(ballProgram) + ".frag"));
     cameraBehind = worldCamera().positionZ() - ball_->positionZ();

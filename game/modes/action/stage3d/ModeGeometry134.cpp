@@ -10,6 +10,7 @@
 #include "engine/draw/SkyBox.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Sprite3D.h"
+#include "engine/draw/Triangulation.h"
 #include "engine/scene/Director.h"
 #include "game/audio/MusicManager.h"
 
@@ -156,6 +157,31 @@ private:
     MeshPtr colored;
 };
 
+/// A marker, drawn only over the chevron of its picture and a pixel around it, which filtering reaches: software GL
+/// pays for every pixel that it reads and blends, and the rest of the picture is clear.
+class RoadMarker final : public Sprite {
+public:
+    using Sprite::Sprite;
+
+protected:
+    void draw(DrawList& list, const Matrix& toWorld) override {
+        // On the picture of 20 by 20 pixels, from its top left.
+        static constexpr Vec2 outline[] = {{7, 2},   {13, 2}, {20, 9}, {20, 19}, {16, 19},
+                                           {10, 13}, {4, 19}, {0, 19}, {0, 9}};
+        static const std::vector<std::uint32_t> triangles = triangulate(outline);
+        if (!frame())
+            return;
+        const Rect rect = pictureRect();
+        const Color tint = shownColor();
+        std::vector<Vertex> corners;
+        for (const std::uint32_t corner : triangles) {
+            const Vec2 uv = outline[corner] * (1.0f / 20);
+            corners.push_back({{rect.x + rect.width * uv.x, rect.top() - rect.height * uv.y}, uv, tint});
+        }
+        list.triangles(toWorld, corners, frame(), {blend()});
+    }
+};
+
 } // namespace
 
 void ModeGeometry134::initBaseModeStruct() {
@@ -170,7 +196,9 @@ void ModeGeometry134::buildBoard() {
     addReplayButton();
     buildStage({.at = {0, 10, 75}, .target = {0, 0, -30}, .depth = -1});
     createFloor();
-    ball_ = &addModel({.model = "image/ModeGeometry134/boss.c3b", .at = {0, 6, 60}, .scale = 0.3f, .order = 4});
+    // Drawn before the floor, whose pixels behind it the depth test then leaves out: what it hides of the markers lies
+    // behind it too, since it rolls above them.
+    ball_ = &addModel({.model = "image/ModeGeometry134/boss.c3b", .at = {0, 6, 60}, .scale = 0.3f, .order = -1});
     ball_->setRotation3D({-90, 0, 0});
     ball_->setShader(Shader::load(std::string(ballProgram) + ".vert", std::string(ballProgram) + ".frag"));
     cameraBehind = worldCamera().positionZ() - ball_->positionZ();
@@ -213,7 +241,7 @@ void ModeGeometry134::createRoadIcon() {
         iconRowZ = 80;
     const float left = static_cast<float>(static_cast<int>(ball_->x()) / 50 * 50 - 120);
     for (int i = 0; i < iconsPerRow; ++i) {
-        auto& icon = world().add<Sprite>({.opacity = 0}, "image/ModeGeometry134/road_icon.png");
+        auto& icon = world().add<RoadMarker>({.opacity = 0}, "image/ModeGeometry134/road_icon.png");
         icon.setPosition3D({left + 50.0f * i, 1, iconRowZ});
         icon.setRotation3D({90, 0, 0});
         icon.setCameraMask(worldFlag);

@@ -49,6 +49,7 @@ constexpr int laneMoveTag = 1;
 /// Before the course, so that the painter clears the frame with the fog.
 constexpr float backdropOrder = -1;
 constexpr float sinkingOrder = 2.95f;
+constexpr float houseScale = 1.4f;
 
 /// The fog behind the course, in the fog's colour over the picture of the backdrop, which is one colour where the
 /// camera sees it. It is a square across the whole view, facing the camera before everything else it shows, which the
@@ -74,6 +75,240 @@ public:
 private:
     const SceneCamera& lens;
     Color shade = colors::white;
+};
+
+/// A house beside the course. The house before it, nearer the eye on the same side, hides much of the front that this
+/// one turns towards the eye; that part is left out of what is drawn, since software GL pays for every pixel that it
+/// rasterises, hidden or not. Both faces are upright rectangles across the course's way, so what one hides of the
+/// other is an upright rectangle too.
+///
+/// The house program fades a face into the fog by height from its corners, so a corner cut into a face must give what
+/// the face's own corners give there: each corner carries its share of the way up its face and the face's height (as
+/// its picture's place, which the program has no other use for), and the program works out both ends of the face.
+/// The pieces meet the faces beside the front only at the front's own corners, so that no pixel along an edge is
+/// missed by both.
+class House : public SpriteFog3D {
+public:
+    House(const SceneCamera& lens, std::string_view model, std::string_view picture, float scale)
+        : SpriteFog3D(model, picture), lens(lens) {
+        setScale(scale);
+        setScaleZ(scale);
+        shaped = std::make_shared<Mesh>(mesh());
+        Mesh& shape = *shaped;
+        shape.texCoords.assign(shape.positions.size(), Vec2{});
+        struct Found {
+            std::size_t first, end;
+            Vec3 normal;
+            std::vector<std::uint16_t> corners;
+        };
+        std::vector<Found> found;
+        // A face's triangles come one after another, and share its normal and plane.
+        for (std::size_t first = 0; first < shape.indices.size();) {
+            const Vec3 normal = shape.normals[shape.indices[first]];
+            const float plane = normal.dot(shape.positions[shape.indices[first]]);
+            std::size_t end = first + 3;
+            while (end < shape.indices.size() && shape.normals[shape.indices[end]] == normal &&
+                   std::abs(normal.dot(shape.positions[shape.indices[end]]) - plane) < 1e-4f)
+                end += 3;
+            std::vector<std::uint16_t> corners(shape.indices.begin() + static_cast<long>(first),
+                                               shape.indices.begin() + static_cast<long>(end));
+            std::ranges::sort(corners);
+            corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+            float low = INFINITY, high = -INFINITY;
+            for (const std::uint16_t corner : corners) {
+                low = std::min(low, shape.positions[corner].y);
+                high = std::max(high, shape.positions[corner].y);
+            }
+            for (const std::uint16_t corner : corners) {
+                const float y = shape.positions[corner].y;
+                shape.texCoords[corner] = {high > low ? (y - low) / (high - low) : 0, (high - low) * scale};
+            }
+            found.push_back({first, end, normal, std::move(corners)});
+            first = end;
+        }
+        for (const Found& each : found) {
+            if (std::abs(each.normal.z) < 0.999f || each.corners.size() != 4)
+                continue;
+            Face face{
+                .first = each.first, .end = each.end, .z = shape.positions[each.corners[0]].z, .facing = each.normal.z};
+            for (const std::uint16_t corner : each.corners) {
+                const Vec3 at = shape.positions[corner];
+                face.low = {std::min(face.low.x, at.x), std::min(face.low.y, at.y)};
+                face.high = {std::max(face.high.x, at.x), std::max(face.high.y, at.y)};
+            }
+            const bool isRectangle = std::ranges::all_of(each.corners, [&](std::uint16_t corner) {
+                const Vec3 at = shape.positions[corner];
+                return (at.x == face.low.x || at.x == face.high.x) && (at.y == face.low.y || at.y == face.high.y) &&
+                       at.z == face.z;
+            });
+            // Its top edge, which the pieces share out, must border no other face.
+            const bool bordered = std::ranges::any_of(found, [&](const Found& other) {
+                return &other != &each && std::ranges::count_if(other.corners, [&](std::uint16_t corner) {
+                                              const Vec3 at = shape.positions[corner];
+                                              return at.y == face.high.y && at.z == face.z && at.x >= face.low.x &&
+                                                     at.x <= face.high.x;
+                                          }) >= 2;
+            });
+            if (!isRectangle || face.low.x >= face.high.x || face.low.y >= face.high.y)
+                continue;
+            hiders.push_back(face);
+            if (!bordered)
+                cuttable.push_back(face);
+        }
+    }
+
+    void setBefore(const House* house) { before = house; }
+
+protected:
+    void draw(DrawList& list, const Matrix& toWorld) override {
+        if (!list.canSee(mesh().bounds, toWorld))
+            return;
+        const std::shared_ptr<const Mesh> shown = before ? leftOut(toWorld) : nullptr;
+        list.solid(toWorld, shown ? shown : shaped, texture(), shownColor(), {.shader = shader()});
+    }
+
+private:
+    /// A face of the model that is an upright rectangle across the course's way, at `z` of the model.
+    struct Face {
+        std::size_t first = 0;
+        std::size_t end = 0;
+        float z = 0;
+        /// Towards +z or -z of the model.
+        float facing = 0;
+        Vec2 low{INFINITY, INFINITY};
+        Vec2 high{-INFINITY, -INFINITY};
+    };
+
+    /// The model without what the house before it hides of its fronts, or none when it hides nothing.
+    std::shared_ptr<const Mesh> leftOut(const Matrix& toWorld) const {
+        // Within these distances from the eye the program's fog grows evenly, so a corner cut into a face gets what
+        // the face's corners give there.
+        constexpr float fogNear = 60.5f, fogFar = 419.5f;
+        // Left drawn at the edge of what is hidden, against rounding; and the narrowest piece at the sides.
+        constexpr float spare = 0.02f;
+        const Camera& camera = lens.camera();
+        const Matrix fromWorld = toWorld.inverse();
+        const Vec3 eye = fromWorld.apply(camera.eye);
+        const Matrix toMine = fromWorld * before->worldTransform();
+        const Matrix toEye = camera.view * toWorld;
+        const auto depthOf = [&](Vec3 at) { return -toEye.apply(at).z; };
+        std::vector<std::pair<const Face*, std::vector<std::vector<Vec2>>>> cut;
+        for (const Face& face : cuttable) {
+            if ((eye.z - face.z) * face.facing <= 0)
+                continue;
+            bool even = true;
+            for (const float x : {face.low.x, face.high.x})
+                for (const float y : {face.low.y, face.high.y}) {
+                    const float depth = depthOf({x, y, face.z});
+                    even = even && depth > fogNear && depth < fogFar;
+                }
+            if (!even)
+                continue;
+            // The largest part of it that one face of the house before it hides.
+            Vec2 low, high;
+            float largest = 0;
+            for (const Face& other : before->hiders) {
+                Vec2 from{INFINITY, INFINITY}, to = -from;
+                float z = 0;
+                for (const float x : {other.low.x, other.high.x})
+                    for (const float y : {other.low.y, other.high.y}) {
+                        const Vec3 at = toMine.apply(Vec3{x, y, other.z});
+                        z = at.z;
+                        from = {std::min(from.x, at.x), std::min(from.y, at.y)};
+                        to = {std::max(to.x, at.x), std::max(to.y, at.y)};
+                    }
+                // Between the eye and the face.
+                if ((z - face.z) * (eye.z - face.z) <= 0 || std::abs(z - face.z) >= std::abs(eye.z - face.z))
+                    continue;
+                const float stretch = (face.z - eye.z) / (z - eye.z);
+                const auto onFace = [&](Vec2 at) {
+                    return Vec2{eye.x + (at.x - eye.x) * stretch, eye.y + (at.y - eye.y) * stretch};
+                };
+                const Vec2 a = onFace(from), b = onFace(to);
+                const Vec2 shadowLow{std::max(std::min(a.x, b.x) + spare, face.low.x + spare),
+                                     std::max(std::min(a.y, b.y) + spare, face.low.y)};
+                const Vec2 shadowHigh{std::min(std::max(a.x, b.x) - spare, face.high.x - spare),
+                                      std::min(std::max(a.y, b.y) - spare, face.high.y)};
+                const float area = (shadowHigh.x - shadowLow.x) * (shadowHigh.y - shadowLow.y);
+                if (shadowLow.x < shadowHigh.x && shadowLow.y < shadowHigh.y && area > largest) {
+                    largest = area;
+                    low = shadowLow;
+                    high = shadowHigh;
+                }
+            }
+            if (largest == 0)
+                continue;
+            // Whole down either side, with corners where the pieces above and below the hidden part meet them; the
+            // face's edges at the sides stay whole.
+            const Vec2 faceLow = face.low, faceHigh = face.high;
+            std::vector<std::vector<Vec2>> pieces;
+            const auto side = [&](float inner, float outer) {
+                std::vector<Vec2> piece{{outer, faceLow.y}, {inner, faceLow.y}};
+                if (low.y > faceLow.y)
+                    piece.push_back({inner, low.y});
+                if (high.y < faceHigh.y)
+                    piece.push_back({inner, high.y});
+                piece.insert(piece.end(), {{inner, faceHigh.y}, {outer, faceHigh.y}});
+                return piece;
+            };
+            pieces.push_back(side(low.x, faceLow.x));
+            pieces.push_back(side(high.x, faceHigh.x));
+            if (low.y > faceLow.y)
+                pieces.push_back({{low.x, faceLow.y}, {high.x, faceLow.y}, {high.x, low.y}, {low.x, low.y}});
+            if (high.y < faceHigh.y)
+                pieces.push_back({{low.x, high.y}, {high.x, high.y}, {high.x, faceHigh.y}, {low.x, faceHigh.y}});
+            cut.emplace_back(&face, std::move(pieces));
+        }
+        if (cut.empty())
+            return nullptr;
+        auto shape = std::make_shared<Mesh>();
+        shape->positions = shaped->positions;
+        shape->normals = shaped->normals;
+        shape->texCoords = shaped->texCoords;
+        shape->bounds = shaped->bounds;
+        shape->texture = shaped->texture;
+        std::ranges::sort(cut, {}, [](const auto& each) { return each.first->first; });
+        std::size_t next = 0;
+        for (const auto& [face, pieces] : cut) {
+            shape->indices.insert(shape->indices.end(), shaped->indices.begin() + static_cast<long>(next),
+                                  shaped->indices.begin() + static_cast<long>(face->first));
+            next = face->end;
+            const Vec3 normal = shaped->normals[shaped->indices[face->first]];
+            const float height = face->high.y - face->low.y;
+            const float worldHeight = shaped->texCoords[shaped->indices[face->first]].y;
+            for (const std::vector<Vec2>& piece : pieces) {
+                if (shape->positions.size() + piece.size() > Mesh::maxCorners)
+                    return nullptr;
+                const auto first = static_cast<std::uint16_t>(shape->positions.size());
+                for (const Vec2 corner : piece) {
+                    shape->positions.push_back({corner.x, corner.y, face->z});
+                    shape->normals.push_back(normal);
+                    shape->texCoords.push_back({(corner.y - face->low.y) / height, worldHeight});
+                }
+                // A fan from the first corner; the pieces above wind the other way round from those at the sides,
+                // and each is turned to face as the front does.
+                const Vec2 a = piece[0], b = piece[1], c = piece[2];
+                const bool counterClockwise = (b - a).cross(c - a) > 0;
+                const bool flip = counterClockwise != (face->facing > 0);
+                for (std::size_t i = 2; i < piece.size(); ++i) {
+                    const auto one = static_cast<std::uint16_t>(first + i - 1),
+                               other = static_cast<std::uint16_t>(first + i);
+                    shape->indices.insert(shape->indices.end(), {first, flip ? other : one, flip ? one : other});
+                }
+            }
+        }
+        shape->indices.insert(shape->indices.end(), shaped->indices.begin() + static_cast<long>(next),
+                              shaped->indices.end());
+        return shape;
+    }
+
+    const SceneCamera& lens;
+    std::shared_ptr<Mesh> shaped;
+    /// Fronts and backs whose top edge no other face borders, which can be cut.
+    std::vector<Face> cuttable;
+    /// Every front and back, which hide what stands behind them.
+    std::vector<Face> hiders;
+    const House* before = nullptr;
 };
 
 } // namespace
@@ -396,9 +631,8 @@ void ModeFinalShift127::createHouse() {
             houseModelDrawn = true;
             n = 13;
         }
-        auto& house = world().add<SpriteFog3D>({.scale = 1.4f},
-                                               fmt::format("image/ModeFinalShift127/fangzi0{:02d}.obj", n), fogPicture);
-        house.setScaleZ(1.4f);
+        auto& house = world().add<House>({}, worldCamera(), fmt::format("image/ModeFinalShift127/fangzi0{:02d}.obj", n),
+                                         fogPicture, houseScale);
         house.setPosition3D({43 * side, static_cast<float>(randomInt(-10, 0)), z});
         if (side > 0)
             house.setRotation3D({0, 180, 0});
@@ -408,6 +642,13 @@ void ModeFinalShift127::createHouse() {
         house.setShader(houseFog.states().back());
         houses.push_back(&house);
     }
+    linkHouses();
+}
+
+void ModeFinalShift127::linkHouses() {
+    // Two houses a row, one on each side.
+    for (std::size_t i = 0; i < houses.size(); ++i)
+        static_cast<House*>(houses[i])->setBefore(i >= 2 ? static_cast<House*>(houses[i - 2]) : nullptr);
 }
 
 void ModeFinalShift127::checkAllHouse() {
@@ -418,10 +659,11 @@ void ModeFinalShift127::checkAllHouse() {
         houses.erase(houses.begin());
         const float z = i == 0 ? houses.back()->positionZ() - 25 : houses.back()->positionZ();
         house->setPosition3D({house->x(), static_cast<float>(randomInt(-10, 0)), z});
-        house->setScale(1.4f);
-        house->setScaleZ(1.4f);
+        house->setScale(houseScale);
+        house->setScaleZ(houseScale);
         houses.push_back(house);
     }
+    linkHouses();
 }
 
 void ModeFinalShift127::checkAllRoadLine() {

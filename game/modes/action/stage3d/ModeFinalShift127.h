@@ -107,6 +107,8 @@ private:
     void resetShaderColor();
     void createHouse();
     void checkAllHouse();
+    /// Tells each house which house before it on its side hides part of it.
+    void linkHouses();
     void checkAllRoadLine();
     void replaceTrail();
     ParticleSystem3D& addEffect(std::string particles, std::string_view material, Vec3 at);

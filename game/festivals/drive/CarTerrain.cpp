@@ -68,7 +68,10 @@ protected:
             --end;
         if (first >= end)
             return;
-        list.triangles(toWorld, solidGround(seam, top, first, end, snowColor, bandColor));
+        // Beyond the pieces that reach over the window, and below its bottom, nothing of the layer is seen.
+        const bool overTheWindow = toWorld.apply(seam[first]).x <= window.x &&
+                                   toWorld.apply(seam[end]).x >= window.right() && toWorld.apply(Vec2{}).y <= window.y;
+        list.triangles(toWorld, solidGround(seam, top, first, end, snowColor, bandColor, overTheWindow));
         const auto part = [&](const std::vector<Vec2>& line) {
             return std::vector<Vec2>(line.begin() + static_cast<std::ptrdiff_t>(first),
                                      line.begin() + static_cast<std::ptrdiff_t>(end + 1));
@@ -86,23 +89,38 @@ private:
 };
 
 std::vector<Vertex> solidGround(const std::vector<Vec2>& seam, const std::vector<Vec2>& top, std::size_t first,
-                                std::size_t end, Color snow, Color band) {
-    // Software GL fills a large rectangle by whole tiles, and an upright strip a piece wide only in part of each tile
-    // that it crosses: so below the lowest point of each run of pieces the snow is one rectangle.
+                                std::size_t end, Color snow, Color band, bool overTheWindow) {
     std::vector<Vertex> solid;
-    solid.reserve(12 * (end - first) + 6 * ((end - first) / piecesInARun + 1));
+    if (first >= end)
+        return solid;
+    solid.reserve(12 * (end - first) + 6 * ((end - first) / piecesInARun + 2));
     const auto quad = [&](Vec2 lowLeft, Vec2 lowRight, Vec2 highRight, Vec2 highLeft, Color color) {
         for (const Vec2 corner : {lowLeft, lowRight, highRight, lowLeft, highRight, highLeft})
             solid.push_back({.at = corner, .color = color});
     };
+    // Software GL fills a tile of 64 pixels in one go, and leaves it uncleared, where one opaque triangle covers all
+    // of it; an upright strip a piece wide covers none, and is filled in part in every tile that it crosses. So below
+    // the lowest point of all the snow is one triangle whose sides pass outside the window, and below that of each run
+    // of pieces one rectangle; only above it is there a strip for each piece.
+    float base = 0;
+    if (overTheWindow) {
+        for (std::size_t i = first; i <= end; ++i)
+            base = i == first ? seam[i].y : std::min(base, seam[i].y);
+        base = std::max(base, 0.0f);
+        const float left = seam[first].x, right = seam[end].x, half = (right - left) / 2;
+        constexpr float tile = 64;
+        for (const Vec2 corner :
+             {Vec2{left - half, base}, Vec2{right + half, base}, Vec2{left + half, -3 * base - 4 * tile}})
+            solid.push_back({.at = corner, .color = snow});
+    }
     for (std::size_t from = first; from < end;) {
         const std::size_t to = std::min(end, from + piecesInARun);
         float floor = seam[from].y;
         for (std::size_t i = from + 1; i <= to; ++i)
             floor = std::min(floor, seam[i].y);
-        floor = std::max(floor, 0.0f);
-        if (floor > 0)
-            quad({seam[from].x, 0}, {seam[to].x, 0}, {seam[to].x, floor}, {seam[from].x, floor}, snow);
+        floor = std::max(floor, base);
+        if (floor > base)
+            quad({seam[from].x, base}, {seam[to].x, base}, {seam[to].x, floor}, {seam[from].x, floor}, snow);
         for (std::size_t i = from; i < to; ++i)
             if (seam[i].y > floor || seam[i + 1].y > floor)
                 quad({seam[i].x, floor}, {seam[i + 1].x, floor}, seam[i + 1], seam[i], snow);

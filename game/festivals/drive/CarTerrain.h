@@ -42,9 +42,10 @@ private:
 };
 
 /// The ground from piece `first` to `end` of two lines with the same places of x, from left to right: the snow from 0
-/// up to `seam` and the band from there up to `top`, as solid triangles with hard edges.
+/// up to `seam` and the band from there up to `top`, as solid triangles with hard edges. With `overTheWindow` the
+/// pieces reach over the whole window and their 0 is at or below its bottom, and the snow may reach beyond them.
 std::vector<Vertex> solidGround(const std::vector<Vec2>& seam, const std::vector<Vec2>& top, std::size_t first,
-                                std::size_t end, Color snow, Color band);
+                                std::size_t end, Color snow, Color band, bool overTheWindow = false);
 
 /// What a pickup is: a gift box counts towards the diamonds, a fuel can refills the tank.
 enum class COINTYPE { giftBox = 0, fuelCan = 1, star = 2 };

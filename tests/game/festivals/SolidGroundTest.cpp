@@ -18,33 +18,39 @@ TEST_F(SolidGroundLook, TheSnowAndTheBandFillAllUnderTheirEdgesAsStripsDownToThe
         seam.push_back({x, y});
         top.push_back({x, y + 30});
     }
-    // Only some of the pieces, as the window shows only some.
-    const std::size_t first = 2, end = seam.size() - 2;
     scene().add<ColorLayer>({}, blue);
     auto& layer = scene().add<Node>({.at = {-7.3f, 0}, .scale = 0.83f});
-    bool asStrips = false;
-    layer.add<Sketch>({}, [&](DrawList& list, const Matrix& toWorld) {
-        if (!asStrips)
-            return list.triangles(toWorld, solidGround(seam, top, first, end, white, red));
-        std::vector<Vertex> strips;
-        for (std::size_t i = first; i < end; ++i) {
-            const Vec2 a = seam[i], b = seam[i + 1];
-            for (const Vec2 corner : {a, b, Vec2{b.x, 0}, a, Vec2{b.x, 0}, Vec2{a.x, 0}})
-                strips.push_back({.at = corner, .color = white});
-            for (const Vec2 corner : {a, b, top[i + 1], a, top[i + 1], top[i]})
-                strips.push_back({.at = corner, .color = red});
-        }
-        list.triangles(toWorld, strips);
-    });
-
-    step();
-    const Image drawn = renderer().screenshot();
-    asStrips = true;
-    step();
-    EXPECT_EQ(drawn, renderer().screenshot());
-    EXPECT_THAT(pixel(100, 0), IsAbout(white));
-    EXPECT_THAT(pixel(100, 199), IsAbout(blue));
-    EXPECT_THAT(pixel(2, 0), IsAbout(blue)) << "the first pieces are left out";
+    // Some of the pieces, as the window shows some; or all, which reach over the window, and the snow beyond them.
+    const struct {
+        std::size_t first, end;
+        bool overTheWindow;
+    } cases[] = {{2, seam.size() - 2, false}, {0, seam.size() - 1, true}};
+    for (const auto& [first, end, overTheWindow] : cases) {
+        SCOPED_TRACE(overTheWindow);
+        bool asStrips = false;
+        auto& ground = layer.add<Sketch>({}, [&](DrawList& list, const Matrix& toWorld) {
+            if (!asStrips)
+                return list.triangles(toWorld, solidGround(seam, top, first, end, white, red, overTheWindow));
+            std::vector<Vertex> strips;
+            for (std::size_t i = first; i < end; ++i) {
+                const Vec2 a = seam[i], b = seam[i + 1];
+                for (const Vec2 corner : {a, b, Vec2{b.x, 0}, a, Vec2{b.x, 0}, Vec2{a.x, 0}})
+                    strips.push_back({.at = corner, .color = white});
+                for (const Vec2 corner : {a, b, top[i + 1], a, top[i + 1], top[i]})
+                    strips.push_back({.at = corner, .color = red});
+            }
+            list.triangles(toWorld, strips);
+        });
+        step();
+        const Image drawn = renderer().screenshot();
+        asStrips = true;
+        step();
+        EXPECT_EQ(drawn, renderer().screenshot());
+        EXPECT_THAT(pixel(100, 0), IsAbout(white));
+        EXPECT_THAT(pixel(100, 199), IsAbout(blue));
+        EXPECT_THAT(pixel(2, 0), IsAbout(overTheWindow ? white : blue)) << "the first pieces are left out";
+        ground.remove();
+    }
 }
 
 } // namespace

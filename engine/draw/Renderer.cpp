@@ -74,14 +74,16 @@ struct Renderer::State {
         const float density = pixelsPerPoint(pixels, design);
         const Rect shown{0, 0, viewport.width / density, viewport.height / density};
         if (std::exchange(warmsUp, false)) {
+            // The list points at the programs.
             const auto programs = std::exchange(warmedPrograms, {});
-            painter->paint(warmUpList(shown, density, programs), viewport, colors::clear);
+            const DrawList warming = warmUpList(shown, density, programs);
+            painter->paint(warming, viewport, colors::clear);
             // The models' programs are let go once the loading has gone, and come back in a game from their binary
             // form. What software GL compiles for a program goes by what it was linked into, which after a first
             // compile differs from what comes back: they are warmed up as they come back too.
             painter->compiledPrograms().markUnused();
             painter->compiledPrograms().deleteUnused();
-            painter->paint(warmUpList(shown, density, programs), viewport, colors::clear);
+            painter->paint(warming, viewport, colors::clear);
         }
         list.reset(shown, density);
         director().drawScenes(list);

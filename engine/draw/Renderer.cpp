@@ -1,5 +1,6 @@
 #include "engine/draw/Renderer.h"
 
+#include "engine/core/FreePages.h"
 #include "engine/core/Services.h"
 #include "engine/draw/gl/Offscreen.h"
 #include "engine/draw/gl/Painter.h"
@@ -45,6 +46,7 @@ struct Renderer::State {
     std::vector<std::weak_ptr<Texture>> prepared;
     bool warmsUp = false;
     std::vector<std::shared_ptr<const Shader>> warmedPrograms;
+    bool forgetsPrograms = false;
 
     bool makeReady() {
         if (!usesWindow && !(context ? *context : context.emplace()).makeCurrent())
@@ -71,14 +73,26 @@ struct Renderer::State {
         // Less than a pixel of the design may be cut off, so that a point is exactly as wide as it is high.
         const float density = pixelsPerPoint(pixels, design);
         const Rect shown{0, 0, viewport.width / density, viewport.height / density};
-        if (std::exchange(warmsUp, false))
-            painter->paint(warmUpList(shown, density, std::exchange(warmedPrograms, {})), viewport, colors::clear);
+        if (std::exchange(warmsUp, false)) {
+            // The list points at the programs.
+            const auto programs = std::exchange(warmedPrograms, {});
+            const DrawList warming = warmUpList(shown, density, programs);
+            painter->paint(warming, viewport, colors::clear);
+            // The models' programs are let go once the loading has gone, and come back in a game from their binary
+            // form. What software GL compiles for a program goes by what it was linked into, which after a first
+            // compile differs from what comes back: they are warmed up as they come back too.
+            painter->compiledPrograms().markUnused();
+            painter->compiledPrograms().deleteUnused();
+            painter->paint(warming, viewport, colors::clear);
+        }
         list.reset(shown, density);
         director().drawScenes(list);
         list.fill({}, list.shown(), colors::black.withAlpha(director().veilOpacity()));
         for (Node* panel : panels)
             panel->drawTree(list, {});
         drawCalls = paint(viewport, director().clearColor().withAlpha(255));
+        if (std::exchange(forgetsPrograms, false) && painter->compiledPrograms().deleteUnused())
+            returnFreePages();
         for (const std::weak_ptr<Texture>& each : prepared)
             if (const TexturePtr texture = each.lock())
                 painter->textures().prepare(texture);
@@ -149,10 +163,18 @@ void Renderer::warmUp(std::vector<std::shared_ptr<const Shader>> modelPrograms) 
     state->warmedPrograms = std::move(modelPrograms);
 }
 
+void Renderer::letGoOfUnusedPrograms() {
+    if (!state->painter)
+        return;
+    state->painter->compiledPrograms().markUnused();
+    state->forgetsPrograms = true;
+}
+
 RenderStats Renderer::stats() const {
     if (!state->painter)
         return {};
-    return {state->drawCalls, state->painter->textures().count(), state->painter->textures().bytes()};
+    return {state->drawCalls, state->painter->textures().count(), state->painter->textures().bytes(),
+            state->painter->compiledPrograms().count()};
 }
 
 } // namespace nivaro

@@ -19,6 +19,8 @@ struct RenderStats {
     /// What GL holds.
     int textures = 0;
     std::size_t textureBytes = 0;
+    /// Linked, the painter's own among them.
+    int programs = 0;
 };
 
 /// Where the design size lies in a frame, in whole pixels from its bottom left: as large as fits, and centred.
@@ -52,6 +54,9 @@ public:
     /// software GL has compiled what each needs before a frame that matters waits for it. For a loading screen.
     /// Models are drawn with each of `modelPrograms` too, the programs that games will give their models.
     void warmUp(std::vector<std::shared_ptr<const Shader>> modelPrograms = {});
+    /// Once a scene has gone: the programs that the next frame does not draw with are deleted after it, but the
+    /// painter's own, and kept as binaries (`Programs::deleteUnused`).
+    void letGoOfUnusedPrograms();
 
     RenderStats stats() const;
 

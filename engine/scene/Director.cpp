@@ -2,17 +2,15 @@
 
 #include "engine/action/RunningAction.h"
 #include "engine/core/FrameTime.h"
+#include "engine/core/FreePages.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Services.h"
+#include "engine/draw/Renderer.h"
 #include "engine/input/Input.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace nivaro {
 namespace {
@@ -29,14 +27,6 @@ Vec2 startOf(Transition::Kind kind) {
     default:
         return {};
     }
-}
-
-/// What a scene freed lies scattered among the blocks still in use, where the C library would keep it for blocks to
-/// come and it would count as the game's memory for good. The pages that hold nothing go back to the system.
-void returnFreePages() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 } // namespace
@@ -171,8 +161,12 @@ void Director::releaseRemoved() {
     // A destructor may remove further nodes.
     while (!removed.empty())
         std::exchange(removed, {}).clear();
-    if (sceneGone)
+    if (sceneGone) {
+        // What a scene freed would otherwise stay the game's for good, and so would the programs of its models.
         returnFreePages();
+        if (Renderer* drawing = findService<Renderer>())
+            drawing->letGoOfUnusedPrograms();
+    }
 }
 
 } // namespace nivaro

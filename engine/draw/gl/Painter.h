@@ -15,6 +15,8 @@ public:
 
     const TextureStore& textures() const { return store; }
     TextureStore& textures() { return store; }
+    const Programs& compiledPrograms() const { return programs; }
+    Programs& compiledPrograms() { return programs; }
 
 private:
     struct Mask {

@@ -2,6 +2,12 @@
 
 #include "engine/core/Log.h"
 
+#include <algorithm>
+#include <initializer_list>
+
+// Binaries of programs, which software GL also offers under OpenGL ES 2.0.
+#include <GLES3/gl3.h>
+
 namespace nivaro {
 namespace {
 
@@ -17,6 +23,11 @@ constexpr const char* usualVertexSource = R"(
         pictureAt = uv;
         tint = color;
     })";
+
+const std::string& flatVertexSource() {
+    static const std::string source = usualVertexSource;
+    return source;
+}
 
 Shader withFragment(const std::string& body) {
     // Medium precision cannot tell the atlas's pixels apart, and software GL is slower at it.
@@ -65,6 +76,30 @@ GLuint link(const std::string& vertexSource, const std::string& fragmentSource) 
     return 0;
 }
 
+/// 0 when software GL will not take it back.
+GLuint fromBinary(const std::vector<char>& binary, GLenum format) {
+    const GLuint program = glCreateProgram();
+    glProgramBinary(program, format, binary.data(), static_cast<GLsizei>(binary.size()));
+    GLint succeeded = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &succeeded);
+    if (succeeded)
+        return program;
+    glDeleteProgram(program);
+    return 0;
+}
+
+/// Empty when there is none to be had.
+std::vector<char> binaryOf(GLuint program, GLenum& format) {
+    GLint length = 0;
+    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+    std::vector<char> binary(static_cast<std::size_t>(std::max(length, 0)));
+    GLsizei written = 0;
+    if (length > 0)
+        glGetProgramBinary(program, length, &written, &format, binary.data());
+    binary.resize(static_cast<std::size_t>(glGetError() == GL_NO_ERROR ? written : 0));
+    return binary;
+}
+
 void setUniform(GLint location, const std::vector<float>& values) {
     constexpr void (*vectorSetters[])(GLint, GLsizei, const GLfloat*) = {glUniform1fv, glUniform2fv, glUniform3fv,
                                                                          glUniform4fv};
@@ -79,25 +114,40 @@ void setUniform(GLint location, const std::vector<float>& values) {
 Programs::Programs()
     : plain(withFragment("gl_FragColor = tint;")),
       textured(withFragment("gl_FragColor = tint * texture2D(picture, pictureAt);")),
-      cutout(withFragment("if (texture2D(picture, pictureAt).a <= threshold) discard; gl_FragColor = tint;")) {}
+      cutout(withFragment("if (texture2D(picture, pictureAt).a <= threshold) discard; gl_FragColor = tint;")) {
+    for (const Shader* own : std::initializer_list<const Shader*>{&plain, &textured, &cutout})
+        keptForGood.emplace(flatVertexSource(), own->fragmentSource);
+}
+
+void Programs::keepForGood(const Shader& shader) {
+    keptForGood.emplace(shader.vertexSource.empty() ? flatVertexSource() : shader.vertexSource, shader.fragmentSource);
+}
 
 Programs::~Programs() {
     for (const auto& [vertexSource, programs] : compiled)
-        for (const auto& [fragmentSource, program] : programs)
-            glDeleteProgram(program);
+        for (const auto& [fragmentSource, each] : programs)
+            glDeleteProgram(each.program);
 }
 
 bool Programs::use(const Shader& shader, const Matrix& worldToClip) {
-    static const std::string flatVertexSource = usualVertexSource;
-    return use(shader, worldToClip, flatVertexSource);
+    return use(shader, worldToClip, flatVertexSource());
 }
 
 bool Programs::use(const Shader& shader, const Matrix& worldToClip, const std::string& usualVertex) {
     const std::string& vertexSource = shader.vertexSource.empty() ? usualVertex : shader.vertexSource;
     const auto [entry, isNew] = compiled[vertexSource].try_emplace(shader.fragmentSource);
-    if (isNew)
-        entry->second = link(vertexSource, shader.fragmentSource);
-    const GLuint program = entry->second;
+    Compiled& found = entry->second;
+    if (isNew) {
+        found.program = link(vertexSource, shader.fragmentSource);
+    } else if (found.program == 0 && !found.binary.empty()) {
+        found.program = fromBinary(found.binary, found.binaryFormat);
+        // One that software GL will not take back, as after an update of it, is linked again.
+        if (found.program == 0)
+            found.program = link(vertexSource, shader.fragmentSource);
+        found.binary = {};
+    }
+    found.used = true;
+    const GLuint program = found.program;
     if (program == 0)
         return false;
     glUseProgram(program);
@@ -107,6 +157,47 @@ bool Programs::use(const Shader& shader, const Matrix& worldToClip, const std::s
     for (const auto& [name, value] : shader.integers)
         glUniform1i(glGetUniformLocation(program, name.c_str()), value);
     return true;
+}
+
+void Programs::markUnused() {
+    for (auto& [vertexSource, programs] : compiled)
+        for (auto& [fragmentSource, each] : programs)
+            each.used = false;
+}
+
+bool Programs::deleteUnused() {
+    bool deleted = false;
+    for (auto byVertex = compiled.begin(); byVertex != compiled.end();) {
+        auto& [vertexSource, programs] = *byVertex;
+        for (auto byFragment = programs.begin(); byFragment != programs.end();) {
+            auto& [fragmentSource, each] = *byFragment;
+            const bool isOwn = keptForGood.contains({vertexSource, fragmentSource});
+            // One that does not link stays, so that it is not reported again.
+            if (each.used || isOwn || each.program == 0) {
+                ++byFragment;
+                continue;
+            }
+            // Software GL may still be drawing with it.
+            if (!deleted)
+                glFinish();
+            deleted = true;
+            each.binary = binaryOf(each.program, each.binaryFormat);
+            glDeleteProgram(each.program);
+            each.program = 0;
+            // Without a binary it is linked anew from its sources.
+            byFragment = each.binary.empty() ? programs.erase(byFragment) : std::next(byFragment);
+        }
+        byVertex = programs.empty() ? compiled.erase(byVertex) : std::next(byVertex);
+    }
+    return deleted;
+}
+
+int Programs::count() const {
+    int programs = 0;
+    for (const auto& [vertexSource, byFragment] : compiled)
+        programs += static_cast<int>(
+            std::ranges::count_if(byFragment, [](const auto& each) { return each.second.program != 0; }));
+    return programs;
 }
 
 } // namespace nivaro

@@ -81,7 +81,9 @@ std::array<float, 4> fractions(Color color) {
 } // namespace
 
 SolidPainter::SolidPainter(Programs& programs)
-    : programs(programs), usual{.vertexSource = vertexSource, .fragmentSource = fragmentSource} {}
+    : programs(programs), usual{.vertexSource = vertexSource, .fragmentSource = fragmentSource} {
+    programs.keepForGood(usual);
+}
 
 void SolidPainter::draw(const DrawList::Solid& solid, const TexturePlacement& picture, const Shader* shader,
                         const Camera& camera) {

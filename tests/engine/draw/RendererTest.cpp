@@ -114,6 +114,32 @@ TEST_F(Rendering, APreparedPictureIsDecodedAfterTheNextDrawingAndNotAgainWhenSho
     EXPECT_EQ(decodes, 1);
 }
 
+TEST_F(Rendering, AGoneScenesOwnProgramsAreLetGoAndLinkedAgainWhenDrawnWith) {
+    const auto glowing = std::make_shared<Shader>(Shader{"",
+                                                         R"(
+        precision highp float; uniform highp sampler2D picture; varying vec2 pictureAt;
+        void main() { gl_FragColor = texture2D(picture, pictureAt) + vec4(0.0, 0.0, 1.0, 0.0); })"});
+    const auto glowingSprite = [&] {
+        scene().add<Sprite>({.at = {20, 20}}, Texture::fromImage(quarters())).setShader(glowing);
+    };
+    glowingSprite();
+    scene().add<Sprite>({.at = {100, 100}}, Texture::fromImage(quarters()));
+    EXPECT_EQ(pixel(10, 30), Color(255, 0, 255));
+    const int programs = renderer().stats().programs;
+
+    director().replaceScene(std::make_unique<Scene>());
+    step();
+    scene().add<Sprite>({.at = {20, 20}}, Texture::fromImage(quarters()));
+    EXPECT_EQ(pixel(10, 30), red) << "the frame after the scene has gone";
+    EXPECT_EQ(renderer().stats().programs, programs - 1) << "the painter's own stay";
+    EXPECT_EQ(pixel(10, 30), red);
+    EXPECT_EQ(renderer().stats().programs, programs - 1);
+
+    glowingSprite();
+    EXPECT_EQ(pixel(10, 30), Color(255, 0, 255));
+    EXPECT_EQ(renderer().stats().programs, programs);
+}
+
 TEST_F(Rendering, AFadePassesThroughBlackAndAMoveInCoversTheOldScene) {
     const auto sceneOf = [](Color color) { return Scene::with(std::make_unique<ColorLayer>(color)); };
     scene().add<ColorLayer>({}, red);

@@ -47,7 +47,7 @@ void outlinePicture(benchmark::State& state, const char* file) {
     }
 }
 // An opaque backdrop over the whole window, and a tree with clear sky around it.
-BENCHMARK_CAPTURE(outlinePicture, backdrop, "HolidayRes/Christmas/ui/rukou_bg_02.png");
+BENCHMARK_CAPTURE(outlinePicture, backdrop, "HolidayRes/NewYear/redpacket/ny_red_bg.png");
 BENCHMARK_CAPTURE(outlinePicture, tree, "HolidayRes/Christmas/ui/rukou_shu.png");
 
 void decodePictureInBands(benchmark::State& state, const char* file) {
@@ -56,7 +56,7 @@ void decodePictureInBands(benchmark::State& state, const char* file) {
     for ([[maybe_unused]] auto pass : state)
         benchmark::DoNotOptimize(Image::decodeInBands(bytes, 64, [](Size, int, int, const Color*) {}));
 }
-BENCHMARK_CAPTURE(decodePictureInBands, backdrop, "HolidayRes/Christmas/ui/rukou_bg_02.png");
+BENCHMARK_CAPTURE(decodePictureInBands, backdrop, "HolidayRes/NewYear/redpacket/ny_red_bg.png");
 
 void readSongSheet(benchmark::State& state) {
     const BootedGame game;

@@ -19,6 +19,7 @@
 #include "game/data/ModeConfig.h"
 #include "game/data/PopularJson.h"
 #include "game/shell/ChangeSceneLoad.h"
+#include "game/shell/MenuBackground.h"
 #include "game/shell/WindowShape.h"
 #include "game/themes/ThemeDataManager.h"
 
@@ -29,7 +30,6 @@ namespace {
 constexpr int jsonStepEnd = 23;
 constexpr int framesPerTip = 50;
 constexpr const char* sheetFiles[] = {"StartLayerResNew.plist", "action/gundanji/gundanji.plist"};
-constexpr const char* textureFile = "BG_Default.fw.png";
 /// Every game shows its help with frames of this sheet, each a small picture of its own that is read when first shown.
 constexpr const char* helpSheet = "image/spriteFrame/helpFingers.plist";
 /// The programs of the 3D games' own models, by the name of their files before ".vert" and ".frag".
@@ -82,7 +82,7 @@ CLoading::CLoading() {
     }
     for (const char* sheet : sheetFiles)
         steps.emplace_back([sheet] { frameCache().addSheet(sheet); });
-    steps.emplace_back([] { textureCache().load(textureFile); });
+    steps.emplace_back([] { textureCache().load(menuBackgroundPicture); });
     steps.emplace_back([] {
         frameCache().addSheet(helpSheet);
         // So that no game's first frame waits for software GL to compile what it draws with.

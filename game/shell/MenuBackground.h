@@ -1,15 +1,14 @@
 #pragma once
 
-#include "engine/draw/Sprite.h"
-#include "game/shell/WindowShape.h"
+#include "engine/scene/Node.h"
 
 namespace nivaro {
 
-inline constexpr const char* menuBackgroundPicture = "BG_Default.fw.png";
+/// The gradient of the night sky behind most menus, the largest of its pieces.
+inline constexpr const char* menuBackgroundPicture = "ui/menu/menuSky.png";
 
-/// The dark picture behind most menus, filling the window.
-inline Sprite& addMenuBackground(Node& screen) {
-    return screen.add<Sprite>({.at = windowSize().centre(), .scale = widthScale()}, menuBackgroundPicture);
-}
+/// That night sky, filling the window: drawn in pieces that decode in a fraction of the time that one picture of the
+/// whole took, with the same pixels but for a step here and there.
+Node& addMenuBackground(Node& screen);
 
 } // namespace nivaro

@@ -79,15 +79,20 @@ picture(
 )
 
 
-# The menu: a night sky, a hanging lamp, a tall fir with room for four boxes, and the box that shakes.
+# The menu: a night sky, a hanging lamp, a tall fir with room for four boxes, and the box that shakes. The sky, 768 by
+# 1136, comes in pieces that decode in a fraction of the time of the whole (ChristmasModeSelect): its gradient as a
+# strip of rows, which the painter shades from its corners, a star of each size, and the snow below row 880.
+picture("HolidayRes/Christmas/ui/rukou_sky.png", 16, 1136, rect(0, 0, 16, 1136, linear(darker(VIOLET, 0.55), darker(SKY, 0.35))))
+for radius in (2, 3, 4):
+    picture(f"HolidayRes/Christmas/ui/rukou_star{radius}.png", 2 * radius + 2, 2 * radius + 2, circle(radius + 1, radius + 1, radius, alpha(PAPER, 0.5)))
 picture(
-    "HolidayRes/Christmas/ui/rukou_bg_02.png",
+    "HolidayRes/Christmas/ui/rukou_snow.png",
     768,
-    1136,
-    rect(0, 0, 768, 1136, linear(darker(VIOLET, 0.55), darker(SKY, 0.35))),
-    [circle(x, y, r, alpha(PAPER, 0.5)) for x, y, r in ((90, 140, 3), (650, 230, 4), (520, 90, 2), (200, 330, 2), (700, 480, 3), (60, 560, 2))],
-    path("M0 930 Q200 880 384 920 Q580 960 768 900 V1136 H0 Z", lighter(SKY, 0.85)),
-    path("M0 1010 Q260 960 470 1000 Q640 1030 768 990 V1136 H0 Z", PAPER),
+    256,
+    group(
+        path("M0 930 Q200 880 384 920 Q580 960 768 900 V1136 H0 Z", lighter(SKY, 0.85)),
+        path("M0 1010 Q260 960 470 1000 Q640 1030 768 990 V1136 H0 Z", PAPER),
+    ).at(0, -880),
 )
 picture(
     "HolidayRes/Christmas/ui/rukou_deng.png",

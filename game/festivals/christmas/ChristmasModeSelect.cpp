@@ -16,6 +16,8 @@
 #include "game/shell/ChangeSceneLoad.h"
 #include "game/shell/Swipe.h"
 
+#include <string>
+
 namespace nivaro {
 
 namespace {
@@ -35,6 +37,32 @@ struct Caption {
 
 /// The games have no row in the mode table, so their boxes carry the menu's own captions.
 constexpr Caption captions[] = {{"CLASSIC", "经典"}, {"BLOCKS", "方块"}, {"DRIVE", "开车"}, {"CONNECT", "连线"}};
+
+constexpr Size skySize{768, 1136};
+/// Rows of the sky from its top where the snow's picture begins.
+constexpr float snowTop = 880;
+
+struct Star {
+    Vec2 at;
+    int radius;
+};
+
+/// From the sky's top left.
+constexpr Star stars[] = {{{90, 140}, 3},  {{650, 230}, 4}, {{520, 90}, 2},
+                          {{200, 330}, 2}, {{700, 480}, 3}, {{60, 560}, 2}};
+
+/// The night sky over the snow, centred in the window, in pieces: a strip whose rows are each one colour, which the
+/// painter shades from its corners, its stars, and the snow.
+void addSky(Node& screen) {
+    auto& sky = screen.add<Node>({.at = screen.size().centre(), .anchor = {0.5f, 0.5f}});
+    sky.setSize(skySize);
+    auto& gradient = sky.add<Sprite>({.at = skySize.centre()}, "HolidayRes/Christmas/ui/rukou_sky.png");
+    gradient.setScaleX(skySize.width / gradient.width());
+    for (const auto& [at, radius] : stars)
+        sky.add<Sprite>({.at = {at.x, skySize.height - at.y}},
+                        "HolidayRes/Christmas/ui/rukou_star" + std::to_string(radius) + ".png");
+    sky.add<Sprite>({.at = {0, skySize.height - snowTop}, .anchor = {0, 1}}, "HolidayRes/Christmas/ui/rukou_snow.png");
+}
 
 void addSnow(Node& screen, int type, int z) {
     auto& snow = screen.add<SnowLayer>({.z = z});
@@ -57,7 +85,7 @@ ChristmasModeSelect::ChristmasModeSelect() {
 void ChristmasModeSelect::Wbody() {
     const float width = winSize.width;
     const float height = winSize.height;
-    add<Sprite>({.at = winSize.centre()}, "HolidayRes/Christmas/ui/rukou_bg_02.png");
+    addSky(*this);
     add<Sprite>({.at = {width * 0.5f, height}, .anchor = {0.5f, 1}, .z = treeZ},
                 "HolidayRes/Christmas/ui/rukou_deng.png");
     const float drop = height == 960 ? 120 : height == 1024 ? 50 : 0;

@@ -47,9 +47,10 @@ int Painter::paint(const DrawList& drawList, const Rect& area, Color background)
     const auto cover = findCover();
     std::size_t next = cover.value_or(0);
     std::optional<Color> clear;
-    if (!cover && !isFilledBySolids())
-        clear = premultiplied(background);
-    else if (const auto flat = plainColorOf(list->shapes()[*cover])) {
+    if (!cover) {
+        if (!isFilledBySolids())
+            clear = premultiplied(background);
+    } else if (const auto flat = plainColorOf(list->shapes()[*cover])) {
         // Clearing gives the same pixels as filling, for a fraction of the cost.
         clear = flat;
         ++next;

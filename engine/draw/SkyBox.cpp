@@ -82,6 +82,8 @@ std::optional<MeshPtr> clippedFace(std::size_t face, const auto& above) {
     return faceMesh(positions, places);
 }
 
+/// How far a shaded face's bands reach beyond its edges, as a share of its side: about a pixel.
+constexpr float overlap = 0.002f;
 /// Cells of this many pixels a side that the parts of a face are made of.
 constexpr int cellSide = 4;
 /// Beyond this share of a face in parts, reading the whole picture costs less than drawing it twice.
@@ -316,11 +318,15 @@ void SkyBox::draw(DrawList& list, const Matrix& toWorld) {
             if (std::ranges::none_of(corners[face], isShown))
                 continue;
             auto bands = std::make_shared<Mesh>();
+            // The bands reach a little beyond the face, over the next one's edge: the corners of their ends lie on
+            // its edges, where the next face has none, and the pixels along the seam would be left undrawn.
+            const auto reach = [&](float place) { return place <= 0 ? -overlap : place >= 1 ? 1 + overlap : place; };
             for (std::size_t stop = 1; stop < shaded->stops.size(); ++stop) {
-                const float top = shaded->stops[stop - 1], bottom = shaded->stops[stop];
+                const float top = reach(shaded->stops[stop - 1]), bottom = reach(shaded->stops[stop]);
                 const Color from = shaded->colors[stop - 1], to = shaded->colors[stop];
-                std::vector<Corner> band{cornerAt(face, {0, top}, from), cornerAt(face, {1, top}, from),
-                                         cornerAt(face, {1, bottom}, to), cornerAt(face, {0, bottom}, to)};
+                std::vector<Corner> band{
+                    cornerAt(face, {-overlap, top}, from), cornerAt(face, {1 + overlap, top}, from),
+                    cornerAt(face, {1 + overlap, bottom}, to), cornerAt(face, {-overlap, bottom}, to)};
                 if (up != Vec3{})
                     band = clippedPolygon(band, [&](Vec3 corner) { return above(corner); });
                 addPolygon(*bands, band, true);

@@ -348,11 +348,15 @@ TEST(SkyRows, AFaceOfEvenRowsIsShadedFromAFewStopsAndReadOnlyAroundWhatElseItHol
 }
 
 TEST_F(CameraPicture, ASkyShadedByItsRowsLooksAsSampledAndFillsTheViewWithItsFloor) {
+    // One sky across its seams: the sides run down to the same colour and back, the top and bottom are the edges'.
+    constexpr Color edge{40, 200, 90};
     std::array<std::string, 6> faces;
-    for (int face = 0; face < 6; ++face)
+    for (int face = 0; face < 6; ++face) {
+        const bool side = face != 2 && face != 3;
         faces[face] = writePicture("sky" + std::to_string(face) + ".png",
-                                   skyFace(64, Color(40 * face, 200 - 30 * face, 90), Color(200, 40 * face, 30),
-                                           {{5, 7}, {30, 20}, {50, 44}, {63, 63}}, Color(255, 240, 200)));
+                                   skyFace(64, edge, side ? Color(200, 40, 30) : edge,
+                                           {{5, 7}, {30.0f + face, 20}, {50, 44}, {63, 63}}, Color(255, 240, 200)));
+    }
     Node& world = scene().add<Node>();
     auto& camera = world.add<SceneCamera>({}, SceneCamera::Perspective{90, 1, 1, 1000});
     camera.setCameraFlag(2);

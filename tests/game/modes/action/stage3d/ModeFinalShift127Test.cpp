@@ -1,8 +1,12 @@
 #include "game/modes/action/stage3d/ModeFinalShift127.h"
 
+#include "engine/draw/DrawList.h"
+#include "engine/draw/SceneCamera.h"
+#include "engine/draw/Shader.h"
 #include "engine/draw/Sprite3D.h"
 #include "tests/support/MixTest.h"
 
+#include <cmath>
 #include <map>
 
 namespace nivaro {
@@ -128,6 +132,86 @@ TEST_F(LaneRunner, ATouchBeforeTheTrailIsMadeStartsTheRun) {
     step(30);
     EXPECT_TRUE(game.isRunning());
     EXPECT_LT(game.ball().positionZ(), 15);
+}
+
+TEST_F(LaneRunner, AHouseFrontLeavesOutOnlyWhatTheHousesBeforeItHide) {
+    const auto& game = open();
+    tap({320, 400});
+    step(90);
+    DrawList list({{}, windowSize()});
+    director().drawScenes(list);
+    const auto isHouse = [](const Shader* shader) {
+        return shader && shader->fragmentSource.find("window") != std::string::npos;
+    };
+    // Every triangle of the houses as drawn, in the world.
+    std::vector<std::array<Vec3, 3>> drawn;
+    for (const DrawList::Command& command : list.commands()) {
+        if (command.kind != DrawList::Command::Kind::Solid || !isHouse(list.shapes()[command.position].shader))
+            continue;
+        const DrawList::Solid& solid = list.solids()[command.solid];
+        for (std::size_t i = 0; i + 2 < solid.mesh->indices.size(); i += 3)
+            drawn.push_back({solid.toWorld.apply(solid.mesh->positions[solid.mesh->indices[i]]),
+                             solid.toWorld.apply(solid.mesh->positions[solid.mesh->indices[i + 1]]),
+                             solid.toWorld.apply(solid.mesh->positions[solid.mesh->indices[i + 2]])});
+    }
+    ASSERT_FALSE(drawn.empty());
+    const Vec3 eye = game.worldCamera().camera().eye;
+    // Where along the way from `from` to `to` it crosses the triangle, or none.
+    const auto crossing = [](Vec3 from, Vec3 to, const std::array<Vec3, 3>& triangle) -> std::optional<float> {
+        const Vec3 way = to - from, one = triangle[1] - triangle[0], other = triangle[2] - triangle[0];
+        const Vec3 across = way.cross(other);
+        const float det = one.dot(across);
+        if (std::abs(det) < 1e-9f)
+            return std::nullopt;
+        const Vec3 start = from - triangle[0];
+        const float u = start.dot(across) / det, v = way.dot(start.cross(one)) / det,
+                    share = other.dot(start.cross(one)) / det;
+        if (u < 0 || v < 0 || u + v > 1)
+            return std::nullopt;
+        return share;
+    };
+    int left = 0, shown = 0, showing = 0;
+    for (const Node* node : game.world().children()) {
+        const auto* house = dynamic_cast<const Sprite3D*>(node);
+        if (!house || !isHouse(house->shader()) || !node->isVisible())
+            continue;
+        const Matrix toWorld = house->worldTransform();
+        const Mesh& mesh = house->mesh();
+        // Points a little inside each face of the whole model that looks towards the eye across the course.
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            const std::array<Vec3, 3> triangle{toWorld.apply(mesh.positions[mesh.indices[i]]),
+                                               toWorld.apply(mesh.positions[mesh.indices[i + 1]]),
+                                               toWorld.apply(mesh.positions[mesh.indices[i + 2]])};
+            const Vec3 normal = (triangle[1] - triangle[0]).cross(triangle[2] - triangle[0]);
+            if (std::abs(normal.z) < 0.99f * std::sqrt(normal.dot(normal)) || normal.dot(eye - triangle[0]) <= 0)
+                continue;
+            constexpr int steps = 12;
+            for (int i = 0; i < steps; ++i)
+                for (int j = 0; i + j < steps - 1; ++j) {
+                    const float a = (static_cast<float>(i) + 0.5f) / steps, b = (static_cast<float>(j) + 0.5f) / steps;
+                    const Vec3 at = triangle[0] + (triangle[1] - triangle[0]) * a + (triangle[2] - triangle[0]) * b;
+                    const Vec3 off = (eye - at) * 1e-4f;
+                    const bool onFace = std::ranges::any_of(drawn, [&](const std::array<Vec3, 3>& piece) {
+                        const auto share = crossing(at + off, at - off, piece);
+                        return share && *share > 0 && *share < 1;
+                    });
+                    if (onFace) {
+                        ++shown;
+                        continue;
+                    }
+                    ++left;
+                    const bool hidden = std::ranges::any_of(drawn, [&](const std::array<Vec3, 3>& piece) {
+                        const auto share = crossing(at + off, eye, piece);
+                        return share && *share > 0 && *share < 1;
+                    });
+                    if (!hidden && showing++ == 0)
+                        ADD_FAILURE() << "a point left out of a front would show: " << at.x << ", " << at.y << ", "
+                                      << at.z;
+                }
+        }
+    }
+    EXPECT_EQ(showing, 0) << "of " << left << " points left out";
+    EXPECT_GT(left, shown / 4) << "much of the fronts is hidden, and left out";
 }
 
 TEST_F(LaneRunner, AContinueClearsTheObstaclesNearbyAndTheRunGoesOnAtTheNextTouch) {

@@ -259,23 +259,46 @@ bool readBands(png_structp png, png_infop info, const PictureHeader& header, int
     if (std::cmp_not_equal(png_get_image_width(png, info), header.width) ||
         std::cmp_not_equal(png_get_image_height(png, info), header.height))
         return false;
-    // As `decodePng` reads it: palettes, low depths and transparent colours spelt out, grey made colour, and opaque
-    // alpha added where there is none.
-    png_set_expand(png);
-    png_set_gray_to_rgb(png);
-    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    // Eight-bit colour without a transparent one, as most opaque pictures are stored, is read as it is and given its
+    // alpha here, which takes a fraction of libpng's time for it and leaves nothing to premultiply.
+    const bool opaqueColour = png_get_color_type(png, info) == PNG_COLOR_TYPE_RGB &&
+                              png_get_bit_depth(png, info) == 8 && !png_get_valid(png, info, PNG_INFO_tRNS);
+    // Otherwise as `decodePng` reads it: palettes, low depths and transparent colours spelt out, grey made colour, and
+    // opaque alpha added where there is none.
+    if (!opaqueColour) {
+        png_set_expand(png);
+        png_set_gray_to_rgb(png);
+        png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    }
     png_read_update_info(png, info);
-    if (png_get_rowbytes(png, info) != static_cast<std::size_t>(header.width) * sizeof(Color))
+    const auto width = static_cast<std::size_t>(header.width);
+    if (png_get_rowbytes(png, info) != width * (opaqueColour ? 3 : sizeof(Color)))
         return false;
     const Size whole{header.width, header.height};
     for (int top = 0; top < header.height; top += rows) {
         const int count = std::min(rows, header.height - top);
-        for (int row = 0; row < count; ++row)
-            png_read_row(png, reinterpret_cast<png_bytep>(band + static_cast<std::size_t>(row) * header.width),
-                         nullptr);
-        for (Color& pixel : std::span(band, static_cast<std::size_t>(count) * header.width))
-            if (pixel.a != 255)
-                pixel = pixel.a == 0 ? colors::clear : premultiplied(pixel);
+        for (int row = 0; row < count; ++row) {
+            auto* bytes = reinterpret_cast<png_bytep>(band + static_cast<std::size_t>(row) * width);
+            if (!opaqueColour) {
+                png_read_row(png, bytes, nullptr);
+                continue;
+            }
+            // Read into the row's last three quarters and spread out from its start: each pixel is written only
+            // below where the next one is read from.
+            const png_bytep from = bytes + width;
+            png_read_row(png, from, nullptr);
+            for (std::size_t x = 0; x < width; ++x) {
+                const std::uint8_t red = from[3 * x], green = from[3 * x + 1], blue = from[3 * x + 2];
+                bytes[4 * x] = red;
+                bytes[4 * x + 1] = green;
+                bytes[4 * x + 2] = blue;
+                bytes[4 * x + 3] = 255;
+            }
+        }
+        if (!opaqueColour)
+            for (Color& pixel : std::span(band, static_cast<std::size_t>(count) * width))
+                if (pixel.a != 255)
+                    pixel = pixel.a == 0 ? colors::clear : premultiplied(pixel);
         take(whole, top, count, band);
     }
     return true;

@@ -7,7 +7,8 @@ POPUP = "ui/WatchADV_RES"
 THEME = "ui/theme"
 PINK = rgb(231, 9, 157)
 
-frame = sheet("action/gundanji/gundanji.plist")
+# Loose: the theme gallery shows only its puzzle icon, and the prize and the present a frame or two each.
+frame = sheet("action/gundanji/gundanji.plist", loose=True)
 
 # The shop and the sign-in
 

@@ -44,8 +44,13 @@ Image reportedIfEmpty(Image image, const std::string& name) {
 /// A picture of the package, whose pixels are read again whenever they are asked for. Pixels decoded ahead go to the
 /// first of those asks whole, which suits a picture that is decoded before it is needed.
 TexturePtr openInPackage(const std::string& name, const std::string& path, std::optional<Image> decoded) {
-    const std::string start = readStart(path);
-    const auto size = Image::measure(start);
+    std::string start = readStart(path);
+    auto size = Image::measure(start);
+    if (!size && start.size() == headerBytes) {
+        // A photo may carry more about itself than that before the part that tells its size.
+        start = files().read(path).value_or("");
+        size = Image::measure(start);
+    }
     if (!size)
         return nullptr;
     auto ahead = std::make_shared<std::optional<Image>>(std::move(decoded));

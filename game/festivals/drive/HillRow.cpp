@@ -130,11 +130,18 @@ void HillRow::draw(DrawList& list, const Matrix& toWorld) {
     // The body: upright strips under the crest, which meet edge to edge and so hide what is behind them without
     // blending when the row is opaque. Each reaches down only to what will cover it, with a point to spare.
     constexpr float spare = 1;
+    const float pixel = 1 / list.pixelsPerPoint();
+    const auto coveredAlong = [&](float from, float to) {
+        return cover ? cover(from + x(), to + x()) - y() - spare : -INFINITY;
+    };
     std::vector<Vertex> body;
     body.reserve(6 * (end - first));
+    // Whether what covers a piece of the crest hides its rim too, which reaches a pixel out, or two at a sharp corner.
+    std::vector<bool> rimHidden(end - first);
     for (std::size_t i = first; i < end; ++i) {
         const Vec2 a = crest_[i - 1], b = crest_[i];
-        const float covered = cover ? cover(a.x + x(), b.x + x()) - y() - spare : 0;
+        const float covered = coveredAlong(a.x, b.x);
+        rimHidden[i - first] = covered >= std::max(a.y, b.y) + 2 * pixel;
         if (covered >= std::max(a.y, b.y))
             continue;
         const float bottom = std::min({std::max(covered, 0.0f), a.y, b.y});
@@ -143,13 +150,26 @@ void HillRow::draw(DrawList& list, const Matrix& toWorld) {
     }
     list.triangles(toWorld, body);
 
-    // The rim, placed in the window so that it is a pixel at any scale.
+    // The rim, placed in the window so that it is a pixel at any scale, six corners a piece.
     const std::vector<Vec2> rim(placed.begin() + static_cast<std::ptrdiff_t>(first - 1),
                                 placed.begin() + static_cast<std::ptrdiff_t>(end));
-    list.triangles(Matrix{}, fadingEdge(rim, shown, 1 / list.pixelsPerPoint()));
+    std::vector<Vertex> edge = fadingEdge(rim, shown, pixel);
+    constexpr std::size_t cornersEach = 6;
+    std::size_t kept = 0;
+    for (std::size_t piece = 0; piece < rimHidden.size(); ++piece)
+        if (!rimHidden[piece])
+            for (std::size_t k = 0; k < cornersEach; ++k)
+                edge[kept++] = edge[piece * cornersEach + k];
+    edge.resize(kept);
+    list.triangles(Matrix{}, edge);
 
-    for (const std::vector<Vec2>& cap : caps)
-        list.polygon(toWorld, cap, capColor * tint);
+    // A cap's smoothed rim reaches a pixel out.
+    for (const std::vector<Vec2>& cap : caps) {
+        const auto [left, right] = std::ranges::minmax(cap, {}, &Vec2::x);
+        const float top = std::ranges::max(cap, {}, &Vec2::y).y;
+        if (coveredAlong(left.x - pixel, right.x + pixel) < top + 2 * pixel)
+            list.polygon(toWorld, cap, capColor * tint);
+    }
 }
 
 } // namespace nivaro

@@ -34,6 +34,20 @@ TEST(HillRow, ItsCrestStartsHalfWayUpAndPassesThroughEachFoot) {
     EXPECT_LT(row.lowestCrest(96, 96), shape.peaks[0].crest);
 }
 
+TEST(HillRow, WhatItsCoverHidesWholeIsNotDrawnNorItsRimNorItsCaps) {
+    HillRow row(driveHills({}, true)[0]);
+    const auto shapesUnder = [&](float cover) {
+        row.setCover([cover](float, float) { return cover; });
+        DrawList list({0, 0, HillRow::width, 600});
+        row.drawTree(list, {});
+        return list.shapes().size();
+    };
+    // The body, the rim and the four caps.
+    EXPECT_EQ(shapesUnder(-INFINITY), 6);
+    EXPECT_EQ(shapesUnder(300), 6) << "every peak shows above it";
+    EXPECT_EQ(shapesUnder(1000), 0);
+}
+
 TEST_F(HillRowLook, RowsLeaveOutOnlyWhatTheirCoverHides) {
     // Two rows, a quarter of their size, the near one over the far one, and a wavy ground over both.
     scene().add<ColorLayer>({}, blue);

@@ -7,6 +7,7 @@
 
 #include <SDL_image.h>
 #include <png.h>
+#include <sys/mman.h>
 #include <turbojpeg.h>
 
 #include <algorithm>
@@ -340,6 +341,19 @@ std::string encode(std::vector<Color> pixels, int width, int height, bool asPng)
     return encoded ? bytes : std::string();
 }
 
+/// The size from which the C library maps a block of memory of its own.
+constexpr std::size_t ownMapping = 2 << 20;
+
+/// Maps a fresh block's pages in one call: the kernel would otherwise stop at the first write to each page to hand it
+/// out, with the address space's lock held, which the graphics driver also takes while a window opens.
+void mapWhole(void* block, std::size_t bytes) {
+    constexpr std::uintptr_t page = 4 << 10;
+    const auto first = (reinterpret_cast<std::uintptr_t>(block) + page - 1) / page * page;
+    const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) / page * page;
+    if (first < end)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+}
+
 } // namespace
 
 Image::Image(int width, int height, Color fill) {
@@ -347,7 +361,12 @@ Image::Image(int width, int height, Color fill) {
         return;
     width_ = width;
     height_ = height;
-    pixels.assign(static_cast<std::size_t>(width) * height, fill);
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    if (count * sizeof(Color) >= ownMapping) {
+        pixels.reserve(count);
+        mapWhole(pixels.data(), count * sizeof(Color));
+    }
+    pixels.assign(count, fill);
 }
 
 std::optional<Size> Image::measure(std::string_view bytes) {

@@ -78,6 +78,11 @@ public:
     int type = 0;
     /// Left to right: the one that ends at point i of the outline is number i - 1.
     std::vector<SNode150*> pieces;
+
+private:
+    /// The pieces from this one up to that one have bodies, and no others.
+    std::size_t bodiedFrom = 0;
+    std::size_t bodiedTo = 0;
 };
 
 /// A piece of a stretch's top edge, standing on the stretch's base line. Its name says what the ball met: "COL" for

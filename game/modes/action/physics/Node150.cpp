@@ -202,9 +202,7 @@ void Node150::infoRoad(int requested, Color colour) {
         const float dx = to.x - from.x;
         auto& piece = add<SNode150>({.at = {from.x, 0}, .name = to.kind == 1 ? "COL" : to.kind == 2 ? "PERFECT" : ""});
         piece.column = {{{0, 0}, {0, from.y}, {dx, to.y}, {dx, 0}}};
-        giveBody(piece);
         pieces.push_back(&piece);
-        bodiedTo = pieces.size();
         piece.angle = std::atan2(to.y - from.y, dx) * 180 / std::numbers::pi_v<float>;
     }
 }

@@ -67,7 +67,7 @@ public:
         return (requested == 2 || requested == 3) && coin == 1 ? 5 : requested;
     }
 
-    /// The land, tinted, and its pieces, for that type or for what the coin makes of it.
+    /// The land, tinted, and its pieces, for that type or for what the coin makes of it; none has a body yet.
     void infoRoad(int requested, Color colour);
     /// Gives a body to each piece that overlaps the stretch's x from `left` to `right`, and takes it from the others,
     /// since a ball cannot meet ground that far away before the next frame.

@@ -153,6 +153,8 @@ TEST_F(DuneRide, EachStretchIsItsPictureWithAColumnUnderEachPieceOfItsTopEdge) {
         auto stretch = std::make_unique<Node150>();
         // Asked for 2 or 3, the stretch may come out as 5.
         stretch->infoRoad(type, colors::white);
+        EXPECT_EQ(physicsBody(*stretch->pieces.front()), nullptr) << "bodies come with the ball's reach: " << type;
+        stretch->keepBodiesWithin(-INFINITY, INFINITY);
         const auto outline = Node150::outline(stretch->type);
         EXPECT_EQ(stretch->landWidth, outline.back().x) << type;
         const auto& land = dynamic_cast<const Land150&>(*stretch->children().front());

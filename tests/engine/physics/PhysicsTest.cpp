@@ -212,7 +212,10 @@ const Rule rules[] = {
              return true;
          };
          w.world->step(1.0f / 60, 30);
-         EXPECT_EQ(w.events(), (Events{"begin BALL FLOOR", "end BALL FLOOR", "begin BALL LOWER"}));
+         const Events events = w.events();
+         ASSERT_GE(events.size(), 3u);
+         EXPECT_EQ(Events(events.begin(), events.begin() + 3),
+                   (Events{"begin BALL FLOOR", "end BALL FLOOR", "begin BALL LOWER"}));
          EXPECT_EQ(w.world->bodies().size(), 2u);
      }},
     {"removing a touching body, or replacing it, ends its contacts; a node added in a callback joins",

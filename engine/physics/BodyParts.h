@@ -9,6 +9,7 @@
 #include <chipmunk/chipmunk.h>
 #include <chipmunk/chipmunk_unsafe.h>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -78,6 +79,8 @@ struct PhysicsBody::Parts {
     bool placed = false;
     const Node* placedParent = nullptr;
     Pose last;
+    /// The turning part of the transform from which a fixed body's `last` was worked out in full: across, then up.
+    std::array<float, 4> placedAxes{};
     /// The parent's transform to the scene's space as of the last step.
     Matrix parentTransform;
     Vec2 builtScale{1, 1};

@@ -5,6 +5,7 @@
 #include "engine/physics/DebugPen.h"
 #include "engine/physics/Space.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/NodeStops.h"
 
 #include <chipmunk/chipmunk_structs.h>
 
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <climits>
 #include <cmath>
@@ -64,6 +66,10 @@ cpFloat spinOf(const cpBody* body) {
 }
 
 /// Whether the two hold the same bits, zeros of either sign told apart.
+bool sameFloat(float one, float other) {
+    return std::bit_cast<std::uint32_t>(one) == std::bit_cast<std::uint32_t>(other);
+}
+
 bool same(cpFloat one, cpFloat other) {
     return std::bit_cast<std::uint64_t>(one) == std::bit_cast<std::uint64_t>(other);
 }
@@ -559,13 +565,19 @@ void PhysicsWorld::advance(float seconds, float leftInFrame) {
         }
     space->settle();
     // A body that leaves may call out, so the pass goes over the members as they were; the copy is kept for the next.
+    // A fixed body is gone only once removed, which leaves at once or as the step ends, or once its node stops or
+    // goes: while no node has since the last pass, the others alone are looked at.
+    const bool fixedMayGo = nodeStopCount() != space->stopsSeen;
+    space->stopsSeen = nodeStopCount();
     std::vector<PhysicsBody*> passing = std::exchange(space->passing, {});
     passing.assign(space->members.begin(), space->members.end());
     for (PhysicsBody* body : passing)
-        if (body->parts().isGone())
+        if (const auto& parts = body->parts(); parts.fixed && !fixedMayGo && !parts.retired)
+            continue;
+        else if (parts.isGone())
             space->leave(*body);
-        else if (body->parts().dynamic)
-            moveNode(*body, space->inRun && !space->calledOut && !space->nested && body->parts().steady);
+        else if (parts.dynamic)
+            moveNode(*body, space->inRun && !space->calledOut && !space->nested && parts.steady);
     space->passing = std::move(passing);
     space->keepsNodes = space->inRun && !space->calledOut && !space->nested;
 }
@@ -659,9 +671,26 @@ void PhysicsWorld::followFixedLayer() {
 void PhysicsWorld::place(PhysicsBody& body, const Matrix& parentTransform) {
     auto& parts = body.parts();
     const Node& node = *parts.node;
-    const Pose pose = poseOf(node, parentTransform * node.localTransform());
+    // Of the transform, the pose reads the turning part and the move. Where the turning part is the same as when the
+    // body was last placed, as it is while only a layer above it moves, so are the pose's angle and scale.
+    const Matrix local = node.localTransform();
+    const std::array<float, 4> axes{entryOf(parentTransform, local, 0, 0), entryOf(parentTransform, local, 0, 1),
+                                    entryOf(parentTransform, local, 1, 0), entryOf(parentTransform, local, 1, 1)};
+    const bool turnedAsBefore =
+        parts.placed && node.parent() == parts.placedParent && std::ranges::equal(axes, parts.placedAxes, sameFloat);
+    Pose pose;
+    if (turnedAsBefore) {
+        const Vec2 centre{node.size().width / 2, node.size().height / 2};
+        const float moveX = entryOf(parentTransform, local, 3, 0), moveY = entryOf(parentTransform, local, 3, 1);
+        pose = {{axes[0] * centre.x + axes[2] * centre.y + moveX, axes[1] * centre.x + axes[3] * centre.y + moveY},
+                parts.last.angle,
+                parts.last.scale};
+    } else {
+        pose = poseOf(node, parentTransform * local);
+    }
     if (!isFinite(pose.at) || !std::isfinite(pose.angle) || !isFinite(pose.scale))
         return;
+    parts.placedAxes = axes;
     const cpVect at = cpvsub(vect(pose.at), space->origin);
     bool moved = !parts.placed || cpvdist(cpBodyGetPosition(parts.body), at) > fixedSlack ||
                  cpBodyGetAngle(parts.body) != pose.angle;

@@ -75,6 +75,8 @@ struct PhysicsWorld::Space {
     /// Chipmunk's places are the scene's less this. It follows the fixed bodies as their layer moves, so that they
     /// keep their places in Chipmunk and need not be indexed again; the other bodies are moved back by as much.
     cpVect origin = cpvzero;
+    /// `nodeStopCount()` as the last step ended.
+    std::uint64_t stopsSeen = 0;
     /// Counts the steps that looked at every node afresh.
     std::uint64_t pass = 0;
     /// The bodies whose `last` the run still owes.

@@ -1,4 +1,5 @@
 #include "engine/scene/Node.h"
+#include "engine/scene/NodeStops.h"
 
 #include "engine/action/RunningAction.h"
 #include "engine/draw/DrawList.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr const char* updateKey = "Node::update";
 
 int nodesAlive = 0;
+std::uint64_t nodesStopped = 0;
 std::vector<Node*> hearAcceleration;
 
 bool hearsAcceleration(const std::vector<std::shared_ptr<Listener>>& listeners) {
@@ -41,10 +43,15 @@ Node::~Node() {
     for (const auto& child : children_)
         child->parent_ = nullptr;
     --nodesAlive;
+    ++nodesStopped;
 }
 
 int Node::liveCount() {
     return nodesAlive;
+}
+
+std::uint64_t nodeStopCount() {
+    return nodesStopped;
 }
 
 void Node::attach(std::unique_ptr<Node> child, const Place& place) {
@@ -170,6 +177,8 @@ void Node::setRunning(bool value) {
     if (running == value)
         return;
     running = value;
+    if (!value)
+        ++nodesStopped;
     timers.setPaused(!isActive());
     if (value)
         onEnter();

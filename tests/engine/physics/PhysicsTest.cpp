@@ -198,6 +198,26 @@ const Rule rules[] = {
          EXPECT_EQ(w.world->bodies().size(), 2u);
          EXPECT_GT(other.position().y, 290) << "went on from the place set";
      }},
+    {"a fixed body whose node a callback removes leaves as that step ends, within a run of steps",
+     [](SmallWorld& w) {
+         w.world->setAutoStep(false);
+         w.wall("FLOOR", {0, 0}, {400, 20}).setFixed(true);
+         w.wall("LOWER", {0, -60}, {400, 20}).setFixed(true);
+         auto& ball = w.ball("BALL", {0, 30});
+         w.step();
+         ball.setVelocity({0, -300});
+         w.onBegin = [](PhysicsContact& contact) {
+             if (contact.bodyB().name() == "FLOOR")
+                 contact.nodeB()->remove();
+             return true;
+         };
+         w.world->step(1.0f / 60, 30);
+         const Events events = w.events();
+         ASSERT_GE(events.size(), 3u);
+         EXPECT_EQ(Events(events.begin(), events.begin() + 3),
+                   (Events{"begin BALL FLOOR", "end BALL FLOOR", "begin BALL LOWER"}));
+         EXPECT_EQ(w.world->bodies().size(), 2u);
+     }},
     {"removing a touching body, or replacing it, ends its contacts; a node added in a callback joins",
      [](SmallWorld& w) {
          w.world->setGravity({0, -1000});

@@ -202,20 +202,34 @@ void Node150::infoRoad(int requested, Color colour) {
         const float dx = to.x - from.x;
         auto& piece = add<SNode150>({.at = {from.x, 0}, .name = to.kind == 1 ? "COL" : to.kind == 2 ? "PERFECT" : ""});
         piece.column = {{{0, 0}, {0, from.y}, {dx, to.y}, {dx, 0}}};
-        giveBody(piece);
         pieces.push_back(&piece);
         piece.angle = std::atan2(to.y - from.y, dx) * 180 / std::numbers::pi_v<float>;
     }
 }
 
 void Node150::keepBodiesWithin(float left, float right) {
-    for (SNode150* piece : pieces) {
-        const bool isNear = piece->x() + piece->column[3].x >= left && piece->x() <= right;
-        if (isNear && !physicsBody(*piece))
-            giveBody(*piece);
-        else if (!isNear && physicsBody(*piece))
-            removePhysicsBody(*piece);
+    // The pieces run from left to right, so those near form one run, and so do those with a body; only the pieces of
+    // either run can change, and they are looked at in the order of the stretch.
+    const auto endsOf = [this](std::size_t i) { return pieces[i]->x() + pieces[i]->column[3].x; };
+    std::size_t nearFrom = 0;
+    while (nearFrom < pieces.size() && !(endsOf(nearFrom) >= left))
+        ++nearFrom;
+    std::size_t nearTo = nearFrom;
+    while (nearTo < pieces.size() && pieces[nearTo]->x() <= right)
+        ++nearTo;
+    const bool anyBodied = bodiedFrom < bodiedTo, anyNear = nearFrom < nearTo;
+    const std::size_t from = !anyBodied ? nearFrom : !anyNear ? bodiedFrom : std::min(nearFrom, bodiedFrom);
+    const std::size_t to = !anyBodied ? nearTo : !anyNear ? bodiedTo : std::max(nearTo, bodiedTo);
+    for (std::size_t i = from; i < to; ++i) {
+        SNode150& piece = *pieces[i];
+        const bool isNear = i >= nearFrom && i < nearTo;
+        if (isNear && !physicsBody(piece))
+            giveBody(piece);
+        else if (!isNear && physicsBody(piece))
+            removePhysicsBody(piece);
     }
+    bodiedFrom = nearFrom;
+    bodiedTo = nearTo;
 }
 
 } // namespace nivaro

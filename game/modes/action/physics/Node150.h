@@ -67,7 +67,7 @@ public:
         return (requested == 2 || requested == 3) && coin == 1 ? 5 : requested;
     }
 
-    /// The land, tinted, and its pieces, for that type or for what the coin makes of it.
+    /// The land, tinted, and its pieces, for that type or for what the coin makes of it; none has a body yet.
     void infoRoad(int requested, Color colour);
     /// Gives a body to each piece that overlaps the stretch's x from `left` to `right`, and takes it from the others,
     /// since a ball cannot meet ground that far away before the next frame.
@@ -78,6 +78,11 @@ public:
     int type = 0;
     /// Left to right: the one that ends at point i of the outline is number i - 1.
     std::vector<SNode150*> pieces;
+
+private:
+    /// The pieces from this one up to that one have bodies, and no others.
+    std::size_t bodiedFrom = 0;
+    std::size_t bodiedTo = 0;
 };
 
 /// A piece of a stretch's top edge, standing on the stretch's base line. Its name says what the ball met: "COL" for

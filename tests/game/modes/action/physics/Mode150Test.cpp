@@ -153,6 +153,8 @@ TEST_F(DuneRide, EachStretchIsItsPictureWithAColumnUnderEachPieceOfItsTopEdge) {
         auto stretch = std::make_unique<Node150>();
         // Asked for 2 or 3, the stretch may come out as 5.
         stretch->infoRoad(type, colors::white);
+        EXPECT_EQ(physicsBody(*stretch->pieces.front()), nullptr) << "bodies come with the ball's reach: " << type;
+        stretch->keepBodiesWithin(-INFINITY, INFINITY);
         const auto outline = Node150::outline(stretch->type);
         EXPECT_EQ(stretch->landWidth, outline.back().x) << type;
         const auto& land = dynamic_cast<const Land150&>(*stretch->children().front());
@@ -189,6 +191,27 @@ TEST_F(DuneRide, EachStretchIsItsPictureWithAColumnUnderEachPieceOfItsTopEdge) {
     const auto& rising = dynamic_cast<const SNode150&>(*two->children()[19]);
     EXPECT_EQ(rising.name(), "PERFECT");
     EXPECT_NEAR(rising.angle, std::atan2(1.0f, 4.0f) * 180 / std::numbers::pi_v<float>, 0.001f);
+}
+
+TEST_F(DuneRide, AStretchGivesBodiesOnlyToThePiecesNearTheBallWhereverItGoes) {
+    open();
+    auto stretch = std::make_unique<Node150>();
+    stretch->infoRoad(4, colors::white);
+    const std::vector<SNode150*>& pieces = stretch->pieces;
+    struct Window {
+        float left, right;
+    };
+    // Moving on, back, jumping, past either end, around a single piece's edge, and not a number at all.
+    const Window windows[] = {{-400, 0},  {-100, 300},  {-90, 310}, {100, 500},  {60, 460},  {500, 900}, {1000, 1400},
+                              {200, 600}, {-600, -200}, {7, 7},     {16.9f, 17}, {NAN, NAN}, {0, 640},   {630, 1030}};
+    for (const Window window : windows) {
+        stretch->keepBodiesWithin(window.left, window.right);
+        for (const SNode150* piece : pieces) {
+            const bool near = piece->x() + piece->column[3].x >= window.left && piece->x() <= window.right;
+            EXPECT_EQ(physicsBody(*piece) != nullptr, near)
+                << "window " << window.left << " to " << window.right << ", piece at " << piece->x();
+        }
+    }
 }
 
 TEST_F(DuneRide, ItsLandsAndHillsAreDrawnWithoutPictures) {

@@ -25,6 +25,18 @@ Vec2 quadratic(Vec2 from, Vec2 control, Vec2 to, float t) {
 
 } // namespace
 
+ShownCrest shownCrest(const std::vector<Vec2>& crest, const Matrix& toWorld, const Rect& window) {
+    ShownCrest shown{.first = 1, .end = crest.size()};
+    shown.placed.reserve(crest.size());
+    for (const Vec2 point : crest)
+        shown.placed.push_back(toWorld.apply(point));
+    while (shown.first < shown.end && shown.placed[shown.first].x < window.x)
+        ++shown.first;
+    while (shown.end > shown.first && shown.placed[shown.end - 2].x > window.right())
+        --shown.end;
+    return shown;
+}
+
 float lowestAlong(const std::vector<Vec2>& line, float from, float to) {
     if (line.size() < 2 || from < line.front().x || to > line.back().x)
         return -INFINITY;
@@ -114,16 +126,7 @@ void HillRow::draw(DrawList& list, const Matrix& toWorld) {
     if (shown.a == 0)
         return;
     // Only the pieces of the crest that the window shows, as the row is wider than it.
-    std::vector<Vec2> placed;
-    placed.reserve(crest_.size());
-    for (const Vec2 point : crest_)
-        placed.push_back(toWorld.apply(point));
-    const Rect& window = list.shown();
-    std::size_t first = 1, end = crest_.size();
-    while (first < end && placed[first].x < window.x)
-        ++first;
-    while (end > first && placed[end - 2].x > window.right())
-        --end;
+    const auto [placed, first, end] = shownCrest(crest_, toWorld, list.shown());
     if (first >= end)
         return;
 

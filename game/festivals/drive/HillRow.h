@@ -64,6 +64,14 @@ private:
 /// away from it: the smoothed edge of a shape with a hard edge along the line, which lies under it.
 std::vector<Vertex> fadingEdge(const std::vector<Vec2>& line, Color color, float width);
 
+/// A crest from left to right placed in the window, and the pieces of it that the window shows: the points from
+/// `first - 1` to before `end` (none when `first >= end`).
+struct ShownCrest {
+    std::vector<Vec2> placed;
+    std::size_t first = 0, end = 0;
+};
+ShownCrest shownCrest(const std::vector<Vec2>& crest, const Matrix& toWorld, const Rect& window);
+
 /// The lowest that a line through these points, from left to right, comes between `from` and `to`; minus infinity
 /// unless it reaches over all of that.
 float lowestAlong(const std::vector<Vec2>& line, float from, float to);

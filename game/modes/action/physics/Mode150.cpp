@@ -131,16 +131,7 @@ void DuneHill::draw(DrawList& list, const Matrix& toWorld) {
     if (shown.a == 0)
         return;
     // Only the pieces of the crest that the window shows.
-    std::vector<Vec2> placed;
-    placed.reserve(crest_.size());
-    for (const Vec2 point : crest_)
-        placed.push_back(toWorld.apply(point));
-    const Rect& window = list.shown();
-    std::size_t first = 1, end = crest_.size();
-    while (first < end && placed[first].x < window.x)
-        ++first;
-    while (end > first && placed[end - 2].x > window.right())
-        --end;
+    const auto [placed, first, end] = shownCrest(crest_, toWorld, list.shown());
     if (first >= end)
         return;
     // One block up to the lowest of the crest shown, and an upright strip above it under each piece, which meet edge

@@ -344,14 +344,16 @@ std::string encode(std::vector<Color> pixels, int width, int height, bool asPng)
 /// The size from which the C library maps a block of memory of its own.
 constexpr std::size_t ownMapping = 2 << 20;
 
-/// Maps a fresh block's pages in one call: the kernel would otherwise stop at the first write to each page to hand it
-/// out, with the address space's lock held, which the graphics driver also takes while a window opens.
+/// Maps a fresh block's pages ahead of its first write, which would otherwise stop at each page, a fault each, for the
+/// kernel to hand it out.
 void mapWhole(void* block, std::size_t bytes) {
     constexpr std::uintptr_t page = 4 << 10;
     const auto first = (reinterpret_cast<std::uintptr_t>(block) + page - 1) / page * page;
     const auto end = (reinterpret_cast<std::uintptr_t>(block) + bytes) / page * page;
-    if (first < end)
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+    // A piece at a time, so that the address space's lock, which each call holds, is never held for long.
+    constexpr std::uintptr_t piece = 64 * page;
+    for (std::uintptr_t at = first; at < end; at += piece)
+        madvise(reinterpret_cast<void*>(at), std::min(piece, end - at), MADV_POPULATE_WRITE);
 }
 
 } // namespace

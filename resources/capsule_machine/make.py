@@ -78,10 +78,12 @@ part(
     "machineGlobe.png", 410, 410,
     circle(205, 205, 200, mix(PLUM, SKY, 0.45)),
     circle(192, 192, 176, mix(PLUM, lighter(SKY, 0.3), 0.58)),
+    # The glass's rim, which the capsules reach by at most a pixel: in the glass's own picture, the bands around it
+    # spanned the globe's whole width at its top and bottom, and cost about a third of what the globe does.
+    ring(205, 205, 197, lighter(SKY, 0.8), 10),
 )  # fmt: skip
 part(
     "machineGlass.png", 410, 410,
-    ring(205, 205, 197, lighter(SKY, 0.8), 10),
     arc(205, 205, 166, -74, -36, PAPER, 20).faded(0.75),
     circle(*polar(205, 205, 166, -86), 10).faded(0.75),
     arc(205, 205, 172, 78, 128, PAPER, 9).faded(0.3),

@@ -138,11 +138,6 @@ void TextureStore::place(std::span<const DrawList::Shape> shapes, std::vector<Te
             found->second.lastUse = frame;
 
     emptiedThisFrame = false;
-    // The new pictures that cannot all fit in the atlas empty it before any is uploaded, rather than once one has
-    // failed, so that those uploaded before it are not decoded again.
-    if (const auto unfitting = atlas != 0 ? newAtlasBytes(shapes) : std::nullopt;
-        unfitting && isAtlasMostlyIdle(*unfitting))
-        emptyAtlas();
     placements.clear();
     while (placements.size() < shapes.size()) {
         const DrawList::Shape& shape = shapes[placements.size()];
@@ -254,7 +249,8 @@ std::optional<TextureStore::Entry> TextureStore::uploadInBands(const TexturePtr&
         kept};
 }
 
-std::vector<TextureStore::Shelf>::iterator TextureStore::makeRoom(std::vector<Shelf>& shelves, int width, int height) {
+std::optional<TexturePlacement> TextureStore::addToAtlas(const Image& image) {
+    const int width = image.width() + 2, height = image.height() + 2;
     const auto suits = [&](const Shelf& shelf) {
         return shelf.height >= height && shelf.height <= height * 3 / 2 + 8 && shelf.filled + width <= atlasWidth;
     };
@@ -262,19 +258,11 @@ std::vector<TextureStore::Shelf>::iterator TextureStore::makeRoom(std::vector<Sh
     if (shelf == shelves.end()) {
         const Shelf added{shelves.empty() ? 0 : shelves.back().top + shelves.back().height, (height + 7) / 8 * 8, 0};
         if (added.top + added.height > atlasHeight)
-            return shelves.end();
+            return std::nullopt;
         shelf = shelves.insert(shelves.end(), added);
     }
+    const int left = shelf->filled;
     shelf->filled += width;
-    return shelf;
-}
-
-std::optional<TexturePlacement> TextureStore::addToAtlas(const Image& image) {
-    const int width = image.width() + 2, height = image.height() + 2;
-    const auto shelf = makeRoom(shelves, width, height);
-    if (shelf == shelves.end())
-        return std::nullopt;
-    const int left = shelf->filled - width;
     glBindTexture(GL_TEXTURE_2D, atlas);
     glTexSubImage2D(GL_TEXTURE_2D, 0, left, shelf->top, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
                     &bordered(image).at(0, 0));
@@ -302,29 +290,9 @@ void TextureStore::emptyAtlas() {
     emptiedThisFrame = true;
 }
 
-std::optional<std::size_t> TextureStore::newAtlasBytes(std::span<const DrawList::Shape> shapes) const {
-    std::vector<Key> counted;
-    std::vector<Shelf> packed = shelves;
-    std::size_t bytes = 0;
-    bool fits = true;
-    for (const DrawList::Shape& shape : shapes) {
-        if (!shape.texture)
-            continue;
-        const Key key = keyOf(shape);
-        const Size size = shape.texture->size() * (1.0f / key.shrink);
-        if (entries.contains(key) || !suitsAtlas(key, size) || std::ranges::find(counted, key) != counted.end())
-            continue;
-        counted.push_back(key);
-        const int width = static_cast<int>(size.width) + 2, height = static_cast<int>(size.height) + 2;
-        bytes += static_cast<std::size_t>(width * height) * sizeof(Color);
-        fits = fits && makeRoom(packed, width, height) != packed.end();
-    }
-    return fits ? std::nullopt : std::optional(bytes);
-}
-
 /// Starting afresh is no use when the present frame would fill it again.
-bool TextureStore::isAtlasMostlyIdle(std::size_t toCome) const {
-    std::size_t inUse = toCome;
+bool TextureStore::isAtlasMostlyIdle() const {
+    std::size_t inUse = 0;
     for (const auto& [key, entry] : entries)
         if (isInAtlas(entry) && entry.lastUse == frame)
             inUse += entry.bytes;

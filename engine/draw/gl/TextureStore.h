@@ -92,12 +92,7 @@ private:
     void needAtlas();
     void addWhitePatch();
     void emptyAtlas();
-    /// Of the pictures that the shapes would add to the atlas, with their borders, when they would not all fit there.
-    std::optional<std::size_t> newAtlasBytes(std::span<const DrawList::Shape> shapes) const;
-    /// Marks room for a picture with its border on the shelves; the end when there is none.
-    static std::vector<Shelf>::iterator makeRoom(std::vector<Shelf>& shelves, int width, int height);
-    /// With `toCome` more in use in the present frame.
-    bool isAtlasMostlyIdle(std::size_t toCome = 0) const;
+    bool isAtlasMostlyIdle() const;
     void dropExpired();
     void dropOverBudget(std::size_t bytesToCome);
     std::map<Key, Entry>::iterator drop(std::map<Key, Entry>::iterator entry);

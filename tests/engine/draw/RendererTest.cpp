@@ -140,30 +140,6 @@ TEST_F(Rendering, AGoneScenesOwnProgramsAreLetGoAndLinkedAgainWhenDrawnWith) {
     EXPECT_EQ(renderer().stats().programs, programs);
 }
 
-TEST_F(Rendering, PicturesThatCannotAllFitInTheAtlasEmptyItBeforeAnyIsDecoded) {
-    int decodes = 0;
-    const auto picture = [&](std::uint8_t shade) {
-        return std::make_shared<Texture>("", Size{400, 400}, [&decodes, shade] {
-            ++decodes;
-            return Image(400, 400, Color(shade, 0, 0, 128));
-        });
-    };
-    // Nine of the atlas's ten places taken, then three new pictures in the next frame, each over a corner of the
-    // window.
-    std::vector<Node*> before;
-    for (int k = 0; k < 9; ++k)
-        before.push_back(&scene().add<Sprite>({.at = {300, 300}}, picture(10)));
-    renderer().screenshot();
-    ASSERT_EQ(decodes, 9);
-    for (Node* shown : before)
-        shown->remove();
-    decodes = 0;
-    for (const std::uint8_t shade : {20, 30, 40})
-        scene().add<Sprite>({.at = {300, 300}}, picture(shade));
-    renderer().screenshot();
-    EXPECT_EQ(decodes, 3) << "the first, which had fitted, is not decoded again";
-}
-
 TEST_F(Rendering, AFadePassesThroughBlackAndAMoveInCoversTheOldScene) {
     const auto sceneOf = [](Color color) { return Scene::with(std::make_unique<ColorLayer>(color)); };
     scene().add<ColorLayer>({}, red);

@@ -261,7 +261,6 @@ bool Mode39::canLand(const Node& last, Rect onto, Landing how) const {
     };
     HopBall ball = start;
     const bool tapping = how == Landing::afterATap;
-    // The ways of a frame, and those followed on: each way's place, in the order of its key.
     // The ways followed in a frame, in the order of their keys, and the ways that they lead to, in the order in which
     // they come; only the first `live` and `reached` count. The buffers only grow.
     std::vector<Way> ways;

@@ -300,6 +300,25 @@ void DrawList::polygon(const Matrix& toWorld, std::span<const Vec2> corners, Col
     finishShape(first, nullptr, paint);
 }
 
+void DrawList::polygon(const Matrix& toWorld, std::span<const Vertex> corners, const Paint& paint) {
+    if (corners.size() < 3)
+        return;
+    std::vector<Point> outline;
+    std::vector<Vec2> places;
+    outline.reserve(corners.size());
+    places.reserve(corners.size());
+    for (const Vertex& corner : corners) {
+        outline.push_back(pointAt(toWorld, {corner.at, {}, corner.color}, {}, paint.blend));
+        places.push_back(corner.at);
+    }
+    const std::size_t first = points_.size();
+    for (const std::uint32_t corner : triangulate(places))
+        points_.push_back(outline[corner]);
+    if (paint.smoothEdges)
+        addFringe(outline);
+    finishShape(first, nullptr, paint);
+}
+
 void DrawList::triangles(const Matrix& toWorld, std::span<const Vertex> vertices, const SpriteFrame& frame,
                          const Paint& paint) {
     const std::size_t first = points_.size();

@@ -79,6 +79,8 @@ public:
                    Color tint = colors::white);
     /// A polygon of either winding, convex or not, with smooth edges.
     void polygon(const Matrix& toWorld, std::span<const Vec2> corners, Color color, const Paint& paint = {});
+    /// The same with a colour at each corner, which runs evenly between them: a plain face with a linear gradient.
+    void polygon(const Matrix& toWorld, std::span<const Vertex> corners, const Paint& paint = {});
     /// Three vertices for each triangle. With an empty frame they show their colours alone.
     void triangles(const Matrix& toWorld, std::span<const Vertex> vertices, const SpriteFrame& frame = {},
                    const Paint& paint = {});

@@ -39,6 +39,15 @@ std::string usualDataFolder() {
     throw std::runtime_error("there is no home folder to save in; name a folder with --data");
 }
 
+/// Empty, and nothing is kept, when there is no home folder.
+std::string usualCacheFolder() {
+    if (const std::string base = environment("XDG_CACHE_HOME"); base.starts_with('/'))
+        return base + "/nivaro";
+    if (const std::string home = environment("HOME"); !home.empty())
+        return home + "/.cache/nivaro";
+    return "";
+}
+
 void readGame(const std::string& text, ChangeSceneLoad::ChangeSceneData& request) {
     int length = 0;
     std::sscanf(text.c_str(), "%9d%n:%4d%n", &request.gameID, &length, &request.modeID, &length);
@@ -80,6 +89,7 @@ int main(int argc, char** argv) {
         nivaro::requirePackage({});
         if (options.dataFolder.empty())
             options.dataFolder = nivaro::usualDataFolder();
+        options.cacheFolder = nivaro::usualCacheFolder();
         nivaro::Player(options).run();
         return 0;
     } catch (const std::runtime_error& error) {

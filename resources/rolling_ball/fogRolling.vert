@@ -1,17 +1,22 @@
 // The rolling ball's floor: lit a little from above, and fading into the fog with its distance from the eye, worked
-// out at the corners since every pixel of software GL costs. Tiles drawn together come already in the world.
+// out at the corners since every pixel of software GL costs. Tiles drawn together come already in the world, each
+// corner's place on the picture saying its tile's green: 0 across the first, 1 the second.
 uniform mat4 camera;
 uniform mat4 model;
 uniform mat4 view;
+uniform vec4 u_floorColor;
+uniform vec4 u_secondGreen;
 attribute vec3 position;
 attribute vec3 normal;
+attribute vec2 uv;
 varying float fog;
-varying float light;
+varying vec3 floorColour;
 void main() {
     vec4 world = model * vec4(position, 1.0);
     gl_Position = camera * world;
     float depth = -(view * world).z;
     fog = clamp((depth - 60.0) / 170.0, 0.0, 1.0);
     vec3 facing = normalize(mat3(model) * normal);
-    light = 0.75 + 0.25 * max(dot(facing, normalize(vec3(0.4, 1.0, -0.75))), 0.0);
+    float light = 0.75 + 0.25 * max(dot(facing, normalize(vec3(0.4, 1.0, -0.75))), 0.0);
+    floorColour = mix(u_floorColor.rgb, u_secondGreen.rgb, uv.x) * light;
 }

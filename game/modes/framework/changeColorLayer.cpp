@@ -3,13 +3,16 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Random.h"
 #include "engine/draw/ColorLayer.h"
-#include "engine/draw/Sprite.h"
+#include "game/modes/framework/GradientFoot.h"
 
 #include <algorithm>
 #include <array>
 
 namespace nivaro {
 namespace {
+
+/// The backdrop's fade: wider than any window, and up to two thirds of a phone's height.
+constexpr Size footSize{960, 760};
 
 constexpr std::array<changeColorLayer::Scheme, changeColorLayer::schemeCount> schemes{{
     {{168, 219, 168}, {243, 255, 186}, {59, 134, 134}},
@@ -54,8 +57,7 @@ changeColorLayer::changeColorLayer(Style style)
     background->setCascadeColor(true);
     if (style != Style::withBackdrop)
         return;
-    backdrop = &add<Sprite>({.at = {width() / 2, 0}, .anchor = anchor::bottom}, "image/Mode91Res/stack_bg2.png");
-    backdrop->setScaleX(60);
+    backdrop = &add<GradientFoot>({.at = {width() / 2, 0}, .anchor = anchor::bottom}, footSize, *fill);
 }
 
 const changeColorLayer::Scheme& changeColorLayer::scheme(int index) {

@@ -2,7 +2,7 @@
 
 #include "engine/action/Actions.h"
 #include "engine/draw/ColorLayer.h"
-#include "engine/draw/Sprite.h"
+#include "game/modes/framework/GradientFoot.h"
 #include "game/modes/framework/changeColorLayer.h"
 
 #include <numeric>
@@ -12,8 +12,8 @@ namespace {
 
 constexpr int backdropZ = -2;
 constexpr int backdropTag = 107;
-/// The strip's picture is narrow; stretched this many times it spans any window.
-constexpr float stripStretch = 60;
+/// The strip spans any window, and up to two thirds of a phone's height.
+constexpr Size stripSize{960, 760};
 
 std::vector<int> orAll(std::vector<int> schemes) {
     if (schemes.empty()) {
@@ -29,9 +29,7 @@ PaletteBackdrop::PaletteBackdrop(Node& parent, std::vector<int> schemes, int str
     : schemes(orAll(std::move(schemes))), walk(static_cast<int>(this->schemes.size()), stride) {
     const Size window = windowSize();
     layer = &parent.add<ColorLayer>({.z = backdropZ, .tag = backdropTag}, colors::white, window);
-    strip =
-        &layer->add<Sprite>({.at = {window.width / 2, 0}, .anchor = anchor::bottom}, "image/Mode91Res/stack_bg2.png");
-    strip->setScaleX(stripStretch);
+    strip = &layer->add<GradientFoot>({.at = {window.width / 2, 0}, .anchor = anchor::bottom}, stripSize, *layer);
     const auto& first = changeColorLayer::scheme(this->schemes[static_cast<std::size_t>(walk.begin())]);
     layer->setColor(first.background);
     strip->setColor(first.backdrop);

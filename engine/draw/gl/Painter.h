@@ -40,6 +40,11 @@ private:
     /// Whether a picture is drawn by shading its corners, as it may be where nothing else reads its pixels.
     bool isShadedRamp(const DrawList::Shape& shape) const;
     void resetState();
+    /// The one opaque colour that a shape is drawn over, where that is known: a plain block that holds all of it, or
+    /// the clear, with nothing else in between. Blending over it can then be done once for the shape's corners.
+    std::optional<Color> groundUnder(const DrawList::Shape& shape, std::size_t first) const;
+    /// The opaque colour that a shape leaves on every pixel of its box, where it is one.
+    std::optional<Color> solidColorOf(const DrawList::Shape& shape) const;
     void drawShapes(std::size_t first, std::size_t end);
     void drawBatch(const Batcher::Batch& batch);
     /// Answers whether it has added the shape's vertices.
@@ -74,6 +79,10 @@ private:
     Programs programs;
     Batcher batcher;
     std::vector<TexturePlacement> placements;
+    /// For each shape: what it is blended over on the processor, and the one colour that it leaves, where known.
+    std::vector<std::optional<Color>> grounds, solidColors;
+    /// The colour cleared to, while nothing has been drawn over it but the shapes of the first run.
+    std::optional<Color> clearGround;
     std::vector<DrawList::Point> vertices;
     /// Each has one bit of the stencil buffer, in order.
     std::vector<Mask> masks;

@@ -17,6 +17,7 @@ from PIL import Image, ImageChops, ImageGrab
 
 BUILD = Path(os.environ["NIVARO_BUILD"])
 ARCADE = 10003
+BOTTLE_FLIP = 300015  # a game with 3D bodies
 PATIENCE = 120  # seconds; the machine may be running every other test too
 
 
@@ -226,9 +227,9 @@ class Install(OnScreen):
                        check=True, timeout=PATIENCE)
         return prefix
 
-    def start_game(self, command):
-        self.play("--game", f"{ARCADE}:1", command=command)
-        self.wait_for("the game's start", lambda: self.saved(f"play_times_{ARCADE}_1") or None)
+    def start_game(self, command, game=ARCADE):
+        self.play("--game", f"{game}:1", command=command)
+        self.wait_for("the game's start", lambda: self.saved(f"play_times_{game}_1") or None)
         self.game.terminate()
         self.assertEqual(self.game.wait(PATIENCE), 0)
 
@@ -246,9 +247,10 @@ class Install(OnScreen):
                 self.assertEqual(icon.size, (size, size))
         self.start_game(shlex.split(keys["Exec"]))
 
-    def test_a_copy_moved_elsewhere_finds_its_package(self):
+    def test_a_copy_moved_elsewhere_finds_its_package_and_its_3d_bodies(self):
         moved = self.install().rename(self.folder / "moved")
         self.start_game([moved / "bin" / "nivaro"])
+        self.start_game([moved / "bin" / "nivaro"], game=BOTTLE_FLIP)
 
 if __name__ == "__main__":
     unittest.main()

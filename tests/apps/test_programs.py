@@ -227,9 +227,9 @@ class Install(OnScreen):
                        check=True, timeout=PATIENCE)
         return prefix
 
-    def start_game(self, command, game=ARCADE):
-        self.play("--game", f"{game}:1", command=command)
-        self.wait_for("the game's start", lambda: self.saved(f"play_times_{game}_1") or None)
+    def start_game(self, command):
+        self.play("--game", f"{ARCADE}:1", command=command)
+        self.wait_for("the game's start", lambda: self.saved(f"play_times_{ARCADE}_1") or None)
         self.game.terminate()
         self.assertEqual(self.game.wait(PATIENCE), 0)
 
@@ -250,7 +250,13 @@ class Install(OnScreen):
     def test_a_copy_moved_elsewhere_finds_its_package_and_its_3d_bodies(self):
         moved = self.install().rename(self.folder / "moved")
         self.start_game([moved / "bin" / "nivaro"])
-        self.start_game([moved / "bin" / "nivaro"], game=BOTTLE_FLIP)
+        # The 3D bodies come from the moved copy too, loaded as the game is built.
+        self.play("--game", f"{BOTTLE_FLIP}:1", command=[moved / "bin" / "nivaro"])
+        maps = Path(f"/proc/{self.game.pid}/maps")
+        self.wait_for("the 3D bodies", lambda: any(line.endswith("/libnivaro-bodies3d.so") and str(moved) in line
+                                                   for line in maps.read_text().splitlines()) or None)
+        self.game.terminate()
+        self.assertEqual(self.game.wait(PATIENCE), 0)
 
 if __name__ == "__main__":
     unittest.main()

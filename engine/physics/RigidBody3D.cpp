@@ -9,7 +9,7 @@ namespace nivaro {
 
 RigidBody3D::RigidBody3D(float mass, Vec3 box)
     : mass_(std::isfinite(mass) && mass > 0 ? mass : 0), box(box),
-      parts(std::make_unique<Parts>(bodies3d::library().makeBody(mass_, box, this))) {}
+      parts(std::make_unique<Parts>(Parts{bodies3d::library().makeBody(mass_, box, this)})) {}
 
 RigidBody3D::~RigidBody3D() {
     if (world_)

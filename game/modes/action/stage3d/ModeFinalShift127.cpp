@@ -631,8 +631,8 @@ void ModeFinalShift127::checkAllEffect(float) {
         if (item.tag() == sinkingTile && at.z - item.positionZ() <= 80) {
             item.stopAllActions();
             // As it fades it shows what lies behind it, the fog among it, which is drawn before it.
-            item.run(
-                act::sequence(act::spawn(act::fadeOut(0.5f), act::moveBy(0.5f, Vec3{0, -20, 0})), act::removeSelf()));
+            item.run(act::spawn(act::fadeOut(0.5f), act::moveBy(0.5f, Vec3{0, -20, 0})));
+            sinking.push_back(&item);
             effects_.erase(effects_.begin() + static_cast<long>(i));
             continue;
         }
@@ -811,35 +811,50 @@ void ModeFinalShift127::orderForPainting() {
         /// Within one lane, or across all of them.
         bool inLane = true;
     };
+    // Gone once they have sunk or shrunk away.
+    for (std::vector<Node*>* going : {&sinking, &vanishing})
+        std::erase_if(*going, [](Node* node) {
+            if (node->actionCount() > 0)
+                return false;
+            node->remove();
+            return true;
+        });
     const Vec3 eye = worldCamera().camera().eye;
     std::vector<Drawn> houseRows, floor, standing;
-    std::vector<Node*> lying, dashes;
+    // Every model of the course stands in the world itself, upright or turned about the course's way, so its place and
+    // scale tell where it reaches along the course.
     const auto drawnOf = [&](Node& node) {
-        const Box3 box = static_cast<Sprite3D&>(node).box3D();
-        return Drawn{&node, box.min.z, box.max.z, std::abs(box.centre().x - eye.x)};
+        const Box3& bounds = static_cast<Sprite3D&>(node).mesh().bounds;
+        const float z = node.positionZ(), scale = node.scaleZ();
+        return Drawn{&node, z + std::min(bounds.min.z * scale, bounds.max.z * scale),
+                     z + std::max(bounds.min.z * scale, bounds.max.z * scale), std::abs(node.x() - eye.x)};
+    };
+    const auto inFloor = [&](Node* node) {
+        floor.push_back({node, node->positionZ(), node->positionZ(), std::abs(node->x() - eye.x)});
     };
     const bool ballInHole = ball_->y() < ballY - 0.01f;
-    for (Node* node : world().children()) {
-        if (node == ball_ || node == underside || node == shadow || node == fogBackdrop)
-            continue;
-        if (dynamic_cast<House*>(node))
-            houseRows.push_back(drawnOf(*node));
-        else if (dynamic_cast<Standing*>(node))
-            standing.push_back(drawnOf(*node));
-        else if (dynamic_cast<Sprite3D*>(node))
-            // The floor pieces, and the tiles that sink in place of some.
-            floor.push_back(drawnOf(*node));
-        else if (auto* sprite = dynamic_cast<Sprite*>(node)) {
-            if (sprite->tag() == gateBanner || sprite->tag() == firedGate)
-                standing.push_back({node, node->positionZ(), node->positionZ(), 0, false});
-            else if (sprite->tag() == boostIcon || sprite->tag() == coneShadow)
-                lying.push_back(node);
-            else
-                dashes.push_back(node);
-        }
+    for (Sprite3D* house : houses)
+        houseRows.push_back({house, house->positionZ(), house->positionZ(), 0});
+    for (Sprite3D* piece : floors_)
+        inFloor(piece);
+    for (Node* tile : sinking)
+        inFloor(tile);
+    for (Sprite3D* item : obstacles_)
+        standing.push_back(drawnOf(*item));
+    for (Node* item : vanishing)
+        standing.push_back(drawnOf(*item));
+    for (Node* item : effects_) {
+        const int tag = item->tag();
+        if (tag == sinkingTile)
+            inFloor(item);
+        else if (tag == ramp || tag == gatePost)
+            standing.push_back(drawnOf(*item));
+        else if (tag == gateBanner || tag == firedGate)
+            // Across every lane.
+            standing.push_back({item, item->positionZ(), item->positionZ(), 0, false});
     }
     // The ball, its shadow over its lower part and under the rest; in a hole, among the floor pieces.
-    Drawn ball = drawnOf(*ball_);
+    const Drawn ball = drawnOf(*ball_);
     (ballInHole ? floor : standing).push_back(ball);
     std::ranges::sort(houseRows, {}, &Drawn::from);
     std::ranges::sort(floor, [](const Drawn& one, const Drawn& other) {
@@ -858,7 +873,7 @@ void ModeFinalShift127::orderForPainting() {
     for (std::size_t i = 1; i < standing.size(); ++i)
         for (std::size_t j = i; j > 0 && before(standing[j], standing[j - 1]); --j)
             std::swap(standing[j], standing[j - 1]);
-    // Between the backdrop and the course's effects.
+    // After the backdrop, and before the course's effects. What lies flat on the floor keeps an order of its own.
     float order = -0.9f;
     constexpr float step = 1e-4f;
     const auto place = [&](Node* node) {
@@ -867,6 +882,7 @@ void ModeFinalShift127::orderForPainting() {
     };
     for (const Drawn& each : houseRows)
         place(each.node);
+    order = -0.8f;
     const auto placeBall = [&] {
         place(underside);
         place(shadow);
@@ -874,10 +890,7 @@ void ModeFinalShift127::orderForPainting() {
     };
     for (const Drawn& each : floor)
         each.node == ball_ ? placeBall() : place(each.node);
-    for (Node* node : lying)
-        place(node);
-    for (Node* node : dashes)
-        place(node);
+    order = -0.5f;
     for (const Drawn& each : standing)
         each.node == ball_ ? placeBall() : place(each.node);
     underside->setCameraMask(ball_->cameraMask());
@@ -1009,7 +1022,8 @@ void ModeFinalShift127::clearAround(float z) {
                 effect->run(act::sequence(act::scaleTo(0.2f, 0), act::removeSelf()));
                 return true;
             });
-        item->run(act::sequence(act::scaleTo(0.2f, 0, 0, 0), act::removeSelf()));
+        item->run(act::scaleTo(0.2f, 0, 0, 0));
+        vanishing.push_back(item);
         return true;
     });
     scheduleOnce("back on course", 1.5f - putBackSeconds, [this] { ball_->setCameraMask(worldFlag); });

@@ -62,6 +62,10 @@ public:
 private:
     static constexpr const char* fogPicture = "image/ModeFinalShift127/fogBox.png";
     static constexpr float boostLength = 600;
+    /// Between the floor and what stands on it, in the order of the world's drawing: what lies flat on the floor, and
+    /// the lane dashes.
+    static constexpr float lyingOrder = -0.7f;
+    static constexpr float dashOrder = -0.6f;
 
     void initBaseModeStruct() override;
     void buildBoard() override;
@@ -158,6 +162,9 @@ private:
     std::vector<Sprite3D*> obstacles_;
     std::vector<Node*> effects_;
     std::vector<Node*> roadLines;
+    /// Tiles that sink and boxes that shrink away, until they have gone.
+    std::vector<Node*> sinking;
+    std::vector<Node*> vanishing;
     std::vector<Sprite3D*> houses;
     bool houseModelDrawn = false;
     float boostThreshold = -1200;

@@ -30,10 +30,6 @@ float drawLength(int low, int high) {
     return static_cast<float>(r % 2 == 0 ? 10 * r : 10 * r + 10);
 }
 
-float boxOrder(float x) {
-    return std::abs(x) / 10;
-}
-
 } // namespace
 
 void ModeFinalShift127::addLine() {
@@ -119,7 +115,7 @@ Sprite3D& ModeFinalShift127::createFloor(Color colour, int index, float length, 
             line.setPosition3D({centre.x + 5, 5.1f, centre.z - length / 2 + 10 + 20.0f * i});
             line.setRotation3D({-90, 180, 0});
             line.setScale(0.05f, 0.15625f);
-            line.setGlobalOrder(4);
+            line.setGlobalOrder(dashOrder);
             line.setCameraMask(worldFlag);
             roadLines.push_back(&line);
         }
@@ -128,7 +124,6 @@ Sprite3D& ModeFinalShift127::createFloor(Color colour, int index, float length, 
     floor.setScaleZ(length / floor.box3D().size().z);
     floor.setTag(index);
     floor.setPosition3D({centre.x, centre.y - 10, centre.z});
-    floor.setGlobalOrder(boxOrder(centre.x));
     floors_.push_back(&floor);
     return floor;
 }
@@ -137,7 +132,6 @@ void ModeFinalShift127::createWaterFloor(const FINAL_SHIFT_DATA& record, int lan
     for (int i = 0; i < trunc10(record.length); ++i) {
         auto& tile = addBox(laneColours[lane % 2], {laneX(lane), 4, record.startZ - 5 - 10.0f * i}, {10, 2, 10},
                             sinkingTile, false);
-        tile.setGlobalOrder(boxOrder(tile.x()));
         effects_.push_back(&tile);
     }
 }
@@ -147,7 +141,7 @@ void ModeFinalShift127::createChongciIcon(const FINAL_SHIFT_DATA& record, int la
                                      "image/ModeFinalShift127/final_shift_speed.png");
     icon.setPosition3D({laneX(lane), 5.1f, record.startZ - 7});
     icon.setRotation3D({-90, 0, 0});
-    icon.setGlobalOrder(3);
+    icon.setGlobalOrder(lyingOrder);
     icon.setCameraMask(worldFlag);
     effects_.push_back(&icon);
 }
@@ -211,7 +205,7 @@ void ModeFinalShift127::addCone(int lane, float z) {
     cone.setTag(fallingCone);
     obstacles_.push_back(&cone);
     auto& mark = addShadow({laneX(lane), 5.1f, z}, 0.1f);
-    mark.setGlobalOrder(3);
+    mark.setGlobalOrder(lyingOrder);
     mark.setTag(coneShadow);
     effects_.push_back(&mark);
 }

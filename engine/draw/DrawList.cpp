@@ -386,7 +386,7 @@ void DrawList::solid(const Matrix& toWorld, std::shared_ptr<const Mesh> mesh, co
               .toWorld = toWorld,
               .tint = premultiplied(tint),
               .lights = std::move(shining),
-              .writesDepth = tint.a == 255 && !paint.far,
+              .writesDepth = tint.a == 255 && !paint.far && paint.depth,
               .far = paint.far,
               .fillsView = paint.fillsView},
              texture, paint.shader);

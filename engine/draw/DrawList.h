@@ -59,6 +59,9 @@ struct SolidPaint {
     /// With the others so marked under its camera, and what they are drawn with, it leaves no pixel of the view as it
     /// was: a sky around the eye, for one. Nothing then needs to clear the window first, if they are opaque.
     bool fillsView = false;
+    /// Tested against and written to the depth buffer. Where no model under a camera uses it, the buffer is neither
+    /// cleared nor touched, which software GL pays for in memory: for a scene that draws its models back to front.
+    bool depth = true;
 };
 
 /// Everything that one frame shows, back to front, as nodes add it in `draw`. It needs no GL. Places are in the

@@ -396,8 +396,9 @@ void DrawList::lines(const Matrix& toWorld, std::vector<Vec3> ends, Color color)
     if (ends.size() < 2 || color.a == 0 || !toWorld.isFinite())
         return;
     ends.resize(ends.size() / 2 * 2);
+    // Drawn in their colour alone: sampling the white patch for each pixel would cost software GL more.
     addSolid({.lineEnds = std::move(ends), .toWorld = toWorld, .tint = premultiplied(color), .writesDepth = false},
-             nullptr, nullptr);
+             nullptr, &Shader::cornerColors());
 }
 
 bool DrawList::joinLastSolid(const Solid& solid, const TexturePtr& texture, const Shader* shader) {

@@ -59,6 +59,9 @@ struct SolidPaint {
     /// With the others so marked under its camera, and what they are drawn with, it leaves no pixel of the view as it
     /// was: a sky around the eye, for one. Nothing then needs to clear the window first, if they are opaque.
     bool fillsView = false;
+    /// Far, and drawn before the models of its camera without a depth test, rather than after the opaque ones so that
+    /// the test leaves out what they hide: for a sky that they hide little of, since the test costs more than that.
+    bool first = false;
 };
 
 /// Everything that one frame shows, back to front, as nodes add it in `draw`. It needs no GL. Places are in the
@@ -161,6 +164,7 @@ public:
         bool writesDepth = true;
         bool far = false;
         bool fillsView = false;
+        bool first = false;
         /// Models drawn alike one after another are drawn at once: their corners are then in the world, and
         /// `toWorld` is the identity.
         bool inWorld = false;

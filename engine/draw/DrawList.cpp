@@ -388,7 +388,8 @@ void DrawList::solid(const Matrix& toWorld, std::shared_ptr<const Mesh> mesh, co
               .lights = std::move(shining),
               .writesDepth = tint.a == 255 && !paint.far && paint.depth,
               .far = paint.far,
-              .fillsView = paint.fillsView},
+              .fillsView = paint.fillsView,
+              .first = paint.far && paint.first},
              texture, paint.shader);
 }
 

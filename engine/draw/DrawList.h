@@ -62,6 +62,9 @@ struct SolidPaint {
     /// Tested against and written to the depth buffer. Where no model under a camera uses it, the buffer is neither
     /// cleared nor touched, which software GL pays for in memory: for a scene that draws its models back to front.
     bool depth = true;
+    /// Far, and drawn before the models of its camera without a depth test, rather than after the opaque ones so that
+    /// the test leaves out what they hide: for a sky that they hide little of, since the test costs more than that.
+    bool first = false;
 };
 
 /// Everything that one frame shows, back to front, as nodes add it in `draw`. It needs no GL. Places are in the
@@ -166,6 +169,7 @@ public:
         bool writesDepth = true;
         bool far = false;
         bool fillsView = false;
+        bool first = false;
         /// Models drawn alike one after another are drawn at once: their corners are then in the world, and
         /// `toWorld` is the identity.
         bool inWorld = false;

@@ -42,6 +42,7 @@ int Painter::paint(const DrawList& drawList, const Rect& area, Color background)
     drawCalls = 0;
     masks.clear();
     depthTested = false;
+    drawnUnderCamera = false;
     camera.reset();
 
     const auto cover = findCover();
@@ -73,15 +74,26 @@ int Painter::paint(const DrawList& drawList, const Rect& area, Color background)
                            [](const DrawList::Shape& shape) { return !shape.solid; });
     };
     for (const DrawList::Command& command : list->commands()) {
-        if (hasFlatShapes(next, command.position) || (!isFar(command) && !hidesTheFar(command)))
+        const bool flatBefore = hasFlatShapes(next, command.position);
+        // Drawn at once only where nothing of its camera is drawn yet, which it would cover.
+        const bool drawnFirst =
+            isFar(command) && list->solids()[command.solid].first && !flatBefore && !drawnUnderCamera && far.empty();
+        if (!drawnFirst && (flatBefore || (!isFar(command) && !hidesTheFar(command))))
             drawTheFar(far);
+        drawnUnderCamera = drawnUnderCamera || flatBefore;
         // The cover may come after the first camera.
         drawShapes(next, std::max(next, command.position));
         next = std::max(next, command.position);
-        if (isFar(command))
-            far.push_back(&command);
-        else
+        if (drawnFirst) {
+            glDisable(GL_DEPTH_TEST);
             run(command);
+            setEnabled(GL_DEPTH_TEST, depthTested);
+        } else if (isFar(command)) {
+            far.push_back(&command);
+        } else {
+            run(command);
+            drawnUnderCamera = command.kind != DrawList::Command::Kind::SetCamera;
+        }
         // What a command draws is not known here.
         clearGround.reset();
     }

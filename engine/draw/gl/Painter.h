@@ -95,6 +95,8 @@ private:
     int drawCalls = 0;
     /// Under a camera of its own.
     bool depthTested = false;
+    /// Whether anything has been drawn since the present camera was set.
+    bool drawnUnderCamera = false;
     std::optional<Camera> camera;
     SolidPainter solids{programs};
 };

@@ -132,10 +132,7 @@ std::unique_ptr<Node> ModeBaseData::tileSkinOrEdge() const {
 }
 
 void ModeBaseData::removeRes() {
-    constexpr int swingClouds = 4;
     LoadedPictures shared;
-    for (int cloud = 0; cloud < swingClouds; ++cloud)
-        shared.addFile(fmt::format("image/universal/couldForSwing{}.png", cloud));
     // Every game shows its help from the finger sheet, which the loading decodes once for good.
     shared.add("image/spriteFrame/Swings", true);
     shared.unload();

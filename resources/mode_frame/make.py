@@ -51,21 +51,6 @@ picture(
     rect(0, 4, 150, 22, PAPER, 11), circle(135, 15, 14, PAPER), circle(135, 15, 8, "#D4D4D4"),
 )
 
-# Clouds, which show faintly on white.
-
-CLOUD = lighter(SKY, 0.45)
-for number, puffs in enumerate((
-    ((62, 42), (124, 54), (180, 34)),
-    ((52, 30), (104, 46), (168, 52)),
-    ((70, 50), (136, 40), (190, 28)),
-    ((48, 28), (92, 40), (146, 50), (196, 30)),
-)):
-    picture(
-        f"image/universal/couldForSwing{number}.png", 240, 124,
-        rect(4, 76, 232, 46, CLOUD, 23),
-        (circle(x, 112 - radius, radius, CLOUD) for x, radius in puffs),
-    )
-
 # Stretched sixtyfold across the foot of the colour-cycling background, which tints it.
 picture("image/Mode91Res/stack_bg2.png", 16, 760, rect(0, 0, 16, 760, linear(alpha(PAPER, 0), PAPER)))
 

@@ -7,6 +7,7 @@
 #include "engine/draw/FrameCache.h"
 #include "game/audio/MusicManager.h"
 #include "game/data/ModeBaseData.h"
+#include "game/modes/framework/Cloud.h"
 #include "game/modes/framework/ModeBase.h"
 #include "game/shell/FrameAction.h"
 #include "game/shell/Shake.h"
@@ -68,9 +69,9 @@ void ModeBase::createCloud() {
 }
 
 void ModeBase::addClouds(int z, int opacity) {
-    const std::string picture = fmt::format("image/universal/couldForSwing{}.png", getRandomNumber(0, 4));
+    const int kind = getRandomNumber(0, Cloud::kinds);
     for (int i = 0; i < 4; ++i) {
-        auto& cloud = add<Sprite>({.z = z, .opacity = opacity}, picture);
+        auto& cloud = add<Cloud>({.z = z, .opacity = opacity}, kind);
         cloud.setPosition({winSize.width * (0.35 + 0.3 * (i % 2)), i * winSize.height * 0.25 + 1.2 * cloud.height()});
     }
 }

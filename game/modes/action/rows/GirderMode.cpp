@@ -7,6 +7,7 @@
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
 #include "game/modes/action/boards/Scenery.h"
+#include "game/modes/framework/Cloud.h"
 #include "game/modes/framework/ColorManage.h"
 #include "game/modes/framework/GestureHint.h"
 #include "game/modes/framework/LightningMask.h"
@@ -39,12 +40,12 @@ constexpr float reliveGlowScale = 0.5f;
 
 void GirderMode::addBackdrop() {
     // Two screens of white sky with clouds, one above the other, that come down with the girders.
-    const std::string cloud = fmt::format("image/universal/couldForSwing{}.png", getRandomNumber(0, 4));
+    const int cloud = getRandomNumber(0, Cloud::kinds);
     sky = &add<ColorLayer>({.z = -2}, colors::white, winSize);
     Node& above = sky->add<ColorLayer>({.at = {0, winSize.height}, .z = 1}, colors::white, winSize);
     for (Node* screen : {sky, &above})
         for (int i = 0; i < 4; ++i) {
-            auto& sprite = screen->add<Sprite>({.z = 1, .opacity = cloudOpacity}, cloud);
+            auto& sprite = screen->add<Cloud>({.z = 1, .opacity = cloudOpacity}, cloud);
             sprite.setPosition({winSize.width * (0.35f + 0.3f * static_cast<float>(i % 2)),
                                 static_cast<float>(i) * winSize.height * 0.25f + 1.2f * sprite.height()});
         }

@@ -1,14 +1,15 @@
 #include "engine/draw/KeptPicture.h"
 
-#include "engine/io/Files.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -89,6 +90,21 @@ Image readCopy(const std::string& copy, const std::string& path, const Origin& o
     return image;
 }
 
+bool writeAll(int descriptor, const char* from, std::size_t bytes) {
+    while (bytes > 0) {
+        const ssize_t written = ::write(descriptor, from, bytes);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        from += written;
+        bytes -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+/// Whole or not at all, under a name of its own until it is, but not made durable: a copy lost to a crash is only
+/// decoded again, and waiting for the disk would hold up the first launch's first frame.
 void keep(const Image& image, const std::string& copy, const std::string& path, const Origin& origin) {
     const Header header{.mark = mark,
                         .origin = origin,
@@ -96,13 +112,18 @@ void keep(const Image& image, const std::string& copy, const std::string& path, 
                         .height = static_cast<std::uint32_t>(image.height()),
                         .pathBytes = static_cast<std::uint32_t>(path.size())};
     const std::size_t pixelBytes = static_cast<std::size_t>(image.width()) * image.height() * sizeof(Color);
-    std::string bytes;
-    bytes.reserve(sizeof header + path.size() + pixelBytes);
-    bytes.append(reinterpret_cast<const char*>(&header), sizeof header);
-    bytes.append(path);
-    bytes.append(reinterpret_cast<const char*>(&image.at(0, 0)), pixelBytes);
-    // A copy that cannot be kept only means decoding again next time.
-    (void)files().write(copy, bytes);
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(copy).parent_path(), error);
+    const std::string draft = copy + "." + std::to_string(getpid()) + ".part";
+    const int descriptor = ::open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0)
+        return;
+    bool written = writeAll(descriptor, reinterpret_cast<const char*>(&header), sizeof header) &&
+                   writeAll(descriptor, path.data(), path.size()) &&
+                   writeAll(descriptor, reinterpret_cast<const char*>(&image.at(0, 0)), pixelBytes);
+    written = ::close(descriptor) == 0 && written;
+    if (!written || std::rename(draft.c_str(), copy.c_str()) != 0)
+        ::unlink(draft.c_str());
 }
 
 } // namespace

@@ -17,6 +17,10 @@ public:
     TextureStore& textures() { return store; }
     const Programs& compiledPrograms() const { return programs; }
     Programs& compiledPrograms() { return programs; }
+    /// Software GL holds what each call of a frame will draw until the frame is drawn, in bins for every tile that
+    /// the call reaches. For a frame of a great many large calls, which only prepares what later frames draw, waiting
+    /// for each call keeps to one call's bins at a time.
+    void setWaitingForEachCall(bool waits) { waitsForEachCall = waits; }
 
 private:
     struct Mask {
@@ -40,6 +44,8 @@ private:
     /// Whether a picture is drawn by shading its corners, as it may be where nothing else reads its pixels.
     bool isShadedRamp(const DrawList::Shape& shape) const;
     void resetState();
+    /// Counts a draw call just made.
+    void called();
     void drawShapes(std::size_t first, std::size_t end);
     void drawBatch(const Batcher::Batch& batch);
     /// Answers whether it has added the shape's vertices.
@@ -84,6 +90,7 @@ private:
     Rect viewport;
     Matrix worldToClip;
     int drawCalls = 0;
+    bool waitsForEachCall = false;
     /// Under a camera of its own.
     bool depthTested = false;
     std::optional<Camera> camera;

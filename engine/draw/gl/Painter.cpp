@@ -350,6 +350,12 @@ void Painter::drawShapes(std::size_t first, std::size_t end) {
             drawBatch(batch);
 }
 
+void Painter::called() {
+    ++drawCalls;
+    if (waitsForEachCall)
+        glFinish();
+}
+
 void Painter::drawBatch(const Batcher::Batch& batch) {
     vertices.clear();
     for (const DrawList::Shape* shape : batch.shapes) {
@@ -374,7 +380,7 @@ void Painter::drawBatch(const Batcher::Batch& batch) {
     glVertexAttribPointer(uvAttribute, 2, GL_FLOAT, GL_FALSE, stride, &vertices[0].uv);
     glVertexAttribPointer(colorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, &vertices[0].color);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
-    ++drawCalls;
+    called();
 }
 
 namespace {
@@ -686,11 +692,11 @@ void Painter::run(const DrawList::Command& command) {
     case Kind::Solid:
         solids.draw(list->solids()[command.solid], placementOf(list->shapes()[command.position]),
                     list->shapes()[command.position].shader, camera.value_or(Camera::flat(list->shown())));
-        ++drawCalls;
+        called();
         break;
     case Kind::Custom:
         command.run(worldToClip);
-        ++drawCalls;
+        called();
         break;
     }
     resetState();

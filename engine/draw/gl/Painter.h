@@ -17,6 +17,10 @@ public:
     TextureStore& textures() { return store; }
     const Programs& compiledPrograms() const { return programs; }
     Programs& compiledPrograms() { return programs; }
+    /// Software GL holds what each call of a frame will draw until the frame is drawn, in bins for every tile that
+    /// the call reaches. For a frame of a great many large calls, which only prepares what later frames draw, waiting
+    /// for each call keeps to one call's bins at a time.
+    void setWaitingForEachCall(bool waits) { waitsForEachCall = waits; }
 
 private:
     struct Mask {
@@ -45,6 +49,8 @@ private:
     std::optional<Color> groundUnder(const DrawList::Shape& shape, std::size_t first) const;
     /// The opaque colour that a shape leaves on every pixel of its box, where it is one.
     std::optional<Color> solidColorOf(const DrawList::Shape& shape) const;
+    /// Counts a draw call just made.
+    void called();
     void drawShapes(std::size_t first, std::size_t end);
     void drawBatch(const Batcher::Batch& batch);
     /// Answers whether it has added the shape's vertices.
@@ -93,6 +99,7 @@ private:
     Rect viewport;
     Matrix worldToClip;
     int drawCalls = 0;
+    bool waitsForEachCall = false;
     /// Under a camera of its own.
     bool depthTested = false;
     /// Whether anything has been drawn since the present camera was set.

@@ -245,6 +245,8 @@ ModeJustRolling124::Tile& ModeJustRolling124::addTile(float x, float z, int tag,
     tile.setCameraMask(worldFlag);
     tile.setPosition3D({x, tileY, z});
     tile.setShader(fog.states().front());
+    // All tiles draw together, after the spikes that come between their rows.
+    tile.setGlobalOrder(1);
     if (tinted)
         tile.setColor(tile.green());
     tiles_.push_back(&tile);

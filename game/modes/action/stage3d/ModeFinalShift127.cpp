@@ -470,7 +470,12 @@ void ModeFinalShift127::buildBoard() {
         createHouse();
     addStartHint();
     orderForPainting();
-    schedule("paint order", 0, [this] { orderForPainting(); });
+    // While the run is under way its steps put the world in order once they have moved it; otherwise only what moves
+    // by itself does, as the ball falls or the camera brings it back.
+    schedule("paint order", 0, [this] {
+        if (!running)
+            orderForPainting();
+    });
 }
 
 void ModeFinalShift127::addScene() {
@@ -592,6 +597,7 @@ void ModeFinalShift127::step(float dt) {
     checkAllCollision(dt);
     checkBallFall(dt);
     resetShaderColor();
+    orderForPainting();
 }
 
 void ModeFinalShift127::followCamera() {
@@ -731,6 +737,7 @@ void ModeFinalShift127::playSong() {
 void ModeFinalShift127::updateSecond() {
     checkAllRoadLine();
     checkAllHouse();
+    orderForPainting();
 }
 
 // The look

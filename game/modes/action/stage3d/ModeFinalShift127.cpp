@@ -874,9 +874,12 @@ void ModeFinalShift127::orderForPainting() {
             return one.to <= other.from;
         if (one.inLane && other.inLane && one.across != other.across)
             return one.across > other.across;
-        return one.from + one.to < other.from + other.to;
+        // The gate's banner hangs between its posts, over the backs of their sides.
+        if (one.from + one.to != other.from + other.to)
+            return one.from + one.to < other.from + other.to;
+        return one.inLane && !other.inLane;
     };
-    std::ranges::sort(standing, {}, [](const Drawn& each) { return each.from + each.to; });
+    std::ranges::stable_sort(standing, {}, [](const Drawn& each) { return each.from + each.to; });
     for (std::size_t i = 1; i < standing.size(); ++i)
         for (std::size_t j = i; j > 0 && before(standing[j], standing[j - 1]); --j)
             std::swap(standing[j], standing[j - 1]);

@@ -470,7 +470,12 @@ void ModeFinalShift127::buildBoard() {
         createHouse();
     addStartHint();
     orderForPainting();
-    schedule("paint order", 0, [this] { orderForPainting(); });
+    // While the run is under way its steps put the world in order once they have moved it; otherwise only what moves
+    // by itself does, as the ball falls or the camera brings it back.
+    schedule("paint order", 0, [this] {
+        if (!running)
+            orderForPainting();
+    });
 }
 
 void ModeFinalShift127::addScene() {
@@ -592,6 +597,7 @@ void ModeFinalShift127::step(float dt) {
     checkAllCollision(dt);
     checkBallFall(dt);
     resetShaderColor();
+    orderForPainting();
 }
 
 void ModeFinalShift127::followCamera() {
@@ -731,6 +737,7 @@ void ModeFinalShift127::playSong() {
 void ModeFinalShift127::updateSecond() {
     checkAllRoadLine();
     checkAllHouse();
+    orderForPainting();
 }
 
 // The look
@@ -867,9 +874,12 @@ void ModeFinalShift127::orderForPainting() {
             return one.to <= other.from;
         if (one.inLane && other.inLane && one.across != other.across)
             return one.across > other.across;
-        return one.from + one.to < other.from + other.to;
+        // The gate's banner hangs between its posts, over the backs of their sides.
+        if (one.from + one.to != other.from + other.to)
+            return one.from + one.to < other.from + other.to;
+        return one.inLane && !other.inLane;
     };
-    std::ranges::sort(standing, {}, [](const Drawn& each) { return each.from + each.to; });
+    std::ranges::stable_sort(standing, {}, [](const Drawn& each) { return each.from + each.to; });
     for (std::size_t i = 1; i < standing.size(); ++i)
         for (std::size_t j = i; j > 0 && before(standing[j], standing[j - 1]); --j)
             std::swap(standing[j], standing[j - 1]);

@@ -219,8 +219,11 @@ TEST_F(LaneRunner, AHouseFrontLeavesOutOnlyWhatTheHousesBeforeItHide) {
 TEST_F(LaneRunner, TheWorldIsDrawnBackToFrontWithoutTheDepthBuffer) {
     const auto& game = open();
     tap({320, 400});
-    for (const int frames : {30, 120, 240}) {
+    // At moments of play, some in frames where the houses and floor pieces that the ball has passed come back ahead.
+    int played = 0;
+    for (const int frames : {10, 30, 30, 30, 90, 240}) {
         step(frames);
+        played += frames;
         DrawList list({{}, windowSize()});
         director().drawScenes(list);
         struct Drawn {
@@ -290,7 +293,7 @@ TEST_F(LaneRunner, TheWorldIsDrawnBackToFrontWithoutTheDepthBuffer) {
                     continue;
                 ++rays;
                 if (last > nearest * 1.001f && wrong++ < 3)
-                    ADD_FAILURE() << "after " << frames << " frames, a ray through " << x << ", " << y
+                    ADD_FAILURE() << "after " << played << " frames, a ray through " << x << ", " << y
                                   << " shows what lies " << last << " away over what lies " << nearest << " away";
             }
         EXPECT_GT(rays, 1000);

@@ -173,6 +173,62 @@ std::vector<Vec2> outline(int kind) {
     return corners;
 }
 
+/// The outline with its long straight edges cut into pieces, whose corners the body's triangles can reach.
+std::vector<Vec2> withShortEdges(const std::vector<Vec2>& corners) {
+    constexpr float longest = 16;
+    std::vector<Vec2> cut;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 from = corners[i], to = corners[(i + 1) % corners.size()];
+        const int pieces = std::max(1, static_cast<int>(std::ceil((to - from).length() / longest)));
+        for (int piece = 0; piece < pieces; ++piece)
+            cut.push_back(from + (to - from) * (static_cast<float>(piece) / static_cast<float>(pieces)));
+    }
+    return cut;
+}
+
+/// Turns the diagonal of every pair of triangles that meet along it whenever the other diagonal makes them less
+/// thin, until none does. Software GL pays for each block of pixels that an edge crosses, so a body of long slivers
+/// costs several times its pixels.
+std::vector<std::uint32_t> roundedOut(const std::vector<Vec2>& corners, std::vector<std::uint32_t> triangles) {
+    const auto angleAt = [&](std::uint32_t at, std::uint32_t one, std::uint32_t other) {
+        const Vec2 a = corners[one] - corners[at], b = corners[other] - corners[at];
+        return std::atan2(std::abs(a.cross(b)), a.dot(b));
+    };
+    const std::size_t count = triangles.size() / 3;
+    for (int round = 0; round < 100; ++round) {
+        bool turned = false;
+        for (std::size_t t = 0; t < count; ++t)
+            for (int side = 0; side < 3; ++side) {
+                const std::uint32_t a = triangles[t * 3 + side], b = triangles[t * 3 + (side + 1) % 3],
+                                    c = triangles[t * 3 + (side + 2) % 3];
+                // The triangle on the other side of a to b, which runs from b to a.
+                for (std::size_t u = t + 1; u < count; ++u)
+                    for (int otherSide = 0; otherSide < 3; ++otherSide) {
+                        if (triangles[u * 3 + otherSide] != b || triangles[u * 3 + (otherSide + 1) % 3] != a)
+                            continue;
+                        const std::uint32_t d = triangles[u * 3 + (otherSide + 2) % 3];
+                        // Only a convex pair can turn, and only when the angles facing the diagonal exceed a half turn.
+                        const bool convex = (corners[d] - corners[c]).cross(corners[a] - corners[c]) *
+                                                    (corners[d] - corners[c]).cross(corners[b] - corners[c]) <
+                                                0 &&
+                                            (corners[b] - corners[a]).cross(corners[c] - corners[a]) *
+                                                    (corners[b] - corners[a]).cross(corners[d] - corners[a]) <
+                                                0;
+                        if (!convex || angleAt(c, a, b) + angleAt(d, b, a) <= pi + 1e-4f)
+                            continue;
+                        triangles[t * 3] = c, triangles[t * 3 + 1] = a, triangles[t * 3 + 2] = d;
+                        triangles[u * 3] = d, triangles[u * 3 + 1] = b, triangles[u * 3 + 2] = c;
+                        turned = true;
+                        goto next;
+                    }
+            next:;
+            }
+        if (!turned)
+            break;
+    }
+    return triangles;
+}
+
 std::vector<Vertex> meshOf(int kind) {
     const std::vector<Vec2> edge = outline(kind);
     const std::size_t count = edge.size();
@@ -192,8 +248,9 @@ std::vector<Vertex> meshOf(int kind) {
     }
     std::vector<Vertex> mesh;
     const auto add = [&](Vec2 at, Color color) { mesh.push_back({.at = at, .color = color}); };
-    for (const std::uint32_t corner : triangulate(inner))
-        add(inner[corner], Cloud::color);
+    const std::vector<Vec2> body = withShortEdges(inner);
+    for (const std::uint32_t corner : roundedOut(body, triangulate(body)))
+        add(body[corner], Cloud::color);
     const Color faded = Cloud::color.withAlpha(0);
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t next = (i + 1) % count;

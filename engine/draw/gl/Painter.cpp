@@ -357,24 +357,53 @@ void Painter::called() {
 }
 
 void Painter::drawBatch(const Batcher::Batch& batch) {
-    vertices.clear();
+    if (!batch.state.sampled)
+        return drawCall(batch.shapes, batch.state.part, std::nullopt);
+    // Where filtering would change nothing, software GL is much faster without it.
+    exactShapes.clear();
+    otherShapes.clear();
+    float exactArea = 0;
     for (const DrawList::Shape* shape : batch.shapes) {
+        const bool exact = isPixelForPixel(*shape);
+        (exact ? exactShapes : otherShapes).push_back(shape);
+        exactArea += exact ? shape->box.width * shape->box.height : 0;
+    }
+    if (otherShapes.empty() || exactShapes.empty())
+        return drawCall(batch.shapes, batch.state.part, otherShapes.empty());
+    // Those drawn one to one go in a call of their own when they are many pixels, and the order of the shapes does not
+    // matter between the two calls: none of them overlaps one of the others.
+    const float ppp = list->pixelsPerPoint();
+    // About what one more draw call costs.
+    constexpr float fewestPixels = 128 * 128;
+    constexpr std::size_t mostPairs = 1 << 14;
+    const auto overlapsAnother = [&](const DrawList::Shape* one) {
+        return std::ranges::any_of(otherShapes, [&](const DrawList::Shape* other) {
+            return one->box.expanded(-1e-3f).intersects(other->box);
+        });
+    };
+    if (exactArea * ppp * ppp < fewestPixels || exactShapes.size() * otherShapes.size() > mostPairs ||
+        std::ranges::any_of(exactShapes, overlapsAnother))
+        return drawCall(batch.shapes, batch.state.part, false);
+    drawCall(exactShapes, batch.state.part, true);
+    drawCall(otherShapes, batch.state.part, false);
+}
+
+void Painter::drawCall(std::span<const DrawList::Shape* const> batchShapes, BatchState::Part part,
+                       std::optional<bool> unfiltered) {
+    vertices.clear();
+    for (const DrawList::Shape* shape : batchShapes) {
         const std::size_t from = vertices.size();
         if (isShadedRamp(*shape))
             addRampPoints(*shape);
-        else if (!addOutlined(*shape, batch.state.part))
+        else if (!addOutlined(*shape, part))
             addPoints(std::span(list->points()).subspan(shape->first, shape->count), placementOf(*shape).area);
         if (const std::optional<Color>& ground = grounds[static_cast<std::size_t>(shape - shapes.data())])
             for (DrawList::Point& point : std::span(vertices).subspan(from))
                 point.color = over(point.color, *ground);
     }
-    if (batch.state.sampled) {
-        // Where filtering would change nothing, software GL is much faster without it.
-        const bool exact = std::all_of(batch.shapes.begin(), batch.shapes.end(),
-                                       [this](const DrawList::Shape* shape) { return isPixelForPixel(*shape); });
+    if (unfiltered)
         for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
-            glTexParameteri(GL_TEXTURE_2D, filter, exact ? GL_NEAREST : GL_LINEAR);
-    }
+            glTexParameteri(GL_TEXTURE_2D, filter, *unfiltered ? GL_NEAREST : GL_LINEAR);
     constexpr GLsizei stride = sizeof(DrawList::Point);
     glVertexAttribPointer(positionAttribute, 3, GL_FLOAT, GL_FALSE, stride, &vertices[0].x);
     glVertexAttribPointer(uvAttribute, 2, GL_FLOAT, GL_FALSE, stride, &vertices[0].uv);

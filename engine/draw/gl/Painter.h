@@ -53,6 +53,9 @@ private:
     void called();
     void drawShapes(std::size_t first, std::size_t end);
     void drawBatch(const Batcher::Batch& batch);
+    /// With the picture filtered or not, where the shapes sample one.
+    void drawCall(std::span<const DrawList::Shape* const> shapes, BatchState::Part part,
+                  std::optional<bool> unfiltered);
     /// Answers whether it has added the shape's vertices.
     /// Whether the shape is drawn by its picture's outline, when it covers at least that many square pixels.
     bool isOutlined(const DrawList::Shape& shape, float smallestArea) const;
@@ -90,6 +93,8 @@ private:
     /// The colour cleared to, while nothing has been drawn over it but the shapes of the first run.
     std::optional<Color> clearGround;
     std::vector<DrawList::Point> vertices;
+    /// Of a batch that samples: the shapes drawn one to one, and the others.
+    std::vector<const DrawList::Shape*> exactShapes, otherShapes;
     /// Each has one bit of the stencil buffer, in order.
     std::vector<Mask> masks;
 

@@ -203,6 +203,41 @@ TEST_F(Rendering, BatchingNeverChangesThePicture) {
     EXPECT_LT(batchedCalls * 2, renderer().stats().drawCalls);
 }
 
+TEST_F(Rendering, PicturesDrawnTexelForPixelBesideScaledOnesAreSampledApartAndLookTheSame) {
+    Image stripes(40, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+            stripes.at(x, y) = Color(x * 6, y * 6, (x + y) % 2 ? 200 : 40, 200);
+    const SpriteFrame picture = Texture::fromImage(stripes);
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < 3; ++row)
+            scene().add<Sprite>({.at = {40.0f * column, 40.0f * row}, .anchor = {0, 0}}, picture);
+    auto& scaled = scene().add<Sprite>({.anchor = {0, 0}, .scale = 0.7f}, picture);
+    bool oneByOne = false;
+    scene().add<Sketch>({}, [&](DrawList& list, const Matrix&) {
+        if (oneByOne)
+            list.setCamera({});
+    });
+    const struct {
+        const char* name;
+        Vec2 at;
+        int calls;
+    } cases[] = {{"apart from them", {165.3f, 150.6f}, 2}, {"over one of them", {100.3f, 90.6f}, 1}};
+    for (const auto& [name, at, calls] : cases) {
+        SCOPED_TRACE(name);
+        scaled.setPosition(at);
+        oneByOne = false;
+        const Image shown = renderer().screenshot();
+        EXPECT_EQ(renderer().stats().drawCalls, calls);
+        // Drawn each in a call of its own, the pictures drawn one to one are sampled without filtering, the other
+        // with it.
+        oneByOne = true;
+        scaled.setZ(1);
+        EXPECT_TRUE(renderer().screenshot() == shown);
+        scaled.setZ(0);
+    }
+}
+
 TEST_F(Rendering, AWindowFilledWithOneColourIsClearedAndLooksAsIfDrawn) {
     bool drawnFirst = false;
     Color color;

@@ -96,7 +96,9 @@ void Mode95::Wbody() {
     rushNum = std::clamp(settings().getInt(purchasesKey), 0, 5);
     const float h = winSize.height;
     const float boardY = h == 960 ? h / 2 + 110 : h < 1136 ? h / 2 + 90 : h / 2 + 80;
-    boardCenter = {winSize.width / 2, boardY};
+    // The board is an odd number of points across: half a point off the middle, its cells stand on whole points,
+    // where their pictures are drawn texel for pixel.
+    boardCenter = {winSize.width / 2 + 0.5f, boardY + 0.5f};
     trayAt = {winSize.width / 2, boardY - 439.5f + (h == 960 || h == 1024 ? 50 : 0)};
 
     playPanel = &add<Layout>({.at = winSize.centre(), .anchor = anchor::centre}, winSize, backdrop);

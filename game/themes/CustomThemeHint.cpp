@@ -1,6 +1,7 @@
 #include "game/themes/CustomThemeHint.h"
 
-#include "engine/draw/NineSlice.h"
+#include "engine/draw/DrawNode.h"
+#include "engine/draw/Sprite.h"
 #include "engine/io/Settings.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -11,9 +12,22 @@ namespace nivaro {
 namespace {
 
 constexpr const char* dueKey = "SHOW_CUSTOM_THEME_HINE";
-constexpr const char* panelPicture = "ui/theme/theme_playBg.png";
 constexpr Color pink{253, 162, 161};
 constexpr Color ink{35, 27, 51};
+
+/// The button picture's look as plain shapes at any size: a white rounded plate on a grey one that shows 7 points
+/// below it. Software GL fills them several times faster than it samples the stretched picture.
+void addPlate(Node& parent, Vec2 middle, Size size, Color tint) {
+    constexpr float radius = 30, lip = 7;
+    constexpr Color lipGrey{207, 207, 207};
+    // Half a point inside the edges, where the smoothed rim is half covered, as the picture's edge pixels were.
+    constexpr float inset = 0.5f;
+    auto& plate = parent.add<DrawNode>({.at = middle, .anchor = anchor::centre, .color = tint});
+    plate.setSize(size);
+    // Only its foot shows, below the white one's rounded corners.
+    plate.drawRoundedRect(Rect{0, 0, size.width, lip + 2 * radius}.expanded(-inset), radius - inset, lipGrey);
+    plate.drawRoundedRect(Rect{0, lip, size.width, size.height - lip}.expanded(-inset), radius - inset, colors::white);
+}
 
 } // namespace
 
@@ -37,8 +51,8 @@ CustomThemeHint::CustomThemeHint() : Layout(windowSize(), colors::black.withAlph
 
     add<Sprite>({.at = {width() - 105, height() - 130}}, "ui/theme/zdy_duihuakuang_01.png");
     const Vec2 middle = top - Vec2{0, 255};
-    add<NineSlice>({.at = middle}, panelPicture, Size{536, message.height() + 160});
-    add<NineSlice>({.at = middle, .color = pink}, panelPicture, Size{506, message.height() + 130});
+    addPlate(*this, middle, Size{536, message.height() + 160}, colors::white);
+    addPlate(*this, middle, Size{506, message.height() + 130}, pink);
 
     auto& ok =
         add<Button>({.at = {middle.x + 195, message.boundingBox().y - 60}, .color = colors::black, .opacity = 40},

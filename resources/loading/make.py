@@ -1,7 +1,5 @@
 """What shows while the game loads, and the night sky of lanes behind the menus."""
 
-import math
-
 from resources.kit import *
 from resources.logo.art import wordmark
 
@@ -51,16 +49,9 @@ picture("ui/loading/loadingIp5.png", 640, 1136, loading(640, 1136))
 picture("ui/loading/loadingIpad.png", 768, 1024, loading(768, 1024))
 
 MENU_SKY = linear(mix(INK, SKY, 0.22), mix(INK, VIOLET, 0.26))
-MENU_TILES = ((0, 0.08, SKY), (2, -0.06, SKY), (3, 0.3, SKY), (1, 0.48, VIOLET), (3, 0.7, VIOLET))
-MENU_STRENGTH = 0.12
 
-# The night sky of lanes behind the menus, 640 by 1136, in pieces that decode in a fraction of the time of the whole
-# (`addMenuBackground`): the gradient as a strip of rows, which the painter shades from its corners, a lane's line of
-# one colour, and each tile on the rows of the whole that it covers, drawn from the same place within its first row.
+# The night sky of lanes behind the menus, 640 by 1136, in pieces (`addMenuBackground`): the gradient as a strip of rows,
+# which the painter shades from its corners, and a lane's line of one colour. The game draws its five faint tiles
+# itself, rounded rectangles of SKY and VIOLET that fade in from nothing at their top to 0.12 at their foot.
 picture("ui/menu/menuSky.png", 16, 1136, rect(0, 0, 16, 1136, MENU_SKY))
 picture("ui/menu/menuLane.png", 2, 16, rect(0, 0, 2, 16, alpha(PAPER, 0.05)))
-for index, (lane, top, colour) in enumerate(MENU_TILES):
-    first = math.floor(top * 1136)
-    height = math.ceil(top * 1136 + 0.24 * 1136) - first
-    fill = linear(alpha(colour, 0), alpha(colour, MENU_STRENGTH))
-    picture(f"ui/menu/menuTile{index}.png", 144, height, rect(0, top * 1136 - first, 144, 0.24 * 1136, fill, 16))

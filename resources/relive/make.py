@@ -4,7 +4,7 @@ from resources.kit import *
 
 TEXT_GREY = rgb(96, 112, 128)
 
-picture("ui/relive/relive_continueButton.png", 520, 94, rect(0, 0, 520, 94, "#D2D2D2", 22), rect(0, 0, 520, 88, PAPER, 22))
+# The card with its dome and the continue buttons are drawn by the game (`Relive`).
 picture("ui/relive/relive_diamondDisc.png", 56, 56, circle(28, 28, 28, PAPER))
 picture("ui/relive/relive_progress.png", 172, 172, ring(86, 86, 78, PAPER, 14))
 

@@ -60,6 +60,19 @@ void addCard(Node& panel) {
     card.drawDot({cardSize.width / 2, bodyHeight}, domeRadius - inset, colors::white);
 }
 
+/// A rounded plate of the button's colour over a darker foot that shows 6 points below it, as plain shapes.
+constexpr Size buttonSize{520, 94};
+
+void addButtonPlate(Node& button, Color color) {
+    constexpr float radius = 22, foot = 6, inset = 0.5f;
+    constexpr Color footGrey{210, 210, 210};
+    auto& plate = button.add<DrawNode>({.z = -1, .color = color});
+    // Only the foot shows, below the plate's rounded corners.
+    plate.drawRoundedRect(Rect{0, 0, buttonSize.width, foot + 2 * radius}.expanded(-inset), radius - inset, footGrey);
+    plate.drawRoundedRect(Rect{0, foot, buttonSize.width, buttonSize.height - foot}.expanded(-inset), radius - inset,
+                          colors::white);
+}
+
 } // namespace
 
 Relive& Relive::create(Node& game, DataReLive data) {
@@ -93,8 +106,9 @@ Relive::Relive(DataReLive data) : offer(std::move(data)) {
 }
 
 Button& Relive::addContinueButton(float y, Color color, float captionSize) {
-    auto& button =
-        panel->add<Button>({.at = {panel->width() / 2, y}, .color = color}, "ui/relive/relive_continueButton.png");
+    auto& button = panel->add<Button>({.at = {panel->width() / 2, y}});
+    button.setSize(buttonSize);
+    addButtonPlate(button, color);
     button.add<Label>({.at = {captionMargin, button.height() / 2}, .anchor = anchor::left}, offer.buttonText,
                       titleFontName, captionSize);
     return button;

@@ -6,6 +6,9 @@
 #include "engine/io/Files.h"
 
 #include <SDL_image.h>
+// The JPEG library's header needs the C library's FILE before it.
+#include <cstdio>
+#include <jpeglib.h>
 #include <png.h>
 #include <sys/mman.h>
 #include <turbojpeg.h>
@@ -248,6 +251,99 @@ void readFromMemory(png_structp png, png_bytep into, png_size_t count) {
     source.left -= count;
 }
 
+/// The JPEG decoder's row by row interface, from the same decoder as `decodeJpeg`'s, loaded when a JPEG first goes
+/// into GL, since no launch needs it. Without it a JPEG is decoded whole.
+class JpegRows {
+public:
+    const LoadedLibrary library{"libjpeg.so.62"};
+    decltype(&jpeg_std_error) standardErrors = library.find<decltype(jpeg_std_error)>("jpeg_std_error");
+    decltype(&jpeg_CreateDecompress) create = library.find<decltype(jpeg_CreateDecompress)>("jpeg_CreateDecompress");
+    decltype(&jpeg_destroy_decompress) destroy =
+        library.find<decltype(jpeg_destroy_decompress)>("jpeg_destroy_decompress");
+    decltype(&jpeg_mem_src) readFrom = library.find<decltype(jpeg_mem_src)>("jpeg_mem_src");
+    decltype(&jpeg_read_header) readHeader = library.find<decltype(jpeg_read_header)>("jpeg_read_header");
+    decltype(&jpeg_start_decompress) start = library.find<decltype(jpeg_start_decompress)>("jpeg_start_decompress");
+    decltype(&jpeg_read_scanlines) readRows = library.find<decltype(jpeg_read_scanlines)>("jpeg_read_scanlines");
+
+    bool isLoaded() const { return standardErrors && create && destroy && readFrom && readHeader && start && readRows; }
+};
+
+const JpegRows& jpegRows() {
+    static const JpegRows loaded;
+    return loaded;
+}
+
+/// The decoder's errors, and its warnings as `decodeJpeg` takes them, jump back to where the decoding began.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf back;
+};
+
+void jumpBack(j_common_ptr decoder) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(decoder->err)->back, 1);
+}
+
+void jumpBackOnWarning(j_common_ptr decoder, int level) {
+    if (level < 0)
+        jumpBack(decoder);
+}
+
+/// Decodes into `band`, which has room for `rows` rows. An error jumps back here past every frame in between, so
+/// nothing here may need destroying.
+bool readJpegBands(jpeg_decompress_struct& decoder, JpegErrors& errors, std::string_view bytes,
+                   const PictureHeader& header, int rows, std::vector<Color>& band, const Image::BandTaker& take,
+                   bool& suited) {
+    const JpegRows& library = jpegRows();
+    if (setjmp(errors.back))
+        return false;
+    library.readFrom(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()),
+                     static_cast<unsigned long>(bytes.size()));
+    library.readHeader(&decoder, TRUE);
+    // As `decodeJpeg` decodes at its own size, which gives the same pixels.
+    suited = static_cast<int>(decoder.image_width) == header.width &&
+             static_cast<int>(decoder.image_height) == header.height && decoder.jpeg_color_space != JCS_CMYK &&
+             decoder.jpeg_color_space != JCS_YCCK &&
+             reductionFor(header.width, header.height, {Image::maxSide, Image::maxSide}) == 1;
+    if (!suited)
+        return false;
+    decoder.out_color_space = JCS_EXT_RGBA;
+    decoder.dct_method = JDCT_IFAST;
+    decoder.do_fancy_upsampling = FALSE;
+    library.start(&decoder);
+    const auto width = static_cast<std::size_t>(header.width);
+    band.resize(static_cast<std::size_t>(std::min(rows, header.height)) * width);
+    std::vector<JSAMPROW> starts(band.size() / width);
+    for (std::size_t row = 0; row < starts.size(); ++row)
+        starts[row] = reinterpret_cast<JSAMPROW>(&band[row * width]);
+    const Size whole{static_cast<float>(header.width), static_cast<float>(header.height)};
+    for (int top = 0; top < header.height; top += rows) {
+        const int count = std::min(rows, header.height - top);
+        for (int read = 0; read < count;)
+            read += static_cast<int>(library.readRows(&decoder, &starts[static_cast<std::size_t>(read)],
+                                                      static_cast<JDIMENSION>(count - read)));
+        take(whole, top, count, band.data());
+    }
+    return true;
+}
+
+Image::Bands decodeJpegInBands(std::string_view bytes, const PictureHeader& header, int rows,
+                               const Image::BandTaker& take) {
+    const JpegRows& library = jpegRows();
+    if (!library.isLoaded())
+        return Image::Bands::unsuited;
+    JpegErrors errors{};
+    jpeg_decompress_struct decoder{};
+    decoder.err = library.standardErrors(&errors.manager);
+    errors.manager.error_exit = jumpBack;
+    errors.manager.emit_message = jumpBackOnWarning;
+    library.create(&decoder, JPEG_LIB_VERSION, sizeof decoder);
+    std::vector<Color> band;
+    bool suited = true;
+    const bool read = readJpegBands(decoder, errors, bytes, header, rows, band, take, suited);
+    library.destroy(&decoder);
+    return !suited ? Image::Bands::unsuited : read ? Image::Bands::given : Image::Bands::damaged;
+}
+
 void ignoreWarning(png_structp, png_const_charp) {}
 
 /// Reads the rows a band at a time into `band`, which has room for `rows` of them. An error in libpng jumps back
@@ -398,9 +494,12 @@ Image Image::load(std::string_view file, Size fitting) {
 Image::Bands Image::decodeInBands(std::string_view bytes, int rows, const BandTaker& take) {
     constexpr std::size_t interlaceAt = 28;
     const auto header = readPictureHeader(bytes);
-    if (!header || !isPng(bytes) || isCutShort(bytes) || bytes.size() <= interlaceAt || bytes[interlaceAt] != 0 ||
-        wantsLightConverted(bytes) || header->orientation != 1 || std::max(header->width, header->height) > maxSide ||
-        rows <= 0)
+    if (!header || isCutShort(bytes) || header->orientation != 1 || std::max(header->width, header->height) > maxSide ||
+        rows <= 0 || bytes.size() > INT_MAX)
+        return Bands::unsuited;
+    if (!isPng(bytes))
+        return decodeJpegInBands(bytes, *header, rows, take);
+    if (bytes.size() <= interlaceAt || bytes[interlaceAt] != 0 || wantsLightConverted(bytes))
         return Bands::unsuited;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, ignoreWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;

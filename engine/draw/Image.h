@@ -33,10 +33,10 @@ public:
     /// `rows` rows of a picture of size `whole`, from row `top` down, as `decode` would give them.
     using BandTaker = std::function<void(Size whole, int top, int rows, const Color* pixels)>;
     enum class Bands { given, unsuited, damaged };
-    /// A PNG that `decode` would give as it is stored, decoded a band of at most `rows` rows at a time, so that the
-    /// whole of it never lies in memory: for a picture that is going somewhere else. `unsuited`, having given nothing,
-    /// for any other picture, which `decode` reads whole; `damaged` when the file turns out so, perhaps after some
-    /// bands.
+    /// A PNG or JPEG that `decode` would give as it is stored, decoded a band of at most `rows` rows at a time, so that
+    /// the whole of it never lies in memory: for a picture that is going somewhere else. `unsuited`, having given
+    /// nothing, for any other picture, which `decode` reads whole; `damaged` when the file turns out so, perhaps after
+    /// some bands.
     static Bands decodeInBands(std::string_view bytes, int rows, const BandTaker& take);
     static Bands loadInBands(std::string_view file, int rows, const BandTaker& take);
 

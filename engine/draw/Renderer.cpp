@@ -46,7 +46,7 @@ struct Renderer::State {
     std::vector<std::weak_ptr<Texture>> prepared;
     bool warmsUp = false;
     std::vector<std::shared_ptr<const Shader>> warmedPrograms;
-    bool forgetsPrograms = false;
+    bool lettingGo = false;
 
     bool makeReady() {
         if (!usesWindow && !(context ? *context : context.emplace()).makeCurrent())
@@ -93,8 +93,11 @@ struct Renderer::State {
         for (Node* panel : panels)
             panel->drawTree(list, {});
         drawCalls = paint(viewport, director().clearColor().withAlpha(255));
-        if (std::exchange(forgetsPrograms, false) && painter->compiledPrograms().deleteUnused())
-            returnFreePages();
+        if (std::exchange(lettingGo, false)) {
+            const bool dropped = painter->textures().dropUndrawn();
+            if (painter->compiledPrograms().deleteUnused() || dropped)
+                returnFreePages();
+        }
         for (const std::weak_ptr<Texture>& each : prepared)
             if (const TexturePtr texture = each.lock())
                 painter->textures().prepare(texture);
@@ -165,11 +168,11 @@ void Renderer::warmUp(std::vector<std::shared_ptr<const Shader>> modelPrograms) 
     state->warmedPrograms = std::move(modelPrograms);
 }
 
-void Renderer::letGoOfUnusedPrograms() {
+void Renderer::letGoOfUnused() {
     if (!state->painter)
         return;
     state->painter->compiledPrograms().markUnused();
-    state->forgetsPrograms = true;
+    state->lettingGo = true;
 }
 
 RenderStats Renderer::stats() const {

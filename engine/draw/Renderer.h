@@ -47,7 +47,7 @@ public:
 
     /// Decodes a picture that nothing shows yet right after the next frame is drawn, so that the frame that first
     /// shows it need not: for a game that knows what comes next and when it can spare the time. It may be dropped for
-    /// room again, as any picture that is not drawn.
+    /// room again, or once a scene has gone, as any picture that is not drawn.
     void prepare(TexturePtr texture);
 
     /// Before the next frame, draws each kind of shape that it can draw, where that frame then covers it, so that
@@ -55,8 +55,10 @@ public:
     /// Models are drawn with each of `modelPrograms` too, the programs that games will give their models.
     void warmUp(std::vector<std::shared_ptr<const Shader>> modelPrograms = {});
     /// Once a scene has gone: the programs that the next frame does not draw with are deleted after it, but the
-    /// painter's own, and kept as binaries (`Programs::deleteUnused`).
-    void letGoOfUnusedPrograms();
+    /// painter's own, and kept as binaries (`Programs::deleteUnused`); and the pictures with textures of their own
+    /// that neither it nor the two scenes before have drawn are dropped from GL, to be decoded again when next drawn
+    /// (`TextureStore::dropUndrawn`).
+    void letGoOfUnused();
 
     RenderStats stats() const;
 

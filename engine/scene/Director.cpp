@@ -162,10 +162,11 @@ void Director::releaseRemoved() {
     while (!removed.empty())
         std::exchange(removed, {}).clear();
     if (sceneGone) {
-        // What a scene freed would otherwise stay the game's for good, and so would the programs of its models.
+        // What a scene freed would otherwise stay the game's for good, and so would the programs of its models and the
+        // pictures that caches still hold for it.
         returnFreePages();
         if (Renderer* drawing = findService<Renderer>())
-            drawing->letGoOfUnusedPrograms();
+            drawing->letGoOfUnused();
     }
 }
 

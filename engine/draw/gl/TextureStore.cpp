@@ -317,6 +317,18 @@ void TextureStore::dropOverBudget(std::size_t bytesToCome) {
     }
 }
 
+bool TextureStore::dropUndrawn() {
+    const std::int64_t since = lastDrops.front();
+    lastDrops = {lastDrops.back(), frame};
+    const std::size_t before = entries.size();
+    for (auto entry = entries.begin(); entry != entries.end();)
+        entry =
+            !isInAtlas(entry->second) && !entry->second.kept && entry->second.bytes > 0 && entry->second.lastUse < since
+                ? drop(entry)
+                : std::next(entry);
+    return entries.size() != before;
+}
+
 std::map<TextureStore::Key, TextureStore::Entry>::iterator TextureStore::drop(std::map<Key, Entry>::iterator entry) {
     if (!isInAtlas(entry->second)) {
         glDeleteTextures(1, &entry->second.placement.texture);

@@ -6,6 +6,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <array>
 #include <map>
 
 namespace nivaro {
@@ -53,6 +54,11 @@ public:
         needAtlas();
         return white;
     }
+
+    /// For when a scene has gone, whose pictures caches may still hold: drops the textures of their own, but kept
+    /// ones, that nothing has drawn since the last call but one: not the present frame, nor the scene that has gone,
+    /// nor the one before it. What a game shows again after its result so stays. Answers whether it dropped any.
+    bool dropUndrawn();
 
     int count() const;
     std::size_t bytes() const;
@@ -105,6 +111,8 @@ private:
     std::size_t ownBytes = 0;
     std::size_t keptBytes = 0;
     std::int64_t frame = 0;
+    /// The frames of the last two calls of `dropUndrawn`, the latest last.
+    std::array<std::int64_t, 2> lastDrops{};
     bool emptiedThisFrame = false;
 };
 

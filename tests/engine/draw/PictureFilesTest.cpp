@@ -154,15 +154,43 @@ TEST_F(PictureFiles, APngComesInBandsOfThePixelsThatItGivesWhole) {
         EXPECT_EQ(banded, whole);
     }
 
-    // A photo, and a PNG whose light `decode` converts, come only whole.
+    // A PNG whose light `decode` converts comes only whole.
     const std::uint16_t deepGrey = 0x8080;
     const auto never = [](Size, int, int, const Color*) { ADD_FAILURE(); };
-    for (const std::string& bytes :
-         {*files().read(writePicture("photo.jpg", quarters(64, 32))), onePixelPng(PNG_FORMAT_LINEAR_Y, &deepGrey)})
-        EXPECT_EQ(Image::decodeInBands(bytes, rows, never), Image::Bands::unsuited);
+    EXPECT_EQ(Image::decodeInBands(onePixelPng(PNG_FORMAT_LINEAR_Y, &deepGrey), rows, never), Image::Bands::unsuited);
 
     std::string damaged = layouts[0];
     damaged[damaged.find("IDAT") + 6] ^= 0x55;
+    EXPECT_TRUE(Image::decode(damaged).empty());
+    EXPECT_EQ(Image::decodeInBands(damaged, rows, [](Size, int, int, const Color*) {}), Image::Bands::damaged);
+}
+
+TEST_F(PictureFiles, AJpegComesInBandsOfThePixelsThatItGivesWhole) {
+    // Soft and busy, with colour stored at half the rows and columns, an odd number of both, and bands that end
+    // within a block of the stored colour.
+    constexpr int width = 75, height = 37, rows = 6;
+    Image picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.at(x, y) = {x * 255 / width, y * 255 / height, (x * y * 7) % 256};
+    const std::string bytes = *files().read(writePicture("photo.jpg", picture));
+    const Image whole = Image::decode(bytes);
+    ASSERT_EQ(whole.size(), Size(width, height));
+    Image banded(width, height);
+    std::vector<int> tops;
+    const auto bands = Image::decodeInBands(bytes, rows, [&](Size size, int top, int count, const Color* pixels) {
+        EXPECT_EQ(size, whole.size());
+        tops.push_back(top);
+        std::copy_n(pixels, count * width, &banded.at(0, top));
+    });
+    EXPECT_EQ(bands, Image::Bands::given);
+    EXPECT_THAT(tops, ElementsAre(0, 6, 12, 18, 24, 30, 36));
+    EXPECT_EQ(banded, whole);
+
+    // Any file that is cut short is refused whole; one whose data breaks partway is damaged.
+    std::string damaged = bytes;
+    for (std::size_t at = damaged.size() / 2; at < damaged.size() / 2 + 8; ++at)
+        damaged[at] = '\xff';
     EXPECT_TRUE(Image::decode(damaged).empty());
     EXPECT_EQ(Image::decodeInBands(damaged, rows, [](Size, int, int, const Color*) {}), Image::Bands::damaged);
 }

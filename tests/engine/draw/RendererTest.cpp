@@ -140,6 +140,39 @@ TEST_F(Rendering, AGoneScenesOwnProgramsAreLetGoAndLinkedAgainWhenDrawnWith) {
     EXPECT_EQ(renderer().stats().programs, programs);
 }
 
+TEST_F(Rendering, PicturesThatTwoGoneScenesDidNotDrawLeaveGLAndComeBackWhenShown) {
+    // Too tall for the atlas, side by side, and held outside the scenes, as a cache holds a sheet.
+    int redDecodes = 0, greenDecodes = 0;
+    const auto picture = [](Color color, int& decodes) {
+        return std::make_shared<Texture>("", Size{20, 700}, [&decodes, color] {
+            ++decodes;
+            return Image(20, 700, color);
+        });
+    };
+    const TexturePtr stays = picture(red, redDecodes), goes = picture(green, greenDecodes);
+    const auto show = [&](const TexturePtr& texture, Vec2 at) { scene().add<Sprite>({.at = at}, texture); };
+    show(stays, {50, 100});
+    show(goes, {150, 100});
+    EXPECT_EQ(pixel(150, 100), green);
+    const int textures = renderer().stats().textures;
+
+    for (const int textureCount : {textures, textures, textures - 1}) {
+        director().replaceScene(std::make_unique<Scene>());
+        step();
+        show(stays, {50, 100});
+        EXPECT_EQ(pixel(50, 100), red) << "the frame after a scene has gone";
+        EXPECT_EQ(renderer().stats().textures, textureCount);
+    }
+    EXPECT_EQ(pixel(50, 100), red);
+    EXPECT_EQ(renderer().stats().textures, textures - 1) << "only once a scene has gone";
+
+    show(goes, {150, 100});
+    EXPECT_EQ(pixel(150, 100), green);
+    EXPECT_EQ(renderer().stats().textures, textures);
+    EXPECT_EQ(redDecodes, 1);
+    EXPECT_EQ(greenDecodes, 2);
+}
+
 TEST_F(Rendering, AFadePassesThroughBlackAndAMoveInCoversTheOldScene) {
     const auto sceneOf = [](Color color) { return Scene::with(std::make_unique<ColorLayer>(color)); };
     scene().add<ColorLayer>({}, red);

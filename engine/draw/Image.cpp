@@ -288,11 +288,11 @@ void jumpBackOnWarning(j_common_ptr decoder, int level) {
         jumpBack(decoder);
 }
 
-/// Decodes into `band`, which has room for `rows` rows. An error jumps back here past every frame in between, so
-/// nothing here may need destroying.
+/// Decodes into `band`, a band of `rows` rows whose starts it keeps in `starts`. An error jumps back here past every
+/// frame in between, so nothing here may need destroying: what lives through the decoding is the caller's.
 bool readJpegBands(jpeg_decompress_struct& decoder, JpegErrors& errors, std::string_view bytes,
-                   const PictureHeader& header, int rows, std::vector<Color>& band, const Image::BandTaker& take,
-                   bool& suited) {
+                   const PictureHeader& header, int rows, std::vector<Color>& band, std::vector<JSAMPROW>& starts,
+                   const Image::BandTaker& take, bool& suited) {
     const JpegRows& library = jpegRows();
     if (setjmp(errors.back))
         return false;
@@ -312,7 +312,7 @@ bool readJpegBands(jpeg_decompress_struct& decoder, JpegErrors& errors, std::str
     library.start(&decoder);
     const auto width = static_cast<std::size_t>(header.width);
     band.resize(static_cast<std::size_t>(std::min(rows, header.height)) * width);
-    std::vector<JSAMPROW> starts(band.size() / width);
+    starts.resize(band.size() / width);
     for (std::size_t row = 0; row < starts.size(); ++row)
         starts[row] = reinterpret_cast<JSAMPROW>(&band[row * width]);
     const Size whole{static_cast<float>(header.width), static_cast<float>(header.height)};
@@ -338,8 +338,9 @@ Image::Bands decodeJpegInBands(std::string_view bytes, const PictureHeader& head
     errors.manager.emit_message = jumpBackOnWarning;
     library.create(&decoder, JPEG_LIB_VERSION, sizeof decoder);
     std::vector<Color> band;
+    std::vector<JSAMPROW> starts;
     bool suited = true;
-    const bool read = readJpegBands(decoder, errors, bytes, header, rows, band, take, suited);
+    const bool read = readJpegBands(decoder, errors, bytes, header, rows, band, starts, take, suited);
     library.destroy(&decoder);
     return !suited ? Image::Bands::unsuited : read ? Image::Bands::given : Image::Bands::damaged;
 }

@@ -127,6 +127,24 @@ TEST_F(PictureFiles, PngsKeepTheValuesTheyStoreWhateverTheirLayout) {
     }
 }
 
+/// What `Image::decodeInBands` gives of a picture of `size`: how it went, where each band began, and the bands put
+/// together.
+struct Banded {
+    Image::Bands bands;
+    std::vector<int> tops;
+    Image image;
+};
+
+Banded decodeBanded(const std::string& bytes, int rows, Size size) {
+    Banded banded{.image = Image(static_cast<int>(size.width), static_cast<int>(size.height))};
+    banded.bands = Image::decodeInBands(bytes, rows, [&](Size whole, int top, int count, const Color* pixels) {
+        EXPECT_EQ(whole, size);
+        banded.tops.push_back(top);
+        std::copy_n(pixels, count * banded.image.width(), &banded.image.at(0, top));
+    });
+    return banded;
+}
+
 TEST_F(PictureFiles, APngComesInBandsOfThePixelsThatItGivesWhole) {
     constexpr int width = 5, height = 17, rows = 4;
     std::vector<std::uint8_t> samples(width * height * 4), indices(width * height);
@@ -142,16 +160,10 @@ TEST_F(PictureFiles, APngComesInBandsOfThePixelsThatItGivesWhole) {
     for (const std::string& bytes : layouts) {
         const Image whole = Image::decode(bytes);
         ASSERT_EQ(whole.size(), Size(width, height));
-        Image banded(width, height);
-        std::vector<int> tops;
-        const auto bands = Image::decodeInBands(bytes, rows, [&](Size size, int top, int count, const Color* pixels) {
-            EXPECT_EQ(size, whole.size());
-            tops.push_back(top);
-            std::copy_n(pixels, count * width, &banded.at(0, top));
-        });
-        EXPECT_EQ(bands, Image::Bands::given);
-        EXPECT_THAT(tops, ElementsAre(0, 4, 8, 12, 16));
-        EXPECT_EQ(banded, whole);
+        const Banded banded = decodeBanded(bytes, rows, whole.size());
+        EXPECT_EQ(banded.bands, Image::Bands::given);
+        EXPECT_THAT(banded.tops, ElementsAre(0, 4, 8, 12, 16));
+        EXPECT_EQ(banded.image, whole);
     }
 
     // A PNG whose light `decode` converts comes only whole.
@@ -176,16 +188,10 @@ TEST_F(PictureFiles, AJpegComesInBandsOfThePixelsThatItGivesWhole) {
     const std::string bytes = *files().read(writePicture("photo.jpg", picture));
     const Image whole = Image::decode(bytes);
     ASSERT_EQ(whole.size(), Size(width, height));
-    Image banded(width, height);
-    std::vector<int> tops;
-    const auto bands = Image::decodeInBands(bytes, rows, [&](Size size, int top, int count, const Color* pixels) {
-        EXPECT_EQ(size, whole.size());
-        tops.push_back(top);
-        std::copy_n(pixels, count * width, &banded.at(0, top));
-    });
-    EXPECT_EQ(bands, Image::Bands::given);
-    EXPECT_THAT(tops, ElementsAre(0, 6, 12, 18, 24, 30, 36));
-    EXPECT_EQ(banded, whole);
+    const Banded banded = decodeBanded(bytes, rows, whole.size());
+    EXPECT_EQ(banded.bands, Image::Bands::given);
+    EXPECT_THAT(banded.tops, ElementsAre(0, 6, 12, 18, 24, 30, 36));
+    EXPECT_EQ(banded.image, whole);
 
     // Any file that is cut short is refused whole; one whose data breaks partway is damaged.
     std::string damaged = bytes;

@@ -324,7 +324,9 @@ void DrawList::triangles(const Matrix& toWorld, std::span<const Vertex> vertices
     const std::size_t first = points_.size();
     for (const Vertex& vertex : vertices.first(vertices.size() / 3 * 3))
         points_.push_back(pointAt(toWorld, vertex, frame, paint.blend));
-    finishShape(first, frame.texture, paint);
+    Shape* shape = finishShape(first, frame.texture, paint);
+    if (shape && paint.fillsBox && flatCamera && !frame)
+        shape->fillsBox = true;
 }
 
 void DrawList::triangleStrip(const Matrix& toWorld, std::span<const Vertex> vertices, const SpriteFrame& frame,

@@ -30,6 +30,9 @@ struct Paint {
     const Shader* shader = nullptr;
     /// Whether the edges of a turned rectangle are smoothed. A picture with a clear margin can do without.
     bool smoothEdges = true;
+    /// Whether triangles leave no gap in the rectangle around them, as a backdrop drawn in pieces does: opaque, they
+    /// then hide what is behind them, and nothing needs to clear the window first.
+    bool fillsBox = false;
 };
 
 /// A light as the painter needs it, in world space.

@@ -121,12 +121,14 @@ public:
 protected:
     void draw(DrawList& list, const Matrix& toWorld) override {
         const Color tint = shownColor();
+        // It covers the rectangle around it, so the painter draws nothing behind it.
+        const Paint whole{.fillsBox = true};
         if (tint == colors::white)
-            return list.triangles(toWorld, corners);
+            return list.triangles(toWorld, corners, {}, whole);
         std::vector<Vertex> tinted = corners;
         for (Vertex& corner : tinted)
             corner.color = corner.color * tint;
-        list.triangles(toWorld, tinted);
+        list.triangles(toWorld, tinted, {}, whole);
     }
 
 private:

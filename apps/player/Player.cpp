@@ -52,7 +52,7 @@ Player::Start Player::start(const PlayerOptions& options) {
     const Size frame = options.size.value_or(phone);
     Start started;
     started.engine = std::make_unique<Engine>(configure(options, frame, started.desktop));
-    textureCache().decodeAhead(AppDelegate::firstPicture(frame));
+    textureCache().decodeAhead(AppDelegate::firstPicture(frame), options.cacheFolder);
     return started;
 }
 

@@ -16,6 +16,8 @@ struct PlayerOptions {
     bool fullscreen = false;
     std::string language;
     std::string dataFolder;
+    /// Where what can be made again is kept between launches; none when empty.
+    std::string cacheFolder;
     /// Where to go in place of the main menu, once loading is done.
     std::optional<ChangeSceneLoad::ChangeSceneData> target;
 };

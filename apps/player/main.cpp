@@ -2,9 +2,12 @@
 #include "apps/player/Player.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 
 namespace nivaro {
@@ -37,6 +40,27 @@ std::string usualDataFolder() {
     if (const std::string home = environment("HOME"); !home.empty())
         return home + "/.local/share/nivaro";
     throw std::runtime_error("there is no home folder to save in; name a folder with --data");
+}
+
+/// Empty, and nothing is kept, when there is no home folder.
+std::string usualCacheFolder() {
+    if (const std::string base = environment("XDG_CACHE_HOME"); base.starts_with('/'))
+        return base + "/nivaro";
+    if (const std::string home = environment("HOME"); !home.empty())
+        return home + "/.cache/nivaro";
+    return "";
+}
+
+/// Opening the display reads the whole table of key sequences of the input method, some 10 ms, unless X's library may
+/// keep it parsed in a folder that the user alone can write to, which it takes only where it is told.
+void keepKeySequencesIn(const std::string& cacheFolder) {
+    if (cacheFolder.empty() || std::getenv("XCOMPOSECACHE"))
+        return;
+    const std::string folder = cacheFolder + "/compose";
+    std::error_code error;
+    std::filesystem::create_directories(cacheFolder, error);
+    if (mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST)
+        setenv("XCOMPOSECACHE", folder.c_str(), 0);
 }
 
 void readGame(const std::string& text, ChangeSceneLoad::ChangeSceneData& request) {
@@ -80,6 +104,8 @@ int main(int argc, char** argv) {
         nivaro::requirePackage({});
         if (options.dataFolder.empty())
             options.dataFolder = nivaro::usualDataFolder();
+        options.cacheFolder = nivaro::usualCacheFolder();
+        nivaro::keepKeySequencesIn(options.cacheFolder);
         nivaro::Player(options).run();
         return 0;
     } catch (const std::runtime_error& error) {

@@ -300,6 +300,25 @@ void DrawList::polygon(const Matrix& toWorld, std::span<const Vec2> corners, Col
     finishShape(first, nullptr, paint);
 }
 
+void DrawList::polygon(const Matrix& toWorld, std::span<const Vertex> corners, const Paint& paint) {
+    if (corners.size() < 3)
+        return;
+    std::vector<Point> outline;
+    std::vector<Vec2> places;
+    outline.reserve(corners.size());
+    places.reserve(corners.size());
+    for (const Vertex& corner : corners) {
+        outline.push_back(pointAt(toWorld, {corner.at, {}, corner.color}, {}, paint.blend));
+        places.push_back(corner.at);
+    }
+    const std::size_t first = points_.size();
+    for (const std::uint32_t corner : triangulate(places))
+        points_.push_back(outline[corner]);
+    if (paint.smoothEdges)
+        addFringe(outline);
+    finishShape(first, nullptr, paint);
+}
+
 void DrawList::triangles(const Matrix& toWorld, std::span<const Vertex> vertices, const SpriteFrame& frame,
                          const Paint& paint) {
     const std::size_t first = points_.size();
@@ -367,9 +386,10 @@ void DrawList::solid(const Matrix& toWorld, std::shared_ptr<const Mesh> mesh, co
               .toWorld = toWorld,
               .tint = premultiplied(tint),
               .lights = std::move(shining),
-              .writesDepth = tint.a == 255 && !paint.far,
+              .writesDepth = tint.a == 255 && !paint.far && paint.depth,
               .far = paint.far,
-              .fillsView = paint.fillsView},
+              .fillsView = paint.fillsView,
+              .first = paint.far && paint.first},
              texture, paint.shader);
 }
 
@@ -377,8 +397,9 @@ void DrawList::lines(const Matrix& toWorld, std::vector<Vec3> ends, Color color)
     if (ends.size() < 2 || color.a == 0 || !toWorld.isFinite())
         return;
     ends.resize(ends.size() / 2 * 2);
+    // Drawn in their colour alone: sampling the white patch for each pixel would cost software GL more.
     addSolid({.lineEnds = std::move(ends), .toWorld = toWorld, .tint = premultiplied(color), .writesDepth = false},
-             nullptr, nullptr);
+             nullptr, &Shader::cornerColors());
 }
 
 bool DrawList::joinLastSolid(const Solid& solid, const TexturePtr& texture, const Shader* shader) {

@@ -59,6 +59,12 @@ struct SolidPaint {
     /// With the others so marked under its camera, and what they are drawn with, it leaves no pixel of the view as it
     /// was: a sky around the eye, for one. Nothing then needs to clear the window first, if they are opaque.
     bool fillsView = false;
+    /// Tested against and written to the depth buffer. Where no model under a camera uses it, the buffer is neither
+    /// cleared nor touched, which software GL pays for in memory: for a scene that draws its models back to front.
+    bool depth = true;
+    /// Far, and drawn before the models of its camera without a depth test, rather than after the opaque ones so that
+    /// the test leaves out what they hide: for a sky that they hide little of, since the test costs more than that.
+    bool first = false;
 };
 
 /// Everything that one frame shows, back to front, as nodes add it in `draw`. It needs no GL. Places are in the
@@ -79,6 +85,8 @@ public:
                    Color tint = colors::white);
     /// A polygon of either winding, convex or not, with smooth edges.
     void polygon(const Matrix& toWorld, std::span<const Vec2> corners, Color color, const Paint& paint = {});
+    /// The same with a colour at each corner, which runs evenly between them: a plain face with a linear gradient.
+    void polygon(const Matrix& toWorld, std::span<const Vertex> corners, const Paint& paint = {});
     /// Three vertices for each triangle. With an empty frame they show their colours alone.
     void triangles(const Matrix& toWorld, std::span<const Vertex> vertices, const SpriteFrame& frame = {},
                    const Paint& paint = {});
@@ -161,6 +169,7 @@ public:
         bool writesDepth = true;
         bool far = false;
         bool fillsView = false;
+        bool first = false;
         /// Models drawn alike one after another are drawn at once: their corners are then in the world, and
         /// `toWorld` is the identity.
         bool inWorld = false;

@@ -77,6 +77,7 @@ struct Renderer::State {
             // The list points at the programs.
             const auto programs = std::exchange(warmedPrograms, {});
             const DrawList warming = warmUpList(shown, density, programs);
+            painter->setWaitingForEachCall(true);
             painter->paint(warming, viewport, colors::clear);
             // The models' programs are let go once the loading has gone, and come back in a game from their binary
             // form. What software GL compiles for a program goes by what it was linked into, which after a first
@@ -84,6 +85,7 @@ struct Renderer::State {
             painter->compiledPrograms().markUnused();
             painter->compiledPrograms().deleteUnused();
             painter->paint(warming, viewport, colors::clear);
+            painter->setWaitingForEachCall(false);
         }
         list.reset(shown, density);
         director().drawScenes(list);

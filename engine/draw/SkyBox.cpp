@@ -310,7 +310,8 @@ void SkyBox::draw(DrawList& list, const Matrix& toWorld) {
     const Node* hiding = ground.get();
     const bool fills = std::ranges::all_of(faces, [](const TexturePtr& face) { return face != nullptr; }) &&
                        (!hiding || (hiding->isVisible() && hiding->shownColor().a == 255));
-    const SolidPaint paint{.lightMask = 0, .far = true, .fillsView = fills};
+    // What its horizon leaves of it the models hide little of.
+    const SolidPaint paint{.lightMask = 0, .far = true, .fillsView = fills, .first = hiding != nullptr};
     for (std::size_t face = 0; face < faces.size(); ++face) {
         if (!faces[face])
             continue;

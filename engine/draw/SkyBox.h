@@ -20,7 +20,8 @@ public:
 
     /// Leaves out the sky below a line that an opaque model hides wherever the camera looks, such as the far edge of a
     /// floor that goes along with the camera: `left` and `right` are its ends in the model's own space, as the eye
-    /// sees them. Only the sky above the plane through the eye and that line is drawn, and a little below it.
+    /// sees them. Only the sky above the plane through the eye and that line is drawn, and a little below it, and it is
+    /// drawn before the models rather than after the opaque ones, without a depth test.
     void setHorizon(Node& ground, Vec3 left, Vec3 right);
 
     /// Draws each face whose rows are each of one colour, the colours running evenly down it from stop to stop, but for

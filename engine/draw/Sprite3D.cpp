@@ -26,7 +26,8 @@ Box3 Sprite3D::box3D() const {
 }
 
 void Sprite3D::draw(DrawList& list, const Matrix& toWorld) {
-    list.solid(toWorld, mesh_, texture_, shownColor(), {.shader = shader_.get(), .lightMask = lightMask_});
+    list.solid(toWorld, mesh_, texture_, shownColor(),
+               {.shader = shader_.get(), .lightMask = lightMask_, .depth = depthUsed_});
 }
 
 SpriteFog3D::SpriteFog3D(std::string_view model, std::string_view picture) : Sprite3D(model, picture) {

@@ -29,6 +29,9 @@ public:
     /// The lights whose flag it has fall on it. All do at first.
     void setLightMask(unsigned mask) { lightMask_ = mask; }
     unsigned lightMask() const { return lightMask_; }
+    /// Whether it uses the depth buffer; see `SolidPaint::depth`.
+    void setDepthUsed(bool value) { depthUsed_ = value; }
+    bool depthUsed() const { return depthUsed_; }
 
     const Mesh& mesh() const { return *mesh_; }
     /// The upright box around the model in the world, as it stands now, shown or not; its children are left out.
@@ -42,6 +45,7 @@ private:
     TexturePtr texture_;
     std::shared_ptr<Shader> shader_;
     unsigned lightMask_ = ~0u;
+    bool depthUsed_ = true;
 };
 
 /// A model drawn by a program of the caller's, such as one that fades it into fog. It is as large as its model's box,

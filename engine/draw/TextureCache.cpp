@@ -2,6 +2,7 @@
 
 #include "engine/core/Services.h"
 #include "engine/draw/Image.h"
+#include "engine/draw/KeptPicture.h"
 #include "engine/draw/PictureHeader.h"
 #include "engine/io/Files.h"
 
@@ -100,11 +101,11 @@ TexturePtr TextureCache::load(std::string_view file) {
     return texture;
 }
 
-TexturePtr TextureCache::decodeAhead(std::string_view file) {
+TexturePtr TextureCache::decodeAhead(std::string_view file, const std::string& keptIn) {
     const std::string path = keyOf(file);
     if (find(file) || !path.starts_with(files().packagePath()))
         return load(file);
-    TexturePtr texture = openInPackage(std::string(file), path, Image::load(path));
+    TexturePtr texture = openInPackage(std::string(file), path, loadKept(path, keptIn));
     if (!texture)
         return load(file);
     textures.emplace(path, texture);

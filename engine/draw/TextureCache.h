@@ -13,8 +13,9 @@ public:
     /// Null, and reported, when the file is missing or is no picture.
     TexturePtr load(std::string_view file);
     /// The same, with the pixels of a picture of the package decoded at once, on the calling thread, for its first
-    /// upload: the game's first picture is decoded while its window opens.
-    TexturePtr decodeAhead(std::string_view file);
+    /// upload: the game's first picture is decoded while its window opens. Given a folder, its pixels are kept there
+    /// for the next launch (`loadKept`).
+    TexturePtr decodeAhead(std::string_view file, const std::string& keptIn = {});
     /// Null unless it is loaded.
     TexturePtr find(std::string_view file) const;
     void remove(std::string_view file);

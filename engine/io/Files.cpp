@@ -145,8 +145,16 @@ std::optional<FileList> FileList::fromIndex(const std::string& folder) {
             return std::nullopt;
     if (!std::is_sorted(list.paths.begin(), list.paths.end()))
         std::sort(list.paths.begin(), list.paths.end());
-    if (!std::all_of(list.paths.begin(), list.paths.end(), isListed))
-        return std::nullopt;
+    // Sorted, the files of a folder mostly come together, so a folder found once is not looked for again.
+    std::optional<std::string_view> lastFolder;
+    for (const std::string_view path : list.paths) {
+        const std::string_view folderOf = path.substr(0, path.rfind('/') + 1);
+        if (lastFolder != folderOf) {
+            if (!isListed(path))
+                return std::nullopt;
+            lastFolder = folderOf;
+        }
+    }
     return list;
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/draw/Line3D.h"
-#include "engine/physics/Bullet3D.h"
+#include "engine/physics/Body3DParts.h"
 #include "engine/physics/RigidBody3D.h"
 
 #include <algorithm>
@@ -10,25 +10,9 @@
 namespace nivaro {
 namespace {
 
-/// Keeps the lines that the library draws, in the colours that it gives.
-class LineCollector final : public btIDebugDraw {
-public:
-    std::vector<DebugLine3D>* lines = nullptr;
-
-    void drawLine(const btVector3& from, const btVector3& to, const btVector3& color) override {
-        const auto channel = [](btScalar value) { return std::clamp(static_cast<int>(value * 255), 0, 255); };
-        lines->push_back({bullet::vector(from), bullet::vector(to),
-                          Color(channel(color.x()), channel(color.y()), channel(color.z()))});
-    }
-    void drawContactPoint(const btVector3&, const btVector3&, btScalar, int, const btVector3&) override {}
-    void reportErrorWarning(const char* warning) override { logWarning("3D physics: {}", warning); }
-    void draw3dText(const btVector3&, const char*) override {}
-    void setDebugMode(int mode) override { mode_ = mode; }
-    int getDebugMode() const override { return mode_; }
-
-private:
-    int mode_ = DBG_DrawWireframe;
-};
+void warn(const char* warning) {
+    logWarning("3D physics: {}", warning);
+}
 
 /// A collision as one of the two bodies hears it.
 struct Heard {
@@ -41,18 +25,11 @@ struct Heard {
 } // namespace
 
 struct Physics3DWorld::Parts {
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-    LineCollector debugDrawer;
+    std::unique_ptr<bodies3d::World> world = bodies3d::library().makeWorld(warn);
 };
 
 Physics3DWorld::Physics3DWorld() : parts(std::make_unique<Parts>()) {
-    parts->world.setGravity(bullet::vector(gravity_));
-    parts->debugDrawer.lines = &lines;
-    parts->world.setDebugDrawer(&parts->debugDrawer);
+    parts->world->setGravity(gravity_);
     scheduleUpdate();
 }
 
@@ -75,7 +52,7 @@ Physics3DWorld* Physics3DWorld::of(const Node& node) {
 
 void Physics3DWorld::setGravity(Vec3 gravity) {
     gravity_ = gravity;
-    parts->world.setGravity(bullet::vector(gravity));
+    parts->world->setGravity(gravity);
 }
 
 void Physics3DWorld::setDebugDrawEnable(bool value) {
@@ -121,16 +98,16 @@ void Physics3DWorld::join(RigidBody3D& body) {
     body.syncNodeToPhysics();
     body.world_ = this;
     body.serial = nextSerial++;
-    parts->world.addRigidBody(&body.parts->body);
+    parts->world->add(*body.parts->body);
     bodies.push_back(&body);
 }
 
 void Physics3DWorld::moved(RigidBody3D& body) {
-    parts->world.updateSingleAabb(&body.parts->body);
+    parts->world->moved(*body.parts->body);
 }
 
 void Physics3DWorld::leave(RigidBody3D& body) {
-    parts->world.removeRigidBody(&body.parts->body);
+    parts->world->remove(*body.parts->body);
     std::erase(bodies, &body);
     body.world_ = nullptr;
 }
@@ -142,7 +119,7 @@ void Physics3DWorld::step(float seconds) {
         if (body->syncNodeToPhysics_)
             body->syncNodeToPhysics();
     // One step of exactly the frame's time, so that a game plays the same at any speed of the display.
-    parts->world.stepSimulation(seconds, 0);
+    parts->world->step(seconds);
     for (RigidBody3D* body : bodies)
         if (body->syncPhysicsToNode_ && !body->isStatic())
             body->syncPhysicsToNode();
@@ -153,7 +130,12 @@ void Physics3DWorld::step(float seconds) {
 
 void Physics3DWorld::drawDebug() {
     lines.clear();
-    parts->world.debugDrawWorld();
+    std::vector<bodies3d::Line> drawn;
+    parts->world->drawLines(drawn);
+    const auto channel = [](float value) { return std::clamp(static_cast<int>(value * 255), 0, 255); };
+    for (const bodies3d::Line& line : drawn)
+        lines.push_back(
+            {line.from, line.to, Color(channel(line.color.x), channel(line.color.y), channel(line.color.z))});
     if (!wireframes) {
         wireframes = add<Line3D>();
         wireframes->setCameraMask(debugCameraMask);
@@ -165,27 +147,18 @@ void Physics3DWorld::drawDebug() {
 
 void Physics3DWorld::callBack() {
     std::vector<Heard> heard;
-    btDispatcher& dispatcher = *parts->world.getDispatcher();
-    for (int index = 0; index < dispatcher.getNumManifolds(); ++index) {
-        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(index);
-        if (manifold.getNumContacts() == 0)
-            continue;
-        auto* first = static_cast<RigidBody3D*>(manifold.getBody0()->getUserPointer());
-        auto* second = static_cast<RigidBody3D*>(manifold.getBody1()->getUserPointer());
+    parts->world->touches([&](void* firstOwner, void* secondOwner, const std::vector<bodies3d::Contact>& points) {
+        auto* first = static_cast<RigidBody3D*>(firstOwner);
+        auto* second = static_cast<RigidBody3D*>(secondOwner);
         Heard forFirst{first, second, {first->serial, second->serial}, {}};
         Heard forSecond{second, first, {second->serial, first->serial}, {}};
-        for (int point = 0; point < manifold.getNumContacts(); ++point) {
-            const btManifoldPoint& contact = manifold.getContactPoint(point);
-            const Vec3 onFirst = bullet::vector(contact.getPositionWorldOnA());
-            const Vec3 onSecond = bullet::vector(contact.getPositionWorldOnB());
-            const Vec3 towardsFirst = bullet::vector(contact.m_normalWorldOnB);
-            const float distance = contact.getDistance();
-            forFirst.points.push_back({onFirst, onSecond, towardsFirst, distance});
-            forSecond.points.push_back({onSecond, onFirst, -towardsFirst, distance});
+        for (const bodies3d::Contact& contact : points) {
+            forFirst.points.push_back({contact.onFirst, contact.onSecond, contact.towardsFirst, contact.distance});
+            forSecond.points.push_back({contact.onSecond, contact.onFirst, -contact.towardsFirst, contact.distance});
         }
         heard.push_back(std::move(forFirst));
         heard.push_back(std::move(forSecond));
-    }
+    });
     std::sort(heard.begin(), heard.end(), [](const Heard& a, const Heard& b) {
         return std::lexicographical_compare(a.order, a.order + 2, b.order, b.order + 2);
     });

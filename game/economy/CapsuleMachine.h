@@ -11,6 +11,9 @@ public:
 
     /// `onOpened` runs when the capsule has come apart; the machine then idles again.
     void start(std::function<void()> onOpened);
+    /// The stage behind the machine at a place about its middle: a gradient from top to bottom, 1136 high, under a
+    /// violet light and the glow of the rays at rest.
+    static Color stageColorAt(Vec2 place);
 
 private:
     enum class State { idle, stirring, dropping };

@@ -18,15 +18,11 @@ def part(name, *drawing):
 
 # The pictures
 
-# The glow of the rays (`LightRays`, 150 points scaled 3.4 times at 60 of 255) as they rest is part of the stage.
+# The rays' place and their glow at rest. The stage under them, 768 by 1136 (a gradient from mix(INK, VIOLET, 0.12) to
+# PLUM, a violet halo of 520 about (0, 148) and the rays' glow, a white halo of 150 * 3.4 about the rays faded to
+# 0.6 * RAYS_OPACITY / 255), is drawn by the game too (`CapsuleMachine`).
 RAYS = (0, 170)
 RAYS_OPACITY = 60
-picture(
-    f"{FOLDER}/stage.jpg", 768, 1136,
-    rect(0, 0, 768, 1136, linear(mix(INK, VIOLET, 0.12), PLUM)),
-    halo(384, 420, 520, alpha(VIOLET, 0.9)),
-    halo(384 + RAYS[0], 568 - RAYS[1], 150 * 3.4, PAPER).faded(0.6 * RAYS_OPACITY / 255),
-)  # fmt: skip
 part(
     "machinePodium.png", 620, 170,
     ellipse(310, 100, 300, 66, darker(PLUM, 0.4)),
@@ -139,7 +135,7 @@ globe = node(
 )  # fmt: skip
 
 figure = [
-    node("stage", "stage.jpg"),
+    node("stage", None),
     # The rays and beams are drawn by the game (`LightRays`).
     node("rays", None, at=RAYS, scale=3.4, opacity=RAYS_OPACITY),
     [node(f"sparkle{i}", "machineSparkle.png", at=at, color=SUN, scale=0) for i, at in enumerate(SPARKLES)],

@@ -48,24 +48,55 @@ HOUSES = (
 )
 
 
+def _above_gable(face, x0, x1, y, height):
+    """The part of an upright face of a chimney above a gable roof over x0 to x1 at height y: the roof slopes from its
+    eaves up to the ridge in the middle, and the face's foot follows it."""
+    middle, half = (x0 + x1) / 2, (x1 - x0) / 2
+
+    def roof(x):
+        return y + height * (1 - abs(x - middle) / half)
+
+    low = face[0][1]
+    foot = [corner for corner in face if corner[1] == low]
+    tops = [corner for corner in face if corner[1] != low]
+    # From the foot's last corner round to its first, the way the face winds, through the ridge where it crosses it.
+    start, end = foot
+    raised = [(start[0], roof(start[0]), start[2])]
+    if (start[0] - middle) * (end[0] - middle) < 0:
+        raised.append((middle, y + height, start[2]))
+    raised.append((end[0], roof(end[0]), end[2]))
+    return raised + tops
+
+
 def _house(width, depth, walls, roof, wing, chimney):
     # A wing stands beside the house on the course's side, and the two are centred together.
     total = width + (wing[0] if wing else 0)
     x0, x1, z0, z1 = -total / 2, -total / 2 + width, -depth / 2, depth / 2
-    # The roof covers the top of the walls, which would cost its pixels for nothing.
+    # The parts come in the order in which they are drawn, each over those before it, for an eye above the house, on
+    # its course side and before or behind it: the game draws them without a depth buffer. The roof covers the top of
+    # the walls, which would cost its pixels for nothing.
     sides_and_base = cuboid(x0, 0, z0, x1, walls, z1)
     parts = [sides_and_base[:4] + sides_and_base[5:]]
     if roof:
-        parts.append(gable(x0 - 0.6, x1 + 0.6, walls, z0 - 0.6, z1 + 0.6, roof))
+        top = gable(x0 - 0.6, x1 + 0.6, walls, z0 - 0.6, z1 + 0.6, roof)
     else:
         # A flat roof behind a low rim.
-        parts.append(cuboid(x0 - 0.4, walls, z0 - 0.4, x1 + 0.4, walls + 1.2, z1 + 0.4))
+        top = cuboid(x0 - 0.4, walls, z0 - 0.4, x1 + 0.4, walls + 1.2, z1 + 0.4)
     if wing:
         wide, deep, high = wing
-        parts.append(cuboid(x1, 0, z1 - deep, x1 + wide, high, z1))
+        # A wing lower than the walls stands under the roof's eaves; a higher one hides the rim's end.
+        block = cuboid(x1, 0, z1 - deep, x1 + wide, high, z1)
+        parts += [block, top] if high <= walls else [top, block]
+    else:
+        parts.append(top)
     if chimney:
         cx, cz = chimney
-        parts.append(cuboid(x0 + width / 2 + cx - 1.2, walls, cz - 1.2, x0 + width / 2 + cx + 1.2, walls + roof + 3, cz + 1.2))
+        low, high = x0 + width / 2 + cx - 1.2, x0 + width / 2 + cx + 1.2
+        # Only what stands above the roof, with no foot.
+        stack = cuboid(low, walls if roof else walls + 1.2, cz - 1.2, high, walls + roof + 3, cz + 1.2)[:5]
+        if roof:
+            stack = [_above_gable(face, x0 - 0.6, x1 + 0.6, walls, roof) for face in stack[:4]] + [stack[4]]
+        parts.append(stack)
     return parts
 
 

@@ -4,8 +4,6 @@ from resources.kit import *
 
 TEXT_GREY = rgb(96, 112, 128)
 
-# A card with a dome for the countdown.
-picture("ui/relive/relive_bg.png", 620, 680, rect(0, 100, 620, 580, PAPER, 36), circle(310, 100, 100, PAPER))
 picture("ui/relive/relive_continueButton.png", 520, 94, rect(0, 0, 520, 94, "#D2D2D2", 22), rect(0, 0, 520, 88, PAPER, 22))
 picture("ui/relive/relive_diamondDisc.png", 56, 56, circle(28, 28, 28, PAPER))
 picture("ui/relive/relive_progress.png", 172, 172, ring(86, 86, 78, PAPER, 14))

@@ -1,11 +1,6 @@
-// The tile's green under the fog's colour; the fog's alpha sets how thick it is.
+// The tile's green under the fog, as its corners give it.
 precision highp float;
-uniform vec4 u_fogColor;
-uniform vec4 u_floorColor;
-varying float fog;
-varying float light;
+varying vec3 shade;
 void main() {
-    vec3 floorColour = u_floorColor.rgb * light;
-    float thickness = 0.5 + 0.5 * u_fogColor.a;
-    gl_FragColor = vec4(mix(floorColour, u_fogColor.rgb, fog * thickness), 1.0);
+    gl_FragColor = vec4(shade, 1.0);
 }

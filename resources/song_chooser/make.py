@@ -4,14 +4,11 @@ from resources.kit import *
 
 from . import instruments
 
-CARD_RADIUS = 20
 # Greys turn into shades of whichever colour the card is tinted with.
 DEEP, SHADE, SOFT = "#4A4A4A", "#707070", "#D0D0D0"
 UNLIT = "#DDE6EC"
 
 frame = sheet("ui/ChooseSong/ChooseSong.plist")
-frame("musicBanner.png", 90, 90, rect(0, 0, 90, 90, PAPER, CARD_RADIUS))
-frame("musicBanner_left.png", 100, 154, rect(0, 0, 140, 154, PAPER, CARD_RADIUS))
 picture("ui/ChooseSong/musicBanner_grow.png", 90, 90, rect(2.5, 2.5, 85, 85, "none", 17.5, stroke=PAPER, stroke_width=5))
 frame("musicUse01.png", 174, 56, rect(1.5, 1.5, 171, 53, "none", 16, stroke=PAPER, stroke_width=3))
 frame("musicPlay01.png", 174, 60, rect(0, 0, 174, 60, SOFT, 17), rect(0, 0, 174, 56, PAPER, 17))

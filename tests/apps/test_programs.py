@@ -17,6 +17,7 @@ from PIL import Image, ImageChops, ImageGrab
 
 BUILD = Path(os.environ["NIVARO_BUILD"])
 ARCADE = 10003
+BOTTLE_FLIP = 300015  # a game with 3D bodies
 PATIENCE = 120  # seconds; the machine may be running every other test too
 
 
@@ -246,9 +247,16 @@ class Install(OnScreen):
                 self.assertEqual(icon.size, (size, size))
         self.start_game(shlex.split(keys["Exec"]))
 
-    def test_a_copy_moved_elsewhere_finds_its_package(self):
+    def test_a_copy_moved_elsewhere_finds_its_package_and_its_3d_bodies(self):
         moved = self.install().rename(self.folder / "moved")
         self.start_game([moved / "bin" / "nivaro"])
+        # The 3D bodies come from the moved copy too, loaded as the game is built.
+        self.play("--game", f"{BOTTLE_FLIP}:1", command=[moved / "bin" / "nivaro"])
+        maps = Path(f"/proc/{self.game.pid}/maps")
+        self.wait_for("the 3D bodies", lambda: any(line.endswith("/libnivaro-bodies3d.so") and str(moved) in line
+                                                   for line in maps.read_text().splitlines()) or None)
+        self.game.terminate()
+        self.assertEqual(self.game.wait(PATIENCE), 0)
 
 if __name__ == "__main__":
     unittest.main()

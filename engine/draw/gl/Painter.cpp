@@ -42,6 +42,7 @@ int Painter::paint(const DrawList& drawList, const Rect& area, Color background)
     drawCalls = 0;
     masks.clear();
     depthTested = false;
+    drawnUnderCamera = false;
     camera.reset();
 
     const auto cover = findCover();
@@ -57,6 +58,9 @@ int Painter::paint(const DrawList& drawList, const Rect& area, Color background)
     }
     shapes = std::span(list->shapes()).subspan(next);
     store.place(shapes, placements);
+    grounds.assign(shapes.size(), std::nullopt);
+    solidColors.assign(shapes.size(), std::nullopt);
+    clearGround = clear && clear->a == 255 ? clear : std::nullopt;
     resetState();
     if (clear) {
         applyClip(list->shown());
@@ -70,15 +74,28 @@ int Painter::paint(const DrawList& drawList, const Rect& area, Color background)
                            [](const DrawList::Shape& shape) { return !shape.solid; });
     };
     for (const DrawList::Command& command : list->commands()) {
-        if (hasFlatShapes(next, command.position) || (!isFar(command) && !hidesTheFar(command)))
+        const bool flatBefore = hasFlatShapes(next, command.position);
+        // Drawn at once only where nothing of its camera is drawn yet, which it would cover.
+        const bool drawnFirst =
+            isFar(command) && list->solids()[command.solid].first && !flatBefore && !drawnUnderCamera && far.empty();
+        if (!drawnFirst && (flatBefore || (!isFar(command) && !hidesTheFar(command))))
             drawTheFar(far);
+        drawnUnderCamera = drawnUnderCamera || flatBefore;
         // The cover may come after the first camera.
         drawShapes(next, std::max(next, command.position));
         next = std::max(next, command.position);
-        if (isFar(command))
-            far.push_back(&command);
-        else
+        if (drawnFirst) {
+            glDisable(GL_DEPTH_TEST);
             run(command);
+            setEnabled(GL_DEPTH_TEST, depthTested);
+        } else if (isFar(command)) {
+            far.push_back(&command);
+        } else {
+            run(command);
+            drawnUnderCamera = command.kind != DrawList::Command::Kind::SetCamera;
+        }
+        // What a command draws is not known here.
+        clearGround.reset();
     }
     drawTheFar(far);
     drawShapes(next, list->shapes().size());
@@ -233,6 +250,57 @@ const TexturePlacement& Painter::placementOf(const DrawList::Shape& shape) const
     return placements[&shape - shapes.data()];
 }
 
+namespace {
+
+/// A premultiplied colour over an opaque one, rounded as blending rounds.
+Color over(Color color, Color ground) {
+    const auto channel = [&](int shown, int under) {
+        return static_cast<std::uint8_t>(std::min(255, shown + (under * (255 - color.a) + 127) / 255));
+    };
+    return {channel(color.r, ground.r), channel(color.g, ground.g), channel(color.b, ground.b), 255};
+}
+
+bool holds(const Rect& outer, const Rect& inner) {
+    constexpr float slack = 1e-3f;
+    return outer.expanded(slack).contains(inner.origin()) &&
+           outer.expanded(slack).contains({inner.right(), inner.top()});
+}
+
+} // namespace
+
+std::optional<Color> Painter::groundUnder(const DrawList::Shape& shape, std::size_t first) const {
+    // Further back, the search would cost more than it could save.
+    constexpr std::size_t mostShapesBack = 32;
+    if ((shape.blend != Blend::Normal && shape.blend != Blend::Add) || shape.shader || camera || openMask())
+        return std::nullopt;
+    const std::size_t index = static_cast<std::size_t>(&shape - list->shapes().data());
+    for (std::size_t back = index; back-- > first;) {
+        if (index - back > mostShapesBack)
+            return std::nullopt;
+        const DrawList::Shape& under = list->shapes()[back];
+        if (!under.solid && !shape.box.expanded(-1e-3f).intersects(under.box))
+            continue;
+        const std::optional<Color>& color = solidColors[static_cast<std::size_t>(&under - shapes.data())];
+        if (color && holds(under.box, shape.box))
+            return color;
+        return std::nullopt;
+    }
+    return first == static_cast<std::size_t>(shapes.data() - list->shapes().data()) ? clearGround : std::nullopt;
+}
+
+std::optional<Color> Painter::solidColorOf(const DrawList::Shape& shape) const {
+    if (!shape.fillsBox || shape.clip || shape.texture || camera || openMask())
+        return std::nullopt;
+    const std::optional<Color>& ground = grounds[static_cast<std::size_t>(&shape - shapes.data())];
+    if (!ground)
+        return plainColorOf(shape);
+    const auto points = std::span(list->points()).subspan(shape.first, shape.count);
+    const Color color = points.front().color;
+    if (std::ranges::any_of(points, [&](const DrawList::Point& point) { return point.color != color; }))
+        return std::nullopt;
+    return over(color, *ground);
+}
+
 void Painter::drawShapes(std::size_t first, std::size_t end) {
     batcher.clear();
     for (const DrawList::Shape& shape : std::span(list->shapes()).subspan(first, end - first)) {
@@ -246,6 +314,16 @@ void Painter::drawShapes(std::size_t first, std::size_t end) {
                          .clip = shape.clip,
                          .sampled = shape.texture != nullptr && !shaded,
                          .blended = !(placement.opaque && hidesWhatIsBehind(shape))};
+        const std::size_t index = static_cast<std::size_t>(&shape - shapes.data());
+        if (state.blended && (shaded || !shape.texture)) {
+            // Software GL reads every pixel that it blends; over one known colour the corners can be blended instead.
+            grounds[index] = groundUnder(shape, first);
+            if (grounds[index]) {
+                state.blended = false;
+                state.blend = Blend::Normal;
+            }
+        }
+        solidColors[index] = solidColorOf(shape);
         if (!shaded && hasPlainEnds(shape)) {
             // Sampling a texel of one colour costs software GL several times what shading it does.
             state.part = BatchState::Part::seeThrough;
@@ -272,13 +350,24 @@ void Painter::drawShapes(std::size_t first, std::size_t end) {
             drawBatch(batch);
 }
 
+void Painter::called() {
+    ++drawCalls;
+    if (waitsForEachCall)
+        glFinish();
+}
+
 void Painter::drawBatch(const Batcher::Batch& batch) {
     vertices.clear();
-    for (const DrawList::Shape* shape : batch.shapes)
+    for (const DrawList::Shape* shape : batch.shapes) {
+        const std::size_t from = vertices.size();
         if (isShadedRamp(*shape))
             addRampPoints(*shape);
         else if (!addOutlined(*shape, batch.state.part))
             addPoints(std::span(list->points()).subspan(shape->first, shape->count), placementOf(*shape).area);
+        if (const std::optional<Color>& ground = grounds[static_cast<std::size_t>(shape - shapes.data())])
+            for (DrawList::Point& point : std::span(vertices).subspan(from))
+                point.color = over(point.color, *ground);
+    }
     if (batch.state.sampled) {
         // Where filtering would change nothing, software GL is much faster without it.
         const bool exact = std::all_of(batch.shapes.begin(), batch.shapes.end(),
@@ -291,7 +380,7 @@ void Painter::drawBatch(const Batcher::Batch& batch) {
     glVertexAttribPointer(uvAttribute, 2, GL_FLOAT, GL_FALSE, stride, &vertices[0].uv);
     glVertexAttribPointer(colorAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, &vertices[0].color);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
-    ++drawCalls;
+    called();
 }
 
 namespace {
@@ -603,11 +692,11 @@ void Painter::run(const DrawList::Command& command) {
     case Kind::Solid:
         solids.draw(list->solids()[command.solid], placementOf(list->shapes()[command.position]),
                     list->shapes()[command.position].shader, camera.value_or(Camera::flat(list->shown())));
-        ++drawCalls;
+        called();
         break;
     case Kind::Custom:
         command.run(worldToClip);
-        ++drawCalls;
+        called();
         break;
     }
     resetState();

@@ -17,6 +17,10 @@ public:
     TextureStore& textures() { return store; }
     const Programs& compiledPrograms() const { return programs; }
     Programs& compiledPrograms() { return programs; }
+    /// Software GL holds what each call of a frame will draw until the frame is drawn, in bins for every tile that
+    /// the call reaches. For a frame of a great many large calls, which only prepares what later frames draw, waiting
+    /// for each call keeps to one call's bins at a time.
+    void setWaitingForEachCall(bool waits) { waitsForEachCall = waits; }
 
 private:
     struct Mask {
@@ -40,6 +44,13 @@ private:
     /// Whether a picture is drawn by shading its corners, as it may be where nothing else reads its pixels.
     bool isShadedRamp(const DrawList::Shape& shape) const;
     void resetState();
+    /// The one opaque colour that a shape is drawn over, where that is known: a plain block that holds all of it, or
+    /// the clear, with nothing else in between. Blending over it can then be done once for the shape's corners.
+    std::optional<Color> groundUnder(const DrawList::Shape& shape, std::size_t first) const;
+    /// The opaque colour that a shape leaves on every pixel of its box, where it is one.
+    std::optional<Color> solidColorOf(const DrawList::Shape& shape) const;
+    /// Counts a draw call just made.
+    void called();
     void drawShapes(std::size_t first, std::size_t end);
     void drawBatch(const Batcher::Batch& batch);
     /// Answers whether it has added the shape's vertices.
@@ -74,6 +85,10 @@ private:
     Programs programs;
     Batcher batcher;
     std::vector<TexturePlacement> placements;
+    /// For each shape: what it is blended over on the processor, and the one colour that it leaves, where known.
+    std::vector<std::optional<Color>> grounds, solidColors;
+    /// The colour cleared to, while nothing has been drawn over it but the shapes of the first run.
+    std::optional<Color> clearGround;
     std::vector<DrawList::Point> vertices;
     /// Each has one bit of the stencil buffer, in order.
     std::vector<Mask> masks;
@@ -84,8 +99,11 @@ private:
     Rect viewport;
     Matrix worldToClip;
     int drawCalls = 0;
+    bool waitsForEachCall = false;
     /// Under a camera of its own.
     bool depthTested = false;
+    /// Whether anything has been drawn since the present camera was set.
+    bool drawnUnderCamera = false;
     std::optional<Camera> camera;
     SolidPainter solids{programs};
 };

@@ -155,6 +155,7 @@ void SolidPainter::drawLines(const DrawList::Solid& solid) const {
     glDisableVertexAttribArray(uvAttribute);
     glVertexAttrib2f(uvAttribute, 0.5f, 0.5f);
     glDisableVertexAttribArray(colorAttribute);
+    glVertexAttrib4f(colorAttribute, 1, 1, 1, 1);
     glVertexAttribPointer(positionAttribute, 3, GL_FLOAT, GL_FALSE, sizeof(Vec3), solid.lineEnds.data());
     glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(solid.lineEnds.size()));
 }

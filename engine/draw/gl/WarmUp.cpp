@@ -132,6 +132,15 @@ DrawList warmUpList(const Rect& shown, float pixelsPerPoint,
                 list.solid(model, colored, sizes.front().opaque.texture, tint,
                            {.shader = &Shader::cornerColors(), .lightMask = 0, .far = far});
     list.lines(model, {{-1, -1, 0}, {1, 1, 0}}, colors::white);
+    // A scene that draws its models back to front leaves the depth buffer alone, under a camera of its own.
+    list.setCamera(camera, 2);
+    for (const Pictures& each : sizes)
+        for (const SpriteFrame* picture : {&each.opaque, &each.clear})
+            for (const Color tint : {colors::white, colors::white.withAlpha(128)}) {
+                list.solid(model, mesh, picture->texture, tint, {.depth = false});
+                for (const auto& program : modelPrograms)
+                    list.solid(model, mesh, picture->texture, tint, {.shader = program.get(), .depth = false});
+            }
     list.setCamera({});
     return list;
 }

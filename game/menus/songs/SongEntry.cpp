@@ -1,11 +1,15 @@
 #include "game/menus/songs/SongEntry.h"
 
+#include "engine/draw/DrawNode.h"
 #include "engine/draw/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 #include "game/audio/SongTool.h"
 #include "game/data/Records.h"
 #include "game/shell/Fonts.h"
+
+#include <cmath>
+#include <numbers>
 
 namespace nivaro {
 
@@ -47,6 +51,42 @@ struct Rank {
 constexpr Rank starRank{"musicBannerNum02.png", "musicStar01.png", "musicStar01p.png"};
 constexpr Rank crownRank{"musicBannerNum01.png", "musicStar02.png", "musicStar02p.png"};
 
+/// The card and its coloured left end, as plain shapes with the rounded corners of their former pictures: software GL
+/// fills them several times faster than it samples a picture.
+constexpr float cardRadius = 20;
+constexpr float leftEndWidth = 100;
+
+/// Half a point inside the edges, where the smoothed rim is half covered, as a picture's edge pixels were.
+constexpr float inset = 0.5f;
+
+void addArc(std::vector<Vec2>& corners, Vec2 centre, float radius, float fromDegrees) {
+    constexpr int pieces = 8;
+    for (int i = 0; i <= pieces; ++i) {
+        const float angle = (fromDegrees + 90.0f * static_cast<float>(i) / pieces) * std::numbers::pi_v<float> / 180;
+        corners.push_back(centre + Vec2{std::cos(angle), std::sin(angle)} * radius);
+    }
+}
+
+/// A rectangle of `size` whose left corners, and with `roundRight` its right ones too, are rounded.
+DrawNode& addCardShape(Node& parent, Vec2 at, Size size, bool roundRight, int tag) {
+    auto& shape = parent.add<DrawNode>({.at = at, .tag = tag});
+    shape.setSize(size);
+    const Rect box = Rect{{}, size}.expanded(-inset);
+    const float radius = cardRadius - inset;
+    std::vector<Vec2> corners;
+    if (roundRight) {
+        addArc(corners, {box.right() - radius, box.y + radius}, radius, 270);
+        addArc(corners, {box.right() - radius, box.top() - radius}, radius, 0);
+    } else {
+        corners.push_back({box.right(), box.y});
+        corners.push_back({box.right(), box.top()});
+    }
+    addArc(corners, {box.x + radius, box.top() - radius}, radius, 90);
+    addArc(corners, {box.x + radius, box.y + radius}, radius, 180);
+    shape.drawPolygon(std::move(corners), colors::white);
+    return shape;
+}
+
 /// Keeps a line of text clear of the buttons.
 void fitBeside(Label& label, const Node& button) {
     label.shrinkToWidth(button.boundingBox().x - label.x() - 8);
@@ -58,10 +98,9 @@ SongEntry::SongEntry(int tag, const std::string& titleText, float titleSize, con
     : Layout({windowSize().width, entryHeight}), usualLook(usualLook) {
     setTag(tag);
     const Size bannerSize{width() - 24, 154};
-    const auto& banner = add<ImageView>({.at = size().centre(), .tag = bannerTag}, "musicBanner.png", bannerSize);
-    leftBanner =
-        &add<Sprite>({.at = {banner.boundingBox().x, height() - 3}, .anchor = anchor::topLeft, .tag = leftBannerTag},
-                     "musicBanner_left.png");
+    const Vec2 cardCorner = size().centre() - Vec2{bannerSize.width / 2, bannerSize.height / 2};
+    addCardShape(*this, cardCorner, bannerSize, true, bannerTag);
+    leftBanner = &addCardShape(*this, cardCorner, {leftEndWidth, bannerSize.height}, false, leftBannerTag);
     const Rect side = leftBanner->boundingBox();
     rankBadge = &add<ImageView>({.at = {side.right(), side.y}, .anchor = anchor::bottomRight, .tag = rankBadgeTag});
     glow = &add<ImageView>({.at = size().centre(), .z = 1, .color = chosenLook.accent},

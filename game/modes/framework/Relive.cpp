@@ -4,6 +4,7 @@
 #include "engine/animation/AnimatedLayout.h"
 #include "engine/core/FrameTime.h"
 #include "engine/core/Random.h"
+#include "engine/draw/DrawNode.h"
 #include "engine/draw/Progress.h"
 #include "engine/host/Host.h"
 #include "engine/text/Label.h"
@@ -45,6 +46,20 @@ constexpr std::array<Motto, 11> mottoes{{
     {"我坚信我一定能成功！", 46, "I feel strongly that I can make it.", 37},
 }};
 
+/// A white card with a dome at its top for the countdown, as plain shapes: software GL fills them several times faster
+/// than it samples a picture of them.
+constexpr Size cardSize{620, 680};
+constexpr float cornerRadius = 36, domeRadius = 100;
+
+void addCard(Node& panel) {
+    auto& card = panel.add<DrawNode>({.z = -1});
+    const float bodyHeight = cardSize.height - domeRadius;
+    // Half a point inside the edges, where the smoothed rim is half covered, as the picture's edge pixels were.
+    constexpr float inset = 0.5f;
+    card.drawRoundedRect(Rect{0, 0, cardSize.width, bodyHeight}.expanded(-inset), cornerRadius - inset, colors::white);
+    card.drawDot({cardSize.width / 2, bodyHeight}, domeRadius - inset, colors::white);
+}
+
 } // namespace
 
 Relive& Relive::create(Node& game, DataReLive data) {
@@ -60,7 +75,9 @@ Relive::Relive(DataReLive data) : offer(std::move(data)) {
         offer.buttonText = localized("CONTINUE", "继续游戏");
 
     overlay = &add<Backdrop>({.opacity = 0});
-    panel = &overlay->add<ImageView>({}, "ui/relive/relive_bg.png");
+    panel = &overlay->add<ImageView>();
+    panel->setSize(cardSize);
+    addCard(*panel);
 
     addPayButton();
     panel

@@ -74,6 +74,24 @@ TEST_F(Drawing, PolygonsMayBeConcaveAndTakeEitherWinding) {
     }
 }
 
+TEST_F(Drawing, APolygonsCornerColoursRunEvenlyAcrossItAndItsRimFadesOut) {
+    const Vertex corners[] = {{.at = {20, 20}, .color = red},
+                              {.at = {180, 20}, .color = blue},
+                              {.at = {180, 180}, .color = blue},
+                              {.at = {20, 180}, .color = red}};
+    scene().add<Sketch>({}, [&](DrawList& list, const Matrix& toWorld) { list.polygon(toWorld, corners); });
+    // Pixel centres at 20.5 + 40 k lie at an eighth, three eighths and five eighths of the way across.
+    for (const auto& [x, share] : {std::pair{60, 0.25f}, {100, 0.5f}, {140, 0.75f}}) {
+        const auto blueOf = static_cast<std::uint8_t>(std::lround(255 * (x + 0.5f - 20) / 160));
+        EXPECT_THAT(pixel(x, 100), IsAbout(Color{static_cast<std::uint8_t>(255 - blueOf), 0, blueOf})) << share;
+    }
+    // The rim reaches a pixel out: the pixel whose centre lies half a pixel outside is half covered.
+    EXPECT_THAT(pixel(180, 100), IsAbout(Color{0, 0, 128}));
+    EXPECT_THAT(pixel(19, 100), IsAbout(Color{128, 0, 0}));
+    EXPECT_EQ(pixel(182, 100), black);
+    EXPECT_EQ(renderer().stats().drawCalls, 1);
+}
+
 TEST_F(Drawing, HundredsOfQuadsRefilledEachFrameLeaveNoSeamAndZeroWidthOnesNothing) {
     auto& ground = scene().add<DrawNode>();
     for (int frame = 0; frame < 3; ++frame) {

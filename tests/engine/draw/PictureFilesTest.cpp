@@ -1,11 +1,14 @@
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/ColorMath.h"
 #include "engine/draw/FrameCache.h"
+#include "engine/draw/KeptPicture.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/TextureCache.h"
 #include "tests/support/Canvas.h"
 
 #include <png.h>
+
+#include <filesystem>
 
 namespace nivaro {
 namespace {
@@ -230,6 +233,40 @@ TEST_F(PictureFiles, APictureDecodedAheadGivesThosePixelsOnceAndIsDecodedAnewAft
     EXPECT_EQ(textureCache().decodeAhead(writePicture("a.png", quarters()))->pixels(), quarters());
     EXPECT_FALSE(textureCache().decodeAhead("no-such-picture.png"));
     EXPECT_THAT(missing, ElementsAre("no-such-picture.png"));
+}
+
+TEST_F(PictureFiles, AKeptPictureIsReadBackOnlyWhileItsFileIsTheOneThatMadeIt) {
+    const std::string folder = files().writablePath() + "kept";
+    const std::string path = writePicture("first.png", quarters(32, 16));
+    const auto keptCopy = [&] {
+        std::vector<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            found.push_back(entry.path());
+        EXPECT_EQ(found.size(), 1u);
+        return found.empty() ? std::string() : found[0];
+    };
+    EXPECT_EQ(loadKept(path, folder), quarters(32, 16));
+    const std::string copy = keptCopy();
+
+    // The copy's pixels are what comes back, so a mark made in them shows.
+    std::string bytes = *files().read(copy);
+    bytes[bytes.size() - 1] = 7;
+    ASSERT_TRUE(files().write(copy, bytes));
+    Image marked = quarters(32, 16);
+    marked.at(31, 15).a = 7;
+    EXPECT_EQ(loadKept(path, folder), marked);
+
+    // A copy cut short, or one of a picture since replaced, is made again from the file.
+    ASSERT_TRUE(files().write(copy, bytes.substr(0, bytes.size() - 4)));
+    EXPECT_EQ(loadKept(path, folder), quarters(32, 16));
+    EXPECT_EQ(files().read(copy)->size(), bytes.size());
+    writePicture("first.png", quarters(16, 32));
+    EXPECT_EQ(loadKept(path, folder), quarters(16, 32));
+    EXPECT_EQ(loadKept(path, folder), quarters(16, 32));
+    EXPECT_EQ(keptCopy(), copy);
+
+    EXPECT_TRUE(loadKept(files().writablePath() + "absent.png", folder).empty());
+    EXPECT_EQ(loadKept(path, ""), quarters(16, 32));
 }
 
 TEST_F(PictureFiles, AGreyPictureTakesHalfTheMemoryInGLAndLooksAsItsColourTwin) {

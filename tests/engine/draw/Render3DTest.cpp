@@ -293,6 +293,19 @@ TEST_F(CameraPicture, ASkyWithAHorizonLeavesOutWhatTheFloorBelowItHidesAndLooksT
         }
     }
     EXPECT_EQ(faceCount, 5) << "the bottom face lies wholly below it";
+
+    // Such a sky is drawn before the models, without a depth test: but only where nothing of its camera came before
+    // it, which it would cover.
+    auto& before = world.add<Sprite3D>({.z = -1}, writeFile("cube.obj", cubeModel()));
+    before.setTexture(Texture::fromImage(Image(4, 4, red)));
+    before.setPosition3D({0, 3, -10});
+    before.setCameraMask(2);
+    const Image withModel = renderer().screenshot();
+    int redPixels = 0;
+    for (int y = 0; y < withModel.height(); ++y)
+        for (int x = 0; x < withModel.width(); ++x)
+            redPixels += withModel.at(x, y) == red;
+    EXPECT_GT(redPixels, 100);
 }
 
 /// Rows that run from `top` to `bottom` and back up to `top`, with a dot of `dot` at each of `dots`.

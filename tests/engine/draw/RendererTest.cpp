@@ -370,6 +370,72 @@ TEST_F(Rendering, AnUprightEvenRampOrAPictureOfOneColourIsDrawnByItsCornersAndLo
     }
 }
 
+TEST_F(Rendering, SeeThroughShapesOverOneKnownColourAreBlendedAtTheirCornersAndLookAsIfBlended) {
+    // The usual programs under other names, which the painter leaves to blend as they come.
+    const Shader plain{.fragmentSource = R"(
+        precision highp float; varying vec2 pictureAt; varying vec4 tint;
+        void main() { gl_FragColor = tint; })"};
+    const Shader sampled{.fragmentSource = R"(
+        precision highp float; uniform highp sampler2D picture; varying vec2 pictureAt; varying vec4 tint;
+        void main() { gl_FragColor = tint * texture2D(picture, pictureAt); })"};
+    Image fade(16, 760);
+    for (int y = 0; y < fade.height(); ++y)
+        for (int x = 0; x < fade.width(); ++x) {
+            const auto a = static_cast<std::uint8_t>(std::lround(255.0 * y / (fade.height() - 1)));
+            fade.at(x, y) = {a, a, a, a};
+        }
+    const SpriteFrame ramp = Texture::fromImage(fade), picture = Texture::fromImage(Image(8, 8, {0, 90, 0, 90}));
+    const Color ground{20, 140, 60}, glass{200, 40, 90, 160}, mist{30, 30, 200, 70};
+    using Sketching = std::function<void(DrawList&, const Matrix&, bool)>;
+    const struct {
+        const char* name;
+        Sketching sketch;
+        int calls;
+    } cases[] = {
+        {"a large block within an opaque one, and another within that",
+         [&](DrawList& list, const Matrix& m, bool blended) {
+             list.fill(m, {10, 10, 180, 180}, ground);
+             list.fill(m, {20.5f, 20.5f, 150, 150}, glass, {.shader = blended ? &plain : nullptr});
+             list.fill(m, {40, 40.3f, 120, 100}, mist, {.shader = blended ? &plain : nullptr});
+         },
+         1},
+        {"a ramp over the clear, and a block beside it",
+         [&](DrawList& list, const Matrix& m, bool blended) {
+             list.picture(m, {-10, 0, 220, 140}, ramp, {250, 200, 120, 230}, {.shader = blended ? &sampled : nullptr});
+             list.fill(m, {0, 150, 200, 50}, ground);
+         },
+         1},
+        {"reaching past the block",
+         [&](DrawList& list, const Matrix& m, bool blended) {
+             list.fill(m, {10, 10, 180, 180}, ground);
+             list.fill(m, {5, 20, 150, 150}, glass, {.shader = blended ? &plain : nullptr});
+         },
+         2},
+        {"over a picture on the block",
+         [&](DrawList& list, const Matrix& m, bool blended) {
+             list.fill(m, {10, 10, 180, 180}, ground);
+             list.picture(m, {30, 30, 100, 100}, picture, colors::white);
+             list.fill(m, {20, 20, 150, 150}, glass, {.shader = blended ? &plain : nullptr});
+         },
+         2},
+    };
+    bool blended = false;
+    const Sketching* sketch = nullptr;
+    scene().add<Sketch>({}, [&](DrawList& list, const Matrix& toWorld) { (*sketch)(list, toWorld, blended); });
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        sketch = &each.sketch;
+        blended = false;
+        const Image shown = renderer().screenshot();
+        EXPECT_EQ(renderer().stats().drawCalls, each.calls);
+        blended = true;
+        const Image expected = renderer().screenshot();
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                ASSERT_THAT(shown.at(x, y), IsWithin(expected.at(x, y), 1)) << x << ", " << y;
+    }
+}
+
 TEST_F(Rendering, ARampIsDrawnByItsCornersAlsoThroughACameraThatShowsThePlaneAsTheWindowDoes) {
     Image fade(16, 760);
     for (int y = 0; y < fade.height(); ++y)

@@ -9,6 +9,7 @@
 #include "engine/draw/MotionStreak3D.h"
 #include "engine/draw/ParticleSystem3D.h"
 #include "engine/draw/SceneCamera.h"
+#include "engine/draw/Shader.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Sprite3D.h"
 #include "engine/io/Files.h"
@@ -563,6 +564,9 @@ TEST_F(World3D, LinesGoByColourInTheirNodesSpaceInItsTint) {
     EXPECT_NEAR(list.solids()[0].tint.r, 128, 1);
     EXPECT_EQ(list.solids()[0].tint.b, 0);
     EXPECT_NEAR(list.solids()[1].tint.b, 128, 1);
+    // In their colour alone, by a program that samples no picture.
+    for (const DrawList::Shape& shape : list.shapes())
+        EXPECT_EQ(shape.shader, &Shader::cornerColors());
 
     grid.clear();
     list = drawnByCameraTwo(scene());

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace nivaro {
 namespace {
@@ -17,7 +18,8 @@ constexpr float tintSeconds = 5;
 
 /// The white gradient of image/Mode91Res/stack_bg2.png, 16 by 760, stretched 60 times across: clear at its top and
 /// all but opaque at its bottom, in even steps. Drawn under the backdrop's camera, such a picture is sampled and
-/// blended over most of the window; its corners' colours give the same pixels within a step.
+/// blended over most of the window; its corners' colours give the same pixels within a step. Over its layer's one
+/// opaque colour it is drawn as what blending it there gives, which runs as evenly, so that nothing is blended.
 class RisingStrip final : public Node {
 public:
     static constexpr Size shown{16 * 60, 760};
@@ -29,8 +31,15 @@ public:
 protected:
     void draw(DrawList& list, const Matrix& toWorld) override {
         const Color tint = shownColor();
+        const Color under = parent() ? parent()->shownColor() : Color{0, 0, 0, 0};
         const auto at = [&](int alpha) {
-            return tint.withAlpha(static_cast<int>(std::lround(alpha * tint.a / 255.f)));
+            if (under.a != 255)
+                return tint.withAlpha(static_cast<int>(std::lround(alpha * tint.a / 255.f)));
+            const float share = static_cast<float>(alpha * tint.a) / (255.f * 255.f);
+            const auto mixed = [&](std::uint8_t over, std::uint8_t below) {
+                return static_cast<int>(std::lround(below + (over - below) * share));
+            };
+            return Color{mixed(tint.r, under.r), mixed(tint.g, under.g), mixed(tint.b, under.b)};
         };
         const Color top = at(topAlpha), bottom = at(bottomAlpha);
         const std::array<Vertex, 6> corners{Vertex{.at = {0, 0}, .color = bottom},

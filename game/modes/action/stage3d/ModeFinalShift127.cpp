@@ -18,6 +18,8 @@
 #include "game/shell/Fonts.h"
 
 #include <fmt/core.h>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -48,8 +50,129 @@ constexpr float clearedReach = 40;
 constexpr int laneMoveTag = 1;
 /// Before the course, so that the painter clears the frame with the fog.
 constexpr float backdropOrder = -1;
-constexpr float sinkingOrder = 2.95f;
 constexpr float houseScale = 1.4f;
+/// The ball's shadow lies in this plane, over the ball's lower part and under the rest.
+constexpr float shadowY = 6;
+
+/// The part of a model above a level in the world, or below it, with its corners in the world: triangles that cross
+/// the level are cut along it, and their corners there take what lies between those of the edges they cut.
+std::shared_ptr<Mesh> cutAt(const Mesh& mesh, const Matrix& toWorld, float level, bool keepAbove) {
+    const glm::mat3 normalTurn = glm::transpose(glm::inverse(glm::mat3(glm::make_mat4(toWorld.m))));
+    const bool mirrored = glm::determinant(normalTurn) < 0;
+    const bool placed = mesh.texCoords.size() == mesh.positions.size();
+    const bool coloured = mesh.colors.size() == mesh.positions.size();
+    struct Corner {
+        Vec3 at, normal;
+        Vec2 uv;
+        Color colour;
+    };
+    const auto cornerOf = [&](std::uint16_t index) {
+        const Vec3 normal = mesh.normals[index];
+        const glm::vec3 turned = normalTurn * glm::vec3(normal.x, normal.y, normal.z);
+        const float length = glm::length(turned);
+        return Corner{toWorld.apply(mesh.positions[index]),
+                      length > 0 ? Vec3{turned.x / length, turned.y / length, turned.z / length} : normal,
+                      placed ? mesh.texCoords[index] : Vec2{}, coloured ? mesh.colors[index] : Color{}};
+    };
+    const auto between = [](const Corner& a, const Corner& b, float t) {
+        const auto mixed = [t](float one, float other) { return one + (other - one) * t; };
+        const auto channel = [&](std::uint8_t one, std::uint8_t other) {
+            return static_cast<std::uint8_t>(std::lround(mixed(one, other)));
+        };
+        const Vec3 normal = a.normal + (b.normal - a.normal) * t;
+        const float length = std::sqrt(normal.dot(normal));
+        return Corner{a.at + (b.at - a.at) * t,
+                      length > 0 ? normal * (1 / length) : a.normal,
+                      {mixed(a.uv.x, b.uv.x), mixed(a.uv.y, b.uv.y)},
+                      {channel(a.colour.r, b.colour.r), channel(a.colour.g, b.colour.g),
+                       channel(a.colour.b, b.colour.b), channel(a.colour.a, b.colour.a)}};
+    };
+    auto cut = std::make_shared<Mesh>();
+    cut->texture = mesh.texture;
+    const auto add = [&](const Corner& corner) {
+        cut->positions.push_back(corner.at);
+        cut->normals.push_back(corner.normal);
+        if (placed)
+            cut->texCoords.push_back(corner.uv);
+        if (coloured)
+            cut->colors.push_back(corner.colour);
+        cut->bounds.add(corner.at);
+        return static_cast<std::uint16_t>(cut->positions.size() - 1);
+    };
+    for (std::size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
+        const std::array<Corner, 3> triangle{cornerOf(mesh.indices[first]),
+                                             cornerOf(mesh.indices[first + (mirrored ? 2 : 1)]),
+                                             cornerOf(mesh.indices[first + (mirrored ? 1 : 2)])};
+        std::vector<Corner> kept;
+        for (std::size_t i = 0; i < 3; ++i) {
+            const Corner& from = triangle[i];
+            const Corner& to = triangle[(i + 1) % 3];
+            const float a = keepAbove ? from.at.y - level : level - from.at.y;
+            const float b = keepAbove ? to.at.y - level : level - to.at.y;
+            if (a >= 0)
+                kept.push_back(from);
+            if ((a >= 0) != (b >= 0))
+                kept.push_back(between(from, to, a / (a - b)));
+        }
+        if (kept.size() < 3 || cut->positions.size() + kept.size() > Mesh::maxCorners)
+            continue;
+        const std::uint16_t start = add(kept[0]);
+        std::uint16_t previous = add(kept[1]);
+        for (std::size_t i = 2; i < kept.size(); ++i) {
+            const std::uint16_t next = add(kept[i]);
+            cut->indices.insert(cut->indices.end(), {start, previous, next});
+            previous = next;
+        }
+    }
+    return cut;
+}
+
+/// A model on the course, drawn without the part of it below a level: the floor's top for what stands on the floor,
+/// which the floor drawn before it would otherwise not hide; the ball's shadow for the ball.
+class Standing : public Sprite3D {
+public:
+    Standing(std::string_view model, std::string_view picture, float level) : Sprite3D(model, picture), level(level) {
+        setDepthUsed(false);
+    }
+
+protected:
+    void draw(DrawList& list, const Matrix& toWorld) override {
+        if (!list.canSee(mesh().bounds, toWorld))
+            return;
+        const Box3 box = transformed(mesh().bounds, toWorld);
+        if (box.max.y <= level)
+            return;
+        if (box.min.y >= level) {
+            Sprite3D::draw(list, toWorld);
+            return;
+        }
+        list.solid(Matrix{}, cutAt(mesh(), toWorld, level, true), texture(), shownColor(),
+                   {.shader = shader(), .lightMask = lightMask(), .depth = false});
+    }
+
+private:
+    float level;
+};
+
+/// The part of a model below a level, drawn where it stands in the order: the ball's lower part, under its shadow.
+class Underside : public Node {
+public:
+    Underside(const Sprite3D& model, float level) : model(model), level(level) {}
+
+protected:
+    void draw(DrawList& list, const Matrix&) override {
+        const Matrix toWorld = model.worldTransform();
+        if (!model.isVisible() || !list.canSee(model.mesh().bounds, toWorld) ||
+            transformed(model.mesh().bounds, toWorld).min.y >= level)
+            return;
+        list.solid(Matrix{}, cutAt(model.mesh(), toWorld, level, false), model.texture(), model.shownColor(),
+                   {.shader = model.shader(), .lightMask = model.lightMask(), .depth = false});
+    }
+
+private:
+    const Sprite3D& model;
+    float level;
+};
 
 /// The fog behind the course, in the fog's colour over the picture of the backdrop, which is one colour where the
 /// camera sees it. It is a square across the whole view, facing the camera before everything else it shows, which the
@@ -164,7 +287,7 @@ protected:
         if (!list.canSee(mesh().bounds, toWorld))
             return;
         const std::shared_ptr<const Mesh> shown = before ? leftOut(toWorld) : nullptr;
-        list.solid(toWorld, shown ? shown : shaped, texture(), shownColor(), {.shader = shader()});
+        list.solid(toWorld, shown ? shown : shaped, texture(), shownColor(), {.shader = shader(), .depth = false});
     }
 
 private:
@@ -346,6 +469,8 @@ void ModeFinalShift127::buildBoard() {
     for (int i = 0; i < 14; ++i)
         createHouse();
     addStartHint();
+    orderForPainting();
+    schedule("paint order", 0, [this] { orderForPainting(); });
 }
 
 void ModeFinalShift127::addScene() {
@@ -366,15 +491,24 @@ void ModeFinalShift127::addScene() {
 
 void ModeFinalShift127::addBall() {
     colourIndex = randomInt(0, 4);
-    ball_ = &addModel({.model = "image/ModeFinalShift127/qiu_10.obj",
-                       .picture = "image/ModeHop123/spheretex.png",
-                       .at = {0, ballY, startZ},
-                       .scale = ballScale,
-                       .color = ballColours[colourIndex],
-                       .order = 5});
-    shadow = &addShadow({0, 6, startZ + shadowBehind.z}, shadowScale);
+    ball_ = &world().add<Standing>({.scale = ballScale, .color = ballColours[colourIndex]},
+                                   "image/ModeFinalShift127/qiu_10.obj", "image/ModeHop123/spheretex.png", shadowY);
+    ball_->setPosition3D({0, ballY, startZ});
+    ball_->setGlobalOrder(5);
+    ball_->setCameraMask(worldFlag);
+    underside = &world().add({}, std::make_unique<Underside>(*ball_, shadowY));
+    underside->setCameraMask(worldFlag);
+    shadow = &addShadow({0, shadowY, startZ + shadowBehind.z}, shadowScale);
     shadow->setGlobalOrder(4);
     scheduleOnce("trail", 0.1f, [this] { replaceTrail(); });
+}
+
+Sprite3D& ModeFinalShift127::addStanding(const Model& look) {
+    auto& model = world().add<Standing>({.scale = look.scale, .color = look.color}, look.model, look.picture, floorTop);
+    model.setPosition3D(look.at);
+    model.setGlobalOrder(look.order);
+    model.setCameraMask(worldFlag);
+    return model;
 }
 
 void ModeFinalShift127::addStartHint() {
@@ -496,10 +630,9 @@ void ModeFinalShift127::checkAllEffect(float) {
         }
         if (item.tag() == sinkingTile && at.z - item.positionZ() <= 80) {
             item.stopAllActions();
-            // As it fades it shows what lies behind it, the fog among it.
-            item.setGlobalOrder(sinkingOrder);
-            item.run(
-                act::sequence(act::spawn(act::fadeOut(0.5f), act::moveBy(0.5f, Vec3{0, -20, 0})), act::removeSelf()));
+            // As it fades it shows what lies behind it, the fog among it, which is drawn before it.
+            item.run(act::spawn(act::fadeOut(0.5f), act::moveBy(0.5f, Vec3{0, -20, 0})));
+            sinking.push_back(&item);
             effects_.erase(effects_.begin() + static_cast<long>(i));
             continue;
         }
@@ -666,6 +799,103 @@ void ModeFinalShift127::checkAllHouse() {
     linkHouses();
 }
 
+void ModeFinalShift127::orderForPainting() {
+    // Back to front, with nothing drawn over what it should hide. The eye is above every house, before all of them,
+    // and within the course's lanes: a house hides only houses further on, on its side, and none of the course; a floor
+    // piece hides only pieces further on in its lane, or in lanes further out on its side; nothing on or above the
+    // floor's top is hidden by a floor piece; and of what stands on the course, rows further on come first, and of one
+    // row the lanes further out.
+    struct Drawn {
+        Node* node;
+        float from, to, across;
+        /// Within one lane, or across all of them.
+        bool inLane = true;
+    };
+    // Gone once they have sunk or shrunk away.
+    for (std::vector<Node*>* going : {&sinking, &vanishing})
+        std::erase_if(*going, [](Node* node) {
+            if (node->actionCount() > 0)
+                return false;
+            node->remove();
+            return true;
+        });
+    const Vec3 eye = worldCamera().camera().eye;
+    std::vector<Drawn> houseRows, floor, standing;
+    // Every model of the course stands in the world itself, upright or turned about the course's way, so its place and
+    // scale tell where it reaches along the course.
+    const auto drawnOf = [&](Node& node) {
+        const Box3& bounds = static_cast<Sprite3D&>(node).mesh().bounds;
+        const float z = node.positionZ(), scale = node.scaleZ();
+        return Drawn{&node, z + std::min(bounds.min.z * scale, bounds.max.z * scale),
+                     z + std::max(bounds.min.z * scale, bounds.max.z * scale), std::abs(node.x() - eye.x)};
+    };
+    const auto inFloor = [&](Node* node) {
+        floor.push_back({node, node->positionZ(), node->positionZ(), std::abs(node->x() - eye.x)});
+    };
+    const bool ballInHole = ball_->y() < ballY - 0.01f;
+    for (Sprite3D* house : houses)
+        houseRows.push_back({house, house->positionZ(), house->positionZ(), 0});
+    for (Sprite3D* piece : floors_)
+        inFloor(piece);
+    for (Node* tile : sinking)
+        inFloor(tile);
+    for (Sprite3D* item : obstacles_)
+        standing.push_back(drawnOf(*item));
+    for (Node* item : vanishing)
+        standing.push_back(drawnOf(*item));
+    for (Node* item : effects_) {
+        const int tag = item->tag();
+        if (tag == sinkingTile)
+            inFloor(item);
+        else if (tag == ramp || tag == gatePost)
+            standing.push_back(drawnOf(*item));
+        else if (tag == gateBanner || tag == firedGate)
+            // Across every lane.
+            standing.push_back({item, item->positionZ(), item->positionZ(), 0, false});
+    }
+    // The ball, its shadow over its lower part and under the rest; in a hole, among the floor pieces.
+    const Drawn ball = drawnOf(*ball_);
+    (ballInHole ? floor : standing).push_back(ball);
+    std::ranges::sort(houseRows, {}, &Drawn::from);
+    std::ranges::sort(floor, [](const Drawn& one, const Drawn& other) {
+        return one.across != other.across ? one.across > other.across : one.from < other.from;
+    });
+    // Insertion, since the order is one between neighbours: of two that overlap along the course, the one further
+    // out comes first.
+    const auto before = [](const Drawn& one, const Drawn& other) {
+        if (one.to <= other.from || other.to <= one.from)
+            return one.to <= other.from;
+        if (one.inLane && other.inLane && one.across != other.across)
+            return one.across > other.across;
+        return one.from + one.to < other.from + other.to;
+    };
+    std::ranges::sort(standing, {}, [](const Drawn& each) { return each.from + each.to; });
+    for (std::size_t i = 1; i < standing.size(); ++i)
+        for (std::size_t j = i; j > 0 && before(standing[j], standing[j - 1]); --j)
+            std::swap(standing[j], standing[j - 1]);
+    // After the backdrop, and before the course's effects. What lies flat on the floor keeps an order of its own.
+    float order = -0.9f;
+    constexpr float step = 1e-4f;
+    const auto place = [&](Node* node) {
+        node->setGlobalOrder(order);
+        order += step;
+    };
+    for (const Drawn& each : houseRows)
+        place(each.node);
+    order = -0.8f;
+    const auto placeBall = [&] {
+        place(underside);
+        place(shadow);
+        place(ball_);
+    };
+    for (const Drawn& each : floor)
+        each.node == ball_ ? placeBall() : place(each.node);
+    order = -0.5f;
+    for (const Drawn& each : standing)
+        each.node == ball_ ? placeBall() : place(each.node);
+    underside->setCameraMask(ball_->cameraMask());
+}
+
 void ModeFinalShift127::checkAllRoadLine() {
     while (!roadLines.empty() && roadLines.front()->positionZ() - ball_->positionZ() >= passed) {
         roadLines.front()->remove();
@@ -792,7 +1022,8 @@ void ModeFinalShift127::clearAround(float z) {
                 effect->run(act::sequence(act::scaleTo(0.2f, 0), act::removeSelf()));
                 return true;
             });
-        item->run(act::sequence(act::scaleTo(0.2f, 0, 0, 0), act::removeSelf()));
+        item->run(act::scaleTo(0.2f, 0, 0, 0));
+        vanishing.push_back(item);
         return true;
     });
     scheduleOnce("back on course", 1.5f - putBackSeconds, [this] { ball_->setCameraMask(worldFlag); });

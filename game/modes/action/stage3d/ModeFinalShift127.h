@@ -37,6 +37,9 @@ public:
     enum EffectTag { sinkingTile = 1, boostIcon = 2, ramp = 3, coneShadow = 4, gateBanner = 5, gatePost = 6 };
     static constexpr int firedGate = 1111;
     static constexpr int laneCount = 5;
+    /// The top of every floor piece. What stands on the course is drawn from here up, after the floor, which hides
+    /// the rest of it.
+    static constexpr float floorTop = 5;
 
     static float laneX(int lane) { return 10.0f * lane - 20; }
 
@@ -59,6 +62,10 @@ public:
 private:
     static constexpr const char* fogPicture = "image/ModeFinalShift127/fogBox.png";
     static constexpr float boostLength = 600;
+    /// Between the floor and what stands on it, in the order of the world's drawing: what lies flat on the floor, and
+    /// the lane dashes.
+    static constexpr float lyingOrder = -0.7f;
+    static constexpr float dashOrder = -0.6f;
 
     void initBaseModeStruct() override;
     void buildBoard() override;
@@ -79,7 +86,10 @@ private:
     void createChongciIcon(const FINAL_SHIFT_DATA& record, int lane);
     void createWaterFloor(const FINAL_SHIFT_DATA& record, int lane);
     void createTiaoTaiTrigger(const FINAL_SHIFT_DATA& record);
-    Sprite3D& addBox(Color colour, Vec3 at, Vec3 scale, int tag);
+    /// A box on the course; `onFloor` says that it stands on a floor piece, whose top hides its foot.
+    Sprite3D& addBox(Color colour, Vec3 at, Vec3 scale, int tag, bool onFloor = true);
+    /// A model that stands on the course, drawn from the floor's top up.
+    Sprite3D& addStanding(const Model& look);
     void addCone(int lane, float z);
     void addGate(float z);
     /// Lane numbers 0 to `count` - 1 in the order of the course's shuffle.
@@ -110,6 +120,9 @@ private:
     /// Tells each house which house before it on its side hides part of it.
     void linkHouses();
     void checkAllRoadLine();
+    /// Puts what the world camera sees in the order in which it is drawn, back to front, since it is drawn without a
+    /// depth buffer: the houses, the floor, what lies flat on it, and what stands on it.
+    void orderForPainting();
     void replaceTrail();
     ParticleSystem3D& addEffect(std::string particles, std::string_view material, Vec3 at);
 
@@ -138,6 +151,8 @@ private:
     FogStates houseFog;
     Node* fogBackdrop = nullptr;
     Sprite3D* ball_ = nullptr;
+    /// The ball's lower part, under its shadow.
+    Node* underside = nullptr;
     Sprite* shadow = nullptr;
     ParticleSystem3D* trail = nullptr;
     Node* startHint = nullptr;
@@ -147,6 +162,9 @@ private:
     std::vector<Sprite3D*> obstacles_;
     std::vector<Node*> effects_;
     std::vector<Node*> roadLines;
+    /// Tiles that sink and boxes that shrink away, until they have gone.
+    std::vector<Node*> sinking;
+    std::vector<Node*> vanishing;
     std::vector<Sprite3D*> houses;
     bool houseModelDrawn = false;
     float boostThreshold = -1200;

@@ -30,10 +30,6 @@ float drawLength(int low, int high) {
     return static_cast<float>(r % 2 == 0 ? 10 * r : 10 * r + 10);
 }
 
-float boxOrder(float x) {
-    return std::abs(x) / 10;
-}
-
 } // namespace
 
 void ModeFinalShift127::addLine() {
@@ -110,6 +106,7 @@ Sprite3D& ModeFinalShift127::createFloor(Color colour, int index, float length, 
                         : hidden == Hidden::sides       ? sidelessModel
                                                         : boxModel;
     auto& floor = world().add<SpriteFog3D>({.color = colour}, model, fogPicture);
+    floor.setDepthUsed(false);
     floor.setScale(10, 30, 1);
     floor.setCameraMask(worldFlag);
     if (const int m = static_cast<int>(length / 20); lines && m >= 1) {
@@ -118,7 +115,7 @@ Sprite3D& ModeFinalShift127::createFloor(Color colour, int index, float length, 
             line.setPosition3D({centre.x + 5, 5.1f, centre.z - length / 2 + 10 + 20.0f * i});
             line.setRotation3D({-90, 180, 0});
             line.setScale(0.05f, 0.15625f);
-            line.setGlobalOrder(4);
+            line.setGlobalOrder(dashOrder);
             line.setCameraMask(worldFlag);
             roadLines.push_back(&line);
         }
@@ -127,16 +124,14 @@ Sprite3D& ModeFinalShift127::createFloor(Color colour, int index, float length, 
     floor.setScaleZ(length / floor.box3D().size().z);
     floor.setTag(index);
     floor.setPosition3D({centre.x, centre.y - 10, centre.z});
-    floor.setGlobalOrder(boxOrder(centre.x));
     floors_.push_back(&floor);
     return floor;
 }
 
 void ModeFinalShift127::createWaterFloor(const FINAL_SHIFT_DATA& record, int lane) {
     for (int i = 0; i < trunc10(record.length); ++i) {
-        auto& tile =
-            addBox(laneColours[lane % 2], {laneX(lane), 4, record.startZ - 5 - 10.0f * i}, {10, 2, 10}, sinkingTile);
-        tile.setGlobalOrder(boxOrder(tile.x()));
+        auto& tile = addBox(laneColours[lane % 2], {laneX(lane), 4, record.startZ - 5 - 10.0f * i}, {10, 2, 10},
+                            sinkingTile, false);
         effects_.push_back(&tile);
     }
 }
@@ -146,23 +141,25 @@ void ModeFinalShift127::createChongciIcon(const FINAL_SHIFT_DATA& record, int la
                                      "image/ModeFinalShift127/final_shift_speed.png");
     icon.setPosition3D({laneX(lane), 5.1f, record.startZ - 7});
     icon.setRotation3D({-90, 0, 0});
-    icon.setGlobalOrder(3);
+    icon.setGlobalOrder(lyingOrder);
     icon.setCameraMask(worldFlag);
     effects_.push_back(&icon);
 }
 
 void ModeFinalShift127::createTiaoTaiTrigger(const FINAL_SHIFT_DATA& record) {
     const int lane = randomInt(0, 4);
-    auto& slope = addModel({.model = "image/ModeFinalShift127/tiaotai001.obj",
-                            .picture = boxPicture,
-                            .at = {laneX(lane), 5, record.endZ + 12},
-                            .color = ball_->color()});
+    auto& slope = addStanding({.model = "image/ModeFinalShift127/tiaotai001.obj",
+                               .picture = boxPicture,
+                               .at = {laneX(lane), 5, record.endZ + 12},
+                               .color = ball_->color()});
     slope.setTag(ramp);
     effects_.push_back(&slope);
 }
 
-Sprite3D& ModeFinalShift127::addBox(Color colour, Vec3 at, Vec3 scale, int tag) {
-    auto& box = addModel({.model = boxModel, .picture = boxPicture, .at = at, .color = colour});
+Sprite3D& ModeFinalShift127::addBox(Color colour, Vec3 at, Vec3 scale, int tag, bool onFloor) {
+    const Model look{.model = boxModel, .picture = boxPicture, .at = at, .color = colour};
+    Sprite3D& box = onFloor ? addStanding(look) : addModel(look);
+    box.setDepthUsed(false);
     box.setScale(scale.x, scale.y, scale.z);
     box.setTag(tag);
     return box;
@@ -200,15 +197,15 @@ void ModeFinalShift127::createCollision(const FINAL_SHIFT_DATA& record) {
 }
 
 void ModeFinalShift127::addCone(int lane, float z) {
-    auto& cone = addModel({.model = "image/ModeFinalShift127/zhuizi001.obj",
-                           .picture = boxPicture,
-                           .at = {laneX(lane), 50, z},
-                           .color = obstacleColour,
-                           .order = 4});
+    auto& cone = addStanding({.model = "image/ModeFinalShift127/zhuizi001.obj",
+                              .picture = boxPicture,
+                              .at = {laneX(lane), 50, z},
+                              .color = obstacleColour,
+                              .order = 4});
     cone.setTag(fallingCone);
     obstacles_.push_back(&cone);
     auto& mark = addShadow({laneX(lane), 5.1f, z}, 0.1f);
-    mark.setGlobalOrder(3);
+    mark.setGlobalOrder(lyingOrder);
     mark.setTag(coneShadow);
     effects_.push_back(&mark);
 }
@@ -216,7 +213,13 @@ void ModeFinalShift127::addCone(int lane, float z) {
 void ModeFinalShift127::addGate(float z) {
     auto& banner =
         world().add<Sprite>({.tag = gateBanner, .opacity = 125}, "image/ModeFinalShift127/changecolor001.png");
-    banner.setPosition3D({0, 10, z});
+    // Without its foot, which the floor before it hides, nor its ends, which the posts hide: it is drawn after both.
+    // It is 50 across and 12 high, between 4 and 16 above the course.
+    constexpr float foot = (floorTop - 4) / 12, end = 1.0f / 50;
+    const Size whole = banner.frame().size();
+    banner.setFrame(
+        banner.frame().part({whole.width * end, 0, whole.width * (1 - 2 * end), whole.height * (1 - foot)}));
+    banner.setPosition3D({0, 10 + 6 * foot, z});
     banner.setScale(1.25f, 0.3f);
     banner.setGlobalOrder(4);
     banner.setCameraMask(worldFlag);

@@ -4,6 +4,8 @@
 #include "engine/action/Actions3D.h"
 #include "engine/core/FrameTime.h"
 #include "engine/core/Random.h"
+#include "engine/draw/DrawList.h"
+#include "engine/draw/Mesh.h"
 #include "engine/draw/SceneCamera.h"
 #include "engine/draw/Shader.h"
 #include "engine/draw/Sprite.h"
@@ -171,8 +173,9 @@ void ModeJustRolling124::buildBoard() {
     // Kept after the game, as the whole engine's.
     director().setClearColor(fogColour);
     fog = FogStates("image/Shader/fogRolling.vert", "image/Shader/fogRolling.frag");
-    for (const Color green : {greenA, greenB})
-        fog.addState(fogColour, green)->uniforms["u_fogColor"][3] = 0.5f;
+    const auto& state = fog.addState(fogColour, greenA);
+    state->uniforms["u_fogColor"][3] = 0.5f;
+    state->uniforms["u_secondGreen"] = FogStates::fractions(greenB);
     addReplayButton();
     buildStage({.at = {middleX, 50, 6}, .target = {middleX, 5, 68}});
     addLight(Light::Kind::Directional, colors::white, 1.3f).setDirection({-0.8f, -2, 1.5f});
@@ -200,18 +203,74 @@ void ModeJustRolling124::createFloor() {
         addLine();
 }
 
-Sprite3D& ModeJustRolling124::addTile(float x, float z, int tag, bool colourA, bool tinted) {
-    auto& tile = world().add<SpriteFog3D>({.tag = tag}, cubeModel, "image/ModeFinalShift127/fogBox.png");
+ModeJustRolling124::Tile::Tile(bool firstGreen, Color green)
+    : SpriteFog3D(cubeModel, "image/ModeFinalShift127/fogBox.png"), firstGreen(firstGreen), green_(green) {
+    setFaces(allFaces);
+}
+
+void ModeJustRolling124::Tile::setFaces(int faces) {
+    // Sixteen shapes in all, made once: the floor's program takes the green from where its corners lie on the
+    // picture, which it never samples, so that tiles of both greens draw together, nearest first.
+    static std::array<MeshPtr, 16> shapes;
+    faces_ = faces;
+    MeshPtr& made = shapes[static_cast<std::size_t>(faces * 2 + (firstGreen ? 0 : 1))];
+    if (!made) {
+        const Mesh& slab = mesh();
+        auto cut = std::make_shared<Mesh>(slab);
+        cut->texCoords.assign(slab.positions.size(), Vec2{firstGreen ? 0.0f : 1.0f, 0});
+        cut->indices.clear();
+        for (std::size_t t = 0; t + 2 < slab.indices.size(); t += 3) {
+            const Vec3 facing = slab.normals[slab.indices[t]];
+            const int face = facing.z < -0.5f ? front : facing.x < -0.5f ? left : facing.x > 0.5f ? right : 0;
+            if (face == 0 || (faces & face) != 0)
+                cut->indices.insert(cut->indices.end(), slab.indices.begin() + static_cast<std::ptrdiff_t>(t),
+                                    slab.indices.begin() + static_cast<std::ptrdiff_t>(t + 3));
+        }
+        made = std::move(cut);
+    }
+    shape = made;
+}
+
+void ModeJustRolling124::Tile::draw(DrawList& list, const Matrix& toWorld) {
+    if (!list.canSee(mesh().bounds, toWorld))
+        return;
+    // Its tint shows in its program only through the picture's place, so all draw alike.
+    list.solid(toWorld, shape, texture(), colors::white.withAlpha(shownColor().a),
+               {.shader = shader(), .lightMask = lightMask()});
+}
+
+ModeJustRolling124::Tile& ModeJustRolling124::addTile(float x, float z, int tag, bool colourA, bool tinted) {
+    auto& tile = world().add<Tile>({.tag = tag}, colourA, colourA ? greenA : greenB);
     tile.setScale(1, tileScaleY, 1);
     tile.setCameraMask(worldFlag);
     tile.setPosition3D({x, tileY, z});
-    tile.setShader(fog.states()[colourA ? 0 : 1]);
-    // Tiles of one green draw together.
-    tile.setGlobalOrder(colourA ? 1.0f : 2.0f);
+    tile.setShader(fog.states().front());
     if (tinted)
-        tile.setColor(colourA ? greenA : greenB);
+        tile.setColor(tile.green());
     tiles_.push_back(&tile);
+    fitFaces(tile);
     return tile;
+}
+
+void ModeJustRolling124::fitFaces(Tile& tile) {
+    const float width = tileSize.x, depth = tileSize.z;
+    const auto near = [](float one, float other) { return std::abs(one - other) < 0.01f; };
+    int faces = Tile::allFaces;
+    for (Tile* other : tiles_) {
+        if (other == &tile)
+            continue;
+        const float dx = other->x() - tile.x(), dz = other->positionZ() - tile.positionZ();
+        if (near(dz, 0) && near(dx, -width)) {
+            faces &= ~Tile::left;
+            other->setFaces(other->faces() & ~Tile::right);
+        } else if (near(dz, 0) && near(dx, width)) {
+            faces &= ~Tile::right;
+            other->setFaces(other->faces() & ~Tile::left);
+        } else if (near(dx, 0) && near(dz, -depth)) {
+            faces &= ~Tile::front;
+        }
+    }
+    tile.setFaces(faces);
 }
 
 void ModeJustRolling124::addLine() {
@@ -358,6 +417,11 @@ void ModeJustRolling124::step(float dt) {
         while (!tiles_.empty() && tiles_.front()->tag() == row) {
             tiles_.front()->remove();
             tiles_.pop_front();
+        }
+        for (Tile* first : tiles_) {
+            if (first->tag() != tiles_.front()->tag())
+                break;
+            first->setFaces(first->faces() | Tile::front);
         }
         // A narrow section lays all its rows at once: the floor takes no new line until it is back to its length.
         if (tiles_.empty() || tiles_.back()->tag() - tiles_.front()->tag() + 1 < floorRows)

@@ -5,6 +5,7 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/draw/ClippingNode.h"
 #include "engine/draw/ColorLayer.h"
+#include "engine/draw/DrawList.h"
 #include "engine/draw/DrawNode.h"
 #include "engine/draw/Sprite.h"
 
@@ -80,6 +81,45 @@ DrawNode& addSideFace(Node& parent, Vec2 corner, float across, float slope, Colo
     return face;
 }
 
+/// The top face's picture as a plain rhombus: software GL shades it several times faster than it samples the
+/// picture. The picture runs from white at its top and left corners to 16 steps darker at the others, evenly across
+/// it, which the corners' colours give again.
+class TopFace final : public Node {
+public:
+    explicit TopFace(Size size) { setSize(size); }
+
+protected:
+    void draw(DrawList& list, const Matrix& toWorld) override {
+        const Size box = size();
+        const Color tint = shownColor();
+        const auto grey = [&](float shade) {
+            const auto times = [&](std::uint8_t channel) {
+                return static_cast<std::uint8_t>(std::lround(channel * shade / 255));
+            };
+            return Color{times(tint.r), times(tint.g), times(tint.b), tint.a};
+        };
+        const Color light = grey(topLight), dark = grey(topDark);
+        const float down = inset * std::hypot(box.width, box.height) / box.width;
+        const float in = inset * std::hypot(box.width, box.height) / box.height;
+        const Vertex corners[] = {{.at = {box.width / 2, box.height - down}, .color = light},
+                                  {.at = {box.width - in, box.height / 2}, .color = dark},
+                                  {.at = {box.width / 2, down}, .color = dark},
+                                  {.at = {in, box.height / 2}, .color = light}};
+        list.polygon(toWorld, corners);
+    }
+
+private:
+    /// Points inside the picture's edge, so that the rim is half covered there, as the picture's edge pixels were.
+    static constexpr float inset = 0.5f;
+    /// Its grey at the top and left corners, and at the right and bottom ones: the gradient from 255 to 239 runs across
+    /// the middle seven tenths of the picture's diagonal, whose corners lie at 0.146 and 0.854 of it.
+    static constexpr float topLight = 255 - 16 * 0.1464f, topDark = 255 - 16 * 0.8536f;
+};
+
+TopFace& addTopFace(Node& parent, const Place& place) {
+    return parent.add<TopFace>(place, SpriteFrame::named(topPicture).size());
+}
+
 /// A face that shows whole needs no clipping, so that a full slab draws as cheaply as its pictures.
 Node& addFaceHolder(Node& parent, bool hidesSome) {
     return hidesSome ? addInvertedClip(parent) : parent.add<Node>();
@@ -117,7 +157,7 @@ void Square3D::Wbody() {
     data.bottomCorner = data.rightCorner + data.leftCorner;
 
     Node& topHolder = addFaceHolder(*pictures, full > data.leftLength || full > data.rightLength);
-    data.topFace = &topHolder.add<Sprite>({.at = Vec2{}, .anchor = anchor::top, .color = data.topColor}, top);
+    data.topFace = &addTopFace(topHolder, {.at = Vec2{}, .anchor = anchor::top, .color = data.topColor});
     if (auto* clip = dynamic_cast<ClippingNode*>(&topHolder))
         addStrips(clip->stencil(), full, data.leftLength, data.rightLength);
 
@@ -181,9 +221,9 @@ void Square3D::getScoreAct(int) {
 Node& Square3D::CreateClippingNode(Color color, Vec2 margin) {
     if (data.rightLength == full && data.leftLength == full) {
         Node& plain = pictures->add<Node>();
-        plain.add<Sprite>(
-            {.at = topCentre(), .anchor = anchor::centre, .tag = flashTag, .scale = fullFlashScale, .color = color},
-            topPicture);
+        addTopFace(
+            plain,
+            {.at = topCentre(), .anchor = anchor::centre, .tag = flashTag, .scale = fullFlashScale, .color = color});
         return plain;
     }
     const float enlarged = full * flashScale;
@@ -192,8 +232,7 @@ Node& Square3D::CreateClippingNode(Color color, Vec2 margin) {
     const Vec2 centred{-(right - left) * axisCos / 2, (right + left) * axisSin / 2};
     ClippingNode& clip = addInvertedClip(*pictures);
     clip.setPosition(topCentre());
-    clip.add<Sprite>({.at = centred, .anchor = anchor::top, .tag = flashTag, .scale = flashScale, .color = color},
-                     topPicture);
+    addTopFace(clip, {.at = centred, .anchor = anchor::top, .tag = flashTag, .scale = flashScale, .color = color});
     Node& strips = clip.stencil().add<Node>({.at = centred});
     addStrips(strips, enlarged, left, right);
     return clip;

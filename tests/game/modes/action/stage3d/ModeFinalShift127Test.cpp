@@ -214,6 +214,90 @@ TEST_F(LaneRunner, AHouseFrontLeavesOutOnlyWhatTheHousesBeforeItHide) {
     EXPECT_GT(left, shown / 4) << "much of the fronts is hidden, and left out";
 }
 
+// The world is drawn without the depth buffer, so whatever a ray from the eye meets last in the drawing must be what it
+// meets first along its way.
+TEST_F(LaneRunner, TheWorldIsDrawnBackToFrontWithoutTheDepthBuffer) {
+    const auto& game = open();
+    tap({320, 400});
+    for (const int frames : {30, 120, 240}) {
+        step(frames);
+        DrawList list({{}, windowSize()});
+        director().drawScenes(list);
+        struct Drawn {
+            std::array<Vec3, 3> corners;
+            std::size_t order;
+        };
+        std::vector<Drawn> drawn;
+        bool underWorld = false;
+        for (const DrawList::Command& command : list.commands()) {
+            if (command.kind == DrawList::Command::Kind::SetCamera) {
+                if (underWorld)
+                    break;
+                underWorld = command.camera.has_value();
+            }
+            if (!underWorld || command.kind != DrawList::Command::Kind::Solid)
+                continue;
+            const DrawList::Solid& solid = list.solids()[command.solid];
+            EXPECT_FALSE(solid.writesDepth);
+            const Vec3 eye = game.worldCamera().camera().eye;
+            const float* m = solid.toWorld.m;
+            const float turn = m[0] * (m[5] * m[10] - m[6] * m[9]) - m[4] * (m[1] * m[10] - m[2] * m[9]) +
+                               m[8] * (m[1] * m[6] - m[2] * m[5]);
+            for (std::size_t i = 0; i + 2 < solid.mesh->indices.size(); i += 3) {
+                Drawn each{{solid.toWorld.apply(solid.mesh->positions[solid.mesh->indices[i]]),
+                            solid.toWorld.apply(solid.mesh->positions[solid.mesh->indices[i + 1]]),
+                            solid.toWorld.apply(solid.mesh->positions[solid.mesh->indices[i + 2]])},
+                           drawn.size()};
+                // Those facing away are culled.
+                const Vec3 normal = (each.corners[1] - each.corners[0]).cross(each.corners[2] - each.corners[0]);
+                if (normal.dot(eye - each.corners[0]) * (turn < 0 ? -1.0f : 1.0f) > 0)
+                    drawn.push_back(each);
+            }
+        }
+        ASSERT_GT(drawn.size(), 500u);
+        const Camera camera = game.worldCamera().camera();
+        const Matrix toWorld = camera.view.inverse();
+        const float across = std::tan(30 * std::acos(-1.0f) / 180);
+        const float aspect = windowSize().width / windowSize().height;
+        int rays = 0, wrong = 0;
+        for (int row = 0; row < 56; ++row)
+            for (int column = 0; column < 32; ++column) {
+                const float x = (static_cast<float>(column) + 0.37f) / 16 - 1,
+                            y = (static_cast<float>(row) + 0.61f) / 28 - 1;
+                const Vec3 way = toWorld.turn(Vec3{x * across * aspect, y * across, -1});
+                float nearest = INFINITY, last = INFINITY;
+                std::size_t lastOrder = 0;
+                bool met = false;
+                for (const Drawn& each : drawn) {
+                    const Vec3 one = each.corners[1] - each.corners[0], other = each.corners[2] - each.corners[0];
+                    const Vec3 p = way.cross(other);
+                    const float det = one.dot(p);
+                    if (std::abs(det) < 1e-9f)
+                        continue;
+                    const Vec3 start = camera.eye - each.corners[0];
+                    const Vec3 q = start.cross(one);
+                    const float u = start.dot(p) / det, v = way.dot(q) / det, t = other.dot(q) / det;
+                    if (u < 0 || v < 0 || u + v > 1 || t <= 0)
+                        continue;
+                    nearest = std::min(nearest, t);
+                    if (!met || each.order > lastOrder) {
+                        last = t;
+                        lastOrder = each.order;
+                        met = true;
+                    }
+                }
+                if (!met)
+                    continue;
+                ++rays;
+                if (last > nearest * 1.001f && wrong++ < 3)
+                    ADD_FAILURE() << "after " << frames << " frames, a ray through " << x << ", " << y
+                                  << " shows what lies " << last << " away over what lies " << nearest << " away";
+            }
+        EXPECT_GT(rays, 1000);
+        EXPECT_EQ(wrong, 0) << "of " << rays << " rays";
+    }
+}
+
 TEST_F(LaneRunner, AContinueClearsTheObstaclesNearbyAndTheRunGoesOnAtTheNextTouch) {
     for (const int gameID : {10106, 300017}) {
         SCOPED_TRACE(gameID);

@@ -5,6 +5,7 @@
 #include "engine/io/Settings.h"
 #include "tests/support/MixTest.h"
 
+#include <algorithm>
 #include <set>
 
 namespace nivaro {
@@ -38,9 +39,11 @@ TEST_F(RollingBall, TheFloorIsACheckerboardOfRowsThatMeetWithoutAGap) {
     EXPECT_FLOAT_EQ(tiles[0]->positionZ(), 50);
     EXPECT_EQ(tiles[0]->tag(), 1);
     // The first row's greens run B, A, B, A from the left, the next A, B, A, B.
-    EXPECT_EQ(tiles[0]->shader()->uniforms.at("u_floorColor"), FogStates::fractions({130, 240, 59}));
-    EXPECT_EQ(tiles[1]->shader()->uniforms.at("u_floorColor"), FogStates::fractions({140, 254, 29}));
-    EXPECT_EQ(tiles[4]->shader()->uniforms.at("u_floorColor"), FogStates::fractions({140, 254, 29}));
+    EXPECT_EQ(tiles[0]->green(), (Color{130, 240, 59}));
+    EXPECT_EQ(tiles[1]->green(), (Color{140, 254, 29}));
+    EXPECT_EQ(tiles[4]->green(), (Color{140, 254, 29}));
+    EXPECT_FALSE(tiles[0]->isFirstGreen());
+    EXPECT_TRUE(tiles[1]->isFirstGreen());
     for (std::size_t i = 4; i < tiles.size(); i += 4) {
         const Box3 before = tiles[i - 4]->box3D();
         const Box3 after = tiles[i]->box3D();
@@ -50,6 +53,35 @@ TEST_F(RollingBall, TheFloorIsACheckerboardOfRowsThatMeetWithoutAGap) {
     EXPECT_NEAR(row.max.y, game.ball().box3D().min.y, 0.05f) << "the ball rolls on the tiles' top";
     EXPECT_FLOAT_EQ(tiles[0]->box3D().min.x, 30);
     EXPECT_FLOAT_EQ(tiles[3]->box3D().max.x, 70);
+}
+
+TEST_F(RollingBall, ATileLeavesOutOnlyTheFacesThatTheTilesBesideAndBeforeItHide) {
+    using Tile = Rolling::Tile;
+    const auto& game = open();
+    const auto faces = [&](std::size_t i) { return game.tiles()[i]->faces(); };
+    // The first row shows its fronts; inner sides, and the fronts of the rows behind it, are hidden.
+    EXPECT_EQ(faces(0), Tile::front | Tile::left);
+    EXPECT_EQ(faces(1), Tile::front);
+    EXPECT_EQ(faces(3), Tile::front | Tile::right);
+    EXPECT_EQ(faces(5), 0);
+    EXPECT_EQ(faces(7), Tile::right);
+    // Once rows behind the ball have gone and a narrow section is laid, each tile shows a side or its front exactly
+    // where no tile stands beside it or right before it.
+    tap({320, 400});
+    playTill(
+        game, [&] { return game.tiles().front()->tag() > 3 && !game.sections().empty(); }, 60);
+    ASSERT_FALSE(game.sections().empty());
+    const auto standsAt = [&](float x, float z) {
+        return std::ranges::any_of(game.tiles(), [&](const Tile* tile) {
+            return std::abs(tile->x() - x) < 0.01f && std::abs(tile->positionZ() - z) < 0.01f;
+        });
+    };
+    for (const Tile* tile : game.tiles()) {
+        const float x = tile->x(), z = tile->positionZ();
+        EXPECT_EQ((tile->faces() & Tile::front) != 0, !standsAt(x, z - 10)) << x << ", " << z;
+        EXPECT_EQ((tile->faces() & Tile::left) != 0, !standsAt(x - 10, z)) << x << ", " << z;
+        EXPECT_EQ((tile->faces() & Tile::right) != 0, !standsAt(x + 10, z)) << x << ", " << z;
+    }
 }
 
 TEST_F(RollingBall, TheBallDriftsHalfAUnitAFrameAndATapTurnsIt) {

@@ -195,34 +195,34 @@ std::vector<std::uint32_t> roundedOut(const std::vector<Vec2>& corners, std::vec
         return std::atan2(std::abs(a.cross(b)), a.dot(b));
     };
     const std::size_t count = triangles.size() / 3;
+    // Turns the diagonal along the side of triangle t that starts at its corner `side`, if that helps.
+    const auto turn = [&](std::size_t t, int side) {
+        const std::uint32_t a = triangles[t * 3 + side], b = triangles[t * 3 + (side + 1) % 3],
+                            c = triangles[t * 3 + (side + 2) % 3];
+        // The triangle on the other side of a to b, which runs from b to a.
+        for (std::size_t u = t + 1; u < count; ++u)
+            for (int otherSide = 0; otherSide < 3; ++otherSide) {
+                if (triangles[u * 3 + otherSide] != b || triangles[u * 3 + (otherSide + 1) % 3] != a)
+                    continue;
+                const std::uint32_t d = triangles[u * 3 + (otherSide + 2) % 3];
+                const auto across = [&](std::uint32_t from, std::uint32_t to, std::uint32_t one, std::uint32_t other) {
+                    const Vec2 line = corners[to] - corners[from];
+                    return line.cross(corners[one] - corners[from]) * line.cross(corners[other] - corners[from]) < 0;
+                };
+                // Only a convex pair can turn, and only when the angles facing the diagonal exceed a half turn.
+                if (!across(c, d, a, b) || !across(a, b, c, d) || angleAt(c, a, b) + angleAt(d, b, a) <= pi + 1e-4f)
+                    return false;
+                triangles[t * 3] = c, triangles[t * 3 + 1] = a, triangles[t * 3 + 2] = d;
+                triangles[u * 3] = d, triangles[u * 3 + 1] = b, triangles[u * 3 + 2] = c;
+                return true;
+            }
+        return false;
+    };
     for (int round = 0; round < 100; ++round) {
         bool turned = false;
         for (std::size_t t = 0; t < count; ++t)
-            for (int side = 0; side < 3; ++side) {
-                const std::uint32_t a = triangles[t * 3 + side], b = triangles[t * 3 + (side + 1) % 3],
-                                    c = triangles[t * 3 + (side + 2) % 3];
-                // The triangle on the other side of a to b, which runs from b to a.
-                for (std::size_t u = t + 1; u < count; ++u)
-                    for (int otherSide = 0; otherSide < 3; ++otherSide) {
-                        if (triangles[u * 3 + otherSide] != b || triangles[u * 3 + (otherSide + 1) % 3] != a)
-                            continue;
-                        const std::uint32_t d = triangles[u * 3 + (otherSide + 2) % 3];
-                        // Only a convex pair can turn, and only when the angles facing the diagonal exceed a half turn.
-                        const bool convex = (corners[d] - corners[c]).cross(corners[a] - corners[c]) *
-                                                    (corners[d] - corners[c]).cross(corners[b] - corners[c]) <
-                                                0 &&
-                                            (corners[b] - corners[a]).cross(corners[c] - corners[a]) *
-                                                    (corners[b] - corners[a]).cross(corners[d] - corners[a]) <
-                                                0;
-                        if (!convex || angleAt(c, a, b) + angleAt(d, b, a) <= pi + 1e-4f)
-                            continue;
-                        triangles[t * 3] = c, triangles[t * 3 + 1] = a, triangles[t * 3 + 2] = d;
-                        triangles[u * 3] = d, triangles[u * 3 + 1] = b, triangles[u * 3 + 2] = c;
-                        turned = true;
-                        goto next;
-                    }
-            next:;
-            }
+            for (int side = 0; side < 3; ++side)
+                turned = turn(t, side) || turned;
         if (!turned)
             break;
     }

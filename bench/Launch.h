@@ -2,10 +2,12 @@
 
 namespace nivaro {
 
-/// From the start of a program to its first frame: medians, in milliseconds.
+/// From the start of a program to its first frame: medians, in milliseconds. The processor time, and `toEnd`, run on
+/// to the end of the process, which follows the frame.
 struct LaunchTime {
     double wall = 0;
     double cpu = 0;
+    double toEnd = 0;
 };
 
 struct LaunchFigures {

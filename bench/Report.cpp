@@ -105,7 +105,8 @@ void printGoals(const Results& results) {
 
     const auto [game, floor, floorMegabytes] = results.launch;
     printRatioGoal("launch to first frame", game.wall / floor.wall, goals::launch,
-                   fmt::format("{:.0f} ms; {:.2f} x in processor time", game.wall, game.cpu / floor.cpu));
+                   fmt::format("{:.0f} ms; {:.2f} x to the process's end, {:.2f} x in processor time", game.wall,
+                               game.toEnd / floor.toEnd, game.cpu / floor.cpu));
     const double excess = results.peakMegabytes - floorMegabytes;
     printGoal("peak memory over the floor", fmt::format("{:.0f} MB", excess),
               fmt::format("at most {} MB", goals::megabytesOverFloor), excess <= goals::megabytesOverFloor,

@@ -1,9 +1,7 @@
-"""The dune ride: a cloud, the ball, its trail, the dust of a hard landing and the help card; the game draws its
+"""The dune ride: the ball, its trail, the dust of a hard landing and the help card; the game draws its clouds,
 lands and rows of hills itself. All but the card are white, for tinting."""
 
 from resources.kit import *
-
-picture("image/Mode150/Cloud0.png", 360, 180, symbols.cloud(180, 95, 340))
 
 picture("image/Mode150/ball30.png", 30, 30, ball(15, 15, 14.5, PAPER))
 # The trail's picture, shared with the ball fusing, is drawn with the physics board's.

@@ -110,6 +110,56 @@ Contact ofBall(PhysicsContact& contact) {
             dynamic_cast<SNode150*>(first ? contact.nodeB() : contact.nodeA())};
 }
 
+/// Adds the points of a circle's arc from `from` to `to` of `radius`, as a picture's path draws it (y down): the larger
+/// or the smaller of the two arcs, clockwise on the page or not.
+void addArc(std::vector<Vec2>& points, Vec2 from, Vec2 to, float radius, bool larger, bool clockwise) {
+    constexpr int pieces = 16;
+    const Vec2 half = (from - to) / 2;
+    const float chord = half.x * half.x + half.y * half.y;
+    const float reach = std::sqrt(std::max(0.0f, (radius * radius - chord) / chord)) * (larger == clockwise ? -1 : 1);
+    const Vec2 centre = Vec2{half.y, -half.x} * reach + (from + to) / 2;
+    const float start = std::atan2(from.y - centre.y, from.x - centre.x);
+    float turn = std::atan2(to.y - centre.y, to.x - centre.x) - start;
+    if (clockwise && turn < 0)
+        turn += 2 * std::numbers::pi_v<float>;
+    if (!clockwise && turn > 0)
+        turn -= 2 * std::numbers::pi_v<float>;
+    for (int piece = 1; piece <= pieces; ++piece) {
+        const float a = start + turn * static_cast<float>(piece) / pieces;
+        points.push_back(centre + Vec2{std::cos(a), std::sin(a)} * radius);
+    }
+}
+
+/// The ride's white cloud, 360 by 180 as its picture was: three puffs on a flat foot, cut by the picture's edges, as
+/// one plain shape of its opacity, which blends without sampling anything.
+class DuneCloud final : public Node {
+public:
+    static constexpr Size shown{360, 180};
+
+    DuneCloud() {
+        setSize(shown);
+        // The puffs, on a page 100 across with its middle at 0 and y down, then placed on the picture.
+        std::vector<Vec2> page{{-27, 29}};
+        addArc(page, {-27, 29}, {-30, -12}, 21, false, true);
+        addArc(page, {-30, -12}, {24, -12}, 28, false, true);
+        addArc(page, {24, -12}, {29, 29}, 21, true, true);
+        constexpr float scale = 3.4f * 0.97f;
+        for (const Vec2 at : page) {
+            const Vec2 onPicture = Vec2{180, 95} + (at + Vec2{-2, 2}) * scale;
+            outline.push_back({onPicture.x, shown.height - std::clamp(onPicture.y, 0.0f, shown.height)});
+        }
+    }
+
+protected:
+    void draw(DrawList& list, const Matrix& toWorld) override {
+        if (const Color color = shownColor(); color.a > 0)
+            list.polygon(toWorld, outline, color);
+    }
+
+private:
+    std::vector<Vec2> outline;
+};
+
 } // namespace
 
 DuneHill::DuneHill(float width, float top, std::span<const Wave, 3> waves) {
@@ -299,9 +349,9 @@ void Mode150::addCloud(Row& row, bool near) {
     const float x = row.pictures.empty()
                         ? static_cast<float>(randomInt(-200, 200))
                         : row.pictures.back()->x() + static_cast<float>(randomInt(look.leastGap, look.mostGap));
-    auto& cloud = row.layer->add<Sprite>(
-        {.at = {x, static_cast<float>(randomInt(look.lowest, look.highest))}, .opacity = look.opacity},
-        "image/Mode150/Cloud0.png");
+    auto& cloud = row.layer->add<DuneCloud>({.at = {x, static_cast<float>(randomInt(look.lowest, look.highest))},
+                                             .anchor = anchor::centre,
+                                             .opacity = look.opacity});
     cloud.setScale(static_cast<float>(randomInt(look.leastScale, look.mostScale)) / 100);
     row.pictures.push_back(&cloud);
 }

@@ -4,6 +4,7 @@
 #include "engine/animation/ParticleSystem.h"
 #include "engine/core/Random.h"
 #include "engine/draw/ColorLayer.h"
+#include "engine/draw/DrawList.h"
 #include "engine/draw/Sprite.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -15,7 +16,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 namespace nivaro {
 namespace {
@@ -52,6 +55,35 @@ constexpr std::array<Palette, 6> palettes{{
     {{109, 55, 166}, {149, 86, 217}, {163, 119, 254}},
 }};
 
+/// The front of a step, 450 by 80, tinted: a darker band along its top, six points deep, over a plain face. Drawn as
+/// two plain quadrangles, so nothing of it is sampled.
+class StepFront final : public Node {
+public:
+    static constexpr Size shown{450, 80};
+    static constexpr float bandDepth = 6;
+    static constexpr Color band{228, 227, 230};
+
+    StepFront() { setSize(shown); }
+
+protected:
+    void draw(DrawList& list, const Matrix& toWorld) override {
+        const Color tint = shownColor();
+        const auto shaded = [&](std::uint8_t by, std::uint8_t of) {
+            return static_cast<std::uint8_t>(std::lround(by * of / 255.f));
+        };
+        const Color dark{shaded(band.r, tint.r), shaded(band.g, tint.g), shaded(band.b, tint.b), tint.a};
+        const float under = shown.height - bandDepth;
+        const auto quad = [](float from, float to, Color color) {
+            return std::array<Vertex, 6>{
+                Vertex{.at = {0, from}, .color = color},   {.at = {shown.width, from}, .color = color},
+                {.at = {shown.width, to}, .color = color}, {.at = {0, from}, .color = color},
+                {.at = {shown.width, to}, .color = color}, {.at = {0, to}, .color = color}};
+        };
+        list.triangles(toWorld, quad(0, under, tint));
+        list.triangles(toWorld, quad(under, shown.height, dark));
+    }
+};
+
 int between(int low, int high) {
     return ModeBase::getRandomNumber(low, high + 1);
 }
@@ -74,7 +106,7 @@ std::array<Node156::Brick, 4> Node156::brickKinds(int brickCount) {
 
 Node156::Node156(int colorIndex, int brickCount) {
     auto& side = add<Sprite>({.anchor = {0, 0}, .name = "SP1"}, "image/Mode156/stairs001.png");
-    add<Sprite>({.at = {26, 0}, .anchor = {0, 0}, .name = "SP2"}, "image/Mode156/stairs002.png");
+    add<StepFront>({.at = {26, 0}, .anchor = {0, 0}, .name = "SP2"});
     add<Sprite>({.at = {0, side.height()}, .anchor = {0, 1}, .name = "SP3"}, "image/Mode156/stairs003.png");
     stepSize = {26, side.height()};
     setCascadeOpacity(true);

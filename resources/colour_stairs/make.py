@@ -1,11 +1,11 @@
-"""The colour stairs: the three faces of a step, tinted white-based; the bricks; the start platform; the hint."""
+"""The colour stairs: the side and tread of a step (its front is drawn as shapes), tinted white-based; the bricks;
+the start platform; the hint."""
 
 from resources.kit import *
 
 # A step is 134 high (its rise) and shifts 26 left per rise: the side face is 26 wide, the front rises 80 to the
 # tread's front edge, where the bricks stand, and the tread runs from x 20 to 470 above it.
 picture("image/Mode156/stairs001.png", 26, 134, polygon([(0, 0), (26, 0), (26, 134), (0, 134)], PAPER))
-picture("image/Mode156/stairs002.png", 450, 80, rect(0, 0, 450, 80, PAPER), rect(0, 0, 450, 6, alpha(INK, 0.12)))
 picture("image/Mode156/stairs003.png", 476, 54, rect(0, 0, 476, 54, PAPER), rect(0, 50, 476, 4, alpha(PAPER, 0.6)))
 picture("image/Mode156/stairs004.png", 520, 54, rect(0, 0, 520, 54, PAPER, 4))
 picture(

@@ -381,7 +381,9 @@ void Painter::drawBatch(const Batcher::Batch& batch) {
             return one->box.expanded(-1e-3f).intersects(other->box);
         });
     };
-    if (exactArea * ppp * ppp < fewestPixels || exactShapes.size() * otherShapes.size() > mostPairs ||
+    // Only in the state in which the warm-up draws such pictures alone, so that no new program is compiled.
+    const bool mayPart = batch.state.blend == Blend::Normal && !batch.state.shader && masks.empty() && !depthTested;
+    if (!mayPart || exactArea * ppp * ppp < fewestPixels || exactShapes.size() * otherShapes.size() > mostPairs ||
         std::ranges::any_of(exactShapes, overlapsAnother))
         return drawCall(batch.shapes, batch.state.part, false);
     drawCall(exactShapes, batch.state.part, true);

@@ -19,8 +19,11 @@
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/fuzz/ScratchPackage.h"
 
+#include <turbojpeg.h>
+
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 
 namespace nivaro {
@@ -28,6 +31,7 @@ namespace {
 
 using namespace std::string_literals;
 using Inputs = std::vector<std::string>;
+using Compressor = std::unique_ptr<void, decltype([](tjhandle handle) { tjDestroy(handle); })>;
 
 const char* const input = "input.json";
 const Place middle{.at = {320, 568}};
@@ -198,6 +202,35 @@ bool writeInBitmapFont(std::string_view bytes) {
     return font != nullptr;
 }
 
+/// A picture that goes into GL a band at a time must come as the same pixels as it does whole, or be refused both ways.
+void compareBands(std::string_view bytes, const Image& whole) {
+    // From one row to as many as the game takes, so that bands end within and at the ends of the decoder's blocks.
+    const int rows = 1 + static_cast<int>(bytes.size() % 64);
+    int next = 0;
+    const Image::Bands bands =
+        Image::decodeInBands(bytes, rows, [&](Size size, int top, int count, const Color* pixels) {
+            insist(top == next && count == std::min(rows, static_cast<int>(size.height) - top) && count > 0,
+                   "bands follow one another down the picture");
+            next += count;
+            if (whole.empty())
+                return;
+            insist(size == whole.size(), "bands are of a picture of the size that it has whole");
+            insist(std::equal(pixels, pixels + static_cast<std::size_t>(count) * whole.width(), &whole.at(0, top)),
+                   "a band has the pixels of the picture whole");
+        });
+    switch (bands) {
+    case Image::Bands::unsuited:
+        insist(next == 0, "a picture that is unsuited to bands gives none");
+        break;
+    case Image::Bands::given:
+        insist(!whole.empty() && next == whole.height(), "a picture given in bands is given whole");
+        break;
+    case Image::Bands::damaged:
+        insist(whole.empty(), "a picture that is damaged in bands is damaged whole");
+        break;
+    }
+}
+
 bool showPicture(std::string_view bytes) {
     // Larger ones take the same path, and so long that nothing else would be tried.
     constexpr float mostPixels = 300'000;
@@ -210,6 +243,7 @@ bool showPicture(std::string_view bytes) {
     insist(frame && frame.size() == *size, "a sprite has its picture's size");
     drawWithoutGl();
     const Image image = frame.texture->pixels();
+    compareBands(bytes, image);
     if (image.empty())
         return false;
     insist(image.size() == *size || std::max(size->width, size->height) > Image::maxSide,
@@ -316,8 +350,37 @@ Inputs photos() {
     return turned;
 }
 
+/// Small photos of an odd size, busy and soft, stored as the JPEG encoder can: colour at half the columns and rows,
+/// at half the columns in several scans, and none.
+Inputs oddPhotos() {
+    constexpr int width = 45, height = 27;
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            for (const int channel : {x * 255 / width, y * 255 / height, x * y * 7 % 256})
+                pixels.push_back(static_cast<std::uint8_t>(channel));
+    const struct {
+        int subsampling, flags;
+    } layouts[] = {{TJSAMP_420, 0}, {TJSAMP_422, TJFLAG_PROGRESSIVE}, {TJSAMP_GRAY, 0}};
+    Inputs found;
+    for (const auto& [subsampling, flags] : layouts) {
+        // One encoder each: one that has written scans one after another may leave some of them in the next file.
+        const Compressor compressor(tjInitCompress());
+        unsigned char* bytes = nullptr;
+        unsigned long size = 0;
+        insist(tjCompress2(compressor.get(), pixels.data(), width, 0, height, TJPF_RGB, &bytes, &size, subsampling, 80,
+                           flags) == 0,
+               "a photo can be encoded");
+        found.emplace_back(reinterpret_cast<const char*>(bytes), size);
+        tjFree(bytes);
+    }
+    return found;
+}
+
 Inputs smallPictures() {
     Inputs pictures = photos();
+    for (std::string& bytes : oddPhotos())
+        pictures.push_back(std::move(bytes));
     for (std::string& bytes : contentsOf({".png", ".jpg"}, [](const std::string& each) { return each.size() < 1000; }))
         pictures.push_back(std::move(bytes));
     return pictures;

@@ -264,8 +264,11 @@ public:
     decltype(&jpeg_read_header) readHeader = library.find<decltype(jpeg_read_header)>("jpeg_read_header");
     decltype(&jpeg_start_decompress) start = library.find<decltype(jpeg_start_decompress)>("jpeg_start_decompress");
     decltype(&jpeg_read_scanlines) readRows = library.find<decltype(jpeg_read_scanlines)>("jpeg_read_scanlines");
+    decltype(&jpeg_finish_decompress) finish = library.find<decltype(jpeg_finish_decompress)>("jpeg_finish_decompress");
 
-    bool isLoaded() const { return standardErrors && create && destroy && readFrom && readHeader && start && readRows; }
+    bool isLoaded() const {
+        return standardErrors && create && destroy && readFrom && readHeader && start && readRows && finish;
+    }
 };
 
 const JpegRows& jpegRows() {
@@ -323,6 +326,8 @@ bool readJpegBands(jpeg_decompress_struct& decoder, JpegErrors& errors, std::str
                                                       static_cast<JDIMENSION>(count - read)));
         take(whole, top, count, band.data());
     }
+    // The rest of the file, to its end, as `decodeJpeg` reads it, whose warnings there refuse the picture too.
+    library.finish(&decoder);
     return true;
 }
 
@@ -330,6 +335,14 @@ Image::Bands decodeJpegInBands(std::string_view bytes, const PictureHeader& head
                                const Image::BandTaker& take) {
     const JpegRows& library = jpegRows();
     if (!library.isLoaded())
+        return Image::Bands::unsuited;
+    // What `decodeJpeg` refuses from the frame alone, such as colour stored at a rate that it does not know, is left
+    // to it.
+    const Decompressor decompressor(tjInitDecompress());
+    int width = 0, height = 0, subsampling = 0, colorspace = 0;
+    if (!decompressor ||
+        tjDecompressHeader3(decompressor.get(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                            static_cast<unsigned long>(bytes.size()), &width, &height, &subsampling, &colorspace) != 0)
         return Image::Bands::unsuited;
     JpegErrors errors{};
     jpeg_decompress_struct decoder{};

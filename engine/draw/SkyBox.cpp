@@ -238,7 +238,7 @@ std::optional<SkyBox::Rows> SkyBox::rowsOf(const Image& picture) {
             for (int cellY = std::max(y - 1, 0) / cellSide; cellY <= std::min(y + 1, height - 1) / cellSide; ++cellY)
                 for (int cellX = std::max(x - 1, 0) / cellSide; cellX <= std::min(x + 1, width - 1) / cellSide;
                      ++cellX) {
-                    char& cell = read[static_cast<std::size_t>(cellY * columns + cellX)];
+                    char& cell = read[static_cast<std::size_t>(cellY) * columns + cellX];
                     cellsRead += cell == 0;
                     cell = 1;
                 }
@@ -252,12 +252,12 @@ std::optional<SkyBox::Rows> SkyBox::rowsOf(const Image& picture) {
     std::vector<Run> runs;
     for (int cellY = 0; cellY < cellRows; ++cellY)
         for (int cellX = 0; cellX < columns;) {
-            if (!read[static_cast<std::size_t>(cellY * columns + cellX)]) {
+            if (!read[static_cast<std::size_t>(cellY) * columns + cellX]) {
                 ++cellX;
                 continue;
             }
             int end = cellX;
-            while (end < columns && read[static_cast<std::size_t>(cellY * columns + end)])
+            while (end < columns && read[static_cast<std::size_t>(cellY) * columns + end])
                 ++end;
             const auto above = std::ranges::find_if(
                 runs, [&](const Run& run) { return run.left == cellX && run.right == end && run.bottom == cellY; });

@@ -53,7 +53,9 @@ struct LightSource {
 };
 
 struct SolidPaint {
-    /// Given `model`, `view`, `projection` and `camera` besides the usual uniforms; it stays whatever the lights.
+    /// Given `model`, `view`, `projection` and `camera` besides the usual uniforms; it stays whatever the lights. It
+    /// places each corner at `camera * model * position`, as the usual one does, since the depth buffer is cleared only
+    /// where the models may have written it.
     const Shader* shader = nullptr;
     /// The lights whose flag it has shine on it; without any it shows its tint and picture unshaded.
     unsigned lightMask = ~0u;

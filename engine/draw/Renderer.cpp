@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace nivaro {
@@ -47,6 +49,11 @@ struct Renderer::State {
     bool warmsUp = false;
     std::vector<std::shared_ptr<const Shader>> warmedPrograms;
     bool lettingGo = false;
+    /// What was drawn into last, and at what size: a depth buffer is kept only in the same one.
+    const void* lastTarget = nullptr;
+    Size lastPixels;
+    /// Software GL keeps the window's depth buffer from frame to frame; other drivers may not.
+    std::optional<bool> windowKeepsDepth;
 
     bool makeReady() {
         if (!usesWindow && !(context ? *context : context.emplace()).makeCurrent())
@@ -61,6 +68,25 @@ struct Renderer::State {
         // Letting go of the textures lets the caches see which are unused.
         list.reset({}, 1);
         return calls;
+    }
+
+    /// Before drawing into a target; null for one that is new or may not keep its depth buffer.
+    void drawInto(const void* target, Size pixels) {
+        const bool same = target && target == lastTarget && pixels == lastPixels;
+        if (!same)
+            painter->forgetDepth();
+        lastTarget = target;
+        lastPixels = pixels;
+    }
+
+    bool keepsWindowDepth() {
+        if (!windowKeepsDepth) {
+            const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+            const std::string_view renderer = name ? name : "";
+            windowKeepsDepth = renderer.find("llvmpipe") != std::string_view::npos ||
+                               renderer.find("softpipe") != std::string_view::npos;
+        }
+        return *windowKeepsDepth;
     }
 
     void drawScenes(Size pixels, const std::vector<Node*>& panels = {}) {
@@ -118,12 +144,16 @@ Renderer::~Renderer() {
 
 void Renderer::useCurrentContext() {
     state->usesWindow = true;
+    // A context or surface given anew holds no depth of ours.
+    state->lastTarget = nullptr;
 }
 
 void Renderer::drawToWindow(Size pixels, const std::vector<Node*>& panels) {
     if (pixels.width < 1 || pixels.height < 1 || !state->makeReady())
         return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    static const char window = 0;
+    state->drawInto(state->keepsWindowDepth() ? &window : nullptr, pixels);
     state->drawScenes(pixels, panels);
 }
 
@@ -131,10 +161,14 @@ bool Renderer::drawOffscreen() {
     const Size pixels = director().frameSize();
     if (!isDrawable(pixels) || !state->makeReady())
         return false;
-    if (!state->frame || state->frame->size() != pixels)
+    bool made = false;
+    if (!state->frame || state->frame->size() != pixels) {
         state->frame.emplace(pixels.width, pixels.height);
+        made = true;
+    }
     if (!state->frame->bind())
         return false;
+    state->drawInto(made ? nullptr : &*state->frame, pixels);
     state->drawScenes(pixels);
     glFinish();
     return true;
@@ -150,6 +184,7 @@ Image Renderer::capture(Node& node, const Rect& area, Color background) {
     const Framebuffer target(area.width, area.height);
     if (!target.bind())
         return {};
+    state->drawInto(nullptr, area.size());
     state->list.reset({area.origin(), target.size()}, 1);
     node.drawTree(state->list, {});
     state->paint({{}, target.size()}, background);

@@ -1,6 +1,9 @@
 #include "engine/draw/gl/Painter.h"
 
 #include "engine/draw/ColorMath.h"
+#include "engine/draw/Mesh.h"
+
+#include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
 #include <array>
@@ -685,6 +688,119 @@ void Painter::applyMasks() const {
     glColorMask(!open, !open, !open, !open);
 }
 
+Painter::PixelBox Painter::PixelBox::united(const PixelBox& other) const {
+    if (empty())
+        return other;
+    if (other.empty())
+        return *this;
+    return {std::min(left, other.left), std::min(bottom, other.bottom), std::max(right, other.right),
+            std::max(top, other.top)};
+}
+
+std::optional<Painter::PixelBox> Painter::reachOf(const DrawList::Solid& solid) const {
+    if (!solid.mesh || solid.mesh->positions.empty())
+        return PixelBox{};
+    // The box of the corners themselves, since a mesh made on the fly may not have its bounds worked out.
+    Vec3 low{INFINITY, INFINITY, INFINITY}, high = -low;
+    for (const Vec3 corner : solid.mesh->positions) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y), std::min(low.z, corner.z)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y), std::max(high.z, corner.z)};
+    }
+    const glm::mat4 toClip = glm::make_mat4(camera->worldToClip().m) * glm::make_mat4(solid.toWorld.m);
+    std::array<glm::vec4, 8> corners;
+    for (std::size_t corner = 0; corner < corners.size(); ++corner)
+        corners[corner] = toClip * glm::vec4(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                                             corner & 4 ? high.z : low.z, 1);
+    // GL cuts what lies before the near plane, where z < -w; what is left of the box lies within the outline of its
+    // corners beyond that plane and of the points where its edges cross it, all in front of the eye.
+    float left = INFINITY, bottom = INFINITY, right = -INFINITY, top = -INFINITY;
+    bool inFront = true;
+    const auto add = [&](const glm::vec4& at) {
+        inFront = inFront && at.w > 0;
+        left = std::min(left, at.x / at.w);
+        right = std::max(right, at.x / at.w);
+        bottom = std::min(bottom, at.y / at.w);
+        top = std::max(top, at.y / at.w);
+    };
+    const auto beyond = [](const glm::vec4& at) { return at.z + at.w; };
+    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+        if (beyond(corners[corner]) >= 0)
+            add(corners[corner]);
+        for (const std::size_t axis : {1u, 2u, 4u}) {
+            const std::size_t other = corner | axis;
+            const float from = beyond(corners[corner]), to = beyond(corners[other]);
+            if (other != corner && (from < 0) != (to < 0))
+                add(corners[corner] + (corners[other] - corners[corner]) * (from / (from - to)));
+        }
+    }
+    if (left > right)
+        return PixelBox{};
+    if (!inFront || !std::isfinite(left + right + bottom + top))
+        return std::nullopt;
+    // A pixel more all round, which a triangle's edge may reach when its corner lies on one.
+    const auto pixel = [](float at, float origin, float size) {
+        return std::clamp((at + 1) / 2 * size, -1.0f, size + 1) + origin;
+    };
+    return PixelBox{static_cast<int>(std::floor(pixel(left, viewport.x, viewport.width))) - 1,
+                    static_cast<int>(std::floor(pixel(bottom, viewport.y, viewport.height))) - 1,
+                    static_cast<int>(std::ceil(pixel(right, viewport.x, viewport.width))) + 1,
+                    static_cast<int>(std::ceil(pixel(top, viewport.y, viewport.height))) + 1};
+}
+
+std::optional<Painter::PixelBox> Painter::depthReach(const DrawList::Command& setCamera) const {
+    using Kind = DrawList::Command::Kind;
+    const auto& commands = list->commands();
+    PixelBox reach;
+    for (std::size_t i = static_cast<std::size_t>(&setCamera - commands.data()) + 1; i < commands.size(); ++i) {
+        const DrawList::Command& command = commands[i];
+        if (command.kind == Kind::SetCamera)
+            break;
+        if (command.kind == Kind::Custom)
+            return std::nullopt;
+        if (command.kind != Kind::Solid || !list->solids()[command.solid].writesDepth)
+            continue;
+        const std::optional<PixelBox> solid = reachOf(list->solids()[command.solid]);
+        if (!solid)
+            return std::nullopt;
+        reach = reach.united(*solid);
+    }
+    const PixelBox whole{static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.right()),
+                         static_cast<int>(viewport.top())};
+    reach = {std::max(reach.left, whole.left), std::max(reach.bottom, whole.bottom), std::min(reach.right, whole.right),
+             std::min(reach.top, whole.top)};
+    return reach.empty() ? PixelBox{} : reach;
+}
+
+void Painter::clearDepth() {
+    const PixelBox whole{static_cast<int>(viewport.x), static_cast<int>(viewport.y), static_cast<int>(viewport.right()),
+                         static_cast<int>(viewport.top())};
+    const PixelBox cleared = depthWritten.value_or(whole);
+    if (cleared.empty())
+        return;
+    // Software GL clears part of the view by drawing it, which costs more for each pixel than its plain pass over all
+    // of it: at half the view, about as much.
+    constexpr float largestPart = 0.3f;
+    const float share = static_cast<float>(cleared.right - cleared.left) *
+                        static_cast<float>(cleared.top - cleared.bottom) / (viewport.width * viewport.height);
+    const bool inPart = share < largestPart;
+    if (inPart) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(cleared.left, cleared.bottom, cleared.right - cleared.left, cleared.top - cleared.bottom);
+    }
+    glDepthMask(GL_TRUE);
+    // Software GL clears depth and stencil, which share their memory, in one plain pass; depth alone it reads and
+    // writes back around the stencil. Without a mask open, the stencil holds nothing that is needed.
+    if (masks.empty()) {
+        glStencilMask(~0u);
+        glClearStencil(0);
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    if (inPart)
+        glDisable(GL_SCISSOR_TEST);
+}
+
 void Painter::run(const DrawList::Command& command) {
     using Kind = DrawList::Command::Kind;
     applyClip({});
@@ -708,16 +824,8 @@ void Painter::run(const DrawList::Command& command) {
         // Where nothing writes depth, all would pass the test against the cleared buffer.
         depthTested = camera.has_value() && writesDepth(command);
         if (depthTested) {
-            glDepthMask(GL_TRUE);
-            // Software GL clears depth and stencil, which share their memory, in one plain pass; depth alone it reads
-            // and writes back around the stencil. Without a mask open, the stencil holds nothing that is needed.
-            if (masks.empty()) {
-                glStencilMask(~0u);
-                glClearStencil(0);
-                glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-            } else {
-                glClear(GL_DEPTH_BUFFER_BIT);
-            }
+            clearDepth();
+            depthWritten = depthReach(command);
         }
         break;
     case Kind::Solid:

@@ -21,6 +21,10 @@ public:
     /// the call reaches. For a frame of a great many large calls, which only prepares what later frames draw, waiting
     /// for each call keeps to one call's bins at a time.
     void setWaitingForEachCall(bool waits) { waitsForEachCall = waits; }
+    /// The bound framebuffer's depth is no longer what the last paint left in it, as after drawing into another, so
+    /// that the next camera that tests depth clears all of it. Without this, a camera clears only where models wrote
+    /// depth since the last clear, and none at all where nothing did: software GL pays for every pixel that it clears.
+    void forgetDepth() { depthWritten.reset(); }
 
 private:
     struct Mask {
@@ -83,6 +87,23 @@ private:
     /// Whether anything that a camera shows writes the depth buffer, or might.
     bool writesDepth(const DrawList::Command& setCamera) const;
     const TexturePlacement& placementOf(const DrawList::Shape& shape) const;
+    /// In whole pixels of the framebuffer, left and bottom in, right and top out.
+    struct PixelBox {
+        int left = 0;
+        int bottom = 0;
+        int right = 0;
+        int top = 0;
+
+        bool empty() const { return right <= left || top <= bottom; }
+        PixelBox united(const PixelBox& other) const;
+    };
+    /// Where the models that a camera shows may write depth, within the viewport; none when that is not known.
+    std::optional<PixelBox> depthReach(const DrawList::Command& setCamera) const;
+    /// Where a solid's triangles may land; none when some of it lies behind the eye.
+    std::optional<PixelBox> reachOf(const DrawList::Solid& solid) const;
+    /// Sets the depth buffer to the far end wherever it may hold anything else, with the stencil too where no mask is
+    /// open.
+    void clearDepth();
 
     TextureStore store;
     Programs programs;
@@ -110,6 +131,8 @@ private:
     /// Whether anything has been drawn since the present camera was set.
     bool drawnUnderCamera = false;
     std::optional<Camera> camera;
+    /// Where the depth buffer may differ from the far end that it is cleared to; none when not known.
+    std::optional<PixelBox> depthWritten;
     SolidPainter solids{programs};
 };
 

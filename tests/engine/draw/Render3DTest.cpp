@@ -208,6 +208,35 @@ TEST_F(World3DPicture, ASkyAmongTheModelsOfItsCameraShowsThroughWhatIsSeeThrough
     board.setCameraMask(2);
     EXPECT_EQ(pixel(40, 100), red);
 }
+TEST_F(World3DPicture, WhereAModelStoodTheFrameBeforeNothingOfItsDepthIsLeft) {
+    // The grid lies under the near cube, tested against the depth that the cubes write but writing none.
+    const auto gridWhereTheCubeStood = [](const Image& shot) {
+        int shown = 0;
+        for (int y = 75; y < 135; ++y)
+            for (int x = 70; x < 130; ++x)
+                shown += shot.at(x, y) == yellow;
+        return shown;
+    };
+    const Image before = renderer().screenshot();
+    EXPECT_EQ(gridWhereTheCubeStood(before), 0);
+    near->setPosition3D({-2.5f, 1.5f, -1});
+    const Image moved = renderer().screenshot();
+    EXPECT_GT(gridWhereTheCubeStood(moved), 100);
+    const Image again = renderer().screenshot();
+    int off = 0;
+    for (int y = 0; y < moved.height(); ++y)
+        for (int x = 0; x < moved.width(); ++x)
+            off += moved.at(x, y) != again.at(x, y);
+    EXPECT_EQ(off, 0);
+    // Back where it stood, and then with nothing in the world that writes depth.
+    near->setPosition3D({});
+    EXPECT_EQ(gridWhereTheCubeStood(renderer().screenshot()), 0);
+    near->setVisible(false);
+    far->setVisible(false);
+    EXPECT_EQ(gridWhereTheCubeStood(renderer().screenshot()), gridWhereTheCubeStood(renderer().screenshot()));
+    EXPECT_GT(gridWhereTheCubeStood(renderer().screenshot()), 100);
+}
+
 TEST_F(World3DPicture, TheDepthOrderMatchesOurReferencePicture) {
     const Image shot = renderer().screenshot();
     const std::string reference = std::string(NIVARO_SOURCE) + "/tests/engine/draw/pictures/world3d.png";

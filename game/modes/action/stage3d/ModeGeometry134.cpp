@@ -38,6 +38,15 @@ constexpr float pillarRowStep = 80;
 /// Units behind the ball after which a row goes.
 constexpr float passed = 70;
 constexpr float fadeInSeconds = 0.5f;
+/// Half a pillar's width and depth.
+constexpr float pillarHalf = 5;
+/// The drawing order: the sky, the floor, the markers and the pillars from the farthest row, the ball, and the pillars
+/// wholly nearer than it, which alone may hide it.
+constexpr float skyOrder = -100;
+constexpr float floorOrder = -50;
+constexpr float rowOrder = -20;
+constexpr float ballOrder = -1;
+constexpr float nearOrder = 10;
 
 /// A corner of a model's triangle, or of a piece of one.
 struct Corner {
@@ -150,11 +159,111 @@ protected:
         if (!shader())
             Sprite3D::draw(list, toWorld);
         else
-            list.solid(toWorld, colored, texture(), shownColor(), {.shader = shader(), .lightMask = 0});
+            list.solid(toWorld, colored, texture(), shownColor(),
+                       {.shader = shader(), .lightMask = 0, .depth = depthUsed()});
     }
 
 private:
     MeshPtr colored;
+};
+
+/// What of a convex polygon lies where `normal`·position + `offset` >= 0.
+std::vector<Corner> keep(const std::vector<Corner>& polygon, Vec3 normal, float offset) {
+    std::vector<Corner> kept;
+    const auto valueOf = [&](const Corner& corner) {
+        return normal.x * corner.position.x + normal.y * corner.position.y + normal.z * corner.position.z + offset;
+    };
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Corner& from = polygon[i];
+        const Corner& to = polygon[(i + 1) % polygon.size()];
+        const float fromValue = valueOf(from), toValue = valueOf(to);
+        if (fromValue >= 0)
+            kept.push_back(from);
+        if ((fromValue >= 0) != (toValue >= 0)) {
+            const float share = fromValue / (fromValue - toValue);
+            kept.push_back({from.position + (to.position - from.position) * share,
+                            from.normal + (to.normal - from.normal) * share, from.uv + (to.uv - from.uv) * share});
+        }
+    }
+    return kept;
+}
+
+/// A pillar, of which only what the floor leaves in sight is drawn: the rest would show through it where nothing tests
+/// depth.
+class Pillar final : public Sprite3D {
+public:
+    Pillar(std::string_view model, std::string_view picture, const ModeGeometry134::Ground& ground)
+        : Sprite3D(model, picture), ground(ground) {}
+
+protected:
+    void draw(DrawList& list, const Matrix& toWorld) override {
+        list.solid(toWorld, shown(), texture(), shownColor(),
+                   {.shader = shader(), .lightMask = lightMask(), .depth = depthUsed()});
+    }
+
+private:
+    /// A plane of the parent's space, kept where `normal`·position + `offset` >= 0, in the pillar's own space.
+    struct Plane {
+        Vec3 normal;
+        float offset;
+    };
+    Plane own(Vec3 normal, float offset) const {
+        const Vec3 at = position3D();
+        const Vec3 scale{scaleX(), scaleY(), scaleZ()};
+        return {{normal.x * scale.x, normal.y * scale.y, normal.z * scale.z},
+                normal.x * at.x + normal.y * at.y + normal.z * at.z + offset};
+    }
+
+    MeshPtr shown() {
+        const float nearest = positionZ() + pillarHalf, farthest = positionZ() - pillarHalf;
+        const bool beyond = farthest < ground.farEdge;
+        if (!beyond && nearWhole)
+            return nearWhole;
+        // Before the far edge, what stands above the floor's top; beyond it, what stands above the plane through the
+        // eye and that edge.
+        std::vector<std::array<Plane, 2>> pieces;
+        if (nearest > ground.farEdge)
+            pieces.push_back({own({0, 0, 1}, -ground.farEdge), own({0, 1, 0}, -ground.top)});
+        if (beyond) {
+            const float run = ground.eye.z - ground.farEdge, rise = ground.eye.y - ground.top;
+            pieces.push_back(
+                {own({0, 0, -1}, ground.farEdge), own({0, run, -rise}, -ground.top * run + ground.farEdge * rise)});
+        }
+        const Mesh& model = mesh();
+        Mesh cut;
+        cut.texture = model.texture;
+        for (std::size_t first = 0; first + 2 < model.indices.size(); first += 3) {
+            std::vector<Corner> triangle;
+            for (std::size_t i = first; i < first + 3; ++i) {
+                const std::uint16_t index = model.indices[i];
+                triangle.push_back({model.positions[index], model.normals[index], model.texCoords[index]});
+            }
+            for (const auto& [one, other] : pieces) {
+                const std::vector<Corner> piece =
+                    keep(keep(triangle, one.normal, one.offset), other.normal, other.offset);
+                if (piece.size() < 3)
+                    continue;
+                const auto base = static_cast<std::uint16_t>(cut.positions.size());
+                for (const Corner& corner : piece) {
+                    cut.positions.push_back(corner.position);
+                    cut.normals.push_back(corner.normal);
+                    cut.texCoords.push_back(corner.uv);
+                    cut.bounds.add(corner.position);
+                }
+                for (std::size_t i = 2; i < piece.size(); ++i)
+                    cut.indices.insert(cut.indices.end(), {base, static_cast<std::uint16_t>(base + i - 1),
+                                                           static_cast<std::uint16_t>(base + i)});
+            }
+        }
+        auto made = std::make_shared<const Mesh>(std::move(cut));
+        // The same for as long as the pillar stands before the far edge.
+        if (!beyond && nearest > ground.farEdge)
+            nearWhole = made;
+        return made;
+    }
+
+    const ModeGeometry134::Ground& ground;
+    MeshPtr nearWhole;
 };
 
 /// A marker, drawn only over the chevron of its picture and a pixel around it, which filtering reaches: software GL
@@ -196,9 +305,9 @@ void ModeGeometry134::buildBoard() {
     addReplayButton();
     buildStage({.at = {0, 10, 75}, .target = {0, 0, -30}, .depth = -1});
     createFloor();
-    // Drawn before the floor, whose pixels behind it the depth test then leaves out: what it hides of the markers lies
-    // behind it too, since it rolls above them.
-    ball_ = &addModel({.model = "image/ModeGeometry134/boss.c3b", .at = {0, 6, 60}, .scale = 0.3f, .order = -1});
+    // Drawn after the floor, the markers and the pillars that it may hide: it rolls above the markers, so that all it
+    // covers of them lies behind it.
+    ball_ = &addModel({.model = "image/ModeGeometry134/boss.c3b", .at = {0, 6, 60}, .scale = 0.3f, .order = ballOrder});
     ball_->setRotation3D({-90, 0, 0});
     ball_->setShader(Shader::load(std::string(ballProgram) + ".vert", std::string(ballProgram) + ".frag"));
     cameraBehind = worldCamera().positionZ() - ball_->positionZ();
@@ -212,6 +321,7 @@ void ModeGeometry134::buildBoard() {
                                     "image/ModeGeometry134/skybox/top.png", "image/ModeGeometry134/skybox/bottom.png",
                                     "image/ModeGeometry134/skybox/front.png", "image/ModeGeometry134/skybox/back.png"});
     sky.setCameraMask(worldFlag);
+    sky.setGlobalOrder(skyOrder);
     // The floor goes along with the camera, and hides all of the sky below its far edge.
     const Box3 floorBox = floor->mesh().bounds;
     sky.setHorizon(*floor, {floorBox.min.x, floorBox.max.y, floorBox.min.z},
@@ -220,6 +330,7 @@ void ModeGeometry134::buildBoard() {
     sky.shadeRows();
     sky.run(act::forever(act::rotateBy(0.5f, Vec3{0, 90, 0})));
     setTouchMode(TouchMode::AllAtOnce);
+    arrangeDrawing();
 }
 
 const std::shared_ptr<Shader>& ModeGeometry134::boxShader() {
@@ -232,6 +343,7 @@ void ModeGeometry134::createFloor() {
     floor = &world().add<ColoredModel>({.color = Color{166, 166, 166}}, boxModel, fogPicture,
                                        coloredBox(*meshCache().load(boxModel)));
     floor->setCameraMask(worldFlag);
+    floor->setGlobalOrder(floorOrder);
     floor->setScale(160, 1, 220);
     floor->setShader(std::make_shared<Shader>(Shader::cornerColors()));
 }
@@ -253,8 +365,9 @@ void ModeGeometry134::createRoadIcon() {
 
 void ModeGeometry134::createCollision(float rowZ) {
     for (int i = 0; i < pillarsPerRow; ++i) {
-        auto& pillar =
-            addModel({.model = boxModel, .picture = fogPicture, .at = {ball_->x() - 250 + 50.0f * i, 6, rowZ}});
+        auto& pillar = world().add<Pillar>({}, boxModel, fogPicture, ground);
+        pillar.setPosition3D({ball_->x() - 250 + 50.0f * i, 6, rowZ});
+        pillar.setCameraMask(worldFlag);
         pillar.setScale(10, 30, 10);
         pillar.setShader(boxShader());
         pillar.setTag(static_cast<int>(std::abs(rowZ)));
@@ -277,6 +390,33 @@ void ModeGeometry134::step(float dt) {
     logDebug("x : {:f}   y : {:f}   z: {:f}", at.x, at.y, at.z);
     worldCamera().setPosition3D({at.x, worldCamera().y(), at.z + cameraBehind});
     floor->setPosition3D(at + floorOffset);
+    arrangeDrawing();
+}
+
+void ModeGeometry134::arrangeDrawing() {
+    const Box3& floorBox = floor->mesh().bounds;
+    ground = {.top = floor->y() + floorBox.max.y * floor->scaleY(),
+              .farEdge = floor->positionZ() + floorBox.min.z * floor->scaleZ(),
+              .eye = worldCamera().position3D()};
+    const Vec3 at = ball_->position3D();
+    // The ball's reach, whatever its tilt.
+    const Vec3 extent = ball_->mesh().bounds.size();
+    const float reach =
+        std::max({extent.x, extent.y, extent.z}) * 0.5f * ball_->scaleX() * std::sqrt(3.0f) + pillarHalf;
+    bool meets = false;
+    for (Node* pillar : pillars_) {
+        const float ahead = pillar->positionZ() - at.z;
+        meets = meets || (std::abs(pillar->x() - at.x) < reach && std::abs(ahead) < reach);
+        pillar->setGlobalOrder((ahead > reach ? nearOrder : rowOrder) + ahead / 1000);
+    }
+    // All before the ball, which stands above them: where it covers one, it hides it.
+    for (Node* icon : icons)
+        icon->setGlobalOrder(rowOrder + (icon->positionZ() - at.z) / 1000);
+    // Back to front, each model hides what it should but where the ball passes through a pillar.
+    floor->setDepthUsed(meets);
+    ball_->setDepthUsed(meets);
+    for (Node* pillar : pillars_)
+        static_cast<Sprite3D*>(pillar)->setDepthUsed(meets);
 }
 
 void ModeGeometry134::updateRotate(float dt) {
@@ -308,6 +448,7 @@ void ModeGeometry134::updateFloorIcon() {
         }
         createCollision(pillarRowZ);
     }
+    arrangeDrawing();
 }
 
 void ModeGeometry134::playSong() {

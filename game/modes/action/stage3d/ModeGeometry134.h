@@ -13,6 +13,13 @@ namespace nivaro {
 class ModeGeometry134 final : public Stage3DMode {
 public:
     enum Steering { left, right, none };
+    /// Where the floor hides what stands beside it, in the world's space: below its top, and beyond its far edge below
+    /// the plane through the eye and that edge.
+    struct Ground {
+        float top = 0;
+        float farEdge = 0;
+        Vec3 eye;
+    };
 
     const Sprite3D& ball() const { return *ball_; }
     Steering steering() const { return steering_; }
@@ -32,6 +39,8 @@ private:
     void updateRotate(float dt);
     void step(float dt);
     void playSong();
+    /// Everything is drawn back to front, which needs no depth buffer, but while the ball passes through a pillar.
+    void arrangeDrawing();
 
     void onTouchesBegan(const Touches& touches) override;
     void onTouchesMoved(const Touches& touches) override;
@@ -49,6 +58,7 @@ private:
     float iconRowZ = 1000;
     std::deque<Node*> pillars_;
     float pillarRowZ = -50;
+    Ground ground;
 };
 
 } // namespace nivaro

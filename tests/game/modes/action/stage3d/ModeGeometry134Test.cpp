@@ -95,5 +95,38 @@ TEST_F(RotatingRoad, TheFloorPillarsAndBallShowTheirPicturesWithoutReadingThemAs
     EXPECT_EQ(off, 0);
 }
 
+TEST_F(RotatingRoad, DrawnBackToFrontItShowsWhatADepthBufferWouldAlsoWhereTheBallMeetsAPillar) {
+    const auto& game = open();
+    // Six to the side of a pillar of each row, the ball runs into it, and then the pillar passes beside the camera
+    // over the ball.
+    fingerDown({500, 300});
+    step(10);
+    fingerUp({500, 300});
+    const auto models = [&] {
+        std::vector<Sprite3D*> found;
+        for (Node* child : game.world().children())
+            if (auto* model = dynamic_cast<Sprite3D*>(child))
+                found.push_back(model);
+        return found;
+    };
+    int frames = 0;
+    for (const int frame : {30, 58, 62, 63, 64, 66, 90, 120, 200}) {
+        step(frame - frames);
+        frames = frame;
+        const Image drawn = renderer().screenshot();
+        for (Sprite3D* model : models())
+            model->setDepthUsed(true);
+        const Image tested = renderer().screenshot();
+        ASSERT_EQ(drawn.size(), tested.size());
+        int off = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const Color one = drawn.at(x, y), other = tested.at(x, y);
+                off += std::abs(one.r - other.r) > 1 || std::abs(one.g - other.g) > 1 || std::abs(one.b - other.b) > 1;
+            }
+        EXPECT_EQ(off, 0) << "at frame " << frame;
+    }
+}
+
 } // namespace
 } // namespace nivaro

@@ -103,7 +103,7 @@ std::optional<std::size_t> RunnerWorld::advance() {
     return landed;
 }
 
-bool RunnerWorld::canKeepClear(int frames, int every) const {
+bool RunnerWorld::canKeepClear(int horizon, int every) const {
     // The states from which the ball was found lost, by frame, height, speed and jumps.
     std::set<std::tuple<int, int, int, int>> lost;
     const auto keepsClear = [&](auto& self, RunnerWorld world, int frame) -> bool {
@@ -115,9 +115,9 @@ bool RunnerWorld::canKeepClear(int frames, int every) const {
         frame += every;
         // In the air it might still be falling past a platform's edge: the search goes on until it stands.
         const bool stands = world.jumps == 0 && world.v == 0;
-        if (frame >= frames && stands)
+        if (frame >= horizon && stands)
             return true;
-        if (frame >= 2 * frames)
+        if (frame >= 2 * horizon)
             return false;
         const auto key =
             std::tuple{frame, static_cast<int>(world.ball.y * 8), static_cast<int>(world.v * 40), world.jumps};

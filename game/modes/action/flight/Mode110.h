@@ -60,10 +60,10 @@ struct RunnerWorld {
     /// Scrolls the platforms, meets them and moves the ball; answers the platform that the ball landed on.
     std::optional<std::size_t> advance();
     bool hasFallen() const { return ball.y < floorLine; }
-    /// Whether the ball can stay clear of every platform's side and of the floor for `frames` and stand on a platform
-    /// within as many again, without a jump for the next `every` frames and with a jump or none every `every` frames
-    /// after.
-    bool canKeepClear(int frames, int every) const;
+    /// Whether the ball can stay clear of every platform's side and of the floor for `horizon` frames and stand on a
+    /// platform within as many again, without a jump for the next `every` frames and with a jump or none every `every`
+    /// frames after.
+    bool canKeepClear(int horizon, int every) const;
 };
 
 /// Tap to jump a black ball, twice at most in the air, from platform to platform of black squares that scroll in from

@@ -155,7 +155,7 @@ void Mode103::initChessDataByID() {
     cellSize = winSize.width / static_cast<float>(side);
     boardLeft = (winSize.width - static_cast<float>(side) * cellSize) / 2;
     limitSeconds = static_cast<float>(level.limit);
-    cellNodes.resize(static_cast<std::size_t>(side * side));
+    cellNodes.resize(static_cast<std::size_t>(side) * side);
     for (int col = 0; col < side; ++col)
         for (int row = 0; row < side; ++row)
             addCell({col, row});
@@ -170,7 +170,7 @@ void Mode103::initChessDataByID() {
 
 void Mode103::addCell(Cell cell) {
     const Vec2 centre = onBoard(cell);
-    CellNodes& nodes = cellNodes[static_cast<std::size_t>(cell.col * rules->side() + cell.row)];
+    CellNodes& nodes = cellNodes[static_cast<std::size_t>(cell.col) * rules->side() + cell.row];
     const float width = connectorShare * cellSize;
     auto& connector = boardLayer->add<Node>({.at = centre, .z = 2, .visible = false});
     connector.setCascadeColor(true);
@@ -222,7 +222,7 @@ void Mode103::showBoard() {
     for (int col = 0; col < side; ++col)
         for (int row = 0; row < side; ++row) {
             const FlowBoard::Square& square = rules->at({col, row});
-            const CellNodes& nodes = cellNodes[static_cast<std::size_t>(col * side + row)];
+            const CellNodes& nodes = cellNodes[static_cast<std::size_t>(col) * side + row];
             nodes.chooseLayer->setVisible(square.tintShown);
             nodes.chooseLayer->setColor(getColorByType(square.tint));
             nodes.connectLayer->setVisible(square.connectorShown);

@@ -107,15 +107,15 @@ Vec2 enemyAfter(const ModeStart97& arena, const Sprite& enemy, Vec2 centre, int 
     return centre + offset.normalized() * distance;
 }
 
-/// The nearest that the ball, circling from `from` after `wait` frames, comes to an enemy within those frames.
-float closestPass(const ModeStart97& arena, Vec2 centre, Vec2 from, int wait, int frames) {
+/// The nearest that the ball, circling from `from` from frame `first` on, comes to an enemy up to frame `last`.
+float closestPass(const ModeStart97& arena, Vec2 centre, Vec2 from, int first, int last) {
     constexpr double ballStep = 2 * 3.14159265358979 / (1.8 * 60);
     const Sprite& ball = *arena.mainBall();
     const float radius = ModeStart97::ringRadius - ball.width() / 2;
     const float start = turnFromTop(centre, from);
     float closest = 1e9f;
-    for (int frame = wait; frame <= frames; ++frame) {
-        const Vec2 at = pointOnCircle(centre, radius, start + static_cast<float>(ballStep * (frame - wait)));
+    for (int frame = first; frame <= last; ++frame) {
+        const Vec2 at = pointOnCircle(centre, radius, start + static_cast<float>(ballStep * (frame - first)));
         for (const Sprite* enemy : arena.enemyList()) {
             const float reach = (enemy->boundingBox().width + ball.width()) / 2 - 3;
             closest = std::min(closest, at.distanceTo(enemyAfter(arena, *enemy, centre, frame)) - reach);

@@ -351,7 +351,9 @@ void ModeGeometry134::createFloor() {
 void ModeGeometry134::createRoadIcon() {
     if (iconRowZ >= 1000)
         iconRowZ = 80;
-    const float left = static_cast<float>(static_cast<int>(ball_->x()) / 50 * 50 - 120);
+    // The row starts on a whole number of markers' widths.
+    const int column = static_cast<int>(ball_->x()) / 50;
+    const float left = static_cast<float>(column * 50 - 120);
     for (int i = 0; i < iconsPerRow; ++i) {
         auto& icon = world().add<RoadMarker>({.opacity = 0}, "image/ModeGeometry134/road_icon.png");
         icon.setPosition3D({left + 50.0f * i, 1, iconRowZ});

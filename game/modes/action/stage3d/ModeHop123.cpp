@@ -260,7 +260,7 @@ void ModeHop123::checkLanding() {
     }
     landed = on ? landingPoints(ball_->x(), on->x(), footprint(*on)) : 0;
     if (landed == 0)
-        return fall(*on);
+        return fall(on);
     musicManager->autoPlayMusic();
     Node& mark = *on->child(landingMarkTag);
     mark.stopAllActions();
@@ -287,10 +287,11 @@ void ModeHop123::showMiddleHint() {
     }
 }
 
-void ModeHop123::fall(Sprite3D& cube) {
-    missed = &cube;
+void ModeHop123::fall(Sprite3D* cube) {
+    missed = cube;
     lose(Loss::fall, fallSeconds);
-    adjustCubePos();
+    if (missed)
+        adjustCubePos();
     ball_->run(act::spawn(act::fadeOut(0.2f), act::moveBy(0.2f, Vec3{0, -20, 0}), act::scaleTo(0.2f, 0)));
     worldCamera().run(act::rotateBy(0.3f, Vec3{-25, 0, 0}));
 }

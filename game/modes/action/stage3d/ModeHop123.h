@@ -55,7 +55,8 @@ private:
     void calcCurSpped();
     void checkLanding();
     void showMiddleHint();
-    void fall(Sprite3D& missed);
+    /// Falls past `missed`, the nearest slab, if there is one.
+    void fall(Sprite3D* missed);
     void adjustCubePos();
     void createBgStar();
 

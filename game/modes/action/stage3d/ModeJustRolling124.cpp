@@ -213,7 +213,7 @@ void ModeJustRolling124::Tile::setFaces(int faces) {
     // picture, which it never samples, so that tiles of both greens draw together, nearest first.
     static std::array<MeshPtr, 16> shapes;
     faces_ = faces;
-    MeshPtr& made = shapes[static_cast<std::size_t>(faces * 2 + (firstGreen ? 0 : 1))];
+    MeshPtr& made = shapes[static_cast<std::size_t>(faces) * 2 + (firstGreen ? 0 : 1)];
     if (!made) {
         const Mesh& slab = mesh();
         auto cut = std::make_shared<Mesh>(slab);
@@ -592,7 +592,8 @@ Move ModeJustRolling124::moveOnBoard() const {
     const std::function<int(int, int, bool)> lasting = [&](int s, int k, bool left) -> int {
         if (s == steps)
             return 0;
-        std::int8_t& known = lasts[static_cast<std::size_t>((s * places + k + places / 2) * 2 + (left ? 1 : 0))];
+        const int index = (s * places + k + places / 2) * 2 + (left ? 1 : 0);
+        std::int8_t& known = lasts[static_cast<std::size_t>(index)];
         if (known >= 0)
             return known;
         for (int f = 1; f <= framesPerStep; ++f) {

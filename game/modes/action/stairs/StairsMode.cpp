@@ -82,7 +82,7 @@ void StairsMode::CreateTiles() {
     lastStepX = static_cast<float>(getRandomNumber(0, rules.columns)) * side;
     for (int i = 0; i < rules.stepsAhead; ++i)
         addStep(i == 0 ? lastStepX : nextStepX(), static_cast<float>(rules.floorRows - 1 + i) * side);
-    stand = static_cast<std::size_t>(rules.floorRows + rules.startStep);
+    stand = static_cast<std::size_t>(rules.floorRows) + rules.startStep;
     if (rules.startStep > 0)
         rows[stand - 1]->setOpacity(startOpacity);
 

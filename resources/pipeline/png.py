@@ -3,6 +3,7 @@
 import struct
 import zlib
 
+from .deflate import quick_to_inflate
 from .jobs import ResourceError
 
 SIGNATURE = b"\x89PNG\r\n\x1a\n"
@@ -11,7 +12,7 @@ UNFILTERED = b"\0"
 
 
 def encode_png(image):
-    """An RGB, RGBA or grey and alpha (LA) image of Pillow's, with its rows unfiltered.
+    """An RGB, RGBA or grey and alpha (LA) image of Pillow's, with its rows unfiltered and compressed to unpack fast.
 
     Neither Pillow nor librsvg can be told to leave them so. Flat art comes out no larger, and decodes two to three
     times as fast.
@@ -19,7 +20,7 @@ def encode_png(image):
     pixels, row = image.tobytes(), image.width * len(image.mode)
     rows = b"".join(UNFILTERED + pixels[start : start + row] for start in range(0, len(pixels), row))
     header = struct.pack(">IIBBBBB", image.width, image.height, 8, COLOUR_TYPES[image.mode], 0, 0, 0)
-    return SIGNATURE + _chunk(b"IHDR", header) + _chunk(b"IDAT", zlib.compress(rows)) + _chunk(b"IEND", b"")
+    return SIGNATURE + _chunk(b"IHDR", header) + _chunk(b"IDAT", quick_to_inflate(rows)) + _chunk(b"IEND", b"")
 
 
 def _chunk(kind, data):

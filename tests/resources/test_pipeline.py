@@ -6,11 +6,16 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import zlib
 from pathlib import Path
 
 from PIL import Image
 
 PROJECT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(PROJECT))
+
+from resources.pipeline import deflate
+
 DISC = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2 2"><circle cx="1" cy="1" r="1" fill="$body"/></svg>'
 
 
@@ -225,6 +230,33 @@ class PipelineTest(unittest.TestCase):
                 self.assertEqual(result.returncode, 1)
                 for complaint in ("b/make.py:2", *complaints):
                     self.assertIn(complaint, result.stderr)
+
+
+class CompressionTest(unittest.TestCase):
+    # Rows of a flat picture: clear, then a band of one colour with a soft edge.
+    FLAT = b"".join(b"\0" + bytes(4 * 300) if y < 40 else b"\0" + (b"\xff\x80\x20\xff" * 280 + bytes(range(0, 80)))
+                    for y in range(100))  # fmt: skip
+    # Bytes that repeat little, as in a photograph.
+    NOISE = bytes((x * x * 7 + x // 3) % 251 for x in range(120_000))
+
+    def test_the_share_copied_from_close_by_counts_each_kind_of_block(self):
+        cases = [
+            ("stored", zlib.compress(b"abc" * 100, 0), 0.0),
+            ("fixed codes, two bytes then a copy from one back", zlib.compress(b"a" * 100, 9), 0.98),
+            ("dynamic codes, noise", zlib.compress(self.NOISE, 9), 0.0),
+        ]
+        for name, stream, share in cases:
+            with self.subTest(name):
+                self.assertAlmostEqual(deflate.near_copied_share(stream), share, places=2)
+        with self.assertRaises(ValueError):
+            deflate.near_copied_share(zlib.compress(self.FLAT)[:-40])
+
+    def test_runs_are_coded_as_copies_from_further_back_and_noise_as_thoroughly_as_before(self):
+        self.assertGreater(deflate.near_copied_share(zlib.compress(self.FLAT)), 0.5)
+        quick = deflate.quick_to_inflate(self.FLAT)
+        self.assertEqual(zlib.decompress(quick), self.FLAT)
+        self.assertLess(deflate.near_copied_share(quick), 0.1)
+        self.assertEqual(deflate.quick_to_inflate(self.NOISE), zlib.compress(self.NOISE))
 
 
 if __name__ == "__main__":

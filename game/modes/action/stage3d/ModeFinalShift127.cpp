@@ -200,16 +200,15 @@ private:
     Color shade = colors::white;
 };
 
-/// A house beside the course. The house before it, nearer the eye on the same side, hides much of the front that this
-/// one turns towards the eye; that part is left out of what is drawn, since software GL pays for every pixel that it
-/// rasterises, hidden or not. Both faces are upright rectangles across the course's way, so what one hides of the
-/// other is an upright rectangle too.
+/// A house beside the course. The house before it, nearer the eye on the same side, hides much of what this one turns
+/// towards the eye: its front, its side along the course and its roof. What each face of the house before it hides of
+/// a face, seen from the eye, is where that face falls on this face's plane, a polygon with as many sides; those parts
+/// are left out of what is drawn, since software GL pays for every pixel that it rasterises, hidden or not.
 ///
 /// The house program fades a face into the fog by height from its corners, so a corner cut into a face must give what
 /// the face's own corners give there: each corner carries its share of the way up its face and the face's height (as
 /// its picture's place, which the program has no other use for), and the program works out both ends of the face.
-/// The pieces meet the faces beside the front only at the front's own corners, so that no pixel along an edge is
-/// missed by both.
+/// All else that it works out runs evenly across a face, so the pieces show what the whole face would.
 class House : public SpriteFog3D {
 public:
     House(const SceneCamera& lens, std::string_view model, std::string_view picture, float scale)
@@ -219,12 +218,6 @@ public:
         shaped = std::make_shared<Mesh>(mesh());
         Mesh& shape = *shaped;
         shape.texCoords.assign(shape.positions.size(), Vec2{});
-        struct Found {
-            std::size_t first, end;
-            Vec3 normal;
-            std::vector<std::uint16_t> corners;
-        };
-        std::vector<Found> found;
         // A face's triangles come one after another, and share its normal and plane.
         for (std::size_t first = 0; first < shape.indices.size();) {
             const Vec3 normal = shape.normals[shape.indices[first]];
@@ -237,46 +230,37 @@ public:
                                                shape.indices.begin() + static_cast<long>(end));
             std::ranges::sort(corners);
             corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
-            float low = INFINITY, high = -INFINITY;
+            Face face{.first = first, .end = end, .normal = normal, .plane = plane};
             for (const std::uint16_t corner : corners) {
-                low = std::min(low, shape.positions[corner].y);
-                high = std::max(high, shape.positions[corner].y);
+                face.low = std::min(face.low, shape.positions[corner].y);
+                face.high = std::max(face.high, shape.positions[corner].y);
             }
-            for (const std::uint16_t corner : corners) {
-                const float y = shape.positions[corner].y;
-                shape.texCoords[corner] = {high > low ? (y - low) / (high - low) : 0, (high - low) * scale};
-            }
-            found.push_back({first, end, normal, std::move(corners)});
+            face.height = (face.high - face.low) * scale;
+            for (const std::uint16_t corner : corners)
+                shape.texCoords[corner] = cornerPlace(face, shape.positions[corner].y);
+            // Round the face in its own plane, anticlockwise seen from outside.
+            face.across = std::abs(normal.y) < 0.9f ? Vec3{0, 1, 0}.cross(normal) : Vec3{1, 0, 0}.cross(normal);
+            face.across = face.across * (1 / std::sqrt(face.across.dot(face.across)));
+            face.up = normal.cross(face.across);
+            face.origin = shape.positions[corners[0]];
+            Vec2 middle;
+            for (const std::uint16_t corner : corners)
+                middle += face.onPlane(shape.positions[corner]) / static_cast<float>(corners.size());
+            for (const std::uint16_t corner : corners)
+                face.corners.push_back(shape.positions[corner]);
+            std::ranges::sort(face.corners, {}, [&](Vec3 corner) {
+                const Vec2 at = face.onPlane(corner);
+                return std::atan2(at.y - middle.y, at.x - middle.x);
+            });
+            const Vec3 a = shape.positions[shape.indices[first]], b = shape.positions[shape.indices[first + 1]],
+                       c = shape.positions[shape.indices[first + 2]];
+            face.windsBack = (b - a).cross(c - a).dot(normal) < 0;
+            for (std::size_t i = 0; i < face.corners.size(); ++i)
+                face.area +=
+                    face.onPlane(face.corners[i]).cross(face.onPlane(face.corners[(i + 1) % face.corners.size()]));
+            face.area = std::abs(face.area) / 2;
+            faces.push_back(std::move(face));
             first = end;
-        }
-        for (const Found& each : found) {
-            if (std::abs(each.normal.z) < 0.999f || each.corners.size() != 4)
-                continue;
-            Face face{
-                .first = each.first, .end = each.end, .z = shape.positions[each.corners[0]].z, .facing = each.normal.z};
-            for (const std::uint16_t corner : each.corners) {
-                const Vec3 at = shape.positions[corner];
-                face.low = {std::min(face.low.x, at.x), std::min(face.low.y, at.y)};
-                face.high = {std::max(face.high.x, at.x), std::max(face.high.y, at.y)};
-            }
-            const bool isRectangle = std::ranges::all_of(each.corners, [&](std::uint16_t corner) {
-                const Vec3 at = shape.positions[corner];
-                return (at.x == face.low.x || at.x == face.high.x) && (at.y == face.low.y || at.y == face.high.y) &&
-                       at.z == face.z;
-            });
-            // Its top edge, which the pieces share out, must border no other face.
-            const bool bordered = std::ranges::any_of(found, [&](const Found& other) {
-                return &other != &each && std::ranges::count_if(other.corners, [&](std::uint16_t corner) {
-                                              const Vec3 at = shape.positions[corner];
-                                              return at.y == face.high.y && at.z == face.z && at.x >= face.low.x &&
-                                                     at.x <= face.high.x;
-                                          }) >= 2;
-            });
-            if (!isRectangle || face.low.x >= face.high.x || face.low.y >= face.high.y)
-                continue;
-            hiders.push_back(face);
-            if (!bordered)
-                cuttable.push_back(face);
         }
     }
 
@@ -291,96 +275,206 @@ protected:
     }
 
 private:
-    /// A face of the model that is an upright rectangle across the course's way, at `z` of the model.
+    /// A flat face of the model.
     struct Face {
+        /// Its triangles in the model's list.
         std::size_t first = 0;
         std::size_t end = 0;
-        float z = 0;
-        /// Towards +z or -z of the model.
-        float facing = 0;
-        Vec2 low{INFINITY, INFINITY};
-        Vec2 high{-INFINITY, -INFINITY};
+        Vec3 normal;
+        float plane = 0;
+        /// How high it reaches in the model, and its height in the world.
+        float low = INFINITY;
+        float high = -INFINITY;
+        float height = 0;
+        /// Its plane's own directions from one of its corners, and its corners round it.
+        Vec3 origin, across, up;
+        std::vector<Vec3> corners;
+        /// Its triangles wind clockwise seen from outside.
+        bool windsBack = false;
+        /// In the model's units.
+        float area = 0;
+
+        Vec2 onPlane(Vec3 at) const { return {(at - origin).dot(across), (at - origin).dot(up)}; }
+    };
+    /// A convex part of a face, its corners in the model and in the face's plane. Corners are kept as they are where
+    /// they are the face's own, so that its edges stay where those of the faces beside it are.
+    struct Polygon {
+        static constexpr std::size_t most = 16;
+        struct Corner {
+            float x, y, z, u, v;
+        };
+        /// Only its corners in use are set or copied, since it is made and copied often in each frame.
+        std::array<Corner, most> corners;
+        std::size_t size = 0;
+
+        Polygon() {}
+        Polygon(const Polygon& other) : size(other.size) { std::copy_n(other.corners.begin(), size, corners.begin()); }
+        Polygon& operator=(const Polygon& other) {
+            size = other.size;
+            std::copy_n(other.corners.begin(), size, corners.begin());
+            return *this;
+        }
+
+        Vec3 at(std::size_t i) const { return {corners[i].x, corners[i].y, corners[i].z}; }
+        Vec2 on(std::size_t i) const { return {corners[i].u, corners[i].v}; }
+        void add(Vec3 corner, Vec2 inPlane) { corners[size++] = {corner.x, corner.y, corner.z, inPlane.x, inPlane.y}; }
+        float area() const {
+            float twice = 0;
+            for (std::size_t i = 0; i < size; ++i)
+                twice += on(i).cross(on((i + 1) % size));
+            return twice / 2;
+        }
+        bool allOf(const auto& test) const {
+            for (std::size_t i = 0; i < size; ++i)
+                if (!test(on(i)))
+                    return false;
+            return true;
+        }
     };
 
-    /// The model without what the house before it hides of its fronts, or none when it hides nothing.
+    static Vec2 cornerPlace(const Face& face, float y) {
+        return {face.high > face.low ? (y - face.low) / (face.high - face.low) : 0, face.height};
+    }
+
+    /// The part of a convex polygon on the left of the line through `from` along `way` by at least `margin`, or on its
+    /// right when `left` is false. `overflow` is set when it would take too many corners.
+    static Polygon clipped(const Polygon& polygon, Vec2 from, Vec2 way, float margin, bool left, bool& overflow) {
+        const float length = std::sqrt(way.dot(way));
+        std::array<float, Polygon::most> side;
+        for (std::size_t i = 0; i < polygon.size; ++i) {
+            const float beyond = way.cross(polygon.on(i) - from) / length - margin;
+            side[i] = left ? beyond : -beyond;
+        }
+        Polygon kept;
+        for (std::size_t i = 0; i < polygon.size; ++i) {
+            const std::size_t next = (i + 1) % polygon.size;
+            const float a = side[i], b = side[next];
+            if (kept.size + 2 > Polygon::most) {
+                overflow = true;
+                kept.size = 0;
+                return kept;
+            }
+            if (a >= 0)
+                kept.add(polygon.at(i), polygon.on(i));
+            if ((a >= 0) != (b >= 0)) {
+                const float t = a / (a - b);
+                kept.add(polygon.at(i) + (polygon.at(next) - polygon.at(i)) * t,
+                         polygon.on(i) + (polygon.on(next) - polygon.on(i)) * t);
+            }
+        }
+        if (kept.size < 3)
+            kept.size = 0;
+        return kept;
+    }
+
+    /// The model without what the house before it hides of the faces turned to the eye, or none when it hides nothing.
     std::shared_ptr<const Mesh> leftOut(const Matrix& toWorld) const {
         // Within these distances from the eye the program's fog grows evenly, so a corner cut into a face gets what
         // the face's corners give there.
         constexpr float fogNear = 60.5f, fogFar = 419.5f;
-        // Left drawn at the edge of what is hidden, against rounding; and the narrowest piece at the sides.
+        // Left drawn beyond the edge of what is hidden, against rounding.
         constexpr float spare = 0.02f;
+        // Hidden parts smaller than this are drawn all the same, since the triangles that would leave them out cost
+        // more than their pixels.
+        constexpr float smallest = 4;
+        // Faces smaller than this, the rims and the chimneys, hide little and have little hidden.
+        constexpr float least = 20;
         const Camera& camera = lens.camera();
         const Matrix fromWorld = toWorld.inverse();
         const Vec3 eye = fromWorld.apply(camera.eye);
         const Matrix toMine = fromWorld * before->worldTransform();
         const Matrix toEye = camera.view * toWorld;
-        const auto depthOf = [&](Vec3 at) { return -toEye.apply(at).z; };
-        std::vector<std::pair<const Face*, std::vector<std::vector<Vec2>>>> cut;
-        for (const Face& face : cuttable) {
-            if ((eye.z - face.z) * face.facing <= 0)
+        // The faces of the house before it that are turned to the eye, in this one's model.
+        std::vector<std::vector<Vec3>> hiders;
+        for (const Face& other : before->faces) {
+            if (other.area < least)
                 continue;
-            bool even = true;
-            for (const float x : {face.low.x, face.high.x})
-                for (const float y : {face.low.y, face.high.y}) {
-                    const float depth = depthOf({x, y, face.z});
-                    even = even && depth > fogNear && depth < fogFar;
-                }
+            std::vector<Vec3> corners;
+            for (const Vec3 corner : other.corners)
+                corners.push_back(toMine.apply(corner));
+            const Vec3 normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
+            if (normal.dot(eye - corners[0]) > 0)
+                hiders.push_back(std::move(corners));
+        }
+        std::vector<std::pair<const Face*, std::vector<Polygon>>> cut;
+        std::vector<Polygon> pieces, left, outside;
+        std::array<Vec2, Polygon::most> shadow;
+        for (const Face& face : faces) {
+            const float eyeHeight = face.normal.dot(eye) - face.plane;
+            if (eyeHeight <= 0 || face.area < least || face.corners.size() > Polygon::most)
+                continue;
+            const bool even = std::ranges::all_of(face.corners, [&](Vec3 corner) {
+                const float depth = -toEye.apply(corner).z;
+                return depth > fogNear && depth < fogFar;
+            });
             if (!even)
                 continue;
-            // The largest part of it that one face of the house before it hides.
-            Vec2 low, high;
-            float largest = 0;
-            for (const Face& other : before->hiders) {
-                Vec2 from{INFINITY, INFINITY}, to = -from;
-                float z = 0;
-                for (const float x : {other.low.x, other.high.x})
-                    for (const float y : {other.low.y, other.high.y}) {
-                        const Vec3 at = toMine.apply(Vec3{x, y, other.z});
-                        z = at.z;
-                        from = {std::min(from.x, at.x), std::min(from.y, at.y)};
-                        to = {std::max(to.x, at.x), std::max(to.y, at.y)};
-                    }
-                // Between the eye and the face.
-                if ((z - face.z) * (eye.z - face.z) <= 0 || std::abs(z - face.z) >= std::abs(eye.z - face.z))
-                    continue;
-                const float stretch = (face.z - eye.z) / (z - eye.z);
-                const auto onFace = [&](Vec2 at) {
-                    return Vec2{eye.x + (at.x - eye.x) * stretch, eye.y + (at.y - eye.y) * stretch};
-                };
-                const Vec2 a = onFace(from), b = onFace(to);
-                const Vec2 shadowLow{std::max(std::min(a.x, b.x) + spare, face.low.x + spare),
-                                     std::max(std::min(a.y, b.y) + spare, face.low.y)};
-                const Vec2 shadowHigh{std::min(std::max(a.x, b.x) - spare, face.high.x - spare),
-                                      std::min(std::max(a.y, b.y) - spare, face.high.y)};
-                const float area = (shadowHigh.x - shadowLow.x) * (shadowHigh.y - shadowLow.y);
-                if (shadowLow.x < shadowHigh.x && shadowLow.y < shadowHigh.y && area > largest) {
-                    largest = area;
-                    low = shadowLow;
-                    high = shadowHigh;
+            Polygon whole;
+            for (const Vec3 corner : face.corners)
+                whole.add(corner, face.onPlane(corner));
+            pieces.assign(1, whole);
+            bool changed = false;
+            for (const std::vector<Vec3>& hider : hiders) {
+                // Where it falls on the face's plane from the eye, when it lies wholly between the two.
+                std::size_t corners = 0;
+                Vec2 low{INFINITY, INFINITY}, high = -low;
+                for (const Vec3 corner : hider) {
+                    const float height = face.normal.dot(corner) - face.plane;
+                    if (height <= 1e-3f || height >= eyeHeight || corners == Polygon::most)
+                        break;
+                    const Vec2 at = face.onPlane(eye + (corner - eye) * (eyeHeight / (eyeHeight - height)));
+                    shadow[corners++] = at;
+                    low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+                    high = {std::max(high.x, at.x), std::max(high.y, at.y)};
                 }
+                if (corners != hider.size())
+                    continue;
+                float area = 0;
+                for (std::size_t i = 0; i < corners; ++i)
+                    area += shadow[i].cross(shadow[(i + 1) % corners]);
+                if (std::abs(area) < 2 * smallest)
+                    continue;
+                if (area < 0)
+                    std::reverse(shadow.begin(), shadow.begin() + static_cast<long>(corners));
+                left.clear();
+                for (const Polygon& piece : pieces) {
+                    const bool apart = piece.allOf([&](Vec2 at) { return at.x <= low.x; }) ||
+                                       piece.allOf([&](Vec2 at) { return at.x >= high.x; }) ||
+                                       piece.allOf([&](Vec2 at) { return at.y <= low.y; }) ||
+                                       piece.allOf([&](Vec2 at) { return at.y >= high.y; });
+                    if (apart) {
+                        left.push_back(piece);
+                        continue;
+                    }
+                    // What it hides first, which is seldom enough to be worth the cut; then what lies outside each
+                    // side of the shadow in turn.
+                    Polygon rest = piece;
+                    bool overflow = false;
+                    for (std::size_t i = 0; i < corners && rest.size > 0; ++i)
+                        rest = clipped(rest, shadow[i], shadow[(i + 1) % corners] - shadow[i], spare, true, overflow);
+                    if (overflow || rest.size == 0 || rest.area() < smallest) {
+                        left.push_back(piece);
+                        continue;
+                    }
+                    rest = piece;
+                    outside.clear();
+                    for (std::size_t i = 0; i < corners && rest.size > 0; ++i) {
+                        const Vec2 from = shadow[i], way = shadow[(i + 1) % corners] - from;
+                        if (const Polygon part = clipped(rest, from, way, spare, false, overflow); part.size > 0)
+                            outside.push_back(part);
+                        rest = clipped(rest, from, way, spare, true, overflow);
+                    }
+                    if (overflow) {
+                        left.push_back(piece);
+                        continue;
+                    }
+                    changed = true;
+                    left.insert(left.end(), outside.begin(), outside.end());
+                }
+                std::swap(pieces, left);
             }
-            if (largest == 0)
-                continue;
-            // Whole down either side, with corners where the pieces above and below the hidden part meet them; the
-            // face's edges at the sides stay whole.
-            const Vec2 faceLow = face.low, faceHigh = face.high;
-            std::vector<std::vector<Vec2>> pieces;
-            const auto side = [&](float inner, float outer) {
-                std::vector<Vec2> piece{{outer, faceLow.y}, {inner, faceLow.y}};
-                if (low.y > faceLow.y)
-                    piece.push_back({inner, low.y});
-                if (high.y < faceHigh.y)
-                    piece.push_back({inner, high.y});
-                piece.insert(piece.end(), {{inner, faceHigh.y}, {outer, faceHigh.y}});
-                return piece;
-            };
-            pieces.push_back(side(low.x, faceLow.x));
-            pieces.push_back(side(high.x, faceHigh.x));
-            if (low.y > faceLow.y)
-                pieces.push_back({{low.x, faceLow.y}, {high.x, faceLow.y}, {high.x, low.y}, {low.x, low.y}});
-            if (high.y < faceHigh.y)
-                pieces.push_back({{low.x, high.y}, {high.x, high.y}, {high.x, faceHigh.y}, {low.x, faceHigh.y}});
-            cut.emplace_back(&face, std::move(pieces));
+            if (changed)
+                cut.emplace_back(&face, pieces);
         }
         if (cut.empty())
             return nullptr;
@@ -390,33 +484,27 @@ private:
         shape->texCoords = shaped->texCoords;
         shape->bounds = shaped->bounds;
         shape->texture = shaped->texture;
-        std::ranges::sort(cut, {}, [](const auto& each) { return each.first->first; });
         std::size_t next = 0;
         for (const auto& [face, pieces] : cut) {
             shape->indices.insert(shape->indices.end(), shaped->indices.begin() + static_cast<long>(next),
                                   shaped->indices.begin() + static_cast<long>(face->first));
             next = face->end;
-            const Vec3 normal = shaped->normals[shaped->indices[face->first]];
-            const float height = face->high.y - face->low.y;
-            const float worldHeight = shaped->texCoords[shaped->indices[face->first]].y;
-            for (const std::vector<Vec2>& piece : pieces) {
-                if (shape->positions.size() + piece.size() > Mesh::maxCorners)
+            for (const Polygon& piece : pieces) {
+                if (shape->positions.size() + piece.size > Mesh::maxCorners)
                     return nullptr;
                 const auto first = static_cast<std::uint16_t>(shape->positions.size());
-                for (const Vec2 corner : piece) {
-                    shape->positions.push_back({corner.x, corner.y, face->z});
-                    shape->normals.push_back(normal);
-                    shape->texCoords.push_back({(corner.y - face->low.y) / height, worldHeight});
+                for (std::size_t i = 0; i < piece.size; ++i) {
+                    const Vec3 at = piece.at(i);
+                    shape->positions.push_back(at);
+                    shape->normals.push_back(face->normal);
+                    shape->texCoords.push_back(cornerPlace(*face, at.y));
                 }
-                // A fan from the first corner; the pieces above wind the other way round from those at the sides,
-                // and each is turned to face as the front does.
-                const Vec2 a = piece[0], b = piece[1], c = piece[2];
-                const bool counterClockwise = (b - a).cross(c - a) > 0;
-                const bool flip = counterClockwise != (face->facing > 0);
-                for (std::size_t i = 2; i < piece.size(); ++i) {
+                // A fan from the first corner, wound as the face's own triangles are.
+                for (std::size_t i = 2; i < piece.size; ++i) {
                     const auto one = static_cast<std::uint16_t>(first + i - 1),
                                other = static_cast<std::uint16_t>(first + i);
-                    shape->indices.insert(shape->indices.end(), {first, flip ? other : one, flip ? one : other});
+                    shape->indices.insert(shape->indices.end(),
+                                          {first, face->windsBack ? other : one, face->windsBack ? one : other});
                 }
             }
         }
@@ -427,10 +515,7 @@ private:
 
     const SceneCamera& lens;
     std::shared_ptr<Mesh> shaped;
-    /// Fronts and backs whose top edge no other face borders, which can be cut.
-    std::vector<Face> cuttable;
-    /// Every front and back, which hide what stands behind them.
-    std::vector<Face> hiders;
+    std::vector<Face> faces;
     const House* before = nullptr;
 };
 

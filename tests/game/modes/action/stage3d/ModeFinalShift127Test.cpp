@@ -6,6 +6,7 @@
 #include "engine/draw/Sprite3D.h"
 #include "tests/support/MixTest.h"
 
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -134,7 +135,7 @@ TEST_F(LaneRunner, ATouchBeforeTheTrailIsMadeStartsTheRun) {
     EXPECT_LT(game.ball().positionZ(), 15);
 }
 
-TEST_F(LaneRunner, AHouseFrontLeavesOutOnlyWhatTheHousesBeforeItHide) {
+TEST_F(LaneRunner, AHouseLeavesOutOnlyWhatTheHousesBeforeItHide) {
     const auto& game = open();
     tap({320, 400});
     step(90);
@@ -170,21 +171,24 @@ TEST_F(LaneRunner, AHouseFrontLeavesOutOnlyWhatTheHousesBeforeItHide) {
             return std::nullopt;
         return share;
     };
-    int left = 0, shown = 0, showing = 0;
+    // Of the fronts, and of the sides and roofs.
+    std::array<int, 2> left{}, shown{};
+    int showing = 0;
     for (const Node* node : game.world().children()) {
         const auto* house = dynamic_cast<const Sprite3D*>(node);
         if (!house || !isHouse(house->shader()) || !node->isVisible())
             continue;
         const Matrix toWorld = house->worldTransform();
         const Mesh& mesh = house->mesh();
-        // Points a little inside each face of the whole model that looks towards the eye across the course.
+        // Points a little inside each face of the whole model that looks towards the eye: fronts, sides and roofs.
         for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
             const std::array<Vec3, 3> triangle{toWorld.apply(mesh.positions[mesh.indices[i]]),
                                                toWorld.apply(mesh.positions[mesh.indices[i + 1]]),
                                                toWorld.apply(mesh.positions[mesh.indices[i + 2]])};
             const Vec3 normal = (triangle[1] - triangle[0]).cross(triangle[2] - triangle[0]);
-            if (std::abs(normal.z) < 0.99f * std::sqrt(normal.dot(normal)) || normal.dot(eye - triangle[0]) <= 0)
+            if (normal.dot(eye - triangle[0]) <= 0)
                 continue;
+            const bool front = std::abs(normal.z) >= 0.99f * std::sqrt(normal.dot(normal));
             constexpr int steps = 12;
             for (int i = 0; i < steps; ++i)
                 for (int j = 0; i + j < steps - 1; ++j) {
@@ -196,22 +200,23 @@ TEST_F(LaneRunner, AHouseFrontLeavesOutOnlyWhatTheHousesBeforeItHide) {
                         return share && *share > 0 && *share < 1;
                     });
                     if (onFace) {
-                        ++shown;
+                        ++shown[front ? 0 : 1];
                         continue;
                     }
-                    ++left;
+                    ++left[front ? 0 : 1];
                     const bool hidden = std::ranges::any_of(drawn, [&](const std::array<Vec3, 3>& piece) {
                         const auto share = crossing(at + off, eye, piece);
                         return share && *share > 0 && *share < 1;
                     });
                     if (!hidden && showing++ == 0)
-                        ADD_FAILURE() << "a point left out of a front would show: " << at.x << ", " << at.y << ", "
+                        ADD_FAILURE() << "a point left out of a house would show: " << at.x << ", " << at.y << ", "
                                       << at.z;
                 }
         }
     }
-    EXPECT_EQ(showing, 0) << "of " << left << " points left out";
-    EXPECT_GT(left, shown / 4) << "much of the fronts is hidden, and left out";
+    EXPECT_EQ(showing, 0) << "of " << left[0] + left[1] << " points left out";
+    EXPECT_GT(left[0], shown[0] / 2) << "much of the fronts is hidden, and left out";
+    EXPECT_GT(left[1], shown[1] / 40) << "and some of the sides and roofs";
 }
 
 // The world is drawn without the depth buffer, so whatever a ray from the eye meets last in the drawing must be what it

@@ -834,6 +834,8 @@ void Painter::run(const DrawList::Command& command) {
         called();
         break;
     case Kind::Custom:
+        // It may write depth anywhere, whatever the camera.
+        depthWritten.reset();
         command.run(worldToClip);
         called();
         break;

@@ -12,6 +12,8 @@
 #include "tests/support/Canvas.h"
 #include "tests/support/Cube.h"
 
+#include <GLES2/gl2.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -235,6 +237,26 @@ TEST_F(World3DPicture, WhereAModelStoodTheFrameBeforeNothingOfItsDepthIsLeft) {
     far->setVisible(false);
     EXPECT_EQ(gridWhereTheCubeStood(renderer().screenshot()), gridWhereTheCubeStood(renderer().screenshot()));
     EXPECT_GT(gridWhereTheCubeStood(renderer().screenshot()), 100);
+}
+
+TEST_F(World3DPicture, DepthThatACommandOfItsOwnWritesIsClearedForTheNextFrame) {
+    const Image before = renderer().screenshot();
+    scene().add<Sketch>({}, [](DrawList& list, const Matrix&) {
+        list.custom([](const Matrix&) {
+            glDepthMask(GL_TRUE);
+            glClearDepthf(0);
+            glClear(GL_DEPTH_BUFFER_BIT);
+            glClearDepthf(1);
+        });
+    });
+    for (int frame = 0; frame < 2; ++frame) {
+        const Image shot = renderer().screenshot();
+        int off = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                off += shot.at(x, y) != before.at(x, y);
+        EXPECT_EQ(off, 0) << frame;
+    }
 }
 
 TEST_F(World3DPicture, TheDepthOrderMatchesOurReferencePicture) {

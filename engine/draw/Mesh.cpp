@@ -179,8 +179,30 @@ bool isFaceCorner(std::string_view word) {
     }
 }
 
+/// Whether the words are a corner's number, then joints and their weights: each a finite number, and each joint one
+/// that the reader can take as a whole number.
+bool isSkinWeights(std::span<const std::string_view> words) {
+    int corner = 0;
+    const std::string_view first = words.front();
+    if (const auto [end, error] = std::from_chars(first.data(), first.data() + first.size(), corner);
+        error != std::errc() || end != first.data() + first.size())
+        return false;
+    constexpr float beyondJoints = 2147483648.0f;
+    for (std::size_t at = 1; at < words.size(); ++at) {
+        float value = 0;
+        const std::string_view word = words[at];
+        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        const bool isJoint = at % 2 == 1;
+        if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value) ||
+            (isJoint && value >= beyondJoints))
+            return false;
+    }
+    return true;
+}
+
 /// The reader takes what it can of a line and goes on, so a model that was cut, or has words for numbers, is caught
-/// here: each line of corners, normals, texture places and faces must be whole, and so must the last line.
+/// here: each line of corners, normals, texture places, faces and skin weights must be whole, and so must the last
+/// line.
 void checkLines(std::string_view bytes) {
     if (!bytes.empty() && bytes.back() != '\n')
         throw Damage{"its last line is cut short"};
@@ -203,11 +225,16 @@ void checkLines(std::string_view bytes) {
             continue;
         const std::string_view kind = words.front();
         const auto fields = std::span(words).subspan(1);
-        const std::size_t needed = kind == "f" ? 3 : kind == "vt" ? 2 : kind == "v" || kind == "vn" ? 3 : 0;
+        const std::size_t needed = kind == "f"                   ? 3
+                                   : kind == "vt"                ? 2
+                                   : kind == "v" || kind == "vn" ? 3
+                                   : kind == "vw"                ? 1
+                                                                 : 0;
         if (needed == 0)
             continue;
-        const bool whole =
-            fields.size() >= needed && std::ranges::all_of(fields, kind == "f" ? isFaceCorner : isFiniteNumber);
+        const bool whole = fields.size() >= needed &&
+                           (kind == "vw" ? isSkinWeights(fields)
+                                         : std::ranges::all_of(fields, kind == "f" ? isFaceCorner : isFiniteNumber));
         if (!whole)
             throw Damage{fmt::format("line {} is not whole: {}", number, line)};
     }

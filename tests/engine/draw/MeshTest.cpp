@@ -89,6 +89,7 @@ TEST_F(MeshTest, ADamagedOrCutModelIsAnEmptyMeshReportedOnce) {
         {"a face beyond its normals", "v 0 0 0\nv 1 0 0\nv 0 1 0\nvn 0 0 1\nf 1//1 2//1 3//2\n"},
         {"a face beyond its texture places", "v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1/3 2/1 3/1\nvt 0 0\n"},
         {"a corner that is no number", "v 0 0 0\nv 1e999 0 0\nv 0 1 0\nf 1 2 3\n"},
+        {"a joint beyond any number", "v 0 0 0\nv 1 0 0\nv 0 1 0\nvw 0 0 0.5 1e30 0.5\nf 1 2 3\n"},
         {"a material that is missing", "mtllib none.mtl\nusemtl x\n"},
     };
     for (const auto& [what, bytes] : cases) {

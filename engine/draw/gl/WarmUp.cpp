@@ -141,6 +141,9 @@ DrawList warmUpList(const Rect& shown, float pixelsPerPoint,
         list.solid(model, mesh, square.texture, tint, {.depth = false});
     for (const auto& program : modelPrograms)
         list.solid(model, mesh, square.texture, colors::white, {.shader = program.get(), .depth = false});
+    // And those that give the colours of their corners, a sky drawn first among them.
+    list.solid(model, colored, square.texture, colors::white,
+               {.shader = &Shader::cornerColors(), .lightMask = 0, .depth = false});
     list.setCamera({});
     return list;
 }

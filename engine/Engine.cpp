@@ -56,6 +56,7 @@ void Engine::runFrame() {
     if (inBackground)
         return;
     director().runFrame();
+    audio().endFrame();
     settings().commit();
 }
 

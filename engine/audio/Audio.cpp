@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <deque>
 #include <optional>
 #include <unordered_map>
 
@@ -23,6 +25,10 @@ std::optional<SoundFile> locate(std::string_view name) {
     return file;
 }
 
+/// Frames from the one in which a screen is built to the first in which its preloaded effects may load: the screen
+/// is shown, and drawn for the first time, in the frame after it.
+constexpr std::int64_t preloadDelayFrames = 3;
+
 } // namespace
 
 struct Audio::State {
@@ -36,6 +42,13 @@ struct Audio::State {
     std::unique_ptr<AudioDevice> device;
     /// Those loaded, by full path.
     std::unordered_map<std::string, Effect> effects;
+    struct Preload {
+        SoundFile file;
+        std::int64_t dueAt;
+    };
+    /// In the order asked for.
+    std::deque<Preload> preloads;
+    std::int64_t frames = 0;
     /// What each voice played last. Ids only grow, so the lowest is the oldest.
     std::array<SoundId, AudioDevice::channelCount> voices{};
     /// By full path.
@@ -151,8 +164,26 @@ void Audio::resumeAllEffects() {
 void Audio::preloadEffect(std::string_view name) {
     const auto file = locate(name);
     const std::lock_guard lock(state->mutex);
-    if (file)
-        state->load(*file);
+    if (!file)
+        return;
+    if (const auto loaded = state->effects.find(file->fullPath); loaded != state->effects.end()) {
+        loaded->second.used = true;
+        return;
+    }
+    const auto isAsked = [&](const State::Preload& preload) { return preload.file.fullPath == file->fullPath; };
+    if (std::ranges::none_of(state->preloads, isAsked))
+        state->preloads.push_back({*file, state->frames + preloadDelayFrames});
+}
+
+void Audio::endFrame() {
+    const std::lock_guard lock(state->mutex);
+    ++state->frames;
+    if (state->preloads.empty() || state->preloads.front().dueAt > state->frames)
+        return;
+    const SoundFile file = std::move(state->preloads.front().file);
+    state->preloads.pop_front();
+    if (!state->effects.contains(file.fullPath))
+        state->load(file);
 }
 
 void Audio::keepEffect(std::string_view name) {
@@ -171,6 +202,8 @@ void Audio::unloadEffect(std::string_view name) {
 
 void Audio::markEffectsUnused() {
     const std::lock_guard lock(state->mutex);
+    // Those that a screen asked for and that have not loaded yet go with it.
+    state->preloads.clear();
     for (auto& [path, effect] : state->effects)
         effect.used = false;
 }
@@ -215,6 +248,7 @@ void Audio::end() {
     state->stopEffects();
     state->device->unloadAll();
     state->effects.clear();
+    state->preloads.clear();
 }
 
 Audio& audio() {

@@ -27,7 +27,11 @@ public:
     void stopAllEffects();
     void pauseAllEffects();
     void resumeAllEffects();
+    /// Loads the file in a frame to come, one a frame from the third frame on, so that a screen that names its
+    /// effects as it is built shows up without waiting for them; one played before then is loaded as it plays.
     void preloadEffect(std::string_view file);
+    /// At the end of each frame: loads the next effect whose frame has come.
+    void endFrame();
     /// Preloads it for good: `unloadUnusedEffects` leaves it, as for a note that any touch may play.
     void keepEffect(std::string_view file);
     /// Also stops it. Harmless for a file that is not loaded or does not exist.

@@ -71,21 +71,39 @@ std::optional<PictureHeader> readJpeg(std::string_view bytes) {
     return std::nullopt;
 }
 
+/// Whether a PNG of a type without alpha says nothing of a see-through colour before its pixels.
+bool lacksSeeThroughColour(std::string_view png) {
+    constexpr std::size_t firstChunk = 8, emptyChunk = 12;
+    for (std::uint64_t at = firstChunk; at + emptyChunk <= png.size(); at += emptyChunk + number(png, at, 4)) {
+        const std::string_view kind = png.substr(at + 4, 4);
+        if (kind == "tRNS")
+            return false;
+        if (kind == "IDAT")
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::optional<PictureHeader> readPictureHeader(std::string_view bytes) {
     constexpr std::size_t colourTypeAt = 25;
-    constexpr std::uint32_t grey = 0, greyAndAlpha = 4;
+    constexpr std::uint32_t grey = 0, colour = 2, greyAndAlpha = 4;
     if (isPng(bytes)) {
         auto header = checked(number(bytes, 16, 4), number(bytes, 20, 4), largestDecodedPicture);
         if (header && bytes.size() > colourTypeAt) {
             const std::uint32_t colourType = number(bytes, colourTypeAt, 1);
             header->isGrey = colourType == grey || colourType == greyAndAlpha;
+            header->isOpaque = (colourType == grey || colourType == colour) && lacksSeeThroughColour(bytes);
         }
         return header;
     }
-    if (bytes.starts_with("\xff\xd8"))
-        return readJpeg(bytes);
+    if (bytes.starts_with("\xff\xd8")) {
+        auto header = readJpeg(bytes);
+        if (header)
+            header->isOpaque = true;
+        return header;
+    }
     return std::nullopt;
 }
 

@@ -20,6 +20,9 @@ struct PictureHeader {
     bool isCmyk = false;
     /// A PNG of grey alone or grey and alpha, which decodes to white, black and the greys between.
     bool isGrey = false;
+    /// A JPEG, or a PNG of colour or grey without alpha or a see-through colour: every pixel decodes opaque. False
+    /// where the bytes given end before the PNG's pixels begin.
+    bool isOpaque = false;
 
     bool isOnItsSide() const { return orientation > 4; }
 };

@@ -36,6 +36,9 @@ public:
     /// grey and alpha, in half the memory.
     void markGrey() { grey = true; }
     bool isGrey() const { return grey; }
+    /// For one whose file says that it has no see-through pixel: GL then need not look for where it is clear.
+    void markOpaque() { opaque = true; }
+    bool isKnownOpaque() const { return opaque; }
 
 private:
     std::string name_;
@@ -44,6 +47,7 @@ private:
     MakeBands makeBands;
     bool keptDrawn = false;
     bool grey = false;
+    bool opaque = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

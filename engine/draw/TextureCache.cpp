@@ -29,10 +29,14 @@ std::string readStart(const std::string& path) {
     return bytes;
 }
 
-/// Marked grey when its file says so.
-TexturePtr markedIfGrey(TexturePtr texture, std::string_view start) {
-    if (const auto header = readPictureHeader(start); header && header->isGrey)
-        texture->markGrey();
+/// Marked grey or opaque when its file says so.
+TexturePtr marked(TexturePtr texture, std::string_view start) {
+    if (const auto header = readPictureHeader(start)) {
+        if (header->isGrey)
+            texture->markGrey();
+        if (header->isOpaque)
+            texture->markOpaque();
+    }
     return texture;
 }
 
@@ -66,7 +70,7 @@ TexturePtr openInPackage(const std::string& name, const std::string& path, std::
                 files().reportMissing(name);
             return bands;
         });
-    return markedIfGrey(std::move(texture), start);
+    return marked(std::move(texture), start);
 }
 
 TexturePtr open(const std::string& name, const std::string& path) {
@@ -80,7 +84,7 @@ TexturePtr open(const std::string& name, const std::string& path) {
     const std::string start = bytes.substr(0, headerBytes);
     auto texture = std::make_shared<Texture>(
         name, *size, [name, bytes = std::move(bytes)] { return reportedIfEmpty(Image::decode(bytes), name); });
-    return markedIfGrey(std::move(texture), start);
+    return marked(std::move(texture), start);
 }
 
 } // namespace

@@ -30,6 +30,9 @@ namespace {
 constexpr int jsonStepEnd = 23;
 constexpr int framesPerTip = 50;
 constexpr const char* sheetFiles[] = {"StartLayerResNew.plist", "action/gundanji/gundanji.plist"};
+/// The first sheet's picture: the buttons and icons of most screens and games. It is decoded while loading and kept,
+/// where it would otherwise leave GL behind two screens without buttons and cost the next one most of a frame.
+constexpr const char* buttonPicture = "StartLayerResNew.png";
 /// Every game shows its help with frames of this sheet, each a small picture of its own that is read when first shown.
 constexpr const char* helpSheet = "image/spriteFrame/helpFingers.plist";
 /// The programs of the 3D games' own models, by the name of their files before ".vert" and ".frag".
@@ -82,7 +85,13 @@ CLoading::CLoading() {
     }
     for (const char* sheet : sheetFiles)
         steps.emplace_back([sheet] { frameCache().addSheet(sheet); });
-    steps.emplace_back([] { textureCache().load(menuBackgroundPicture); });
+    steps.emplace_back([] {
+        if (const TexturePtr buttons = textureCache().find(buttonPicture)) {
+            buttons->keepDrawn();
+            renderer().prepare(buttons);
+        }
+        textureCache().load(menuBackgroundPicture);
+    });
     steps.emplace_back([] {
         frameCache().addSheet(helpSheet);
         // So that no game's first frame waits for software GL to compile what it draws with.

@@ -216,19 +216,24 @@ std::optional<TextureStore::Entry> TextureStore::uploadInBands(const TexturePtr&
     const bool grey = source->isGrey();
     std::vector<std::uint8_t> scratch;
     std::optional<FlatRunsMaker> flat;
+    // Where the file says that every pixel is opaque, there is no clear part to find.
+    const bool knownOpaque = source->isKnownOpaque();
     const Image::Bands bands = source->pixelsInBands(bandRows, [&](Size size, int top, int rows, const Color* pixels) {
         if (texture == 0) {
             whole = size;
             texture = makeTexture(static_cast<int>(size.width), static_cast<int>(size.height), nullptr,
                                   grey ? GL_LUMINANCE_ALPHA : GL_RGBA);
-            outline.emplace(static_cast<int>(size.width), static_cast<int>(size.height));
+            if (!knownOpaque)
+                outline.emplace(static_cast<int>(size.width), static_cast<int>(size.height));
             ramp.emplace(static_cast<int>(size.width), static_cast<int>(size.height));
             flat.emplace(static_cast<int>(size.width), static_cast<int>(size.height));
         }
-        outline->addRows(pixels, rows);
         ramp->addRows(pixels, rows);
         flat->addRows(pixels, rows);
         uploadRows(texture, top, static_cast<int>(size.width), rows, pixels, grey, scratch);
+        if (knownOpaque)
+            return;
+        outline->addRows(pixels, rows);
         opaque = opaque && std::all_of(pixels, pixels + rows * static_cast<std::size_t>(size.width),
                                        [](Color pixel) { return pixel.a == 255; });
     });

@@ -262,6 +262,34 @@ TEST_F(AudioTest, EffectsLeftUnusedAreUnloadedSaveThoseKeptAndThoseStillSounding
     EXPECT_THAT(reported, testing::IsEmpty());
 }
 
+TEST_F(AudioTest, PreloadedEffectsLoadOneAFrameFromTheThirdFrameOnAndGoWithTheirScreen) {
+    auto book = std::make_unique<VoiceBook>();
+    VoiceBook& voices = *book;
+    provide(std::make_unique<Audio>(std::move(book)));
+    for (const char* name : {"blip.wav", "level.wav", "short.wav", "blip.wav"})
+        audio().preloadEffect(name);
+    audio().endFrame();
+    audio().endFrame();
+    EXPECT_THAT(voices.loaded, testing::IsEmpty()) << "the screen's first frames wait for none of them";
+    audio().stopEffect(audio().playEffect("level.wav"));
+    EXPECT_THAT(voices.loaded, testing::ElementsAre("level.wav")) << "one played early loads as it plays";
+    const std::vector<std::set<std::string>> frames = {
+        {"blip.wav", "level.wav"}, {"blip.wav", "level.wav"}, {"blip.wav", "level.wav", "short.wav"}};
+    for (const auto& loaded : frames) {
+        audio().endFrame();
+        EXPECT_EQ(voices.loaded, loaded);
+    }
+
+    audio().preloadEffect("silent.wav");
+    audio().markEffectsUnused();
+    for (int frame = 0; frame < 4; ++frame)
+        audio().endFrame();
+    EXPECT_FALSE(voices.loaded.contains("silent.wav")) << "its screen went before it loaded";
+    audio().preloadEffect("short.wav");
+    audio().unloadUnusedEffects();
+    EXPECT_TRUE(voices.loaded.contains("short.wav")) << "a loaded one that the next screen asks for stays";
+}
+
 TEST_F(AudioTest, EmptyMissingAndDamagedFilesAreSilent) {
     openMixer();
     for (const char* name : {"", "absent.mp3", "damaged.mp3"})

@@ -362,6 +362,41 @@ TEST_F(PictureFiles, AGreyPictureTakesHalfTheMemoryInGLAndLooksAsItsColourTwin) 
     EXPECT_FALSE(textureCache().load(writeFile("rgba.png", pngOf(PNG_FORMAT_RGBA, 1, 1, samples)))->isGrey());
 }
 
+TEST_F(PictureFiles, APictureWhoseFileHasNoSeeThroughPixelIsKnownOpaqueAndDrawsAsBefore) {
+    // Too large for the atlas, so that it goes into GL in bands; a soft pattern with no clear pixel.
+    constexpr int width = 640, height = 300;
+    std::vector<std::uint8_t> samples(4 * width * height);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<std::uint8_t>(i % 4 == 3 ? 255 : (i * 7 / 5) % 251);
+    const std::string colour = pngOf(PNG_FORMAT_RGB, width, height, samples.data());
+    // A see-through colour, named before the pixels, makes a colour PNG see-through.
+    const std::string seeThroughColour =
+        colour.substr(0, 33) + std::string("\0\0\0\6tRNS\0\1\0\2\0\3----", 18) + colour.substr(33);
+    const std::string photo = *files().read(writePicture("photo.jpg", quarters(64, 32)));
+    const struct {
+        const char* file;
+        std::string bytes;
+        bool opaque;
+    } cases[] = {
+        {"rgb.png", colour, true},
+        {"grey.png", pngOf(PNG_FORMAT_GRAY, width, height, samples.data()), true},
+        {"rgba.png", pngOf(PNG_FORMAT_RGBA, width, height, samples.data()), false},
+        {"ga.png", pngOf(PNG_FORMAT_GA, width, height, samples.data()), false},
+        {"trns.png", seeThroughColour, false},
+        {"photo2.jpg", photo, true},
+    };
+    for (const auto& [file, bytes, opaque] : cases)
+        EXPECT_EQ(textureCache().load(writeFile(file, bytes))->isKnownOpaque(), opaque) << file;
+    const TexturePtr known = textureCache().load(writeFile("rgb.png", colour));
+
+    scene().add<ColorLayer>({}, Color{40, 30, 60});
+    auto& sprite = scene().add<Sprite>({.at = {110.3f, 150.6f}, .rotation = 7},
+                                       SpriteFrame(Texture::fromImage(Image::decode(colour))));
+    const Image expected = renderer().screenshot();
+    sprite.setFrame(SpriteFrame(known));
+    EXPECT_TRUE(renderer().screenshot() == expected);
+}
+
 TEST_F(PictureFiles, SheetFramesAnimateAndSurviveTheirSheet) {
     writePicture("sheet.png", quarters());
     const std::string sheet = writeFile(

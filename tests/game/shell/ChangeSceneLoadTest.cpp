@@ -114,7 +114,11 @@ protected:
 
 TEST_F(ScreenSoundsTest, LeavingAGameUnloadsItsEffectsAndKeepsTheInstrumentsNotes) {
     const std::set<std::string> effects = {"music/musicOther/merge.wav", "music/musicOther/move.wav"};
+    // A game's effects load in the frames after it shows, one a frame.
+    constexpr int framesToLoadEffects = 4;
     openGame(10047);
+    EXPECT_FALSE(std::ranges::includes(sounds->loaded, effects)) << "its first frames wait for none of them";
+    step(framesToLoadEffects);
     ASSERT_TRUE(allNotesLoaded());
     EXPECT_TRUE(std::ranges::includes(sounds->loaded, effects));
 
@@ -125,6 +129,7 @@ TEST_F(ScreenSoundsTest, LeavingAGameUnloadsItsEffectsAndKeepsTheInstrumentsNote
     EXPECT_TRUE(allNotesLoaded());
 
     openGame(10047);
+    step(framesToLoadEffects);
     EXPECT_TRUE(std::ranges::includes(sounds->loaded, effects)) << "the game loads them again";
 }
 

@@ -1,4 +1,5 @@
 #include "engine/draw/FrameCache.h"
+#include "engine/draw/TextureCache.h"
 #include "game/data/DataConfig.h"
 #include "game/data/ModeBaseData.h"
 #include "game/shell/CLoading.h"
@@ -99,6 +100,14 @@ TEST_F(LaunchTest, TheHelpSheetThatEveryGameShowsComesWithTheLoadingAndOutlastsA
     ASSERT_TRUE(finger && hint);
     EXPECT_NE(finger->texture, hint->texture);
     EXPECT_EQ(finger->area, Rect({}, finger->texture->size()));
+}
+
+TEST_F(LaunchTest, TheButtonsOfEveryScreenComeWithTheLoadingAndAreKeptInGL) {
+    boot();
+    const TexturePtr buttons = textureCache().find("StartLayerResNew.png");
+    ASSERT_TRUE(buttons);
+    EXPECT_TRUE(buttons->isKeptDrawn());
+    EXPECT_EQ(frameCache().find("Icon_Diamond.fw.png")->texture, buttons);
 }
 
 TEST_F(LaunchTest, LeavingSchedulesAReminderUnlessThePresentIsNearlyDue) {

@@ -391,8 +391,9 @@ void Mode150::update(float) {
     streak->update(0);
     followBall(centre);
     recycleScenery();
-    extendTerrain();
-    keepGroundNear(centre);
+    const Matrix world = worldLayer->worldTransform();
+    extendTerrain(world);
+    keepGroundNear(centre, world);
     pushBall();
     zoom(inZoom);
     scoreFlight(inZoom);
@@ -431,9 +432,10 @@ void Mode150::moveScenery(float amount, bool withClouds) {
 
 void Mode150::recycleScenery() {
     const float farLeft = -2 * winSize.width;
+    const Matrix back = backLayer->worldTransform();
     const auto renew = [&](Row& row, auto&& addNext) {
-        // A row's pictures all stand on its layer, whose transform is worked out once.
-        const Matrix layer = row.layer->worldTransform();
+        // A row's pictures all stand on its layer, and the rows on the back layer.
+        const Matrix layer = back * row.layer->localTransform();
         const Node* last = row.pictures.back();
         if ((layer * row.pictures.front()->localTransform()).apply({0, 0}).x < farLeft) {
             row.pictures.front()->remove();
@@ -457,25 +459,23 @@ void Mode150::trimHillBlocks() {
                             (world * last->localTransform()).apply({last->landWidth, 0}).x >= winSize.width &&
                             world.apply({0, 0}).y <= toWorld({0, bottomBandHeight}).y;
     const Vec2 hiddenBelow = world.apply({0, landsOpaqueBelow});
+    const Matrix back = landsCover ? backLayer->worldTransform() : Matrix{};
     for (Row* row : {&hills1, &hills2}) {
-        const float hidden = landsCover ? row->layer->toLocal(hiddenBelow).y : 0;
+        const float hidden = landsCover ? (back * row->layer->localTransform()).inverse().apply(hiddenBelow).y : 0;
         for (Node* hill : row->pictures)
             static_cast<DuneHill*>(hill)->hideBelow(hidden);
     }
 }
 
-void Mode150::keepGroundNear(Vec2 ball) {
-    // The stretches stand on the world layer, whose transform is worked out once.
-    const Matrix world = worldLayer->worldTransform();
+void Mode150::keepGroundNear(Vec2 ball, const Matrix& world) {
     for (Node150* stretch : stretches) {
         const float x = (world * stretch->localTransform()).inverse().apply(ball).x;
         stretch->keepBodiesWithin(x - groundReach, x + groundReach);
     }
 }
 
-void Mode150::extendTerrain() {
+void Mode150::extendTerrain(const Matrix& world) {
     Node150* last = stretches.back();
-    const Matrix world = worldLayer->worldTransform();
     if ((world * stretches.front()->localTransform()).apply({0, 0}).x < -2 * winSize.width) {
         stretches.front()->remove();
         stretches.erase(stretches.begin());

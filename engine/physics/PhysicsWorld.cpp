@@ -584,13 +584,28 @@ void announceEndedContacts(PhysicsWorld& world) {
 }
 
 void PhysicsWorld::admitBodies() {
+    // Bodies mostly come in runs with one parent, whose scene is then looked for once; a body that joins or leaves
+    // may call out, so the next looks again.
+    const Node* lastParent = nullptr;
+    bool parentInScene = false;
     for (PhysicsBody* body : attachedBodies()) {
         const Node* node = body->node();
-        const bool belongs = node && node->isRunning() && sceneOf(*node) == &scene;
-        if (belongs && !body->parts().world)
+        bool belongs = false;
+        if (node && node->isRunning()) {
+            const Node* parent = node->parent();
+            if (!parent || parent != lastParent) {
+                lastParent = parent;
+                parentInScene = sceneOf(*node) == &scene;
+            }
+            belongs = parentInScene;
+        }
+        if (belongs && !body->parts().world) {
             space->join(*body);
-        else if (!belongs && body->parts().world == this)
+            lastParent = nullptr;
+        } else if (!belongs && body->parts().world == this) {
             space->leave(*body);
+            lastParent = nullptr;
+        }
     }
     space->settle();
 }

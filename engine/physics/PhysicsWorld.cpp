@@ -130,11 +130,8 @@ Matrix parentTransformOf(const Node& node) {
     return node.parent() ? node.parent()->worldTransform() : Matrix{};
 }
 
-/// Whether the node's parent shows its children mirrored.
-bool mirrors(const Node* parent) {
-    if (!parent)
-        return false;
-    const Matrix toWorld = parent->worldTransform();
+/// Whether a parent with this transform to the world shows its children mirrored.
+bool mirrors(const Matrix& toWorld) {
     return toWorld.m[0] * toWorld.m[5] - toWorld.m[1] * toWorld.m[4] < 0;
 }
 
@@ -587,13 +584,28 @@ void announceEndedContacts(PhysicsWorld& world) {
 }
 
 void PhysicsWorld::admitBodies() {
+    // Bodies mostly come in runs with one parent, whose scene is then looked for once; a body that joins or leaves
+    // may call out, so the next looks again.
+    const Node* lastParent = nullptr;
+    bool parentInScene = false;
     for (PhysicsBody* body : attachedBodies()) {
         const Node* node = body->node();
-        const bool belongs = node && node->isRunning() && sceneOf(*node) == &scene;
-        if (belongs && !body->parts().world)
+        bool belongs = false;
+        if (node && node->isRunning()) {
+            const Node* parent = node->parent();
+            if (!parent || parent != lastParent) {
+                lastParent = parent;
+                parentInScene = sceneOf(*node) == &scene;
+            }
+            belongs = parentInScene;
+        }
+        if (belongs && !body->parts().world) {
             space->join(*body);
-        else if (!belongs && body->parts().world == this)
+            lastParent = nullptr;
+        } else if (!belongs && body->parts().world == this) {
             space->leave(*body);
+            lastParent = nullptr;
+        }
     }
     space->settle();
 }
@@ -752,13 +764,15 @@ void PhysicsWorld::moveNode(PhysicsBody& body, bool kept) {
     const float turn = static_cast<float>(angleOf(parts.body)) - parts.stepStartAngle;
     if (moved == Vec2{} && turn == 0)
         return;
-    // In a run the parent stands still from one pass to the next.
+    // In a run the parent stands still from one pass to the next, and it does while its child is moved here.
+    std::optional<Matrix> parentTransform;
     if (!kept || parts.toParentPass != space->pass) {
-        parts.toParent = node.parent() ? node.parent()->worldTransform().inverse() : Matrix{};
+        parentTransform = parentTransformOf(node);
+        parts.toParent = node.parent() ? parentTransform->inverse() : Matrix{};
         parts.toParent.m[12] = parts.toParent.m[13] = 0;
         parts.toParentFinite = parts.toParent.isFinite();
         parts.toParentPass = kept ? space->pass : 0;
-        parts.mirrored = kept && mirrors(node.parent());
+        parts.mirrored = kept && mirrors(*parentTransform);
     }
     const Matrix& toParent = parts.toParent;
     const Vec2 shift = toParent.apply(moved);
@@ -767,11 +781,11 @@ void PhysicsWorld::moveNode(PhysicsBody& body, bool kept) {
     node.shift(shift);
     if (parts.rotation && turn != 0) {
         const float degrees = turn * 180 / std::numbers::pi_v<float>;
-        const bool mirrored = kept ? parts.mirrored : mirrors(node.parent());
+        const bool mirrored = kept ? parts.mirrored : mirrors(*parentTransform);
         node.setRotation(node.rotation() + (mirrored ? degrees : -degrees));
     }
     if (!kept) {
-        parts.parentTransform = parentTransformOf(node);
+        parts.parentTransform = *parentTransform;
         parts.last = poseOf(node, parts.parentTransform * node.localTransform());
     } else {
         // Of the pose, the next step looks only at the scale, which a turn may change as the transform rounds; the

@@ -391,8 +391,9 @@ void Mode150::update(float) {
     streak->update(0);
     followBall(centre);
     recycleScenery();
-    extendTerrain();
-    keepGroundNear(centre);
+    const Matrix world = worldLayer->worldTransform();
+    extendTerrain(world);
+    keepGroundNear(centre, world);
     pushBall();
     zoom(inZoom);
     scoreFlight(inZoom);
@@ -431,13 +432,16 @@ void Mode150::moveScenery(float amount, bool withClouds) {
 
 void Mode150::recycleScenery() {
     const float farLeft = -2 * winSize.width;
+    const Matrix back = backLayer->worldTransform();
     const auto renew = [&](Row& row, auto&& addNext) {
+        // A row's pictures all stand on its layer, and the rows on the back layer.
+        const Matrix layer = back * row.layer->localTransform();
         const Node* last = row.pictures.back();
-        if (row.pictures.front()->toWorld({0, 0}).x < farLeft) {
+        if ((layer * row.pictures.front()->localTransform()).apply({0, 0}).x < farLeft) {
             row.pictures.front()->remove();
             row.pictures.erase(row.pictures.begin());
         }
-        if (last->toWorld({last->width(), last->height()}).x < winSize.width)
+        if ((layer * last->localTransform()).apply({last->width(), last->height()}).x < winSize.width)
             addNext(row);
     };
     renew(cloudsNear, [this](Row& row) { addCloud(row, true); });
@@ -450,32 +454,34 @@ void Mode150::trimHillBlocks() {
     // The lands hide the hills below their lowest top edge, where they reach across the window and down to the band
     // at its bottom; drawing those parts would only cost the frame.
     const Node150* last = stretches.back();
-    const bool landsCover = stretches.front()->toWorld({0, 0}).x <= 0 &&
-                            last->toWorld({last->landWidth, 0}).x >= winSize.width &&
-                            worldLayer->toWorld({0, 0}).y <= toWorld({0, bottomBandHeight}).y;
-    const Vec2 hiddenBelow = worldLayer->toWorld({0, landsOpaqueBelow});
+    const Matrix world = worldLayer->worldTransform();
+    const bool landsCover = (world * stretches.front()->localTransform()).apply({0, 0}).x <= 0 &&
+                            (world * last->localTransform()).apply({last->landWidth, 0}).x >= winSize.width &&
+                            world.apply({0, 0}).y <= toWorld({0, bottomBandHeight}).y;
+    const Vec2 hiddenBelow = world.apply({0, landsOpaqueBelow});
+    const Matrix back = landsCover ? backLayer->worldTransform() : Matrix{};
     for (Row* row : {&hills1, &hills2}) {
-        const float hidden = landsCover ? row->layer->toLocal(hiddenBelow).y : 0;
+        const float hidden = landsCover ? (back * row->layer->localTransform()).inverse().apply(hiddenBelow).y : 0;
         for (Node* hill : row->pictures)
             static_cast<DuneHill*>(hill)->hideBelow(hidden);
     }
 }
 
-void Mode150::keepGroundNear(Vec2 ball) {
+void Mode150::keepGroundNear(Vec2 ball, const Matrix& world) {
     for (Node150* stretch : stretches) {
-        const float x = stretch->toLocal(ball).x;
+        const float x = (world * stretch->localTransform()).inverse().apply(ball).x;
         stretch->keepBodiesWithin(x - groundReach, x + groundReach);
     }
 }
 
-void Mode150::extendTerrain() {
+void Mode150::extendTerrain(const Matrix& world) {
     Node150* last = stretches.back();
-    if (stretches.front()->toWorld({0, 0}).x < -2 * winSize.width) {
+    if ((world * stretches.front()->localTransform()).apply({0, 0}).x < -2 * winSize.width) {
         stretches.front()->remove();
         stretches.erase(stretches.begin());
     }
     // Written so that a place that is not a number makes nothing.
-    if (!(last->toWorld({last->landWidth, 0}).x < winSize.width))
+    if (!((world * last->localTransform()).apply({last->landWidth, 0}).x < winSize.width))
         return;
     auto& next = last->parent()->add<Node150>({.at = last->position() + Vec2{last->landWidth, 0}, .z = last->z()});
     next.infoRoad(randomInt(Node150::firstHills, Node150::lastHills), landColor);

@@ -149,8 +149,9 @@ private:
     void moveScenery(float amount, bool withClouds);
     void recycleScenery();
     void trimHillBlocks();
-    void extendTerrain();
-    void keepGroundNear(Vec2 ball);
+    /// Both take the world layer's transform, which the stretches stand on.
+    void extendTerrain(const Matrix& world);
+    void keepGroundNear(Vec2 ball, const Matrix& world);
     void pushBall();
     void zoom(Vec2 inZoom);
     void scoreFlight(Vec2 inZoom);

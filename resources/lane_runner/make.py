@@ -17,11 +17,14 @@ picture(
 )
 # A floor piece of a stretch that has all five lanes, as the unit box of the other pieces but for its sides: a lane
 # beside it always hides them, and software GL would pay for their pixels before the depth test left them out.
-FRONT, BACK, _, _, TOP, BOTTOM = cuboid(-0.5, -0.5, -0.5, 0.5, 0.5, 0.5)
+FRONT, BACK, RIGHT, LEFT, TOP, BOTTOM = cuboid(-0.5, -0.5, -0.5, 0.5, 0.5, 0.5)
 solid_model("image/ModeFinalShift127/laneFloor.obj", [FRONT, BACK, TOP, BOTTOM])
 # The same for the second piece of a lane in such a stretch: the first piece, as high and as wide, always stands
 # between its front and the camera.
 solid_model("image/ModeFinalShift127/laneFloorTail.obj", [BACK, TOP, BOTTOM])
+# A piece of a stretch of fewer lanes, or a lone lane, that follows a piece in its lane: that piece hides its front
+# until it goes, when the piece takes the whole box again.
+solid_model("image/ModeFinalShift127/laneFloorOpen.obj", [BACK, RIGHT, LEFT, TOP, BOTTOM])
 # A dash along a lane's edge, lying on the floor: 1.6 units across and 10 along, in a picture with a clear texel on
 # either side for its soft edges and no wider, since every clear pixel of it is still sampled and blended.
 picture("image/ModeFinalShift127/roadLine01.png", 34, 64, rect(1, 0, 32, 64, PAPER, r=8))

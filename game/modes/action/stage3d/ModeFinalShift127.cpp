@@ -699,6 +699,8 @@ void ModeFinalShift127::recycle() {
     if (done == records_.end())
         return;
     const int index = done->index;
+    // What these pieces hid of the fronts of those that follow them now shows.
+    showFrontsAfter(index);
     while (!floors_.empty() && floors_.front()->tag() == index) {
         floors_.front()->remove();
         floors_.erase(floors_.begin());

@@ -2,6 +2,8 @@
 arrow, the colour gate's banner, and the trail, blast and comeback glow of the ball, one trail and one blast for each of
 its five colours."""
 
+import math
+
 from resources.kit import *
 
 BALL_COLOURS = (rgb(190, 31, 57), rgb(255, 112, 0), rgb(0, 203, 31), rgb(6, 124, 255), rgb(200, 18, 252))
@@ -39,6 +41,16 @@ picture(
     "image/ModeFinalShift127/changecolor001.png", 40, 40,
     [rect(8 * i, 0, 8, 40, colour) for i, colour in enumerate(BALL_COLOURS)],
     rect(0, 0, 40, 4, alpha(PAPER, 0.8)), rect(0, 36, 40, 4, alpha(PAPER, 0.8)),
+)
+
+# The ball, 2.7 in radius, turned in fewer steps than its round look needs elsewhere: it stands some 50 pixels across,
+# where a finer one pays for many triangles of a few pixels each.
+BALL_STEPS = 8
+lathe_model(
+    "image/ModeFinalShift127/laneBall.obj",
+    [(round(2.7 * math.sin(math.pi * i / BALL_STEPS), 6), -2.7 * math.cos(math.pi * i / BALL_STEPS))
+     for i in range(BALL_STEPS + 1)],
+    segments=16,
 )
 
 # The particles' pictures, white for their colours.

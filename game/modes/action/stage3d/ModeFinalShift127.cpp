@@ -582,7 +582,7 @@ void ModeFinalShift127::addScene() {
 void ModeFinalShift127::addBall() {
     colourIndex = randomInt(0, 4);
     ball_ = &world().add<Standing>({.scale = ballScale, .color = ballColours[colourIndex]},
-                                   "image/ModeFinalShift127/qiu_10.obj", "image/ModeHop123/spheretex.png", shadowY);
+                                   "image/ModeFinalShift127/laneBall.obj", "image/ModeHop123/spheretex.png", shadowY);
     ball_->setPosition3D({0, ballY, startZ});
     ball_->setGlobalOrder(5);
     ball_->setCameraMask(worldFlag);

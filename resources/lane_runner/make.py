@@ -2,6 +2,8 @@
 arrow, the colour gate's banner, and the trail, blast and comeback glow of the ball, one trail and one blast for each of
 its five colours."""
 
+import math
+
 from resources.kit import *
 
 BALL_COLOURS = (rgb(190, 31, 57), rgb(255, 112, 0), rgb(0, 203, 31), rgb(6, 124, 255), rgb(200, 18, 252))
@@ -17,11 +19,14 @@ picture(
 )
 # A floor piece of a stretch that has all five lanes, as the unit box of the other pieces but for its sides: a lane
 # beside it always hides them, and software GL would pay for their pixels before the depth test left them out.
-FRONT, BACK, _, _, TOP, BOTTOM = cuboid(-0.5, -0.5, -0.5, 0.5, 0.5, 0.5)
+FRONT, BACK, RIGHT, LEFT, TOP, BOTTOM = cuboid(-0.5, -0.5, -0.5, 0.5, 0.5, 0.5)
 solid_model("image/ModeFinalShift127/laneFloor.obj", [FRONT, BACK, TOP, BOTTOM])
 # The same for the second piece of a lane in such a stretch: the first piece, as high and as wide, always stands
 # between its front and the camera.
 solid_model("image/ModeFinalShift127/laneFloorTail.obj", [BACK, TOP, BOTTOM])
+# A piece of a stretch of fewer lanes, or a lone lane, that follows a piece in its lane: that piece hides its front
+# until it goes, when the piece takes the whole box again.
+solid_model("image/ModeFinalShift127/laneFloorOpen.obj", [BACK, RIGHT, LEFT, TOP, BOTTOM])
 # A dash along a lane's edge, lying on the floor: 1.6 units across and 10 along, in a picture with a clear texel on
 # either side for its soft edges and no wider, since every clear pixel of it is still sampled and blended.
 picture("image/ModeFinalShift127/roadLine01.png", 34, 64, rect(1, 0, 32, 64, PAPER, r=8))
@@ -36,6 +41,16 @@ picture(
     "image/ModeFinalShift127/changecolor001.png", 40, 40,
     [rect(8 * i, 0, 8, 40, colour) for i, colour in enumerate(BALL_COLOURS)],
     rect(0, 0, 40, 4, alpha(PAPER, 0.8)), rect(0, 36, 40, 4, alpha(PAPER, 0.8)),
+)
+
+# The ball, 2.7 in radius, turned in fewer steps than its round look needs elsewhere: it stands some 50 pixels across,
+# where a finer one pays for many triangles of a few pixels each.
+BALL_STEPS = 8
+lathe_model(
+    "image/ModeFinalShift127/laneBall.obj",
+    [(round(2.7 * math.sin(math.pi * i / BALL_STEPS), 6), -2.7 * math.cos(math.pi * i / BALL_STEPS))
+     for i in range(BALL_STEPS + 1)],
+    segments=16,
 )
 
 # The particles' pictures, white for their colours.

@@ -582,7 +582,7 @@ void ModeFinalShift127::addScene() {
 void ModeFinalShift127::addBall() {
     colourIndex = randomInt(0, 4);
     ball_ = &world().add<Standing>({.scale = ballScale, .color = ballColours[colourIndex]},
-                                   "image/ModeFinalShift127/qiu_10.obj", "image/ModeHop123/spheretex.png", shadowY);
+                                   "image/ModeFinalShift127/laneBall.obj", "image/ModeHop123/spheretex.png", shadowY);
     ball_->setPosition3D({0, ballY, startZ});
     ball_->setGlobalOrder(5);
     ball_->setCameraMask(worldFlag);
@@ -699,6 +699,8 @@ void ModeFinalShift127::recycle() {
     if (done == records_.end())
         return;
     const int index = done->index;
+    // What these pieces hid of the fronts of those that follow them now shows.
+    showFrontsAfter(index);
     while (!floors_.empty() && floors_.front()->tag() == index) {
         floors_.front()->remove();
         floors_.erase(floors_.begin());

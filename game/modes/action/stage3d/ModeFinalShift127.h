@@ -82,6 +82,11 @@ private:
     /// sides, and a piece before it in the same lane its front.
     Sprite3D& createFloor(Color colour, int index, float length, Vec3 centre, bool lines,
                           Hidden hidden = Hidden::nothing);
+    /// A floor piece in a model of the unit box, `length` along the course, its middle at `at`.
+    Sprite3D& layPiece(Color colour, const char* model, int index, float length, Vec3 at);
+    /// Gives their whole model back to the pieces of the stretch after `index`, whose pieces go, and forgets those of
+    /// `index`.
+    void showFrontsAfter(int index);
     void createCollision(const FINAL_SHIFT_DATA& record);
     void createChongciIcon(const FINAL_SHIFT_DATA& record, int lane);
     void createWaterFloor(const FINAL_SHIFT_DATA& record, int lane);
@@ -159,6 +164,13 @@ private:
 
     std::deque<FINAL_SHIFT_DATA> records_;
     std::vector<Sprite3D*> floors_;
+    /// A piece drawn without its front while the piece before it in its lane hides it, with its whole model.
+    struct Frontless {
+        Sprite3D* piece;
+        const char* model;
+        float length;
+    };
+    std::vector<Frontless> frontless;
     std::vector<Sprite3D*> obstacles_;
     std::vector<Node*> effects_;
     std::vector<Node*> roadLines;

@@ -17,6 +17,8 @@ constexpr const char* boxModel = "image/ModeHop123/box.c3t";
 constexpr const char* sidelessModel = "image/ModeFinalShift127/laneFloor.obj";
 /// The same without its front too, for the second piece of a lane there, the first piece hiding its front.
 constexpr const char* tailModel = "image/ModeFinalShift127/laneFloorTail.obj";
+/// The box without its front, for a piece that follows a piece in its lane while that piece is there.
+constexpr const char* openModel = "image/ModeFinalShift127/laneFloorOpen.obj";
 constexpr const char* boxPicture = "image/universal/box64.png";
 constexpr Color obstacleColour{77, 65, 117};
 
@@ -105,10 +107,16 @@ Sprite3D& ModeFinalShift127::createFloor(Color colour, int index, float length, 
     const char* model = hidden == Hidden::sidesAndFront ? tailModel
                         : hidden == Hidden::sides       ? sidelessModel
                                                         : boxModel;
-    auto& floor = world().add<SpriteFog3D>({.color = colour}, model, fogPicture);
-    floor.setDepthUsed(false);
-    floor.setScale(10, 30, 1);
-    floor.setCameraMask(worldFlag);
+    // A piece of the stretch before in the same lane, as wide and as high, stands between this one's front and the eye
+    // (which is above every piece's top) for as long as it is there.
+    const bool followsPiece =
+        hidden != Hidden::sidesAndFront && std::ranges::any_of(floors_, [&](const Sprite3D* piece) {
+            return piece->tag() == index - 1 && std::abs(piece->x() - centre.x) < 0.5f;
+        });
+    Sprite3D& floor = layPiece(colour, followsPiece ? (model == boxModel ? openModel : tailModel) : model, index,
+                               length, {centre.x, centre.y - 10, centre.z});
+    if (followsPiece)
+        frontless.push_back({&floor, model, length});
     if (const int m = static_cast<int>(length / 20); lines && m >= 1) {
         for (int i = 0; i < m; ++i) {
             auto& line = world().add<Sprite>({.opacity = 51}, "image/ModeFinalShift127/roadLine01.png");
@@ -120,12 +128,35 @@ Sprite3D& ModeFinalShift127::createFloor(Color colour, int index, float length, 
             roadLines.push_back(&line);
         }
     }
+    floors_.push_back(&floor);
+    return floor;
+}
+
+Sprite3D& ModeFinalShift127::layPiece(Color colour, const char* model, int index, float length, Vec3 at) {
+    auto& floor = world().add<SpriteFog3D>({.color = colour}, model, fogPicture);
+    floor.setDepthUsed(false);
+    floor.setScale(10, 30, 1);
+    floor.setCameraMask(worldFlag);
     floor.setShader(floorFog.states()[colour == laneColours[0] ? 0 : 1]);
     floor.setScaleZ(length / floor.box3D().size().z);
     floor.setTag(index);
-    floor.setPosition3D({centre.x, centre.y - 10, centre.z});
-    floors_.push_back(&floor);
+    floor.setPosition3D(at);
     return floor;
+}
+
+void ModeFinalShift127::showFrontsAfter(int index) {
+    std::erase_if(frontless, [&](const Frontless& each) {
+        if (each.piece->tag() > index + 1)
+            return false;
+        if (each.piece->tag() == index + 1) {
+            Sprite3D& whole =
+                layPiece(each.piece->color(), each.model, each.piece->tag(), each.length, each.piece->position3D());
+            whole.setGlobalOrder(each.piece->globalOrder());
+            std::ranges::replace(floors_, each.piece, &whole);
+            each.piece->remove();
+        }
+        return true;
+    });
 }
 
 void ModeFinalShift127::createWaterFloor(const FINAL_SHIFT_DATA& record, int lane) {

@@ -86,6 +86,54 @@ TEST_F(LaneRunner, TheCourseStartsOnABareFloorAndNoTwoSpecialStretchesFollowEach
     }
 }
 
+TEST_F(LaneRunner, AFloorPieceHasItsFrontExactlyWhileNoPieceOfItsLaneStandsBeforeIt) {
+    const auto& game = open();
+    const auto hasFront = [](const Sprite3D& piece) {
+        const Mesh& mesh = piece.mesh();
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3)
+            if (std::ranges::all_of(std::array{i, i + 1, i + 2}, [&](std::size_t at) {
+                    return mesh.positions[mesh.indices[at]].z > mesh.bounds.max.z - 1e-4f;
+                }))
+                return true;
+        return false;
+    };
+    struct Seen {
+        const Sprite3D* piece;
+        bool shown;
+        Vec3 front;
+    };
+    int checked = 0, frontless = 0, given = 0;
+    std::vector<Seen> before;
+    const auto check = [&] {
+        std::vector<Seen> now;
+        for (const Sprite3D* piece : game.floors()) {
+            const Vec3 front{piece->x(), 0, piece->box3D().max.z};
+            const bool covered = std::ranges::any_of(game.floors(), [&](const Sprite3D* other) {
+                return other != piece && std::abs(other->x() - front.x) < 0.5f &&
+                       std::abs(other->box3D().min.z - front.z) < 0.01f;
+            });
+            const bool shown = hasFront(*piece);
+            EXPECT_NE(shown, covered) << "the piece at " << front.x << ", " << front.z << " after " << checked
+                                      << " frames";
+            frontless += !shown;
+            now.push_back({piece, shown, front});
+        }
+        // A piece in the place of one that had no front, with its front.
+        for (const Seen& each : now)
+            given += each.shown &&
+                     std::ranges::none_of(before, [&](const Seen& old) { return old.piece == each.piece; }) &&
+                     std::ranges::any_of(before, [&](const Seen& old) {
+                         return !old.shown && old.front.x == each.front.x && old.front.z == each.front.z;
+                     });
+        before = std::move(now);
+        ++checked;
+        return game.score >= 40 || HasFailure();
+    };
+    playTill(game, check, 90);
+    EXPECT_GT(frontless, 0);
+    EXPECT_GT(given, 0) << "a front shows once the piece before it has gone";
+}
+
 TEST_F(LaneRunner, OneSweepOfThirtyPointsChangesOneLaneAndTheEdgeLeadsRoundToTheOtherSide) {
     const auto& game = open();
     sweep(29, 3);

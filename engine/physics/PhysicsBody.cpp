@@ -33,9 +33,13 @@ bool isFinite(Vec2 point) {
 /// A dynamic body without weight of its own weighs this much, so that it still moves.
 constexpr float weightless = 1;
 
+/// Counts the bodies that changed their kind or were let go.
+std::uint64_t kindChanges = 0;
+
 /// Lets a body go: at once, or after the step that is running.
 void retire(std::unique_ptr<PhysicsBody> body) {
     body->parts().retired = true;
+    ++kindChanges;
     if (PhysicsWorld* world = body->parts().world; world && world->insides().isLocked())
         world->insides().keepUntilStepEnds(std::move(body));
 }
@@ -394,6 +398,7 @@ void PhysicsBody::setKind(bool dynamic, bool fixed) {
         return;
     parts_->dynamic = dynamic;
     parts_->fixed = fixed;
+    ++kindChanges;
     // A body that changes its kind during a step does so after it.
     if (!parts_->world || !parts_->world->insides().isLocked())
         parts_->applyType();
@@ -571,6 +576,10 @@ void removePhysicsBody(Node& node) {
 
 std::uint64_t attachmentCount() {
     return attachments;
+}
+
+std::uint64_t kindChangeCount() {
+    return kindChanges;
 }
 
 std::vector<PhysicsBody*> attachedBodies() {

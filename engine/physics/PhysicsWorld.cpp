@@ -385,6 +385,7 @@ void PhysicsWorld::Space::join(PhysicsBody& body) {
     for (cpShape* shape : parts.shapes)
         cpSpaceAddShape(space, shape);
     members.push_back(&body);
+    ++memberChanges;
 }
 
 void PhysicsWorld::Space::leave(PhysicsBody& body) {
@@ -404,20 +405,34 @@ void PhysicsWorld::Space::leave(PhysicsBody& body) {
     --busy;
     parts.world = nullptr;
     std::erase(members, &body);
+    ++memberChanges;
     std::erase(leaving, &body);
     std::erase(retyping, &body);
     if (std::exchange(parts.owesPose, false))
         std::erase(owing, &body);
 }
 
-bool PhysicsWorld::Space::nests() const {
+const std::vector<PhysicsWorld::Space::Moving>& PhysicsWorld::Space::movingMembers() {
+    if (movingMembersAt != memberChanges || movingKindsAt != kindChangeCount()) {
+        movingMembersAt = memberChanges;
+        movingKindsAt = kindChangeCount();
+        moving.clear();
+        for (std::size_t i = 0; i < members.size(); ++i)
+            if (const auto& parts = members[i]->parts(); !parts.fixed || parts.retired)
+                moving.push_back({members[i], i});
+    }
+    return moving;
+}
+
+bool PhysicsWorld::Space::nests() {
+    // A dynamic body is never fixed, and only bodies that are not fixed are looked at under them.
     std::vector<const Node*> moved;
-    for (const PhysicsBody* body : members)
-        if (body->parts().dynamic && body->parts().node)
-            moved.push_back(body->parts().node.get());
+    for (const Moving& each : movingMembers())
+        if (each.body->parts().dynamic && each.body->parts().node)
+            moved.push_back(each.body->parts().node.get());
     std::ranges::sort(moved);
-    for (const PhysicsBody* body : members)
-        if (const Node* node = body->parts().node.get(); node && !body->parts().fixed)
+    for (const Moving& each : movingMembers())
+        if (const Node* node = each.body->parts().node.get(); node && !each.body->parts().fixed)
             for (const Node* above = node->parent(); above && !moved.empty(); above = above->parent())
                 if (std::ranges::binary_search(moved, above))
                     return true;
@@ -520,22 +535,36 @@ void PhysicsWorld::advance(float seconds, float leftInFrame) {
         }
         return lastTransform;
     };
-    if (keepsNodes) {
+    const auto followKept = [&](PhysicsBody& body) {
+        if (!body.parts().fixed)
+            followAgain(body, share, seconds);
+        else if (!body.parts().placed && body.parts().node)
+            place(body, parentTransform(*body.parts().node));
+    };
+    if (keepsNodes && !space->fixedUnplaced && space->passMembers == space->memberChanges &&
+        space->passKinds == kindChangeCount()) {
+        // Every fixed body has kept its place since the last pass over all, so only the others are looked at.
+        for (const Space::Moving& each : space->movingMembers())
+            followKept(*each.body);
+    } else if (keepsNodes) {
         for (PhysicsBody* body : space->members)
-            if (!body->parts().fixed)
-                followAgain(*body, share, seconds);
-            else if (!body->parts().placed && body->parts().node)
-                place(*body, parentTransform(*body->parts().node));
+            followKept(*body);
     } else {
         ++space->pass;
+        bool fixedUnplaced = false;
         for (PhysicsBody* body : space->members) {
             if (!body->parts().node)
                 continue;
-            if (!body->parts().fixed)
+            if (!body->parts().fixed) {
                 follow(*body, parentTransform(*body->parts().node), share, seconds);
-            else if (placesFixed || !body->parts().placed)
+            } else if (placesFixed || !body->parts().placed) {
                 place(*body, parentTransform(*body->parts().node));
+                fixedUnplaced = fixedUnplaced || !body->parts().placed;
+            }
         }
+        space->fixedUnplaced = fixedUnplaced;
+        space->passMembers = space->memberChanges;
+        space->passKinds = kindChangeCount();
         if (space->inRun)
             space->nested = space->nests();
     }
@@ -547,8 +576,8 @@ void PhysicsWorld::advance(float seconds, float leftInFrame) {
     ContactCalls::announceEnded(*this);
     --space->busy;
     // A body that is not dynamic ends the step still, where its node put it; most already are.
-    for (PhysicsBody* body : space->members)
-        if (const auto& parts = body->parts(); !parts.dynamic && !parts.fixed) {
+    for (const Space::Moving& each : space->movingMembers())
+        if (const auto& parts = each.body->parts(); !parts.dynamic && !parts.fixed) {
             cpBody* cp = parts.body;
             if (!isZero(velocityOf(cp)))
                 cpBodySetVelocity(cp, cpvzero);
@@ -568,13 +597,33 @@ void PhysicsWorld::advance(float seconds, float leftInFrame) {
     space->stopsSeen = nodeStopCount();
     std::vector<PhysicsBody*> passing = std::exchange(space->passing, {});
     passing.assign(space->members.begin(), space->members.end());
-    for (PhysicsBody* body : passing)
-        if (const auto& parts = body->parts(); parts.fixed && !fixedMayGo && !parts.retired)
-            continue;
+    const auto pass = [&](PhysicsBody& body) {
+        if (const auto& parts = body.parts(); parts.fixed && !fixedMayGo && !parts.retired)
+            return;
         else if (parts.isGone())
-            space->leave(*body);
+            space->leave(body);
         else if (parts.dynamic)
-            moveNode(*body, space->inRun && !space->calledOut && !space->nested && parts.steady);
+            moveNode(body, space->inRun && !space->calledOut && !space->nested && parts.steady);
+    };
+    std::size_t next = 0;
+    if (!fixedMayGo) {
+        // The fixed bodies that have not been let go are passed over, unless one changes its kind or is let go on the
+        // way, after which every member is looked at again from there.
+        std::vector<Space::Moving> moving = std::exchange(space->movingPassing, {});
+        moving.assign(space->movingMembers().begin(), space->movingMembers().end());
+        const std::uint64_t kinds = kindChangeCount();
+        next = passing.size();
+        for (const Space::Moving& each : moving) {
+            pass(*each.body);
+            if (kindChangeCount() != kinds) {
+                next = each.index + 1;
+                break;
+            }
+        }
+        space->movingPassing = std::move(moving);
+    }
+    for (; next < passing.size(); ++next)
+        pass(*passing[next]);
     space->passing = std::move(passing);
     space->keepsNodes = space->inRun && !space->calledOut && !space->nested;
 }

@@ -62,7 +62,7 @@ struct PhysicsWorld::Space {
     // called, the nodes stay as the world's steps leave them, and the next step need not look at them again.
 
     /// Whether some body's node lies under the node of a dynamic body, which the steps move.
-    bool nests() const;
+    bool nests();
 
     bool inRun = false;
     /// The next step of the run goes on from what the bodies kept of their nodes.
@@ -83,6 +83,27 @@ struct PhysicsWorld::Space {
     std::vector<PhysicsBody*> owing;
     /// The members as a step's pass over the nodes began, kept from step to step for its room.
     std::vector<PhysicsBody*> passing;
+
+    /// A member that is not fixed, or that was let go, and its place in `members`.
+    struct Moving {
+        PhysicsBody* body;
+        std::size_t index;
+    };
+    /// Those members in their order: while no node stops, the fixed bodies ask nothing of a step but their places.
+    /// Worked out again once members join or leave, or change their kind.
+    const std::vector<Moving>& movingMembers();
+    /// Counts the joins and leaves.
+    std::uint64_t memberChanges = 0;
+    std::vector<Moving> moving;
+    std::uint64_t movingMembersAt = ~std::uint64_t{0};
+    std::uint64_t movingKindsAt = ~std::uint64_t{0};
+    /// Whether the last pass over every member left a fixed one with a node unplaced, and the joins, leaves and
+    /// changes of kind as it ended.
+    bool fixedUnplaced = true;
+    std::uint64_t passMembers = 0;
+    std::uint64_t passKinds = 0;
+    /// The moving members as a step's end began, kept for its room.
+    std::vector<Moving> movingPassing;
 };
 
 /// Tells the listeners of the contacts that have ended and waited, in the order in which they began. A body's
@@ -94,5 +115,7 @@ void announceEndedContacts(PhysicsWorld& world);
 std::vector<PhysicsBody*> attachedBodies();
 /// How often a body has been given or taken, to tell when to look at them again.
 std::uint64_t attachmentCount();
+/// How often a body has changed its kind or been let go, to tell when the world's list of moving members is stale.
+std::uint64_t kindChangeCount();
 
 } // namespace nivaro

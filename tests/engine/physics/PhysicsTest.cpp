@@ -776,10 +776,23 @@ TEST(Physics, AFixedBodyIsNeverDynamicAndJumpsWhereItsNodeIsPut) {
     w.step(60);
     EXPECT_NEAR(ball.position().y, -80, 0.5f);
     EXPECT_NEAR(floor.position().y, -100, 0.01f);
-    // Made dynamic, it is no longer fixed; no longer fixed, it stays not dynamic and follows its node as such.
+    // Made dynamic, it is no longer fixed; no longer fixed, it stays not dynamic and follows its node as such, also
+    // in a run of steps without contacts, over which its node's move is spread, and it ends the run still.
+    ball.node()->remove();
+    w.world->setAutoStep(false);
+    for (int frame = 0; frame < 2; ++frame) {
+        w.step();
+        w.world->step(1.0f / 900, 15);
+    }
     floor.setFixed(false);
     EXPECT_FALSE(floor.isFixed());
     EXPECT_FALSE(floor.isDynamic());
+    w.world->step(1.0f / 900, 15);
+    w.step();
+    floor.node()->shift({30, 0});
+    w.world->step(1.0f / 900, 15);
+    EXPECT_NEAR(floor.position().x, 30, 0.01f);
+    EXPECT_EQ(floor.velocity(), Vec2{});
     floor.setFixed(true);
     floor.setDynamic(true);
     EXPECT_FALSE(floor.isFixed());

@@ -771,7 +771,9 @@ void PhysicsWorld::place(PhysicsBody& body, const Matrix& parentTransform) {
     if (!moved)
         return;
     cpBodySetPosition(parts.body, at);
-    cpBodySetAngle(parts.body, pose.angle);
+    // Setting the place worked out the transform at the angle that the body has, mostly the one that it keeps.
+    if (cpBodyGetAngle(parts.body) != pose.angle)
+        cpBodySetAngle(parts.body, pose.angle);
     // Chipmunk keeps the shapes of static bodies where they were until told.
     cpSpaceReindexShapesForBody(space->space, parts.body);
 }

@@ -43,7 +43,8 @@ struct PhysicsBody::Parts {
     /// Sets the shapes' geometry for the node's scale, and the mass that follows from it.
     void shape(Vec2 scale);
     void weigh();
-    void applyType();
+    /// Gives Chipmunk the body's kind, and weighs a dynamic one unless it has just been weighed as it is.
+    void applyType(bool weighed = false);
 
     cpBody* body = nullptr;
     std::vector<cpShape*> shapes;

@@ -309,7 +309,7 @@ void PhysicsBody::Parts::weigh() {
     body->i_inv = turning == 0 ? INFINITY : 1.0 / turning;
 }
 
-void PhysicsBody::Parts::applyType() {
+void PhysicsBody::Parts::applyType(bool weighed) {
     const cpBodyType wanted = dynamic ? CP_BODY_TYPE_DYNAMIC : fixed ? CP_BODY_TYPE_STATIC : CP_BODY_TYPE_KINEMATIC;
     if (cpBodyGetType(body) != wanted) {
         const cpVect velocity = cpBodyGetVelocity(body);
@@ -321,17 +321,19 @@ void PhysicsBody::Parts::applyType() {
     }
     if (dynamic) {
         cpBodySetVelocityUpdateFunc(body, integrate);
-        weigh();
+        if (!weighed)
+            weigh();
     }
 }
 
 PhysicsBody::PhysicsBody(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {
     cpBodySetUserData(parts_->body, this);
     cpBodySetPositionUpdateFunc(parts_->body, move);
+    // Shaping weighs a dynamic body, and a new one is dynamic already.
     parts_->shape({1, 1});
     for (cpShape* shape : parts_->shapes)
         cpShapeSetUserData(shape, this);
-    parts_->applyType();
+    parts_->applyType(cpBodyGetType(parts_->body) == CP_BODY_TYPE_DYNAMIC);
 }
 
 PhysicsBody::~PhysicsBody() {

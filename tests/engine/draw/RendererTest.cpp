@@ -246,28 +246,37 @@ TEST_F(Rendering, PicturesDrawnTexelForPixelBesideScaledOnesAreSampledApartAndLo
         for (int row = 0; row < 3; ++row)
             scene().add<Sprite>({.at = {40.0f * column, 40.0f * row}, .anchor = {0, 0}}, picture);
     auto& scaled = scene().add<Sprite>({.anchor = {0, 0}, .scale = 0.7f}, picture);
+    auto& top = scene().add<Sprite>({.at = {110, 95}, .anchor = {0, 0}, .z = 2}, picture);
+    // Each ends a batch where the shapes are drawn one by one, so that each kind is sampled as it would be alone.
     bool oneByOne = false;
-    scene().add<Sketch>({}, [&](DrawList& list, const Matrix&) {
-        if (oneByOne)
-            list.setCamera({});
-    });
+    for (const int z : {-1, 0, 1})
+        scene().add<Sketch>({.z = z}, [&](DrawList& list, const Matrix&) {
+            if (oneByOne)
+                list.setCamera({});
+        });
     const struct {
         const char* name;
         Vec2 at;
+        int z;
+        bool topShown;
         int calls;
-    } cases[] = {{"apart from them", {165.3f, 150.6f}, 2}, {"over one of them", {100.3f, 90.6f}, 1}};
-    for (const auto& [name, at, calls] : cases) {
+    } cases[] = {{"apart from them", {165.3f, 150.6f}, 0, false, 2},
+                 {"over one of them", {100.3f, 90.6f}, 0, false, 2},
+                 {"under one of them", {100.3f, 90.6f}, -1, false, 2},
+                 {"over one and under another", {100.3f, 90.6f}, 0, true, 3}};
+    for (const auto& [name, at, z, topShown, calls] : cases) {
         SCOPED_TRACE(name);
         scaled.setPosition(at);
+        scaled.setZ(z);
+        top.setVisible(topShown);
         oneByOne = false;
         const Image shown = renderer().screenshot();
         EXPECT_EQ(renderer().stats().drawCalls, calls);
         // Drawn each in a call of its own, the pictures drawn one to one are sampled without filtering, the other
         // with it.
         oneByOne = true;
-        scaled.setZ(1);
+        scaled.setZ(z == 0 ? 1 : z);
         EXPECT_TRUE(renderer().screenshot() == shown);
-        scaled.setZ(0);
     }
 }
 

@@ -450,7 +450,8 @@ void Painter::drawBatch(const Batcher::Batch& batch) {
         (runs[i] == Run::first ? exactShapes : runs[i] == Run::last ? lastShapes : otherShapes).push_back(all[i]);
         exactArea += runs[i] == Run::filtered ? 0 : all[i]->box.width * all[i]->box.height;
     }
-    if (exactArea * ppp * ppp < fewestPixels)
+    // Each call more must be paid for.
+    if (exactArea * ppp * ppp < fewestPixels * static_cast<float>(calls() - 1))
         return drawCall(batch.shapes, batch.state.part, false);
     if (!exactShapes.empty())
         drawCall(exactShapes, batch.state.part, true);

@@ -237,16 +237,21 @@ TEST_F(Rendering, BatchingNeverChangesThePicture) {
 }
 
 TEST_F(Rendering, PicturesDrawnTexelForPixelBesideScaledOnesAreSampledApartAndLookTheSame) {
-    Image stripes(40, 40);
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 40; ++x)
-            stripes.at(x, y) = Color(x * 6, y * 6, (x + y) % 2 ? 200 : 40, 200);
-    const SpriteFrame picture = Texture::fromImage(stripes);
+    const auto stripes = [](int side) {
+        Image image(side, side);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                image.at(x, y) = Color(x * 6, y * 6, (x + y) % 2 ? 200 : 40, 200);
+        return Texture::fromImage(image);
+    };
+    const SpriteFrame picture = stripes(40);
     for (int column = 0; column < 4; ++column)
         for (int row = 0; row < 3; ++row)
             scene().add<Sprite>({.at = {40.0f * column, 40.0f * row}, .anchor = {0, 0}}, picture);
     auto& scaled = scene().add<Sprite>({.anchor = {0, 0}, .scale = 0.7f}, picture);
-    auto& top = scene().add<Sprite>({.at = {110, 95}, .anchor = {0, 0}, .z = 2}, picture);
+    // Large enough, with the others, to pay for two more calls.
+    const SpriteFrame large = stripes(120);
+    auto& top = scene().add<Sprite>({.at = {80, 80}, .anchor = {0, 0}, .z = 2}, large);
     // Each ends a batch where the shapes are drawn one by one, so that each kind is sampled as it would be alone.
     bool oneByOne = false;
     for (const int z : {-1, 0, 1})

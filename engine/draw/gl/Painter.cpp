@@ -373,24 +373,92 @@ void Painter::drawBatch(const Batcher::Batch& batch) {
     }
     if (otherShapes.empty() || exactShapes.empty())
         return drawCall(batch.shapes, batch.state.part, otherShapes.empty());
-    // Those drawn one to one go in a call of their own when they are many pixels, and the order of the shapes does not
-    // matter between the two calls: none of them overlaps one of the others.
+    // Those drawn one to one go in a call of their own when they are many pixels, before the others or after them,
+    // whichever keeps the order of every two shapes that overlap (a picture under a game's buttons, such as a falling
+    // snowflake, need not keep them filtered); one that lies over some shapes and under others stays with them.
     const float ppp = list->pixelsPerPoint();
     // About what one more draw call costs.
     constexpr float fewestPixels = 128 * 128;
     constexpr std::size_t mostPairs = 1 << 14;
+    // Only in the state in which the warm-up draws such pictures alone, so that no new program is compiled.
+    const bool mayPart = batch.state.blend == Blend::Normal && !batch.state.shader && masks.empty() && !depthTested;
+    if (!mayPart || exactArea * ppp * ppp < fewestPixels || exactShapes.size() * otherShapes.size() > mostPairs)
+        return drawCall(batch.shapes, batch.state.part, false);
     const auto overlapsAnother = [&](const DrawList::Shape* one) {
         return std::ranges::any_of(otherShapes, [&](const DrawList::Shape* other) {
             return one->box.expanded(-1e-3f).intersects(other->box);
         });
     };
-    // Only in the state in which the warm-up draws such pictures alone, so that no new program is compiled.
-    const bool mayPart = batch.state.blend == Blend::Normal && !batch.state.shader && masks.empty() && !depthTested;
-    if (!mayPart || exactArea * ppp * ppp < fewestPixels || exactShapes.size() * otherShapes.size() > mostPairs ||
-        std::ranges::any_of(exactShapes, overlapsAnother))
+    if (std::ranges::none_of(exactShapes, overlapsAnother)) {
+        drawCall(exactShapes, batch.state.part, true);
+        drawCall(otherShapes, batch.state.part, false);
+        return;
+    }
+    const std::span<const DrawList::Shape* const> all = batch.shapes;
+    if (all.size() * all.size() > mostPairs)
         return drawCall(batch.shapes, batch.state.part, false);
-    drawCall(exactShapes, batch.state.part, true);
-    drawCall(otherShapes, batch.state.part, false);
+    const auto overlap = [&](std::size_t one, std::size_t other) {
+        return all[one]->box.expanded(-1e-3f).intersects(all[other]->box);
+    };
+    // Sorts the shapes into the runs, those free to go either way into `free`; false when it does not settle.
+    const auto place = [&](Run free) {
+        // A shape without a picture is drawn the same either way, and stays with the filtered ones.
+        for (std::size_t i = 0; i < all.size(); ++i)
+            runs[i] = all[i]->texture && isPixelForPixel(*all[i]) ? free : Run::filtered;
+        for (int pass = 0; pass < 8; ++pass) {
+            bool changed = false;
+            for (std::size_t i = 0; i < all.size(); ++i) {
+                if (runs[i] == Run::filtered)
+                    continue;
+                bool over = false, under = false;
+                for (std::size_t j = 0; j < all.size(); ++j) {
+                    if (j == i || !overlap(i, j))
+                        continue;
+                    // Of two drawn one to one in different runs, the one that comes first must be in the first run.
+                    if (runs[j] == Run::filtered || (runs[i] == Run::first && runs[j] == Run::last && j < i) ||
+                        (runs[i] == Run::last && runs[j] == Run::first && j > i))
+                        (j < i ? over : under) = true;
+                }
+                const Run wanted = over && under ? Run::filtered : over ? Run::last : under ? Run::first : runs[i];
+                changed = changed || wanted != runs[i];
+                runs[i] = wanted;
+            }
+            if (!changed)
+                return true;
+        }
+        return false;
+    };
+    const auto calls = [&] {
+        return 1 + int(std::ranges::count(runs, Run::first) > 0) + int(std::ranges::count(runs, Run::last) > 0);
+    };
+    runs.resize(all.size());
+    bool settled = place(Run::first);
+    if (!settled || calls() == 3) {
+        const std::vector<Run> early = runs;
+        if (!place(Run::last) || (settled && calls() >= 3))
+            runs = early;
+        else
+            settled = true;
+    }
+    if (!settled)
+        return drawCall(batch.shapes, batch.state.part, false);
+    exactShapes.clear();
+    otherShapes.clear();
+    lastShapes.clear();
+    exactArea = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        (runs[i] == Run::first ? exactShapes : runs[i] == Run::last ? lastShapes : otherShapes).push_back(all[i]);
+        exactArea += runs[i] == Run::filtered ? 0 : all[i]->box.width * all[i]->box.height;
+    }
+    // Each call more must be paid for.
+    if (exactArea * ppp * ppp < fewestPixels * static_cast<float>(calls() - 1))
+        return drawCall(batch.shapes, batch.state.part, false);
+    if (!exactShapes.empty())
+        drawCall(exactShapes, batch.state.part, true);
+    if (!otherShapes.empty())
+        drawCall(otherShapes, batch.state.part, false);
+    if (!lastShapes.empty())
+        drawCall(lastShapes, batch.state.part, true);
 }
 
 void Painter::drawCall(std::span<const DrawList::Shape* const> batchShapes, BatchState::Part part,

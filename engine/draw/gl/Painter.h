@@ -114,8 +114,12 @@ private:
     /// The colour cleared to, while nothing has been drawn over it but the shapes of the first run.
     std::optional<Color> clearGround;
     std::vector<DrawList::Point> vertices;
-    /// Of a batch that samples: the shapes drawn one to one, and the others.
-    std::vector<const DrawList::Shape*> exactShapes, otherShapes;
+    /// Of a batch that samples: the shapes drawn one to one before the others, the others, and those drawn one to
+    /// one after them.
+    std::vector<const DrawList::Shape*> exactShapes, otherShapes, lastShapes;
+    enum class Run : std::uint8_t { first, filtered, last };
+    /// For each shape of the batch.
+    std::vector<Run> runs;
     /// Each has one bit of the stencil buffer, in order.
     std::vector<Mask> masks;
 

@@ -111,7 +111,7 @@ public:
 
 private:
     Sprite& add(Vec2 at, const std::string& name, int z, Vec2 anchor = anchor::bottom) {
-        return stage->add<Sprite>({.at = at, .anchor = anchor, .z = z}, file(name.c_str()));
+        return stage->add<RoadsideSprite>({.at = at, .anchor = anchor, .z = z}, file(name.c_str()));
     }
     /// A tree behind the ground, which hides its foot.
     Sprite& addTree(Vec2 at, const std::string& name, Vec2 anchor = anchor::bottom) {

@@ -136,26 +136,47 @@ void GroundDrawNode::drawPolygon(const std::vector<Vec2>& corners, const std::ve
     DrawNode::drawPolygon(corners, fill, borderWidth, border);
 }
 
+Matrix RoadsideSprite::onWholePixels(const DrawList& list, const Matrix& toWorld, Vec2 corner) {
+    const float ppp = list.pixelsPerPoint();
+    constexpr float slack = 1e-4f;
+    const bool texelForPixel = std::abs(toWorld.m[0] * ppp - 1) < slack && std::abs(toWorld.m[5] * ppp - 1) < slack &&
+                               toWorld.m[1] == 0 && toWorld.m[4] == 0;
+    if (!texelForPixel)
+        return toWorld;
+    const Vec2 pixel = (toWorld.apply(corner) - list.shown().origin()) * ppp;
+    const Vec2 whole{std::round(pixel.x), std::round(pixel.y)};
+    return Matrix::translation((whole - pixel) * (1 / ppp)) * toWorld;
+}
+
+void RoadsideSprite::draw(DrawList& list, const Matrix& toWorld) {
+    const Rect picture = pictureRect();
+    Sprite::draw(list, onWholePixels(list, toWorld, picture.origin()));
+}
+
 void GroundedSprite::draw(DrawList& list, const Matrix& toWorld) {
     const Size shown = size();
     const Rect picture = pictureRect();
     const bool plain =
         picture.x == 0 && picture.y == 0 && picture.width == shown.width && picture.height == shown.height;
     if (!cover || !plain || rotation() != 0 || !frame() || shown.height <= 0)
-        return Sprite::draw(list, toWorld);
+        return RoadsideSprite::draw(list, toWorld);
     const Matrix place = localTransform();
     // Its lower left corner and its scale in the parent's space.
     const Vec2 corner = place.apply(Vec2{});
     const float across = scaleX() * shown.width;
-    const float hidden =
+    float hidden =
         (cover(std::min(corner.x, corner.x + across), std::max(corner.x, corner.x + across)) - 1 - corner.y) / scaleY();
     if (!(hidden > 0) || scaleY() <= 0)
-        return Sprite::draw(list, toWorld);
+        return RoadsideSprite::draw(list, toWorld);
     if (hidden >= shown.height)
         return;
-    const float kept = (shown.height - hidden) / shown.height;
     const SpriteFrame& whole = frame();
-    list.picture(toWorld, {0, hidden, shown.width, shown.height - hidden},
+    // Cut on a whole texel, so that the rest can be drawn a texel to a pixel; a little more of it is then left under
+    // the ground.
+    const float texelsPerPoint = whole.size().height / shown.height;
+    hidden = std::floor(hidden * texelsPerPoint) / texelsPerPoint;
+    const float kept = (shown.height - hidden) / shown.height;
+    list.picture(onWholePixels(list, toWorld, {0, hidden}), {0, hidden, shown.width, shown.height - hidden},
                  whole.part({0, 0, whole.size().width, whole.size().height * kept}), shownColor(), {blend()});
 }
 

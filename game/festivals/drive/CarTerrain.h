@@ -24,11 +24,24 @@ public:
     void updateTextureCoords() {}
 };
 
-/// A picture that stands in the ground, which is drawn after it: what the ground hides of it is left out. One that is
-/// turned, flipped or on a plain block is drawn whole; it has no program of its own.
-class GroundedSprite final : public Sprite {
+/// A picture beside the road. Shown unscaled and upright, it is drawn on whole pixels, at most half a pixel from where
+/// it stands, so that each texel is one pixel: software GL then need not filter it.
+class RoadsideSprite : public Sprite {
 public:
     using Sprite::Sprite;
+
+protected:
+    void draw(DrawList& list, const Matrix& toWorld) override;
+    /// `toWorld` moved so that this point of the picture falls on a corner of the window's pixels, when the picture is
+    /// shown a texel to a pixel; else as it is.
+    static Matrix onWholePixels(const DrawList& list, const Matrix& toWorld, Vec2 corner);
+};
+
+/// A picture that stands in the ground, which is drawn after it: what the ground hides of it is left out. One that is
+/// turned, flipped or on a plain block is drawn whole; it has no program of its own.
+class GroundedSprite final : public RoadsideSprite {
+public:
+    using RoadsideSprite::RoadsideSprite;
 
     /// How high, in the parent's space, what is drawn after it hides all of it between two places of the parent's x;
     /// minus infinity where nothing does.

@@ -237,37 +237,51 @@ TEST_F(Rendering, BatchingNeverChangesThePicture) {
 }
 
 TEST_F(Rendering, PicturesDrawnTexelForPixelBesideScaledOnesAreSampledApartAndLookTheSame) {
-    Image stripes(40, 40);
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 40; ++x)
-            stripes.at(x, y) = Color(x * 6, y * 6, (x + y) % 2 ? 200 : 40, 200);
-    const SpriteFrame picture = Texture::fromImage(stripes);
+    const auto stripes = [](int side) {
+        Image image(side, side);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                image.at(x, y) = Color(x * 6, y * 6, (x + y) % 2 ? 200 : 40, 200);
+        return Texture::fromImage(image);
+    };
+    const SpriteFrame picture = stripes(40);
     for (int column = 0; column < 4; ++column)
         for (int row = 0; row < 3; ++row)
             scene().add<Sprite>({.at = {40.0f * column, 40.0f * row}, .anchor = {0, 0}}, picture);
     auto& scaled = scene().add<Sprite>({.anchor = {0, 0}, .scale = 0.7f}, picture);
+    // Large enough, with the others, to pay for two more calls.
+    const SpriteFrame large = stripes(120);
+    auto& top = scene().add<Sprite>({.at = {80, 80}, .anchor = {0, 0}, .z = 2}, large);
+    // Each ends a batch where the shapes are drawn one by one, so that each kind is sampled as it would be alone.
     bool oneByOne = false;
-    scene().add<Sketch>({}, [&](DrawList& list, const Matrix&) {
-        if (oneByOne)
-            list.setCamera({});
-    });
+    for (const int z : {-1, 0, 1})
+        scene().add<Sketch>({.z = z}, [&](DrawList& list, const Matrix&) {
+            if (oneByOne)
+                list.setCamera({});
+        });
     const struct {
         const char* name;
         Vec2 at;
+        int z;
+        bool topShown;
         int calls;
-    } cases[] = {{"apart from them", {165.3f, 150.6f}, 2}, {"over one of them", {100.3f, 90.6f}, 1}};
-    for (const auto& [name, at, calls] : cases) {
+    } cases[] = {{"apart from them", {165.3f, 150.6f}, 0, false, 2},
+                 {"over one of them", {100.3f, 90.6f}, 0, false, 2},
+                 {"under one of them", {100.3f, 90.6f}, -1, false, 2},
+                 {"over one and under another", {100.3f, 90.6f}, 0, true, 3}};
+    for (const auto& [name, at, z, topShown, calls] : cases) {
         SCOPED_TRACE(name);
         scaled.setPosition(at);
+        scaled.setZ(z);
+        top.setVisible(topShown);
         oneByOne = false;
         const Image shown = renderer().screenshot();
         EXPECT_EQ(renderer().stats().drawCalls, calls);
         // Drawn each in a call of its own, the pictures drawn one to one are sampled without filtering, the other
         // with it.
         oneByOne = true;
-        scaled.setZ(1);
+        scaled.setZ(z == 0 ? 1 : z);
         EXPECT_TRUE(renderer().screenshot() == shown);
-        scaled.setZ(0);
     }
 }
 

@@ -1,6 +1,6 @@
-"""The lane runner: the fog's programs, the floor's grain, the floor's pieces between others, the lane lines, the boost
-arrow, the colour gate's banner, and the trail, blast and comeback glow of the ball, one trail and one blast for each of
-its five colours."""
+"""The lane runner: the fog's programs, the floor's grain, the floor's pieces between others, the boost arrow, the
+colour gate's banner, and the trail, blast and comeback glow of the ball, one trail and one blast for each of its five
+colours."""
 
 import math
 
@@ -27,9 +27,6 @@ solid_model("image/ModeFinalShift127/laneFloorTail.obj", [BACK, TOP, BOTTOM])
 # A piece of a stretch of fewer lanes, or a lone lane, that follows a piece in its lane: that piece hides its front
 # until it goes, when the piece takes the whole box again.
 solid_model("image/ModeFinalShift127/laneFloorOpen.obj", [BACK, RIGHT, LEFT, TOP, BOTTOM])
-# A dash along a lane's edge, lying on the floor: 1.6 units across and 10 along, in a picture with a clear texel on
-# either side for its soft edges and no wider, since every clear pixel of it is still sampled and blended.
-picture("image/ModeFinalShift127/roadLine01.png", 34, 64, rect(1, 0, 32, 64, PAPER, r=8))
 # The boost strip's double arrow, pointing ahead; the game tints it yellow.
 CHEVRON = "M 4 30 L 24 10 L 44 30 L 44 42 L 24 22 L 4 42 Z"
 picture(

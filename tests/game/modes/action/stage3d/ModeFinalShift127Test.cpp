@@ -9,6 +9,9 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <span>
+#include <vector>
 
 namespace nivaro {
 namespace {
@@ -132,6 +135,115 @@ TEST_F(LaneRunner, AFloorPieceHasItsFrontExactlyWhileNoPieceOfItsLaneStandsBefor
     playTill(game, check, 90);
     EXPECT_GT(frontless, 0);
     EXPECT_GT(given, 0) << "a front shows once the piece before it has gone";
+}
+
+// A lane dash is white at a fifth of its strength over the floor, drawn opaque in that colour: the floor's colour is
+// that of its top face where the dash lies, its fog taken at the face's corners and run between them.
+TEST_F(LaneRunner, ALaneDashShowsTheFloorUnderItAFifthOfTheWayToWhite) {
+    const auto& game = open();
+    tap({320, 400});
+    step(200);
+    DrawList list({{}, windowSize()});
+    director().drawScenes(list);
+    const Camera camera = game.worldCamera().camera();
+    // The floor's colour at a place on a piece's top, as its program gives it at the corners and GL between them.
+    const auto floorAt = [&](const Sprite3D& piece, float x, float z) -> std::optional<std::array<float, 3>> {
+        const auto& uniforms = piece.shader()->uniforms;
+        const std::vector<float>& own = uniforms.at("u_floorColor");
+        const std::vector<float>& fog = uniforms.at("u_fogColor");
+        const Matrix toWorld = piece.worldTransform();
+        const Mesh& mesh = piece.mesh();
+        const auto colourOf = [&](Vec3 at) {
+            const float* v = camera.view.m;
+            const float depth = -(v[2] * at.x + v[6] * at.y + v[10] * at.z + v[14]);
+            const float mixed = std::sqrt(std::clamp((depth - 70) / 280, 0.0f, 1.0f)) * (0.6f + 0.4f * fog[3]);
+            const float light = 0.7f + 0.3f / std::sqrt(0.16f + 1 + 0.5625f);
+            std::array<float, 3> colour{};
+            for (int c = 0; c < 3; ++c)
+                colour[c] = own[c] * light + (fog[c] - own[c] * light) * mixed;
+            return colour;
+        };
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            std::array<Vec3, 3> corner;
+            for (std::size_t k = 0; k < 3; ++k)
+                corner[k] = toWorld.apply(mesh.positions[mesh.indices[i + k]]);
+            if (std::ranges::any_of(corner, [&](Vec3 at) { return std::abs(at.y - Runner::floorTop) > 1e-3f; }))
+                continue;
+            const auto cross = [](Vec3 a, Vec3 b, float x, float z) {
+                return (b.x - a.x) * (z - a.z) - (b.z - a.z) * (x - a.x);
+            };
+            const float whole = cross(corner[0], corner[1], corner[2].x, corner[2].z);
+            const std::array<float, 3> share{cross(corner[1], corner[2], x, z) / whole,
+                                             cross(corner[2], corner[0], x, z) / whole,
+                                             cross(corner[0], corner[1], x, z) / whole};
+            if (std::ranges::any_of(share, [](float each) { return each < -1e-4f; }))
+                continue;
+            std::array<float, 3> colour{};
+            for (std::size_t k = 0; k < 3; ++k)
+                for (int c = 0; c < 3; ++c)
+                    colour[c] += share[k] * colourOf(corner[k])[c];
+            return colour;
+        }
+        return std::nullopt;
+    };
+    // The shapes under the world's camera, up to the next camera.
+    std::optional<std::size_t> from;
+    std::size_t to = list.shapes().size();
+    for (const DrawList::Command& command : list.commands())
+        if (command.kind == DrawList::Command::Kind::SetCamera) {
+            if (from) {
+                to = command.position;
+                break;
+            }
+            if (command.camera)
+                from = command.position;
+        }
+    ASSERT_TRUE(from && *from < to);
+    int dashes = 0, corners = 0, rim = 0;
+    float worst = 0;
+    for (const DrawList::Shape& shape : std::span(list.shapes()).subspan(*from, to - *from)) {
+        const auto points = std::span(list.points()).subspan(shape.first, shape.count);
+        float left = INFINITY, right = -INFINITY, near = -INFINITY, far = INFINITY;
+        for (const DrawList::Point& point : points) {
+            left = std::min(left, point.x), right = std::max(right, point.x);
+            near = std::max(near, point.z), far = std::min(far, point.z);
+        }
+        // Not the backdrop, which is the fog's colour across the whole view.
+        if (shape.solid || shape.texture || right - left > 10)
+            continue;
+        ++dashes;
+        EXPECT_TRUE(shape.opaqueColors);
+        // 1.6 across and 10 along, and a rim of a pixel along the sides of the larger ones.
+        EXPECT_GE(right - left, 1.6f - 1e-3f);
+        EXPECT_LE(right - left, 1.8f);
+        EXPECT_NEAR(near - far, 10, 1e-3f);
+        const float seam = (left + right) / 2, middle = (near + far) / 2;
+        for (const DrawList::Point& point : points) {
+            // The two lanes that it lies across, and their pieces there.
+            std::array<std::optional<std::array<float, 3>>, 2> under;
+            for (const Sprite3D* piece : game.floors())
+                for (const int side : {0, 1})
+                    if (const float x = seam + (side == 0 ? -0.4f : 0.4f); std::abs(piece->x() - x) < 5)
+                        if (const auto colour = floorAt(*piece, x, point.z))
+                            under[side] = colour;
+            ASSERT_TRUE(under[0] && under[1]) << "a dash lies on two lanes' floor, at " << point.x << ", " << point.z;
+            // Inside, the dash over the floor between both lanes; out on the rim, the floor of the lane beneath.
+            const bool inside = std::abs(point.x - seam) <= 0.8f + 1e-4f && std::abs(point.z - middle) <= 5 + 1e-4f;
+            const std::array<int, 3> shown{point.color.r, point.color.g, point.color.b};
+            for (int c = 0; c < 3; ++c) {
+                const float floor =
+                    inside ? ((*under[0])[c] + (*under[1])[c]) / 2 : (*under[point.x < seam ? 0 : 1])[c];
+                const float expected = (inside ? 0.2f + 0.8f * floor : floor) * 255;
+                worst = std::max(worst, std::abs(static_cast<float>(shown[c]) - expected));
+            }
+            ++corners;
+            rim += !inside;
+        }
+    }
+    EXPECT_GT(dashes, 40);
+    EXPECT_GT(corners, 4 * dashes);
+    EXPECT_GT(rim, 0);
+    EXPECT_LE(worst, 0.75f) << "steps off the floor's colour, of " << corners << " corners";
 }
 
 TEST_F(LaneRunner, OneSweepOfThirtyPointsChangesOneLaneAndTheEdgeLeadsRoundToTheOtherSide) {

@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Space.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/NodeStops.h"
 
 #include <chipmunk/chipmunk_structs.h>
 
@@ -56,6 +57,10 @@ struct BodyRegistry {
     }
 
     void prune() {
+        // Only a node that goes leaves its body without one, and every node that goes counts as one that stopped.
+        if (nodeStopCount() == prunedAt)
+            return;
+        prunedAt = nodeStopCount();
         for (auto& body : bodies) {
             if (body->parts().node)
                 continue;
@@ -69,6 +74,8 @@ struct BodyRegistry {
 
     std::vector<std::unique_ptr<PhysicsBody>> bodies;
     std::unordered_map<const Node*, PhysicsBody*> byNode;
+    /// `nodeStopCount()` as the last look for bodies without a node began.
+    std::uint64_t prunedAt = ~std::uint64_t{0};
 };
 
 std::uint64_t nextSerial = 0;

@@ -42,7 +42,9 @@ void run(const std::vector<std::string>& texts) {
         present();
     };
 
-    Tour tour({.drawGame = drawGame, .drawFloor = drawFloor});
+    Tour tour({.drawGame = drawGame, .drawFloor = drawFloor, .windowDepth = [&](bool depth, bool atOnce) {
+                   return window.drawWithDepth(depth, atOnce);
+               }});
     for (const Stop& stop : tour.stops())
         if (isWanted(stop, texts))
             results.stops.push_back(tour.visit(stop));

@@ -68,8 +68,8 @@ EGLint attributeOf(EGLDisplay display, EGLConfig config, EGLint attribute) {
 
 } // namespace
 
-/// The window's EGL surfaces, one at a time, and a context of its own that may draw into either. The first is the
-/// one that SDL made, and swapped through it; once it has gone the others are swapped here.
+/// The window's EGL surfaces, one at a time, and a context of its own that may draw into either, swapped here. The
+/// first is the one that SDL made.
 struct Window::Surfaces {
     EGLDisplay display = EGL_NO_DISPLAY;
     EGLContext context = EGL_NO_CONTEXT;
@@ -78,6 +78,7 @@ struct Window::Surfaces {
     EGLConfig configs[2]{};
     EGLSurface surface = EGL_NO_SURFACE;
     bool isSdls = true;
+    int swapInterval = 0;
     bool hasDepth = false;
     int flatFrames = 0;
     bool deepAsked = false;
@@ -184,7 +185,7 @@ struct Window::Surfaces {
         if (surface == EGL_NO_SURFACE)
             logError("the window has no surface to draw into (EGL error {:#x})", eglGetError());
         eglMakeCurrent(display, surface, surface, context);
-        eglSwapInterval(display, SDL_GL_GetSwapInterval());
+        eglSwapInterval(display, swapInterval);
         return hasDepth;
     }
 };
@@ -223,6 +224,13 @@ Window::Window(std::optional<Size> size, const SurfaceFormat& format, const std:
         fail("OpenGL ES 2.0 is not available");
     SDL_GL_SetSwapInterval(1);
     surfaces = Surfaces::of(window.get());
+    if (surfaces) {
+        // Software GL keeps much for each context, and what it drew into last until it draws again: SDL's goes.
+        // Letting go of it leaves none current.
+        surfaces->swapInterval = SDL_GL_GetSwapInterval();
+        context.reset();
+        eglMakeCurrent(surfaces->display, surfaces->surface, surfaces->surface, surfaces->context);
+    }
     // A new surface's memory is mapped as it is first touched. Cleared, it is only written; covered by the first
     // picture, software GL would read each page before writing it, and pay for the page twice.
     glClearColor(0, 0, 0, 1);
@@ -284,10 +292,19 @@ Window::~Window() {
 }
 
 void Window::present() {
-    if (surfaces && !surfaces->isSdls)
+    if (surfaces)
         eglSwapBuffers(surfaces->display, surfaces->surface);
     else
         SDL_GL_SwapWindow(window.get());
+}
+
+void Window::setSwapInterval(int interval) {
+    if (!surfaces) {
+        SDL_GL_SetSwapInterval(interval);
+        return;
+    }
+    surfaces->swapInterval = interval;
+    eglSwapInterval(surfaces->display, interval);
 }
 
 bool Window::drawWithDepth(bool depth, bool atOnce) {

@@ -31,6 +31,8 @@ public:
     /// Turns the input method on, with its candidates beside `field` (in the units of the mouse), or off.
     void setTextInput(std::optional<SDL_Rect> field);
     void present();
+    /// Frames between swaps: 1 waits for the screen, 0 does not.
+    void setSwapInterval(int interval);
     /// Makes what follows draw into a surface with depth and stencil, or into one without them, where software GL
     /// fills the tiles that hold only plain shapes by a faster way; one without them comes back only after some
     /// frames that ask for it, unless `atOnce`. Answers whether the surface drawn into now has them.

@@ -164,8 +164,10 @@ struct Renderer::State {
 
     /// Software GL compiles apart for pixels with depth and stencil and without.
     void warm(const DrawList& warming, Target target, Size pixels, const Rect& viewport) {
-        for (const bool deep : {false, true})
+        for (const bool deep : {false, true}) {
             paint(warming, target, pixels, viewport, colors::clear, deep);
+            returnFreePages();
+        }
     }
 
     void drawScenes(Size pixels, Target target, const std::vector<Node*>& panels = {}) {

@@ -26,7 +26,7 @@ void run(const std::vector<std::string>& texts) {
     Window window(Size{Floor::width, Floor::height}, Application::surfaceFormat);
     if (window.pixels() != Size{Floor::width, Floor::height})
         throw std::runtime_error("the display has no room for the window; run without DISPLAY");
-    SDL_GL_SetSwapInterval(0);
+    window.setSwapInterval(0);
     const auto present = [&] {
         SDL_PumpEvents();
         window.present();
@@ -42,7 +42,9 @@ void run(const std::vector<std::string>& texts) {
         present();
     };
 
-    Tour tour({.drawGame = drawGame, .drawFloor = drawFloor});
+    Tour tour({.drawGame = drawGame, .drawFloor = drawFloor, .windowDepth = [&](bool depth, bool atOnce) {
+                   return window.drawWithDepth(depth, atOnce);
+               }});
     for (const Stop& stop : tour.stops())
         if (isWanted(stop, texts))
             results.stops.push_back(tour.visit(stop));

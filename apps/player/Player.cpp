@@ -38,7 +38,7 @@ Player::Player(const PlayerOptions& options)
     // The layout was chosen by the portrait window, so a wide screen shows the same game between bars.
     if (options.fullscreen)
         window.fillScreen();
-    renderer().useCurrentContext();
+    renderer().useCurrentContext([this](bool depth, bool atOnce) { return window.drawWithDepth(depth, atOnce); });
     if (!engine->launch(std::make_unique<AppDelegate>()))
         throw std::runtime_error("the game could not be launched");
 }

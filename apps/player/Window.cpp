@@ -1,14 +1,19 @@
 #include "apps/player/Window.h"
 
+#include "engine/core/Log.h"
 #include "engine/draw/ColorMath.h"
 #include "engine/draw/Image.h"
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <GLES2/gl2.h>
+#include <SDL_syswm.h>
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace nivaro {
 namespace {
@@ -42,7 +47,148 @@ void requestContext(const SurfaceFormat& format) {
         SDL_GL_SetAttribute(attribute, value);
 }
 
+/// Flat frames drawn in a row before the surface without depth and stencil comes back: a few, so that a frame or two
+/// without a model does not make the surface again twice, and the game after a 3D one soon draws the faster way.
+constexpr int flatFramesBeforeChange = 4;
+
+std::optional<EGLConfig> configWith(EGLDisplay display, EGLint id) {
+    const EGLint wanted[] = {EGL_CONFIG_ID, id, EGL_NONE};
+    EGLConfig config{};
+    EGLint found = 0;
+    if (eglChooseConfig(display, wanted, &config, 1, &found) && found == 1)
+        return config;
+    return std::nullopt;
+}
+
+EGLint attributeOf(EGLDisplay display, EGLConfig config, EGLint attribute) {
+    EGLint value = 0;
+    eglGetConfigAttrib(display, config, attribute, &value);
+    return value;
+}
+
 } // namespace
+
+/// The window's EGL surfaces, one at a time, and a context of its own that may draw into either, swapped here. The
+/// first is the one that SDL made.
+struct Window::Surfaces {
+    EGLDisplay display = EGL_NO_DISPLAY;
+    EGLContext context = EGL_NO_CONTEXT;
+    EGLNativeWindowType native{};
+    /// Without depth and stencil, and with.
+    EGLConfig configs[2]{};
+    EGLSurface surface = EGL_NO_SURFACE;
+    bool isSdls = true;
+    int swapInterval = 0;
+    bool hasDepth = false;
+    int flatFrames = 0;
+    bool deepAsked = false;
+
+    Surfaces(const Surfaces&) = delete;
+    Surfaces& operator=(const Surfaces&) = delete;
+    Surfaces() = default;
+
+    ~Surfaces() {
+        eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        if (!isSdls)
+            eglDestroySurface(display, surface);
+        eglDestroyContext(display, context);
+    }
+
+    /// None when the window's system offers no such choice.
+    static std::unique_ptr<Surfaces> of(SDL_Window* window) {
+        auto made = std::make_unique<Surfaces>();
+        made->display = eglGetCurrentDisplay();
+        made->surface = eglGetCurrentSurface(EGL_DRAW);
+        const EGLContext sdls = eglGetCurrentContext();
+        SDL_SysWMinfo info{};
+        SDL_VERSION(&info.version);
+        const char* extensions =
+            made->display == EGL_NO_DISPLAY ? nullptr : eglQueryString(made->display, EGL_EXTENSIONS);
+        if (!extensions || std::string_view(extensions).find("EGL_KHR_no_config_context") == std::string_view::npos ||
+            made->surface == EGL_NO_SURFACE || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+            return nullptr;
+        made->native = static_cast<EGLNativeWindowType>(info.info.x11.window);
+        EGLint id = 0;
+        eglQueryContext(made->display, sdls, EGL_CONFIG_ID, &id);
+        const std::optional<EGLConfig> flat = configWith(made->display, id);
+        if (!flat || attributeOf(made->display, *flat, EGL_DEPTH_SIZE) != 0 ||
+            attributeOf(made->display, *flat, EGL_STENCIL_SIZE) != 0)
+            return nullptr;
+        // The same pixels and visual as the window's, with depth and stencil.
+        const EGLint wanted[] = {EGL_RED_SIZE,
+                                 attributeOf(made->display, *flat, EGL_RED_SIZE),
+                                 EGL_GREEN_SIZE,
+                                 attributeOf(made->display, *flat, EGL_GREEN_SIZE),
+                                 EGL_BLUE_SIZE,
+                                 attributeOf(made->display, *flat, EGL_BLUE_SIZE),
+                                 EGL_ALPHA_SIZE,
+                                 attributeOf(made->display, *flat, EGL_ALPHA_SIZE),
+                                 EGL_DEPTH_SIZE,
+                                 24,
+                                 EGL_STENCIL_SIZE,
+                                 8,
+                                 EGL_SURFACE_TYPE,
+                                 EGL_WINDOW_BIT,
+                                 EGL_RENDERABLE_TYPE,
+                                 EGL_OPENGL_ES2_BIT,
+                                 EGL_NONE};
+        EGLConfig candidates[64];
+        EGLint count = 0;
+        eglChooseConfig(made->display, wanted, candidates, std::size(candidates), &count);
+        const EGLint visual = attributeOf(made->display, *flat, EGL_NATIVE_VISUAL_ID);
+        const auto deep = std::find_if(candidates, candidates + count, [&](EGLConfig each) {
+            return attributeOf(made->display, each, EGL_NATIVE_VISUAL_ID) == visual &&
+                   attributeOf(made->display, each, EGL_ALPHA_SIZE) ==
+                       attributeOf(made->display, *flat, EGL_ALPHA_SIZE);
+        });
+        if (deep == candidates + count)
+            return nullptr;
+        made->configs[0] = *flat;
+        made->configs[1] = *deep;
+        constexpr EGLint version[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
+        made->context = eglCreateContext(made->display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, version);
+        if (made->context == EGL_NO_CONTEXT)
+            return nullptr;
+        if (!eglMakeCurrent(made->display, made->surface, made->surface, made->context)) {
+            eglDestroyContext(made->display, made->context);
+            made->context = EGL_NO_CONTEXT;
+            eglMakeCurrent(made->display, made->surface, made->surface, sdls);
+            return nullptr;
+        }
+        return made;
+    }
+
+    bool drawWithDepth(bool depth, bool atOnce) {
+        if (depth == hasDepth) {
+            flatFrames = 0;
+            deepAsked = false;
+            return hasDepth;
+        }
+        if (!depth && !atOnce && ++flatFrames < flatFramesBeforeChange)
+            return hasDepth;
+        // Making a surface takes milliseconds, which the first frame of a game with depth, its build, is not kept
+        // waiting for: that one frame is drawn apart.
+        if (depth && !atOnce && !std::exchange(deepAsked, true))
+            return hasDepth;
+        flatFrames = 0;
+        deepAsked = false;
+        // A window has one surface at a time.
+        eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        eglDestroySurface(display, surface);
+        isSdls = false;
+        surface = eglCreateWindowSurface(display, configs[depth], native, nullptr);
+        hasDepth = depth;
+        if (surface == EGL_NO_SURFACE && depth) {
+            surface = eglCreateWindowSurface(display, configs[0], native, nullptr);
+            hasDepth = false;
+        }
+        if (surface == EGL_NO_SURFACE)
+            logError("the window has no surface to draw into (EGL error {:#x})", eglGetError());
+        eglMakeCurrent(display, surface, surface, context);
+        eglSwapInterval(display, swapInterval);
+        return hasDepth;
+    }
+};
 
 Window::Video::Video() {
     SDL_SetHint(SDL_HINT_APP_NAME, "Nivaro");
@@ -77,6 +223,14 @@ Window::Window(std::optional<Size> size, const SurfaceFormat& format, const std:
     if (!context)
         fail("OpenGL ES 2.0 is not available");
     SDL_GL_SetSwapInterval(1);
+    surfaces = Surfaces::of(window.get());
+    if (surfaces) {
+        // Software GL keeps much for each context, and what it drew into last until it draws again: SDL's goes.
+        // Letting go of it leaves none current.
+        surfaces->swapInterval = SDL_GL_GetSwapInterval();
+        context.reset();
+        eglMakeCurrent(surfaces->display, surfaces->surface, surfaces->surface, surfaces->context);
+    }
     // A new surface's memory is mapped as it is first touched. Cleared, it is only written; covered by the first
     // picture, software GL would read each page before writing it, and pay for the page twice.
     glClearColor(0, 0, 0, 1);
@@ -132,8 +286,35 @@ void Window::setTextInput(std::optional<SDL_Rect> field) {
         field ? SDL_StartTextInput() : SDL_StopTextInput();
 }
 
+Window::~Window() {
+    // Its context goes before the window's.
+    surfaces.reset();
+}
+
 void Window::present() {
-    SDL_GL_SwapWindow(window.get());
+    if (surfaces)
+        eglSwapBuffers(surfaces->display, surfaces->surface);
+    else
+        SDL_GL_SwapWindow(window.get());
+}
+
+void Window::setSwapInterval(int interval) {
+    if (!surfaces) {
+        SDL_GL_SetSwapInterval(interval);
+        return;
+    }
+    surfaces->swapInterval = interval;
+    eglSwapInterval(surfaces->display, interval);
+}
+
+bool Window::drawWithDepth(bool depth, bool atOnce) {
+    if (surfaces)
+        return surfaces->drawWithDepth(depth, atOnce);
+    GLint depthBits = 0;
+    GLint stencilBits = 0;
+    glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+    glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+    return depthBits > 0 && stencilBits > 0;
 }
 
 } // namespace nivaro

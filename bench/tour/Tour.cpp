@@ -87,7 +87,7 @@ Tour::Tour(TourOptions wanted)
           return device;
       }}) {
     if (options.drawGame)
-        renderer().useCurrentContext();
+        renderer().useCurrentContext(options.windowDepth);
     ModeBaseData::GetInstance().setGetFirstDayMoney(true);
     game.launch();
     // Writing it takes three times its size for a moment, which at the start adds nothing to the peak.

@@ -57,6 +57,8 @@ struct TourOptions {
     /// Each returns when GL has finished. Without the first, drawing is off screen.
     std::function<void()> drawGame;
     std::function<void()> drawFloor = [] {};
+    /// As the player's window gives a surface with depth and stencil or without (`Renderer::useCurrentContext`).
+    std::function<bool(bool depth, bool atOnce)> windowDepth;
 };
 
 /// One run of the game that goes from stop to stop, with the bot at the games, and measures each.

@@ -39,10 +39,19 @@ Rect viewportFor(Size framePixels, Size designSize) {
 }
 
 struct Renderer::State {
+    /// Where a frame goes.
+    enum class Target { window, frame };
+
     bool usesWindow = false;
+    std::function<bool(bool, bool)> windowDepth;
     std::optional<OffscreenContext> context;
     std::optional<Painter> painter;
     std::optional<Framebuffer> frame;
+    /// Where the window's frames that need depth or stencil are drawn, when the window has neither.
+    std::optional<Framebuffer> deepFrame;
+    /// By the frame drawn last.
+    bool deepFrameUsed = false;
+    std::optional<bool> windowIsDeep;
     DrawList list;
     int drawCalls = 0;
     std::vector<std::weak_ptr<Texture>> prepared;
@@ -89,13 +98,81 @@ struct Renderer::State {
         return *windowKeepsDepth;
     }
 
-    void drawScenes(Size pixels, const std::vector<Node*>& panels = {}) {
-        const Size design = director().designSize();
-        const Rect viewport = viewportFor(pixels, design);
+    /// Binds what a frame is drawn into, and answers the framebuffer to copy into the window once it is drawn, if
+    /// any.
+    Framebuffer* bind(Target target, Size pixels, bool deep, bool atOnce) {
+        if (target == Target::frame) {
+            // Its depth and stencil are made when first needed, and hold nothing of ours then.
+            if (deep && !frame->hasDepthAndStencil())
+                lastTarget = nullptr;
+            frame->bind(deep);
+            drawInto(&*frame, pixels);
+            return nullptr;
+        }
+        const std::optional<bool> wasDeep = windowIsDeep;
+        if (windowDepth)
+            windowIsDeep = windowDepth(deep, atOnce);
+        // A surface made again holds no depth of ours.
+        if (windowIsDeep != wasDeep)
+            lastTarget = nullptr;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!windowIsDeep) {
+            GLint depthBits = 0, stencilBits = 0;
+            glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+            glGetIntegerv(GL_STENCIL_BITS, &stencilBits);
+            windowIsDeep = depthBits > 0 && stencilBits > 0;
+        }
+        if (!deep || *windowIsDeep) {
+            // Once the window has them, the pixels that stood in for it go.
+            if (deep)
+                deepFrame.reset();
+            static const char window = 0;
+            drawInto(keepsWindowDepth() ? &window : nullptr, pixels);
+            return nullptr;
+        }
+        deepFrameUsed = true;
+        if (!deepFrame || deepFrame->size() != pixels) {
+            deepFrame.emplace(pixels.width, pixels.height);
+            lastTarget = nullptr;
+        }
+        if (deepFrame->bind()) {
+            drawInto(&*deepFrame, pixels);
+            return &*deepFrame;
+        }
+        // Drawn without them, what depth and stencil would hide shows.
+        deepFrame.reset();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        drawInto(nullptr, pixels);
+        return nullptr;
+    }
+
+    int paint(const DrawList& drawn, Target target, Size pixels, const Rect& viewport, Color background,
+              std::optional<bool> deep = {}) {
+        Framebuffer* apart = bind(target, pixels, deep.value_or(Painter::needsDepthOrStencil(drawn)), deep.has_value());
         if (viewport.size() != pixels) {
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
         }
+        int calls = painter->paint(drawn, viewport, background);
+        if (apart) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            apart->copyToBound();
+            ++calls;
+        }
+        return calls;
+    }
+
+    /// Software GL compiles apart for pixels with depth and stencil and without.
+    void warm(const DrawList& warming, Target target, Size pixels, const Rect& viewport) {
+        for (const bool deep : {false, true}) {
+            paint(warming, target, pixels, viewport, colors::clear, deep);
+            returnFreePages();
+        }
+    }
+
+    void drawScenes(Size pixels, Target target, const std::vector<Node*>& panels = {}) {
+        const Size design = director().designSize();
+        const Rect viewport = viewportFor(pixels, design);
         // Less than a pixel of the design may be cut off, so that a point is exactly as wide as it is high.
         const float density = pixelsPerPoint(pixels, design);
         const Rect shown{0, 0, viewport.width / density, viewport.height / density};
@@ -104,13 +181,13 @@ struct Renderer::State {
             const auto programs = std::exchange(warmedPrograms, {});
             const DrawList warming = warmUpList(shown, density, programs);
             painter->setWaitingForEachCall(true);
-            painter->paint(warming, viewport, colors::clear);
+            warm(warming, target, pixels, viewport);
             // The models' programs are let go once the loading has gone, and come back in a game from their binary
             // form. What software GL compiles for a program goes by what it was linked into, which after a first
             // compile differs from what comes back: they are warmed up as they come back too.
             painter->compiledPrograms().markUnused();
             painter->compiledPrograms().deleteUnused();
-            painter->paint(warming, viewport, colors::clear);
+            warm(warming, target, pixels, viewport);
             painter->setWaitingForEachCall(false);
         }
         list.reset(shown, density);
@@ -118,11 +195,16 @@ struct Renderer::State {
         list.fill({}, list.shown(), colors::black.withAlpha(director().veilOpacity()));
         for (Node* panel : panels)
             panel->drawTree(list, {});
-        drawCalls = paint(viewport, director().clearColor().withAlpha(255));
+        deepFrameUsed = false;
+        drawCalls = paint(list, target, pixels, viewport, director().clearColor().withAlpha(255));
+        // Letting go of the textures lets the caches see which are unused.
+        list.reset({}, 1);
         if (std::exchange(lettingGo, false)) {
             const bool dropped = painter->textures().dropUndrawn();
             if (painter->compiledPrograms().deleteUnused() || dropped)
                 returnFreePages();
+            if (!deepFrameUsed)
+                deepFrame.reset();
         }
         for (const std::weak_ptr<Texture>& each : prepared)
             if (const TexturePtr texture = each.lock())
@@ -142,8 +224,10 @@ Renderer::~Renderer() {
         state->context->makeCurrent();
 }
 
-void Renderer::useCurrentContext() {
+void Renderer::useCurrentContext(std::function<bool(bool depth, bool atOnce)> windowDepth) {
     state->usesWindow = true;
+    state->windowDepth = std::move(windowDepth);
+    state->windowIsDeep.reset();
     // A context or surface given anew holds no depth of ours.
     state->lastTarget = nullptr;
 }
@@ -151,25 +235,20 @@ void Renderer::useCurrentContext() {
 void Renderer::drawToWindow(Size pixels, const std::vector<Node*>& panels) {
     if (pixels.width < 1 || pixels.height < 1 || !state->makeReady())
         return;
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    static const char window = 0;
-    state->drawInto(state->keepsWindowDepth() ? &window : nullptr, pixels);
-    state->drawScenes(pixels, panels);
+    state->drawScenes(pixels, State::Target::window, panels);
 }
 
 bool Renderer::drawOffscreen() {
     const Size pixels = director().frameSize();
     if (!isDrawable(pixels) || !state->makeReady())
         return false;
-    bool made = false;
     if (!state->frame || state->frame->size() != pixels) {
         state->frame.emplace(pixels.width, pixels.height);
-        made = true;
+        state->lastTarget = nullptr;
     }
-    if (!state->frame->bind())
+    if (!state->frame->bind(false))
         return false;
-    state->drawInto(made ? nullptr : &*state->frame, pixels);
-    state->drawScenes(pixels);
+    state->drawScenes(pixels, State::Target::frame);
     glFinish();
     return true;
 }
@@ -181,7 +260,7 @@ Image Renderer::screenshot() {
 Image Renderer::capture(Node& node, const Rect& area, Color background) {
     if (!isDrawable(area.size()) || !state->makeReady())
         return {};
-    const Framebuffer target(area.width, area.height);
+    Framebuffer target(area.width, area.height);
     if (!target.bind())
         return {};
     state->drawInto(nullptr, area.size());

@@ -4,6 +4,7 @@
 #include "engine/draw/Texture.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -33,8 +34,11 @@ public:
     Renderer();
     ~Renderer();
 
-    /// From now on it uses the calling thread's current context, which needs 8 stencil bits and must outlive it.
-    void useCurrentContext();
+    /// From now on it uses the calling thread's current context, which must outlive it. Before each frame it asks
+    /// `windowDepth`, where given, for a window surface with depth and stencil or one without (at once, or after
+    /// some frames), and it answers whether the surface has them; without it, the window's own are asked once.
+    /// Where the window has no depth and stencil, the frames that need them are drawn apart and copied into it.
+    void useCurrentContext(std::function<bool(bool depth, bool atOnce)> windowDepth = {});
     /// Draws the present frame into that context's window, which is this large now. The caller swaps the buffers.
     /// `panels` belong to no scene and are drawn above everything.
     void drawToWindow(Size pixels, const std::vector<Node*>& panels = {});

@@ -6,6 +6,7 @@
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace nivaro {
 
@@ -33,34 +34,121 @@ bool OffscreenContext::makeCurrent() const {
            (eglGetCurrentContext() == context || eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context));
 }
 
+namespace {
+
+constexpr const char* copyVertexSource = R"(
+    attribute vec2 corner;
+    varying vec2 at;
+    void main() {
+        gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+        at = corner;
+    })";
+
+// Nothing but the picture's texel, so that software GL copies the rows as they are.
+constexpr const char* copyFragmentSource = R"(
+    precision highp float;
+    uniform highp sampler2D picture;
+    varying vec2 at;
+    void main() {
+        gl_FragColor = texture2D(picture, at);
+    })";
+
+constexpr GLuint cornerAttribute = 0;
+
+GLuint compile(GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    return shader;
+}
+
+GLuint makeTexture(int width, int height, GLenum format) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    return texture;
+}
+
+} // namespace
+
 Framebuffer::Framebuffer(int width, int height) : width(width), height(height) {
-    glGenTextures(1, &colors);
-    glBindTexture(GL_TEXTURE_2D, colors);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenRenderbuffers(1, &depthAndStencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, depthAndStencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, width, height);
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthAndStencil);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthAndStencil);
+    // Held as a window's pixels are, blue first, it is drawn into as a window is, and copied to one row by row.
+    for (const GLenum format : {GLenum{GL_BGRA_EXT}, GLenum{GL_RGBA}}) {
+        glDeleteTextures(1, &colors);
+        colors = makeTexture(width, height, format);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors, 0);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE)
+            break;
+    }
 }
 
 Framebuffer::~Framebuffer() {
+    glDeleteProgram(copyProgram);
+    glDeleteFramebuffers(1, &deepFramebuffer);
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &depthAndStencil);
     glDeleteTextures(1, &colors);
 }
 
-bool Framebuffer::bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+bool Framebuffer::bind(bool withDepthAndStencil) {
+    if (withDepthAndStencil && deepFramebuffer == 0) {
+        glGenRenderbuffers(1, &depthAndStencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, depthAndStencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8_OES, width, height);
+        glGenFramebuffers(1, &deepFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, deepFramebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors, 0);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthAndStencil);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthAndStencil);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, withDepthAndStencil ? deepFramebuffer : framebuffer);
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
-Image Framebuffer::read() const {
+void Framebuffer::copyToBound() {
+    if (copyProgram == 0) {
+        copyProgram = glCreateProgram();
+        for (const auto& [kind, source] :
+             {std::pair{GL_VERTEX_SHADER, copyVertexSource}, std::pair{GL_FRAGMENT_SHADER, copyFragmentSource}}) {
+            const GLuint shader = compile(kind, source);
+            glAttachShader(copyProgram, shader);
+            glDeleteShader(shader);
+        }
+        glBindAttribLocation(copyProgram, cornerAttribute, "corner");
+        glLinkProgram(copyProgram);
+    }
+    // Two triangles that software GL finds to be one upright rectangle.
+    constexpr GLfloat corners[] = {0, 0, 1, 0, 0, 1, 0, 1, 1, 0, 1, 1};
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glUseProgram(copyProgram);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, colors);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    GLint attributes = 0;
+    glGetIntegerv(GL_MAX_VERTEX_ATTRIBS, &attributes);
+    for (GLint each = 0; each < attributes; ++each)
+        glDisableVertexAttribArray(static_cast<GLuint>(each));
+    glEnableVertexAttribArray(cornerAttribute);
+    glVertexAttribPointer(cornerAttribute, 2, GL_FLOAT, GL_FALSE, 0, corners);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    glDisableVertexAttribArray(cornerAttribute);
+}
+
+Image Framebuffer::read() {
     Image image(width, height);
-    bind();
+    bind(false);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, &image.at(0, 0));
     // GL's rows run upwards.
     for (int y = 0; y < height / 2; ++y)

@@ -23,7 +23,8 @@ private:
     EGLContext context = EGL_NO_CONTEXT;
 };
 
-/// Pixels to draw into and read back, with depth and stencil.
+/// Pixels to draw into and read back. Software GL fills the tiles that hold only plain shapes by a faster way where
+/// the pixels have no depth and stencil beside them, so those are made only for the frames that need them.
 class Framebuffer {
 public:
     Framebuffer(int width, int height);
@@ -32,16 +33,22 @@ public:
     ~Framebuffer();
 
     /// False when GL cannot draw into one of this size.
-    bool bind() const;
+    bool bind(bool withDepthAndStencil = true);
     Size size() const { return {width, height}; }
-    Image read() const;
+    bool hasDepthAndStencil() const { return deepFramebuffer != 0; }
+    Image read();
+    /// Draws its pixels one to one over the whole of the framebuffer that is bound now, as large as this one.
+    void copyToBound();
 
 private:
     int width;
     int height;
     GLuint framebuffer = 0;
     GLuint colors = 0;
+    /// Over the same colours.
+    GLuint deepFramebuffer = 0;
     GLuint depthAndStencil = 0;
+    GLuint copyProgram = 0;
 };
 
 } // namespace nivaro

@@ -725,17 +725,25 @@ void Painter::drawTheFar(std::vector<const DrawList::Command*>& far) {
     far.clear();
 }
 
-bool Painter::writesDepth(const DrawList::Command& setCamera) const {
+bool Painter::writesDepth(const DrawList& list, const DrawList::Command& setCamera) {
     using Kind = DrawList::Command::Kind;
-    const auto& commands = list->commands();
+    const auto& commands = list.commands();
     for (std::size_t i = static_cast<std::size_t>(&setCamera - commands.data()) + 1; i < commands.size(); ++i) {
         const DrawList::Command& command = commands[i];
         if (command.kind == Kind::SetCamera)
             return false;
-        if (command.kind == Kind::Custom || (command.kind == Kind::Solid && list->solids()[command.solid].writesDepth))
+        if (command.kind == Kind::Custom || (command.kind == Kind::Solid && list.solids()[command.solid].writesDepth))
             return true;
     }
     return false;
+}
+
+bool Painter::needsDepthOrStencil(const DrawList& list) {
+    using Kind = DrawList::Command::Kind;
+    return std::ranges::any_of(list.commands(), [&](const DrawList::Command& command) {
+        return command.kind == Kind::BeginMask || command.kind == Kind::Custom ||
+               (command.kind == Kind::SetCamera && command.camera && writesDepth(list, command));
+    });
 }
 
 const Painter::Mask* Painter::openMask() const {
@@ -890,7 +898,7 @@ void Painter::run(const DrawList::Command& command) {
         worldToClip = command.camera.value_or(Camera::flat(list->shown())).worldToClip();
         camera = command.camera;
         // Where nothing writes depth, all would pass the test against the cleared buffer.
-        depthTested = camera.has_value() && writesDepth(command);
+        depthTested = camera.has_value() && writesDepth(*list, command);
         if (depthTested) {
             clearDepth();
             depthWritten = depthReach(command);

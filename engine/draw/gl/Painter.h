@@ -12,6 +12,9 @@ class Painter {
 public:
     /// Paints the list over `background` into `viewport` of the bound framebuffer, and answers the draw calls made.
     int paint(const DrawList& list, const Rect& viewport, Color background);
+    /// Whether painting the list uses depth or stencil: a mask, a camera whose models write depth, or a command of
+    /// its own.
+    static bool needsDepthOrStencil(const DrawList& list);
 
     const TextureStore& textures() const { return store; }
     TextureStore& textures() { return store; }
@@ -85,7 +88,7 @@ private:
     bool hidesTheFar(const DrawList::Command& command) const;
     void drawTheFar(std::vector<const DrawList::Command*>& far);
     /// Whether anything that a camera shows writes the depth buffer, or might.
-    bool writesDepth(const DrawList::Command& setCamera) const;
+    static bool writesDepth(const DrawList& list, const DrawList::Command& setCamera);
     const TexturePlacement& placementOf(const DrawList::Shape& shape) const;
     /// In whole pixels of the framebuffer, left and bottom in, right and top out.
     struct PixelBox {

@@ -3,12 +3,15 @@
 #include "engine/draw/ColorMath.h"
 #include "engine/draw/DrawList.h"
 #include "engine/draw/DrawNode.h"
+#include "engine/draw/Mesh.h"
 #include "engine/draw/NineSlice.h"
 #include "engine/draw/Progress.h"
 #include "engine/draw/RenderTexture.h"
 #include "engine/draw/SceneCamera.h"
 #include "engine/draw/Shader.h"
 #include "engine/draw/Sprite.h"
+#include "engine/draw/gl/Offscreen.h"
+#include "engine/draw/gl/Painter.h"
 #include "engine/text/Label.h"
 #include "tests/support/Canvas.h"
 
@@ -749,6 +752,93 @@ TEST_F(Rendering, CaptureIsOnePixelAPointAndReplacesTheCachedPicture) {
     EXPECT_THAT(saved.at(16, 44), IsAbout(red));
     EXPECT_THAT(saved.at(16, 4), IsAbout(black));
     EXPECT_FALSE(RenderTexture(scene(), Size{0, 10}).save("none.jpg"));
+}
+
+TEST_F(Rendering, OnlyMasksCustomCommandsAndModelsThatWriteDepthNeedDepthAndStencil) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->positions = {{-1, -1, 0}, {1, -1, 0}, {0, 1, 0}};
+    mesh->normals.assign(3, {0, 0, 1});
+    mesh->indices = {0, 1, 2};
+    const Matrix flat;
+    const Rect box{0, 0, 50, 50};
+    const Camera camera = Camera::perspective(60, 1, 1, 100);
+    const struct {
+        const char* what;
+        std::function<void(DrawList&)> draw;
+        bool needs;
+    } cases[] = {
+        {"shapes and a clip",
+         [&](DrawList& list) {
+             list.pushClip(flat, box);
+             list.fill(flat, box, red);
+             list.popClip();
+         },
+         false},
+        {"a mask",
+         [&](DrawList& list) {
+             list.pushMask([&] { list.fill(flat, box, red); });
+             list.fill(flat, box, green);
+             list.popClip();
+         },
+         true},
+        {"flat shapes through a camera",
+         [&](DrawList& list) {
+             list.setCamera(camera);
+             list.fill(flat, box, red);
+             list.setCamera({});
+         },
+         false},
+        {"an opaque model through a camera",
+         [&](DrawList& list) {
+             list.setCamera(camera);
+             list.solid(flat, mesh, nullptr, white);
+             list.setCamera({});
+         },
+         true},
+        {"models drawn back to front, and one fading",
+         [&](DrawList& list) {
+             list.setCamera(camera);
+             list.solid(flat, mesh, nullptr, white, {.depth = false});
+             list.solid(flat, mesh, nullptr, white.withAlpha(128));
+             list.setCamera({});
+         },
+         false},
+        {"a command of its own", [&](DrawList& list) { list.custom([](const Matrix&) {}); }, true},
+    };
+    for (const auto& each : cases) {
+        DrawList list({0, 0, side, side}, 1);
+        each.draw(list);
+        EXPECT_EQ(Painter::needsDepthOrStencil(list), each.needs) << each.what;
+    }
+}
+
+TEST_F(Rendering, AFrameDrawnApartIsCopiedPixelForPixelWithoutBlending) {
+    // Brings up GL.
+    EXPECT_EQ(pixel(0, 0), black);
+    constexpr int width = 70, height = 30;
+    Framebuffer apart(width, height);
+    ASSERT_TRUE(apart.bind(true));
+    glDisable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+    // Rows and columns of colours, some see-through, that a copy upside down or shifted would not match.
+    for (int column = 0; column < 7; ++column)
+        for (int row = 0; row < 3; ++row) {
+            glScissor(column * 10, row * 10, 10, 10);
+            glClearColor(column / 6.0f, row / 2.0f, 0.5f, (1 + column + row) / 9.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+    glDisable(GL_SCISSOR_TEST);
+    Framebuffer window(width, height);
+    ASSERT_TRUE(window.bind(false));
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    apart.copyToBound();
+    const Image drawn = apart.read(), copied = window.read();
+    ASSERT_EQ(copied.size(), drawn.size());
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            ASSERT_EQ(copied.at(x, y), drawn.at(x, y)) << x << ", " << y;
+    EXPECT_NE(drawn.at(5, 5), drawn.at(65, 25));
 }
 
 TEST_F(Rendering, ShadersCamerasAndCustomCommands) {

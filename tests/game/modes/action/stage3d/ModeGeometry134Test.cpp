@@ -1,14 +1,23 @@
 #include "game/modes/action/stage3d/ModeGeometry134.h"
 
+#include "engine/draw/DrawList.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/SceneCamera.h"
 #include "engine/draw/Sprite3D.h"
+#include "engine/scene/Director.h"
 #include "tests/support/MixTest.h"
 
 namespace nivaro {
 namespace {
 
 using Road = ModeGeometry134;
+
+/// Draws nothing, by a command of its own, which has the frame drawn with depth and stencil.
+class WithDepth final : public Node {
+    void draw(DrawList& list, const Matrix&) override {
+        list.custom([](const Matrix&) {});
+    }
+};
 
 class RotatingRoad : public MixTest {
 protected:
@@ -109,6 +118,9 @@ TEST_F(RotatingRoad, DrawnBackToFrontItShowsWhatADepthBufferWouldAlsoWhereTheBal
                 found.push_back(model);
         return found;
     };
+    // Both pictures are drawn with a depth buffer beside them: without one, software GL rasterises an edge pixel here
+    // and there otherwise, with or without the test.
+    director().runningScene()->add<WithDepth>();
     int frames = 0;
     for (const int frame : {30, 58, 62, 63, 64, 66, 90, 120, 200}) {
         step(frame - frames);

@@ -51,6 +51,8 @@ struct Renderer::State {
     std::optional<Framebuffer> deepFrame;
     /// By the frame drawn last.
     bool deepFrameUsed = false;
+    /// Whether the last frame was the first in a row drawn apart, with pixels made for it.
+    bool apartOnce = false;
     std::optional<bool> windowIsDeep;
     DrawList list;
     int drawCalls = 0;
@@ -110,6 +112,11 @@ struct Renderer::State {
             return nullptr;
         }
         const std::optional<bool> wasDeep = windowIsDeep;
+        // The window makes its surface with depth and stencil in the frame after the first that needs them, which was
+        // drawn apart: those pixels go first, so as not to be held beside the new surface's.
+        const bool dropped = windowDepth && deep && std::exchange(apartOnce, false);
+        if (dropped)
+            deepFrame.reset();
         if (windowDepth)
             windowIsDeep = windowDepth(deep, atOnce);
         // A surface made again holds no depth of ours.
@@ -132,6 +139,8 @@ struct Renderer::State {
         }
         deepFrameUsed = true;
         if (!deepFrame || deepFrame->size() != pixels) {
+            // Where the window keeps its surface, they are made once more and then kept.
+            apartOnce = !atOnce && !dropped;
             deepFrame.emplace(pixels.width, pixels.height);
             lastTarget = nullptr;
         }

@@ -44,7 +44,10 @@ class ProgramTest(unittest.TestCase):
 
     def dismiss_message_box(self, program, environment):
         def windows():
-            return subprocess.check_output(["xwininfo", "-root", "-tree"], env=environment, text=True, timeout=PATIENCE)
+            # A window that goes while the tree is listed makes the listing fail; the next look is taken instead.
+            listing = subprocess.run(["xwininfo", "-root", "-tree"], env=environment, text=True, timeout=PATIENCE,
+                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+            return listing.stdout if listing.returncode == 0 else ""
 
         deadline = time.monotonic() + PATIENCE
         pattern = re.compile(r'^\s*(0x[0-9a-f]+) "Nivaro cannot start"', re.MULTILINE)

@@ -1,5 +1,7 @@
 #include "bench/floor/Floor.h"
 
+#include "engine/draw/gl/WholePicture.h"
+
 #include <GLES2/gl2.h>
 
 #include <cstdint>
@@ -7,23 +9,6 @@
 
 namespace nivaro {
 namespace {
-
-constexpr const char* vertexSource = R"(
-    attribute vec2 corner;
-    varying vec2 at;
-    void main() {
-        gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
-        at = corner;
-    })";
-
-// Software GL is slower at medium precision, which would flatter the game.
-constexpr const char* fragmentSource = R"(
-    precision highp float;
-    uniform highp sampler2D picture;
-    varying vec2 at;
-    void main() {
-        gl_FragColor = texture2D(picture, at);
-    })";
 
 void attach(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
@@ -36,8 +21,8 @@ void attach(GLuint program, GLenum kind, const char* source) {
 } // namespace
 
 Floor::Floor() : program(glCreateProgram()) {
-    attach(program, GL_VERTEX_SHADER, vertexSource);
-    attach(program, GL_FRAGMENT_SHADER, fragmentSource);
+    attach(program, GL_VERTEX_SHADER, wholePicture::vertexSource);
+    attach(program, GL_FRAGMENT_SHADER, wholePicture::fragmentSource);
     glBindAttribLocation(program, 0, "corner");
     glLinkProgram(program);
 

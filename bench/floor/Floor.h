@@ -3,7 +3,8 @@
 namespace nivaro {
 
 /// The least that a game's frame could cost: it clears the window and blends one picture over all of it. It lives in
-/// the current GL context and uses nothing of the engine.
+/// the current GL context and holds none of the engine's state: only its program is the engine's copy of a whole
+/// picture.
 class Floor {
 public:
     static constexpr int width = 640;

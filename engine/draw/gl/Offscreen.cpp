@@ -1,6 +1,7 @@
 #include "engine/draw/gl/Offscreen.h"
 
 #include "engine/core/Log.h"
+#include "engine/draw/gl/WholePicture.h"
 
 #include <EGL/eglext.h>
 #include <GLES2/gl2ext.h>
@@ -35,23 +36,6 @@ bool OffscreenContext::makeCurrent() const {
 }
 
 namespace {
-
-constexpr const char* copyVertexSource = R"(
-    attribute vec2 corner;
-    varying vec2 at;
-    void main() {
-        gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
-        at = corner;
-    })";
-
-// Nothing but the picture's texel, so that software GL copies the rows as they are.
-constexpr const char* copyFragmentSource = R"(
-    precision highp float;
-    uniform highp sampler2D picture;
-    varying vec2 at;
-    void main() {
-        gl_FragColor = texture2D(picture, at);
-    })";
 
 constexpr GLuint cornerAttribute = 0;
 
@@ -115,8 +99,8 @@ bool Framebuffer::bind(bool withDepthAndStencil) {
 void Framebuffer::copyToBound() {
     if (copyProgram == 0) {
         copyProgram = glCreateProgram();
-        for (const auto& [kind, source] :
-             {std::pair{GL_VERTEX_SHADER, copyVertexSource}, std::pair{GL_FRAGMENT_SHADER, copyFragmentSource}}) {
+        for (const auto& [kind, source] : {std::pair{GL_VERTEX_SHADER, wholePicture::vertexSource},
+                                           std::pair{GL_FRAGMENT_SHADER, wholePicture::fragmentSource}}) {
             const GLuint shader = compile(kind, source);
             glAttachShader(copyProgram, shader);
             glDeleteShader(shader);

@@ -46,6 +46,7 @@ struct Renderer::State {
     std::function<bool(bool, bool)> windowDepth;
     std::optional<OffscreenContext> context;
     std::optional<Painter> painter;
+    std::optional<PictureCopy> copy;
     std::optional<Framebuffer> frame;
     /// Where the window's frames that need depth or stencil are drawn, when the window has neither.
     std::optional<Framebuffer> deepFrame;
@@ -69,8 +70,10 @@ struct Renderer::State {
     bool makeReady() {
         if (!usesWindow && !(context ? *context : context.emplace()).makeCurrent())
             return false;
-        if (!painter)
+        if (!painter) {
             painter.emplace();
+            copy.emplace();
+        }
         return true;
     }
 
@@ -155,9 +158,8 @@ struct Renderer::State {
         return nullptr;
     }
 
-    int paint(const DrawList& drawn, Target target, Size pixels, const Rect& viewport, Color background,
-              std::optional<bool> deep = {}) {
-        Framebuffer* apart = bind(target, pixels, deep.value_or(Painter::needsDepthOrStencil(drawn)), deep.has_value());
+    /// Into what is bound, and then from `apart`, if given, into the window.
+    int paintBound(const DrawList& drawn, Framebuffer* apart, Size pixels, const Rect& viewport, Color background) {
         if (viewport.size() != pixels) {
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
@@ -165,18 +167,35 @@ struct Renderer::State {
         int calls = painter->paint(drawn, viewport, background);
         if (apart) {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            apart->copyToBound();
+            copy->draw(*apart);
             ++calls;
         }
         return calls;
     }
 
-    /// Software GL compiles apart for pixels with depth and stencil and without.
+    int paint(const DrawList& drawn, Target target, Size pixels, const Rect& viewport, Color background,
+              std::optional<bool> deep = {}) {
+        Framebuffer* apart = bind(target, pixels, deep.value_or(Painter::needsDepthOrStencil(drawn)), deep.has_value());
+        return paintBound(drawn, apart, pixels, viewport, background);
+    }
+
+    /// Software GL compiles apart for each kind of pixels drawn into: with depth and stencil and without, and, for a
+    /// window made without them, the pixels that a game's first frame with depth is drawn into apart, with their copy
+    /// into the window.
     void warm(const DrawList& warming, Target target, Size pixels, const Rect& viewport) {
-        for (const bool deep : {false, true}) {
-            paint(warming, target, pixels, viewport, colors::clear, deep);
-            returnFreePages();
+        paint(warming, target, pixels, viewport, colors::clear, false);
+        returnFreePages();
+        if (target == Target::window && windowDepth && !windowIsDeep.value_or(true)) {
+            // Held beside the window's, these pixels go at once.
+            Framebuffer apart(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+            if (apart.bind()) {
+                drawInto(nullptr, pixels);
+                paintBound(warming, &apart, pixels, viewport, colors::clear);
+            }
         }
+        returnFreePages();
+        paint(warming, target, pixels, viewport, colors::clear, true);
+        returnFreePages();
     }
 
     void drawScenes(Size pixels, Target target, const std::vector<Node*>& panels = {}) {

@@ -74,7 +74,6 @@ Framebuffer::Framebuffer(int width, int height) : width(width), height(height) {
 }
 
 Framebuffer::~Framebuffer() {
-    glDeleteProgram(copyProgram);
     glDeleteFramebuffers(1, &deepFramebuffer);
     glDeleteFramebuffers(1, &framebuffer);
     glDeleteRenderbuffers(1, &depthAndStencil);
@@ -96,29 +95,33 @@ bool Framebuffer::bind(bool withDepthAndStencil) {
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
-void Framebuffer::copyToBound() {
-    if (copyProgram == 0) {
-        copyProgram = glCreateProgram();
+PictureCopy::~PictureCopy() {
+    glDeleteProgram(program);
+}
+
+void PictureCopy::draw(const Framebuffer& from) {
+    if (program == 0) {
+        program = glCreateProgram();
         for (const auto& [kind, source] : {std::pair{GL_VERTEX_SHADER, wholePicture::vertexSource},
                                            std::pair{GL_FRAGMENT_SHADER, wholePicture::fragmentSource}}) {
             const GLuint shader = compile(kind, source);
-            glAttachShader(copyProgram, shader);
+            glAttachShader(program, shader);
             glDeleteShader(shader);
         }
-        glBindAttribLocation(copyProgram, cornerAttribute, "corner");
-        glLinkProgram(copyProgram);
+        glBindAttribLocation(program, cornerAttribute, "corner");
+        glLinkProgram(program);
     }
     // Two triangles that software GL finds to be one upright rectangle.
     constexpr GLfloat corners[] = {0, 0, 1, 0, 0, 1, 0, 1, 1, 0, 1, 1};
-    glViewport(0, 0, width, height);
+    glViewport(0, 0, static_cast<GLsizei>(from.size().width), static_cast<GLsizei>(from.size().height));
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glUseProgram(copyProgram);
+    glUseProgram(program);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, colors);
+    glBindTexture(GL_TEXTURE_2D, from.colorTexture());
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     GLint attributes = 0;
     glGetIntegerv(GL_MAX_VERTEX_ATTRIBS, &attributes);

@@ -37,8 +37,7 @@ public:
     Size size() const { return {width, height}; }
     bool hasDepthAndStencil() const { return deepFramebuffer != 0; }
     Image read();
-    /// Draws its pixels one to one over the whole of the framebuffer that is bound now, as large as this one.
-    void copyToBound();
+    GLuint colorTexture() const { return colors; }
 
 private:
     int width;
@@ -48,7 +47,22 @@ private:
     /// Over the same colours.
     GLuint deepFramebuffer = 0;
     GLuint depthAndStencil = 0;
-    GLuint copyProgram = 0;
+};
+
+/// Draws a framebuffer's pixels one to one over the whole of the framebuffer that is bound now, as large as it. One
+/// copy serves every framebuffer of a context: software GL compiles its program once, for the kinds of pixels that it
+/// is drawn into.
+class PictureCopy {
+public:
+    PictureCopy() = default;
+    PictureCopy(const PictureCopy&) = delete;
+    PictureCopy& operator=(const PictureCopy&) = delete;
+    ~PictureCopy();
+
+    void draw(const Framebuffer& from);
+
+private:
+    GLuint program = 0;
 };
 
 } // namespace nivaro

@@ -832,7 +832,8 @@ TEST_F(Rendering, AFrameDrawnApartIsCopiedPixelForPixelWithoutBlending) {
     ASSERT_TRUE(window.bind(false));
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    apart.copyToBound();
+    PictureCopy copy;
+    copy.draw(apart);
     const Image drawn = apart.read(), copied = window.read();
     ASSERT_EQ(copied.size(), drawn.size());
     for (int y = 0; y < height; ++y)

@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -21,6 +22,16 @@ constexpr float largestTargetSide = 8192;
 bool isDrawable(Size pixels) {
     return pixels.width >= 1 && pixels.height >= 1 && pixels.width <= largestTargetSide &&
            pixels.height <= largestTargetSide;
+}
+
+/// What software GL compiles for pixels goes by their kind and not their size, but for whether each side is a power of
+/// two where they are sampled: the pixels that the warm-up draws apart need be no larger than this.
+float warmingSide(float side) {
+    constexpr int most = 256;
+    const auto whole = static_cast<unsigned>(side);
+    if (whole <= most)
+        return side;
+    return std::has_single_bit(whole) ? most : most - 1;
 }
 
 float pixelsPerPoint(Size framePixels, Size designSize) {
@@ -186,11 +197,13 @@ struct Renderer::State {
         paint(warming, target, pixels, viewport, colors::clear, false);
         returnFreePages();
         if (target == Target::window && windowDepth && !windowIsDeep.value_or(true)) {
-            // Held beside the window's, these pixels go at once.
-            Framebuffer apart(static_cast<int>(pixels.width), static_cast<int>(pixels.height));
+            // Held beside the window's, at the start, when the loading holds most. The list is drawn as large as in
+            // the window, and from the corner where it begins.
+            const Size small{warmingSide(pixels.width), warmingSide(pixels.height)};
+            Framebuffer apart(static_cast<int>(small.width), static_cast<int>(small.height));
             if (apart.bind()) {
-                drawInto(nullptr, pixels);
-                paintBound(warming, &apart, pixels, viewport, colors::clear);
+                drawInto(nullptr, small);
+                paintBound(warming, &apart, small, {{}, viewport.size()}, colors::clear);
             }
         }
         returnFreePages();

@@ -24,8 +24,8 @@ bool isDrawable(Size pixels) {
            pixels.height <= largestTargetSide;
 }
 
-/// What software GL compiles for pixels goes by their kind and not their size, but for whether each side is a power of
-/// two where they are sampled: the pixels that the warm-up draws apart need be no larger than this.
+/// What software GL compiles to sample pixels goes by their kind and not their size, but for whether each side is a
+/// power of two: the pixels that the warm-up copies need be no larger than this.
 float warmingSide(float side) {
     constexpr int most = 256;
     const auto whole = static_cast<unsigned>(side);
@@ -169,8 +169,9 @@ struct Renderer::State {
         return nullptr;
     }
 
-    /// Into what is bound, and then from `apart`, if given, into the window.
-    int paintBound(const DrawList& drawn, Framebuffer* apart, Size pixels, const Rect& viewport, Color background) {
+    int paint(const DrawList& drawn, Target target, Size pixels, const Rect& viewport, Color background,
+              std::optional<bool> deep = {}) {
+        Framebuffer* apart = bind(target, pixels, deep.value_or(Painter::needsDepthOrStencil(drawn)), deep.has_value());
         if (viewport.size() != pixels) {
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
@@ -184,29 +185,23 @@ struct Renderer::State {
         return calls;
     }
 
-    int paint(const DrawList& drawn, Target target, Size pixels, const Rect& viewport, Color background,
-              std::optional<bool> deep = {}) {
-        Framebuffer* apart = bind(target, pixels, deep.value_or(Painter::needsDepthOrStencil(drawn)), deep.has_value());
-        return paintBound(drawn, apart, pixels, viewport, background);
-    }
-
-    /// Software GL compiles apart for each kind of pixels drawn into: with depth and stencil and without, and, for a
-    /// window made without them, the pixels that a game's first frame with depth is drawn into apart, with their copy
-    /// into the window.
+    /// Software GL compiles apart for each kind of pixels drawn into: with depth and stencil and without. In a window
+    /// made without them, the copy of a game's first frame with depth, drawn apart, is compiled too. What is drawn
+    /// into those pixels apart is compiled in that frame: compiled for all of the list, it would hold some megabytes
+    /// for good.
     void warm(const DrawList& warming, Target target, Size pixels, const Rect& viewport) {
         paint(warming, target, pixels, viewport, colors::clear, false);
         returnFreePages();
         if (target == Target::window && windowDepth && !windowIsDeep.value_or(true)) {
-            // Held beside the window's, at the start, when the loading holds most. The list is drawn as large as in
-            // the window, and from the corner where it begins.
             const Size small{warmingSide(pixels.width), warmingSide(pixels.height)};
             Framebuffer apart(static_cast<int>(small.width), static_cast<int>(small.height));
-            if (apart.bind()) {
-                drawInto(nullptr, small);
-                paintBound(warming, &apart, small, {{}, viewport.size()}, colors::clear);
+            if (apart.bind(false)) {
+                glClearColor(0, 0, 0, 1);
+                glClear(GL_COLOR_BUFFER_BIT);
+                glBindFramebuffer(GL_FRAMEBUFFER, 0);
+                copy->draw(apart);
             }
         }
-        returnFreePages();
         paint(warming, target, pixels, viewport, colors::clear, true);
         returnFreePages();
     }

@@ -22,25 +22,6 @@ std::string folderOf(std::string_view name) {
     return slash == std::string_view::npos ? std::string() : std::string(name.substr(0, slash + 1));
 }
 
-/// Reads the material files that a model names from the package, beside the model.
-class PackageMaterials : public tinyobj::MaterialReader {
-public:
-    explicit PackageMaterials(std::string folder) : folder(std::move(folder)) {}
-
-    bool operator()(const std::string& file, std::vector<tinyobj::material_t>* materials,
-                    std::map<std::string, int>* names, std::string* warning, std::string* error) override {
-        const std::optional<std::string> bytes = files().readResource(folder + file);
-        if (!bytes)
-            return false;
-        std::istringstream stream(*bytes);
-        tinyobj::LoadMtl(names, materials, &stream, warning, error);
-        return true;
-    }
-
-private:
-    std::string folder;
-};
-
 /// What went wrong with a model, for the log.
 struct Damage {
     std::string reason;
@@ -200,13 +181,14 @@ bool isSkinWeights(std::span<const std::string_view> words) {
     return true;
 }
 
-/// The reader takes what it can of a line and goes on, so a model that was cut, or has words for numbers, is caught
-/// here: each line of corners, normals, texture places, faces and skin weights must be whole, and so must the last
-/// line.
-void checkLines(std::string_view bytes) {
+/// Calls `check` with the words of every line that has any, and its number; a line that is cut short, as the last one
+/// of a file that was cut is, is damage.
+template <typename Check>
+void forEachLine(std::string_view bytes, Check check) {
     if (!bytes.empty() && bytes.back() != '\n')
         throw Damage{"its last line is cut short"};
     int number = 0;
+    std::vector<std::string_view> words;
     for (std::size_t start = 0; start < bytes.size();) {
         const std::size_t end = bytes.find('\n', start);
         std::string_view line = bytes.substr(start, end - start);
@@ -214,31 +196,102 @@ void checkLines(std::string_view bytes) {
         ++number;
         if (line.ends_with('\r'))
             line.remove_suffix(1);
-        std::vector<std::string_view> words;
+        words.clear();
         for (std::size_t at = line.find_first_not_of(" \t"); at != std::string_view::npos;
              at = line.find_first_not_of(" \t", at)) {
             const std::size_t wordEnd = std::min(line.find_first_of(" \t", at), line.size());
             words.push_back(line.substr(at, wordEnd - at));
             at = wordEnd;
         }
-        if (words.empty())
-            continue;
+        if (!words.empty())
+            check(number, line, std::span<const std::string_view>(words));
+    }
+}
+
+/// The reader takes what it can of a line and goes on, so a model that was cut, or has words for numbers, is caught
+/// here: each line of corners, normals, texture places, faces and skin weights must be whole, and so must the last
+/// line.
+void checkLines(std::string_view bytes) {
+    forEachLine(bytes, [](int number, std::string_view line, std::span<const std::string_view> words) {
         const std::string_view kind = words.front();
-        const auto fields = std::span(words).subspan(1);
+        const auto fields = words.subspan(1);
         const std::size_t needed = kind == "f"                   ? 3
                                    : kind == "vt"                ? 2
                                    : kind == "v" || kind == "vn" ? 3
                                    : kind == "vw"                ? 1
                                                                  : 0;
         if (needed == 0)
-            continue;
+            return;
         const bool whole = fields.size() >= needed &&
                            (kind == "vw" ? isSkinWeights(fields)
                                          : std::ranges::all_of(fields, kind == "f" ? isFaceCorner : isFiniteNumber));
         if (!whole)
             throw Damage{fmt::format("line {} is not whole: {}", number, line)};
-    }
+    });
 }
+
+/// The material reader, too, takes zero for a number that it cannot read and skips what it does not know, so a
+/// library that was cut or garbled is caught here: its colours are one to three numbers, its other properties one,
+/// its materials and pictures have names, nothing is a control character, and it defines a material.
+template <std::size_t count>
+bool isOneOf(std::string_view word, const std::string_view (&words)[count]) {
+    return std::ranges::find(words, word) != std::end(words);
+}
+
+void checkMaterials(std::string_view bytes) {
+    static constexpr std::string_view colours[] = {"Ka", "Kd", "Ks", "Kt", "Tf", "Ke"};
+    static constexpr std::string_view numbers[] = {"Ni", "Ns", "d",  "Tr",  "illum", "Pr",
+                                                   "Pm", "Ps", "Pc", "Pcr", "aniso", "anisor"};
+    static constexpr std::string_view named[] = {"newmtl",   "map_Ka", "map_Kd", "map_Ks",   "map_Ns", "map_bump",
+                                                 "map_Bump", "bump",   "map_d",  "map_disp", "disp",   "refl",
+                                                 "map_Pr",   "map_Pm", "map_Ps", "map_Ke",   "norm"};
+    if (const auto control = std::ranges::find_if(
+            bytes, [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n'; });
+        control != bytes.end())
+        throw Damage{fmt::format("it holds the control character {:#04x}", static_cast<unsigned char>(*control))};
+    bool definesOne = false;
+    forEachLine(bytes, [&](int number, std::string_view line, std::span<const std::string_view> words) {
+        const std::string_view kind = words.front();
+        const auto fields = words.subspan(1);
+        const std::size_t most = isOneOf(kind, colours) ? 3 : isOneOf(kind, numbers) ? 1 : 0;
+        const bool whole = most > 0
+                               ? !fields.empty() && fields.size() <= most && std::ranges::all_of(fields, isFiniteNumber)
+                               : !fields.empty() || !isOneOf(kind, named);
+        if (!whole)
+            throw Damage{fmt::format("line {} is not whole: {}", number, line)};
+        definesOne = definesOne || kind == "newmtl";
+    });
+    if (!definesOne)
+        throw Damage{"it defines no material"};
+}
+
+/// Reads the material files that a model names from the package, beside the model. One that is missing or damaged
+/// is reported, and the model keeps the plain material, as if it named none.
+class PackageMaterials : public tinyobj::MaterialReader {
+public:
+    explicit PackageMaterials(std::string folder) : folder(std::move(folder)) {}
+
+    bool operator()(const std::string& file, std::vector<tinyobj::material_t>* materials,
+                    std::map<std::string, int>* names, std::string* warning, std::string* error) override {
+        const std::string name = folder + file;
+        const std::optional<std::string> bytes = files().readResource(name);
+        if (!bytes)
+            return false;
+        try {
+            checkMaterials(*bytes);
+        } catch (const Damage& damage) {
+            logError("The material library {} is damaged: {}", name, damage.reason);
+            files().reportMissing(name);
+            return false;
+        }
+        std::istringstream stream(*bytes);
+        tinyobj::LoadMtl(names, materials, &stream, warning, error);
+        return true;
+    }
+
+private:
+    std::string folder;
+};
 
 Mesh parseObj(std::string_view bytes, std::string_view name) {
     checkLines(bytes);

@@ -59,12 +59,19 @@ def night():
     )  # fmt: skip
 
 
+# A capital of the sign's lettering is about this share of its size wide; the name keeps this far from the ends of
+# its plate, which are rounded.
+LETTER_WIDTH = 0.64
+NAME_MARGIN = 24
+PLATE_W = 212
+
+
 def sign(figure, colour, words):
-    size = 34 if not words.isascii() else min(32, 290 / len(words))
+    size = 34 if not words.isascii() else min(32, (PLATE_W - 2 * NAME_MARGIN) / (LETTER_WIDTH * len(words)))
     return (
         halo(110, 96, 100, colour).faded(0.7),
         group(figure).at(110, 92),
-        slab(4, 164, 212, 60, colour, 16),
+        slab(4, 164, PLATE_W, 60, colour, 16),
         text(110, 191, words, size, NIGHT, stroke=NIGHT, stroke_width=0.8 * words.isascii()),
     )
 

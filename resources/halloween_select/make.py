@@ -31,8 +31,16 @@ def night():
 
 picture(f"{FOLDER}/HallowModeSelect/HallowSelectBg.png", WIDTH, HEIGHT, night())
 
-# A pumpkin with a pale band across its belly for the game's name.
+# A lit pumpkin: its grin glows as its eyes do, wide and tall enough across the middle for the game's name, and reads
+# as a face where no name stands on it.
 C = PUMPKIN_SIZE / 2
+GRIN = (
+    f"M8,{BAND_Y - 28}Q16,{BAND_Y - 15} 34,{BAND_Y - 17}Q{C},{BAND_Y - 11} 156,{BAND_Y - 17}"
+    f"Q174,{BAND_Y - 15} 182,{BAND_Y - 28}Q186,{BAND_Y + 8} 152,{BAND_Y + 22}"
+    f"Q{C},{BAND_Y + 38} 38,{BAND_Y + 22}Q4,{BAND_Y + 8} 8,{BAND_Y - 28}Z"
+)
+# Teeth stand on the grin's edges, clear of the middle where the name goes.
+TEETH = [rect(x, BAND_Y - 22, 12, 12, ORANGE, 2) for x in (42, 136)] + [rect(C - 8, BAND_Y + 23, 16, 14, ORANGE, 2)]
 picture(
     f"{FOLDER}/HallowModeSelect/HallowSelectBtn.png", PUMPKIN_SIZE, PUMPKIN_SIZE,
     rect(C - 6, 8, 12, 30, darker(MINT, 0.4), 6),
@@ -41,7 +49,9 @@ picture(
     ellipse(C, 110, 58, 76, ORANGE),
     polygon([(C - 44, 82), (C - 16, 82), (C - 30, 58)], SUN),
     polygon([(C + 16, 82), (C + 44, 82), (C + 30, 58)], SUN),
-    rect(14, BAND_Y - 24, PUMPKIN_SIZE - 28, 48, lighter(SUN, 0.5), 24),
+    path(GRIN, darker(ORANGE, 0.3)).at(0, 3),
+    path(GRIN, SUN),
+    TEETH,
 )  # fmt: skip
 
 picture(

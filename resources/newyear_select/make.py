@@ -10,7 +10,7 @@ WIDTH, HEIGHT = 768, 1136
 DOOR = 384
 GOLD = SUN
 WINE = darker(CORAL, 0.45)
-PLAQUE_W, PLAQUE_H = 340, 146
+PLAQUE_W, PLAQUE_H = 360, 146
 
 picture(f"{ENTER}bg.png", WIDTH, HEIGHT, rect(0, 0, WIDTH, HEIGHT, linear(darker(VIOLET, 0.55), WINE)),
         [circle(x, y, r, alpha(GOLD, 0.5)) for x, y, r in ((90, 120, 4), (300, 70, 3), (660, 150, 4), (520, 260, 3))])
@@ -29,20 +29,22 @@ picture("HolidayRes/NewYear/startMain/start_newyear_fuzi.png", 200, 200,
         burst(100, 100, 46, 22, 8, GOLD))
 
 
-def plaque(name, icon):
+def plaque(name, *icon):
     picture(f"action/16chunjie/{name}.png", PLAQUE_W, PLAQUE_H, rect(0, 6, PLAQUE_W, PLAQUE_H - 6, darker(WINE, 0.3), 26),
             rect(0, 0, PLAQUE_W, PLAQUE_H - 6, WINE, 26), rect(6, 6, PLAQUE_W - 12, PLAQUE_H - 18, "none", 22,
-            stroke=GOLD, stroke_width=5), icon)
+            stroke=GOLD, stroke_width=5), group(icon).scaled(ICON_SCALE).at(ICON_X, ICON_Y))
 
 
-X, Y = 52, 70  # the icon's centre from the plaque's top left; the caption stands in the middle
-plaque("moshi_classic", [rect(X - 22, Y - 30, 44, 60, CORAL, 8), circle(X, Y - 6, 11, GOLD)])
-plaque("moshi_drive", [rect(X - 36, Y - 10, 72, 22, SKY, 8), rect(X - 20, Y - 26, 40, 18, SKY, 6),
-                       circle(X - 18, Y + 14, 10, GOLD), circle(X + 18, Y + 14, 10, GOLD)])
-plaque("moshi_2048", [rect(X - 30 + 31 * (i % 2), Y - 30 + 31 * (i // 2), 28, 28, GOLD if i % 3 == 0 else CORAL, 6)
+# The icon stands at the plaque's left, drawn about its centre; the caption stands in the middle, and even the
+# longest, "LANTERNS", keeps clear of the icon.
+ICON_X, ICON_Y, ICON_SCALE = 44, 70, 0.8
+plaque("moshi_classic", rect(-22, -30, 44, 60, CORAL, 8), circle(0, -6, 11, GOLD))
+plaque("moshi_drive", rect(-36, -10, 72, 22, SKY, 8), rect(-20, -26, 40, 18, SKY, 6), circle(-18, 14, 10, GOLD),
+       circle(18, 14, 10, GOLD))
+plaque("moshi_2048", [rect(-30 + 31 * (i % 2), -30 + 31 * (i // 2), 28, 28, GOLD if i % 3 == 0 else CORAL, 6)
                       for i in range(4)])
-plaque("moshi_lantern", [rect(X - 7, Y - 36, 14, 9, GOLD, 3), ellipse(X, Y, 30, 26, CORAL),
-                         rect(X - 7, Y + 24, 14, 9, GOLD, 3), line(X, Y + 33, X, Y + 41, GOLD, 4)])
+plaque("moshi_lantern", rect(-7, -36, 14, 9, GOLD, 3), ellipse(0, 0, 30, 26, CORAL), rect(-7, 24, 14, 9, GOLD, 3),
+       line(0, 33, 0, 41, GOLD, 4))
 
 # Four plaques in a column between the open doors; the menu stands at the window's middle.
 places = ((0, 255, "classic"), (0, 85, "drive"), (0, -85, "2048"), (0, -255, "lantern"))

@@ -107,5 +107,43 @@ TEST_F(MeshTest, ADamagedOrCutModelIsAnEmptyMeshReportedOnce) {
     EXPECT_THAT(reported, ElementsAre("image/none.c3b"));
 }
 
+TEST_F(MeshTest, ADamagedOrCutMaterialLibraryIsReportedAndTheModelKeepsItsShape) {
+    const std::string whole = "# made by hand\r\nnewmtl skin\r\nKd 1 0.5 1\r\nNs 10\r\nmap_Kd -s 1 1 1 box64.png\r\n";
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"cut inside a picture's name", whole.substr(0, whole.find("box64") + 3)},
+        {"cut inside a colour", whole.substr(0, whole.find("0.5") + 1)},
+        {"a word for a number", "newmtl skin\nKd 1 one 1\nmap_Kd box64.png\n"},
+        {"a number beyond any", "newmtl skin\nNs 1e999\nmap_Kd box64.png\n"},
+        {"a colour of four numbers", "newmtl skin\nKd 1 1 1 1\nmap_Kd box64.png\n"},
+        {"a picture without a name", "newmtl skin\nmap_Kd\n"},
+        {"a material without a name", "newmtl\nmap_Kd box64.png\n"},
+        {"no material", "Kd 1 1 1\nmap_Kd box64.png\n"},
+        {"not a material library", "\x89PNG\r\n\x1a\nnewmtl skin\n"},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const auto& [what, bytes] = cases[index];
+        SCOPED_TRACE(what);
+        reported.clear();
+        const std::string folder = fmt::format("garbled{}/", index);
+        const std::string library = put(folder + "cube.mtl", bytes);
+        const std::string file = put(folder + "cube.obj", cube);
+        const MeshPtr mesh = meshCache().load(file);
+        // As when the library is missing: the model has its shape, without the picture.
+        EXPECT_EQ(mesh->triangleCount(), 12);
+        EXPECT_TRUE(mesh->texture.empty());
+        EXPECT_THAT(reported, ElementsAre(library));
+    }
+
+    reported.clear();
+    put("whole/cube.mtl", whole);
+    const MeshPtr mesh = meshCache().load(put("whole/cube.obj", cube));
+    EXPECT_EQ(mesh->texture, files().writablePath() + "whole/box64.png");
+    EXPECT_TRUE(reported.empty()) << "comments, options and lines ending in a carriage return are whole";
+}
+
 } // namespace
 } // namespace nivaro

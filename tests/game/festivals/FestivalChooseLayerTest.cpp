@@ -1,4 +1,5 @@
 #include "game/festivals/FestivalChooseLayer.h"
+#include "engine/draw/Image.h"
 #include "engine/draw/Sprite.h"
 #include "game/data/FestivalManager.h"
 #include "tests/support/BrowserTest.h"
@@ -110,6 +111,29 @@ TEST_F(FestivalChooseLayerTest, CloudsFillTheSkyThenEnterFromTheRightOneAtATime)
         EXPECT_EQ(replaced, 3);
         EXPECT_EQ(chooser.clouds().size(), count);
     }
+}
+
+TEST_F(FestivalChooseLayerTest, TheHalloweenPumpkinGrinsWithTheGlowOfItsEyes) {
+    openChooser();
+    ASSERT_NE(findPicture("HallowSelectBtn.png"), nullptr);
+    const Image pumpkin = Image::load("HolidayRes/HalloweenRes/HallowModeSelect/HallowSelectBtn.png");
+    ASSERT_FALSE(pumpkin.empty());
+    const auto distance = [](Color a, Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    // Here the pumpkin bears no name, which the Halloween menu puts across its mouth, 71 points above its foot.
+    const int middle = pumpkin.width() / 2;
+    const int nameLine = pumpkin.height() - 71;
+    const Color eye = pumpkin.at(middle - 30, 76);
+    EXPECT_LT(distance(pumpkin.at(middle, nameLine), eye), 30) << "the mouth glows as the eyes do, no pale label";
+    // The top of the glow below the eyes: a grin's corners rise above its middle, a label's ends do not.
+    const auto mouthTop = [&](int x) {
+        int y = 86;
+        while (y < nameLine && distance(pumpkin.at(x, y), eye) >= 30)
+            ++y;
+        return y;
+    };
+    EXPECT_LE(mouthTop(10), mouthTop(middle) - 6);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "game/festivals/newyear/NewYearModeSelect.h"
 #include "engine/animation/Armature.h"
+#include "engine/draw/Image.h"
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
 #include "game/data/FestivalManager.h"
@@ -114,6 +115,36 @@ TEST_F(NewYearModeSelectTest, ChineseCaptionsAreSmallerAndTheLanternsSmallest) {
             auto* label = dynamic_cast<Label*>(findText(std::string(language) == "zh" ? zh[i] : en[i]));
             ASSERT_NE(label, nullptr);
             EXPECT_EQ(label->fontSize(), sizes[i]) << language << i;
+        }
+    }
+}
+
+TEST_F(NewYearModeSelectTest, EachCaptionStandsClearOfItsPlaquesIcon) {
+    // On the plaque's picture, the caption's box and a margin about it hold the plain plaque and nothing of the icon.
+    constexpr int margin = 8;
+    const char* plaques[] = {"moshi_classic.png", "moshi_drive.png", "moshi_2048.png", "moshi_lantern.png"};
+    for (const char* language : {"en", "zh"}) {
+        useLanguage(language);
+        openMenu();
+        const std::vector<Label*> captions = findAll<Label>();
+        ASSERT_EQ(captions.size(), std::size(plaques)) << language;
+        for (std::size_t index = 0; index < captions.size(); ++index) {
+            const Label& caption = *captions[index];
+            SCOPED_TRACE(caption.text());
+            const Image plaque = Image::load(std::string("action/16chunjie/") + plaques[index]);
+            ASSERT_EQ(plaque.size(), caption.parent()->size()) << "the button stands over its plaque";
+            const Color plain = plaque.at(plaque.width() / 2, plaque.height() / 2);
+            const Rect box = caption.boundingBox().expanded(margin);
+            ASSERT_TRUE(Rect({}, plaque.size()).contains(box.origin()) &&
+                        Rect({}, plaque.size()).contains({box.right(), box.top()}));
+            int icon = 0;
+            for (int x = static_cast<int>(box.x); x < box.right(); ++x)
+                for (int y = static_cast<int>(plaque.height() - box.top()); y < plaque.height() - box.y; ++y) {
+                    const Color pixel = plaque.at(x, y);
+                    icon +=
+                        std::abs(pixel.r - plain.r) + std::abs(pixel.g - plain.g) + std::abs(pixel.b - plain.b) > 24;
+                }
+            EXPECT_EQ(icon, 0) << "pixels of the icon under the caption";
         }
     }
 }

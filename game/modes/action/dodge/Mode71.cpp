@@ -104,7 +104,8 @@ Node* Mode71::prepareResume() {
 }
 
 int Mode71::earnedDiamonds() const {
-    return DiamondCreate::GetInstance().getDiamondMun(gameID, modeID, 0, score, 0, 0, false);
+    // The formula gives at least one, also to a game with no reward row.
+    return std::max(1, DiamondCreate::GetInstance().getDiamondMun(gameID, modeID, 0, score, 0, 0, false));
 }
 
 Move Mode71::moveOnBoard() const {

@@ -13,6 +13,8 @@
 #include "game/modes/framework/LightningMask.h"
 #include "game/modes/framework/ScorePop.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 namespace nivaro {
@@ -205,6 +207,11 @@ void GirderMode::funcOK() {
         setTouchEnabled(true);
         onBack();
     });
+}
+
+int GirderMode::earnedDiamonds() const {
+    // The formula gives at least one, also to a sub-mode with no reward row.
+    return std::max(ActionMode::earnedDiamonds(), 1);
 }
 
 } // namespace nivaro

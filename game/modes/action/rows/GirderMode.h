@@ -53,6 +53,7 @@ protected:
     void buildBoard() override;
     Node* prepareResume() override { return ball_; }
     void funcOK() override;
+    int earnedDiamonds() const override;
 
     /// Adds pairs until there are enough.
     void CreateZhuzi();

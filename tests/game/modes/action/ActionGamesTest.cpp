@@ -571,7 +571,7 @@ const ActionGame games[] = {
     {.id = 10012, .points = 100, .playsOnAtOnce = true},
     {.id = 10016, .points = 0, .lose = missBelow, .hasContinue = false, .isDuel = true},
     {.id = 10023, .points = 20, .hasContinue = false},
-    {.id = 10029, .earnsNoDiamondsFrom = 2},
+    {.id = 10029},
     {.id = 10034, .lose = tiltAway, .playsOnAtOnce = true},
     {.id = 10036, .playsOnAtOnce = true},
     {.id = 10037, .lose = dropBricksBlindly, .hasContinue = false},
@@ -579,8 +579,8 @@ const ActionGame games[] = {
     {.id = 10042},
     // Some drops from a high block to a low one cannot be made with taps four frames apart, so the bot is sure only
     // of the first block, and after the continue of none.
-    // Steered by tilting, as the arrow keys tilt; no row of rewards.
-    {.id = 10044, .earnsNoDiamondsFrom = 1},
+    // Steered by tilting, as the arrow keys tilt.
+    {.id = 10044},
     {.id = 10045, .playsOnAtOnce = true},
     {.id = 10047, .points = 20, .lose = fillTheBoard, .hasContinue = false},
     {.id = 10048, .points = 20, .lose = tapBesideTheTile, .hasContinue = false},
@@ -598,7 +598,7 @@ const ActionGame games[] = {
     {.id = 10064, .points = 10, .hasContinue = false},
     {.id = 10065, .lose = tapAWrongCell, .playsOnAtOnce = true, .earnsNoDiamondsFrom = 2},
     {.id = 10066, .playsOnAtOnce = true},
-    {.id = 10068, .playsOnAtOnce = true, .earnsNoDiamondsFrom = -1},
+    {.id = 10068, .playsOnAtOnce = true},
     {.id = 10069, .lose = tapOffTheBall, .playsOnAtOnce = true, .scoringSeconds = 120, .continuesOnlyIn = 1},
     {.id = 10071, .lose = cutToTheEnd, .hasContinue = false},
     {.id = 10072},

@@ -114,7 +114,7 @@ TEST_F(ActionsTest, ActionsOfNoDurationThatStartEachOtherForEverGoOnFromFrameToF
     EXPECT_EQ(node.actionCount(), 1);
 }
 
-TEST_F(ActionsTest, AnActionTakesItsFirstStepInThePassAfterItIsStarted) {
+TEST_F(ActionsTest, WhereAnActionIsStartedDecidesThePassOfItsFirstStep) {
     // Started between frames, as by a touch, an action ends its duration after the pass that it first sees; started by
     // a timer, which runs after the actions, it waits for the next frame's pass; started by another action's end, it
     // steps in the same pass. Each shows its first step in that pass, so a fade that begins invisible never flashes.

@@ -23,12 +23,17 @@ std::shared_ptr<RunningAction> RunningAction::start(Node& node, Action action, i
 
 void RunningAction::advanceAll(double seconds) {
     auto& [actions, current] = service<ActionQueue>();
-    // Actions that a callback starts lie beyond `count` and wait for the next pass.
-    for (std::size_t index = 0, count = actions.size(); index < count; ++index) {
-        current = actions[index].lock();
-        if (current)
-            current->advance(seconds);
-    }
+    // An action that a callback starts while the pass runs takes its first step in the same pass, as the next action of
+    // a sequence does: a chain of actions started from each other's ends then keeps the time of their durations. Those
+    // are taken in rounds, and actions of no duration that start each other without end must not hold the frame: what
+    // the last round starts waits for the next pass.
+    constexpr int rounds = 8;
+    for (std::size_t index = 0, round = 0; round <= rounds && index < actions.size(); ++round)
+        for (const std::size_t count = actions.size(); index < count; ++index) {
+            current = actions[index].lock();
+            if (current)
+                current->advance(seconds);
+        }
     current = nullptr;
     std::erase_if(actions, [](const auto& action) { return action.expired(); });
 }

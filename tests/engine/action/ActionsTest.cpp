@@ -68,6 +68,81 @@ TEST_F(ActionsTest, AnEndlessActionOfNoDurationRunsOnceAFrame) {
     EXPECT_EQ(calls, 5);
 }
 
+TEST_F(ActionsTest, ActionsStartedFromEachOthersEndsKeepTheTimeOfOneSequence) {
+    // Ten moves of half a second, each started by the end of the one before, some of them through a call that takes no
+    // time, must be where one sequence of the same moves is on every frame.
+    constexpr int links = 10;
+    Node& sequenced = scene().add<Node>();
+    std::vector<Action> moves;
+    for (int link = 0; link < links; ++link)
+        moves.push_back(act::moveBy(0.5f, {6, 0}));
+    sequenced.run(act::sequence(std::move(moves)));
+
+    int started = 0;
+    std::function<void()> next = [&] {
+        if (++started > links)
+            return;
+        Action move = act::sequence(act::moveBy(0.5f, {6, 0}), [&] { next(); });
+        if (started % 3 == 0)
+            node.run([&node = node, move = std::make_shared<Action>(std::move(move))]() mutable {
+                node.run(std::move(*move));
+            });
+        else
+            node.run(std::move(move));
+    };
+    next();
+    for (int frame = 0; frame <= 300; ++frame) {
+        step();
+        ASSERT_NEAR(node.x(), sequenced.x(), 1e-3f) << "frame " << frame;
+    }
+    EXPECT_EQ(node.x(), 60);
+    EXPECT_EQ(started, links + 1);
+}
+
+TEST_F(ActionsTest, ActionsOfNoDurationThatStartEachOtherForEverGoOnFromFrameToFrame) {
+    int calls = 0;
+    std::function<void()> again = [&] {
+        ++calls;
+        node.run([&] { again(); });
+    };
+    node.run([&] { again(); });
+    step();
+    const int inOneFrame = calls;
+    EXPECT_GE(inOneFrame, 1);
+    step(3);
+    EXPECT_EQ(calls, 4 * inOneFrame) << "as many in every frame";
+    EXPECT_EQ(node.actionCount(), 1);
+}
+
+TEST_F(ActionsTest, WhereAnActionIsStartedDecidesThePassOfItsFirstStep) {
+    // Started between frames, as by a touch, an action ends its duration after the pass that it first sees; started by
+    // a timer, which runs after the actions, it waits for the next frame's pass; started by another action's end, it
+    // steps in the same pass. Each shows its first step in that pass, so a fade that begins invisible never flashes.
+    const auto fadeIn = [](float seconds) {
+        return act::tween(seconds, [](Node& each, float t) { each.setOpacity(static_cast<int>(255 * t)); });
+    };
+    const auto start = director().frame() + 1;
+    std::vector<std::int64_t> ends;
+    const auto mark = [&] { ends.push_back(director().frame() - start); };
+    Node& byTouch = scene().add<Node>();
+    Node& byTimer = scene().add<Node>();
+    Node& byAction = scene().add<Node>();
+    byTouch.run(act::sequence(fadeIn(0.5f), mark));
+    byTimer.scheduleOnce("fade", 0, [&] { byTimer.run(act::sequence(fadeIn(0.5f), mark)); });
+    byAction.run(act::sequence(act::delay(0.1f), [&] { byAction.run(act::sequence(fadeIn(0.5f), mark)); }));
+    step();
+    EXPECT_EQ(byTouch.opacity(), 0);
+    EXPECT_EQ(byTimer.opacity(), 255) << "not stepped before the next frame";
+    step();
+    EXPECT_EQ(byTimer.opacity(), 0);
+    step(4);
+    EXPECT_EQ(byAction.opacity(), 255);
+    step();
+    EXPECT_EQ(byAction.opacity(), 0) << "on the frame that the delay ends";
+    step(40);
+    EXPECT_EQ(ends, (std::vector<std::int64_t>{30, 31, 36}));
+}
+
 TEST_F(ActionsTest, ACallbackMayStopRestartOrRemove) {
     Node& child = node.add<Node>();
     const auto never = [] { ADD_FAILURE() << "ran after it was stopped"; };
@@ -83,9 +158,8 @@ TEST_F(ActionsTest, ACallbackMayStopRestartOrRemove) {
     child.run(never);
     const Handle<Node> handle = child;
     step();
-    EXPECT_TRUE(handle);
+    EXPECT_FALSE(handle) << "what a callback starts runs in the same pass";
     step();
-    EXPECT_FALSE(handle);
 }
 
 TEST_F(ActionsTest, AnActionIsFoundByItsTagDuringItsOwnLastCallback) {

@@ -30,7 +30,7 @@ constexpr float bandHeight = 100;
 constexpr Color spikeColor{50, 50, 50};
 constexpr int cloudOpacity = 15;
 constexpr int streakTag = 101;
-/// An action takes its first step in the frame after it starts.
+/// The swing's clock is also advanced in the frame that the swing begins in, where the swing stands at its start.
 constexpr float frameSeconds = 1.0f / 60;
 
 } // namespace

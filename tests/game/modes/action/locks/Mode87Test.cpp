@@ -62,6 +62,15 @@ TEST_F(ColourWheel, LevelOneTakesOneTapAndTheNextLevelIsKeptForBothLadders) {
     EXPECT_EQ(other.count(), 2);
 }
 
+TEST_F(ColourWheel, TheNextLevelStandsAsSoonAsThePiecesAndTheWheelHaveMoved) {
+    const Mode87& game = open(1, 1);
+    hit(game);
+    // The pieces fly off in 0.35 s, the wheel slides out in 0.3 s, waits 0.1 s and slides back in 0.3 s.
+    const int frames = 1 + stepUntil([&] { return findText("LEVEL:2") != nullptr; });
+    EXPECT_NEAR(frames, 1.05 * 60, 1) << "frames from the hit";
+    EXPECT_TRUE(game.takesTaps());
+}
+
 TEST_F(ColourWheel, EachHitDrawsAnotherColourAndReversesTheStick) {
     // At 180 degrees a second the stick stops on the corners of the quarters.
     const Mode87& game = open(2, 5);

@@ -102,6 +102,20 @@ TEST_F(Strike, PlayStartsWithoutATouchAndEachTouchStrikesOnceAndScoresAsTheMonst
     step();
 }
 
+TEST_F(Strike, AMonsterLeftAloneStepsEveryFiftyThreeHundredthsAndReachesTheBall) {
+    const auto& game = open();
+    stepUntil([&] { return !game.walkers().empty(); });
+    // Each step is half a second's wait and the two moves into the next cell, 0.53 s; the last move ends the run.
+    std::vector<int> frames;
+    for (int step = 1; step <= 3; ++step)
+        frames.push_back(stepUntil([&] { return game.walkers().front().step == step; }));
+    frames.push_back(stepUntil([&] { return !game.isUnderWay(); }));
+    EXPECT_NEAR(frames[0], 0.53 * 60, 2) << "from the monster's coming";
+    EXPECT_NEAR(frames[1], 0.53 * 60, 1);
+    EXPECT_NEAR(frames[2], 0.53 * 60, 1);
+    EXPECT_NEAR(frames[3], 0.03 * 60, 1);
+}
+
 TEST_F(Strike, AContinueClearsTheBoardAndTheMonstersComeBackByThemselves) {
     const auto& game = open();
     playTill(game, [&] { return game.score >= 6; });

@@ -3,6 +3,8 @@
 #include "engine/draw/Sprite.h"
 #include "tests/support/MixTest.h"
 
+#include <limits>
+
 namespace nivaro {
 namespace {
 
@@ -25,13 +27,21 @@ protected:
         return game;
     }
 
-    /// Shoots once the bot's aim says so, or at the side for a miss, and waits for the end of the flight.
-    void shoot(const Mode96& game, bool hits) {
+    /// Shoots once the bot's aim says that the ball will pass the monster's middle at least `from` and less than `to`
+    /// points off.
+    void shoot(const Mode96& game, float from, float to) {
         stepUntil([&] {
-            return game.isReady() && game.isSwinging() &&
-                   (hits ? std::abs(game.aimOffset()) < 20 : std::abs(game.aimOffset()) > 200);
+            const float off = std::abs(game.aimOffset());
+            return game.isReady() && game.isSwinging() && off >= from && off < to;
         });
         tap({320, 300});
+    }
+    /// Straight at the monster, or at the side for a miss.
+    void shoot(const Mode96& game, bool hits) {
+        if (hits)
+            shoot(game, 0, Mode96::perfectOffset);
+        else
+            shoot(game, 200, std::numeric_limits<float>::infinity());
     }
 
     static int stars() {
@@ -63,7 +73,11 @@ TEST_F(Snipe, TheFirstTapStartsAndShootsAndAPerfectHitScoresTwoWithTheLabel) {
         stepSeconds(0.4);
         EXPECT_NEAR(game.ballSprite().worldBox().centre().y, start, 1);
         stepUntil([&] { return label->opacity() == 0; });
-        shoot(game, true);
+        // Every other shot a little off the middle, for a plain hit.
+        if (shots % 2 == 0)
+            shoot(game, 1.3f * Mode96::perfectOffset, 1.9f * Mode96::perfectOffset);
+        else
+            shoot(game, true);
     }
     EXPECT_EQ(gains, (std::set<int>{1, 2}));
 }

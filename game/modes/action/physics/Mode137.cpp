@@ -19,7 +19,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 #include <set>
 #include <tuple>
@@ -65,7 +64,7 @@ bool isHalfChance() {
 }
 
 Vec2 awayOrBack(Vec2 step) {
-    return std::rand() % 2 ? -step : step;
+    return rand31() % 2 ? -step : step;
 }
 
 } // namespace

@@ -1,10 +1,14 @@
 #include "game/modes/action/physics/Mode137.h"
 
+#include "engine/core/Random.h"
 #include "engine/draw/Sprite.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/modes/action/boards/CleanCatch.h"
 #include "tests/support/MixTest.h"
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace nivaro {
 namespace {
@@ -45,6 +49,26 @@ TEST_F(Hoops, TheHoopsStandInARowAndOnlyTheFirstIsClear) {
         EXPECT_EQ(hoop.tilt, 0);
     }
     EXPECT_EQ(game.hoops().front().back->opacity(), 255);
+}
+
+TEST_F(Hoops, PastTwentyPointsTheSeedAloneDecidesWhichWayTheHoopsMove) {
+    const auto movesAfter = [&](unsigned libraryState) {
+        // The C library's generator is the process's, and no seed of the game's reaches it.
+        restart();
+        std::srand(libraryState);
+        seedRandom(5);
+        auto& game = const_cast<Mode137&>(openBoard<Mode137>(10108));
+        game.score = 25;
+        stepSeconds(1);
+        std::vector<Vec2> moves;
+        for (const Mode137::Mode137circleData& hoop : game.hoops())
+            moves.push_back(hoop.step);
+        return moves;
+    };
+    const std::vector<Vec2> moves = movesAfter(1);
+    ASSERT_TRUE(std::ranges::any_of(moves, [](Vec2 step) { return step != Vec2(); })) << "some hoops move";
+    for (const unsigned state : {2u, 3u, 4u})
+        EXPECT_EQ(movesAfter(state), moves);
 }
 
 TEST_F(Hoops, ADropThroughTheHoopScoresAndARiseIntoItFromBelowEndsTheRun) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/io/Settings.h"
+#include "game/data/KeptScore.h"
 
 #include <fmt/format.h>
 
@@ -586,7 +587,7 @@ void FallingBlocks::restore(const Settings& store) {
             anchor = {randomInt(firstStartColumn, lastStartColumn), rowCount - 1};
         place(type, anchor);
     }
-    const int storedScore = store.getInt(scoreKey, 0);
+    const int storedScore = keptScore(store, scoreKey);
     score = 0;
     rushScore(storedScore);
     fallThreshold = getLevelData(level).threshold;

@@ -3,6 +3,7 @@
 #include "engine/draw/Progress.h"
 #include "engine/io/Settings.h"
 #include "game/data/GameIds.h"
+#include "game/data/KeptScore.h"
 #include "game/data/ModeBaseData.h"
 #include "game/data/ModeConfig.h"
 #include "tests/support/MixTest.h"
@@ -180,6 +181,19 @@ TEST_F(Pipes, AKeptLevelOutOfRangeOpensAtTheNearestAndAHighOnePlaysTheLastBoards
             EXPECT_GE(mode.levelId(), first);
             EXPECT_LE(mode.levelId(), last);
         }
+}
+
+TEST_F(Pipes, AKeptScoreOutOfRangeGoesOnFromTheNearestThatTheGameCounts) {
+    for (const int stored : {INT_MIN, -5}) {
+        settings().setInt(Mode103::scoreKey, stored);
+        EXPECT_EQ(open().score, 0) << stored;
+    }
+    settings().setInt(Mode103::scoreKey, INT_MAX);
+    auto& game = open();
+    EXPECT_EQ(game.score, highestKeptScore);
+    drawPath(game, solveAllButOne(game));
+    stepUntil([&] { return !game.isChanging(); });
+    EXPECT_EQ(game.score, highestKeptScore + 10);
 }
 
 TEST_F(Pipes, LeavingAsksFirstHoldsTheClockAndForgetsTheLevel) {

@@ -1,6 +1,7 @@
 #include "game/modes/action/puzzle/Mode88.h"
 
 #include "engine/io/Settings.h"
+#include "game/data/KeptScore.h"
 #include "game/data/ModeBaseData.h"
 #include "game/modes/action/boards/BackButton.h"
 #include "game/modes/framework/Relive.h"
@@ -120,6 +121,22 @@ TEST_F(Mode88Test, AKeptLevelOrGoalOutOfRangeOpensAtTheNearestThatTheGameShows) 
             EXPECT_EQ(game.rules().fallThreshold, 0) << "the top level's speed";
         }
     }
+}
+
+TEST_F(Mode88Test, AKeptScoreOutOfRangeGoesOnFromTheNearestThatTheGameCounts) {
+    bootOnce();
+    keep(bottomRowBut0(), INT_MAX);
+    auto& game = openAndStart();
+    EXPECT_EQ(game.rules().score, highestKeptScore);
+    flickDown();
+    stepUntil([&] { return !game.rules().isRemoving(); });
+    EXPECT_EQ(game.rules().score, highestKeptScore + 45);
+
+    keep(bottomRowBut0(), -5);
+    settings().setInt("mode_88_cur_Level", 4);
+    auto& fresh = openAndStart();
+    EXPECT_EQ(fresh.rules().score, 0);
+    EXPECT_EQ(fresh.rules().level, 1) << "a game begun afresh";
 }
 
 TEST_F(Mode88Test, AResetWhileRowsWaitStartsAfreshAndNoGoesOn) {

@@ -445,7 +445,7 @@ Keys operator+(Keys keys, const Keys& more) {
     return keys;
 }
 
-/// "0piece0" to "9piece19", as the boards of blocks name their cells.
+/// The cells of a board of blocks, "0piece0" and on: column, then row.
 Keys boardCells(int columns, int rows) {
     Keys cells;
     for (int x = 0; x < columns; ++x)
@@ -463,6 +463,13 @@ Keys numbered(std::string_view prefix, int count) {
 
 const Keys trayOfPieces{"_MonsterType", "_MonsterExist", "_MonsterColor"};
 
+/// With the keys that every game reads as it opens.
+std::vector<KeptGame> withEveryGamesKeys(std::vector<KeptGame> games) {
+    for (KeptGame& kept : games)
+        kept.keys.emplace_back("adsPopUpTime");
+    return games;
+}
+
 const std::vector<KeptGame>& keptGames() {
     constexpr int blockBoardSide = 10;
     constexpr int mergeBoardSide = 5;
@@ -470,7 +477,7 @@ const std::vector<KeptGame>& keptGames() {
                              eachWith({"GAME_2048_ARRAY_"}, {"0", "1", "2", "3", "10", "11", "12", "13", "20", "21",
                                                              "22", "23", "30", "31", "32", "33"});
     const Keys pipes{"Mode103Level", "Mode103Score"};
-    static const std::vector<KeptGame> games{
+    static const std::vector<KeptGame> games = withEveryGamesKeys({
         {20004, 2,
          Keys{"mode_88_cur_Level", "mode_88_cur_goal", "mode_88_cur_score", "CurMove_88MonsterType",
               "CurMove_88MonsterExist", "CurMove_88MonsterColor", "CurMove_88MonsterPosition"} +
@@ -502,7 +509,7 @@ const std::vector<KeptGame>& keptGames() {
              numbered("Mode111Blocks_ShapeColor_", HexBlockPuzzle::traySize)},
         {10047, 2, twoThousand},
         {games::firstNewYear + 1, 2, twoThousand},
-    };
+    });
     return games;
 }
 
@@ -575,7 +582,7 @@ bool playOnStoredValues(std::string_view bytes) {
     const std::string_view rest = trimmed(first.substr(static_cast<std::size_t>(idEnd - first.data())));
     std::from_chars(rest.data(), rest.data() + rest.size(), mode);
     const KeptGame& kept = keptGame(id);
-    mode = 1 + std::abs(mode - 1) % kept.subModes;
+    mode = 1 + (mode % kept.subModes + kept.subModes - 1) % kept.subModes;
     const Keys& keys = kept.keys;
 
     Tour game;

@@ -109,6 +109,10 @@ int Settings::getInt(std::string_view key, int fallback) const {
     return std::isnan(number) ? fallback : static_cast<int>(std::clamp<double>(number, Limits::min(), Limits::max()));
 }
 
+int Settings::getIntWithin(std::string_view key, int lowest, int highest, int fallback) const {
+    return std::clamp(getInt(key, fallback), lowest, highest);
+}
+
 float Settings::getFloat(std::string_view key, float fallback) const {
     return static_cast<float>(asNumber(find(key)).value_or(fallback));
 }

@@ -27,6 +27,9 @@ public:
 
     bool getBool(std::string_view key, bool fallback = false) const;
     int getInt(std::string_view key, int fallback = 0) const;
+    /// As `getInt`, brought to the nearest of `lowest` to `highest`: for a kept level or count that a table, a loop
+    /// or a sum relies on, which a damaged store must not carry where the game cannot follow.
+    int getIntWithin(std::string_view key, int lowest, int highest, int fallback) const;
     float getFloat(std::string_view key, float fallback = 0) const;
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
     /// The value as it was written.

@@ -24,6 +24,9 @@
 #include "game/data/Mode113JsonManager.h"
 #include "game/data/ModeBaseData.h"
 #include "game/data/ModeConfig.h"
+#include "game/modes/action/puzzle/BlockTray.h"
+#include "game/modes/action/puzzle/FallingBlocks.h"
+#include "game/modes/action/puzzle/HexBlockPuzzle.h"
 #include "game/modes/framework/DiamondCreate.h"
 #include "game/shell/ChangeSceneLoad.h"
 #include "game/themes/ThemeDataManager.h"
@@ -31,6 +34,14 @@
 #include "tests/fuzz/DataFileEdit.h"
 #include "tests/fuzz/FuzzTarget.h"
 #include "tests/fuzz/ScratchPackage.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <map>
 
 namespace nivaro {
 namespace {
@@ -409,6 +420,238 @@ Inputs themeLists() {
             "10001|10001|海边|custom_big_pic_10001.jpg|custom_thumb_pic_10001.jpg|10001|\r\n"};
 }
 
+// Stored values
+
+/// A game that keeps its state, or the level it reached, between visits, and the keys that it reads back.
+struct KeptGame {
+    int game;
+    int subModes;
+    std::vector<std::string> keys;
+};
+
+using Keys = std::vector<std::string>;
+
+/// Each name with each suffix.
+Keys eachWith(const Keys& names, const Keys& suffixes) {
+    Keys keys;
+    for (const std::string& name : names)
+        for (const std::string& suffix : suffixes)
+            keys.push_back(name + suffix);
+    return keys;
+}
+
+Keys operator+(Keys keys, const Keys& more) {
+    keys.insert(keys.end(), more.begin(), more.end());
+    return keys;
+}
+
+/// The cells of a board of blocks, "0piece0" and on: column, then row.
+Keys boardCells(int columns, int rows) {
+    Keys cells;
+    for (int x = 0; x < columns; ++x)
+        for (int y = 0; y < rows; ++y)
+            cells.push_back(fmt::format("{}piece{}", x, y));
+    return cells;
+}
+
+Keys numbered(std::string_view prefix, int count) {
+    Keys keys;
+    for (int n = 0; n < count; ++n)
+        keys.push_back(fmt::format("{}{}", prefix, n));
+    return keys;
+}
+
+const Keys trayOfPieces{"_MonsterType", "_MonsterExist", "_MonsterColor"};
+
+/// With the keys that every game reads as it opens.
+std::vector<KeptGame> withEveryGamesKeys(std::vector<KeptGame> games) {
+    for (KeptGame& kept : games)
+        kept.keys.emplace_back("adsPopUpTime");
+    return games;
+}
+
+const std::vector<KeptGame>& keptGames() {
+    constexpr int blockBoardSide = 10;
+    constexpr int mergeBoardSide = 5;
+    const Keys twoThousand = Keys{"GAME_2048_SCORE", "GAME_2048_FRISTGAME"} +
+                             eachWith({"GAME_2048_ARRAY_"}, {"0", "1", "2", "3", "10", "11", "12", "13", "20", "21",
+                                                             "22", "23", "30", "31", "32", "33"});
+    const Keys pipes{"Mode103Level", "Mode103Score"};
+    static const std::vector<KeptGame> games = withEveryGamesKeys({
+        {20004, 2,
+         Keys{"mode_88_cur_Level", "mode_88_cur_goal", "mode_88_cur_score", "CurMove_88MonsterType",
+              "CurMove_88MonsterExist", "CurMove_88MonsterColor", "CurMove_88MonsterPosition"} +
+             eachWith(numbered("Mode88_Position_", FallingBlocks::queueLength),
+                      {"mode88_MonsterType", "mode88_MonsterExist", "mode88_MonsterColor"}) +
+             eachWith(boardCells(FallingBlocks::columns, FallingBlocks::maxRows), {"mode88_Isfull", "mode88_Color"})},
+        {pairLevels, 2, pipes},
+        {20006, 2, pipes},
+        {knifeDisc, 1, {"MODE160_LEVEL", "MODE_160_PASS"}},
+        {10075, 1, {"mode80_max_number_2"}},
+        {10081, 2, {"mode_87_level"}},
+        {10069, 2, {"mode75_max_number", "Mode75b_max_number"}},
+        {10070, 1, {"mode76_level"}},
+        {10067, 1, {"modeNumMask"}},
+        {10068, 2, {"modeNumMode71"}},
+        {20005, 1,
+         Keys{"mode_95_cur_score", "mode95_Square_num", "Mode95_set_rush_num"} +
+             eachWith(numbered("Mode95_Position_", 2), {"mode95_MonsterType"}) +
+             eachWith(boardCells(mergeBoardSide, mergeBoardSide), {"mode95_Isfull", "mode95_Type", "mode95_Color"})},
+        {20001, 1,
+         Keys{"mode_86_cur_score"} + eachWith(numbered("Mode86_Position_", BlockTray::slots), trayOfPieces) +
+             eachWith(boardCells(blockBoardSide, blockBoardSide), {"_Isfull", "_Color"})},
+        {games::firstChristmas + 1, 1, eachWith(numbered("ChristmasMode2_Position_", BlockTray::slots), trayOfPieces)},
+        {hexBlocks, 1,
+         Keys{"Mode111Blocks_Record", "Mode111Blocks_Score"} +
+             numbered("Mode111Blocks_Block_", HexBlockPuzzle::cellCount) +
+             numbered("Mode111Blocks_BlockColor_", HexBlockPuzzle::cellCount) +
+             numbered("Mode111Blocks_Shape_", HexBlockPuzzle::traySize) +
+             numbered("Mode111Blocks_ShapeColor_", HexBlockPuzzle::traySize)},
+        {10047, 2, twoThousand},
+        {games::firstNewYear + 1, 2, twoThousand},
+    });
+    return games;
+}
+
+const KeptGame& keptGame(int id) {
+    const std::vector<KeptGame>& games = keptGames();
+    const auto found = std::ranges::find(games, id, &KeptGame::game);
+    return found != games.end() ? *found : games[static_cast<std::size_t>(std::abs(id % std::ssize(games)))];
+}
+
+/// Opens the game as the player would, a festival's on its own screen.
+bool visitKeptGame(Tour& game, int id, int mode) {
+    const FestivalScreens* screens = festivalOf(id);
+    if (!screens)
+        return game.visit(Screen::game, id, mode);
+    FestivalManager::getInstance().curFestival = screens->festival;
+    FestivalManager::getInstance().isFestivalOn = true;
+    return game.visit(screens->game, id, mode);
+}
+
+/// A visit that the player cuts short: into the background and back, and out to the menu.
+void visitAndLeave(Tour& game, int id, int mode) {
+    constexpr int frames = 60;
+    if (!visitKeptGame(game, id, mode))
+        return;
+    Bot(game).play(frames);
+    drawWithoutGl();
+    game.enterBackground();
+    game.step();
+    game.enterForeground();
+    game.step();
+    game.visit(Screen::modeBrowser);
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+/// "true" and "false", a whole int, a number with a point or an exponent (beyond an int it stays one, which the
+/// store reads as the nearest int), or else the text itself, with its quotes taken off when it has them.
+SettingValue storedValue(std::string_view text) {
+    if (text == "true" || text == "false")
+        return text == "true";
+    int whole = 0;
+    if (const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), whole);
+        error == std::errc() && end == text.data() + text.size())
+        return whole;
+    const std::string copy(text);
+    char* end = nullptr;
+    const float number = std::strtof(copy.c_str(), &end);
+    if (!copy.empty() && end == copy.c_str() + copy.size())
+        return number;
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"')
+        text = text.substr(1, text.size() - 2);
+    return std::string(text);
+}
+
+/// The first line names a game that keeps its state, and its sub-mode: "20004 1" (another number picks one of them).
+/// Each further line stores a value under a key, "KEY=VALUE", where a key "#N" is the game's N-th. The game is then
+/// opened on that store, played and touched a little, left, and opened once more on what it kept.
+bool playOnStoredValues(std::string_view bytes) {
+    const std::size_t firstEnd = std::min(bytes.find('\n'), bytes.size());
+    const std::string_view first = bytes.substr(0, firstEnd);
+    int id = 0;
+    int mode = 1;
+    const auto [idEnd, idError] = std::from_chars(first.data(), first.data() + first.size(), id);
+    const std::string_view rest = trimmed(first.substr(static_cast<std::size_t>(idEnd - first.data())));
+    std::from_chars(rest.data(), rest.data() + rest.size(), mode);
+    const KeptGame& kept = keptGame(id);
+    mode = 1 + (mode % kept.subModes + kept.subModes - 1) % kept.subModes;
+    const Keys& keys = kept.keys;
+
+    Tour game;
+    game.boot();
+    std::size_t stored = 0;
+    for (std::size_t at = firstEnd; at < bytes.size();) {
+        const std::size_t end = std::min(bytes.find('\n', at + 1), bytes.size());
+        const std::string_view line = bytes.substr(at + 1, end - std::min(end, at + 1));
+        at = end;
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos)
+            continue;
+        std::string_view key = trimmed(line.substr(0, equals));
+        std::size_t index = 0;
+        if (key.starts_with('#') && !keys.empty() &&
+            std::from_chars(key.data() + 1, key.data() + key.size(), index).ec == std::errc())
+            key = keys[index % keys.size()];
+        if (key.empty())
+            continue;
+        settings().set(key, storedValue(trimmed(line.substr(equals + 1))));
+        ++stored;
+    }
+    visitAndLeave(game, kept.game, mode);
+    if (visitKeptGame(game, kept.game, mode))
+        Monkey(game, 1).play(20);
+    drawWithoutGl();
+    return stored > 0;
+}
+
+std::string storedValueText(const SettingValue& value) {
+    return std::visit(
+        [](const auto& held) -> std::string {
+            using Held = std::decay_t<decltype(held)>;
+            if constexpr (std::is_same_v<Held, bool>)
+                return held ? "true" : "false";
+            else if constexpr (std::is_same_v<Held, std::string>)
+                return '"' + held + '"';
+            else if constexpr (std::is_same_v<Held, float>) {
+                const std::string text = fmt::format("{:.9g}", held);
+                return text.find_first_of(".en") == std::string::npos ? text + ".0" : text;
+            } else
+                return std::to_string(held);
+        },
+        value);
+}
+
+/// What each game keeps after a short visit in each of its sub-modes.
+Inputs keptStores() {
+    Inputs stores;
+    for (const KeptGame& kept : keptGames())
+        for (int mode = 1; mode <= kept.subModes; ++mode) {
+            Tour game;
+            game.boot();
+            visitAndLeave(game, kept.game, mode);
+            std::string text = fmt::format("{} {}\n", kept.game, mode);
+            // The level and the score lead each list; a short visit may leave them unwritten.
+            constexpr std::size_t leading = 2;
+            for (std::size_t n = 0; n < kept.keys.size(); ++n) {
+                const std::string& key = kept.keys[n];
+                if (const auto value = settings().find(key))
+                    text += key + '=' + storedValueText(*value) + '\n';
+                else if (n < leading)
+                    text += key + "=3\n";
+            }
+            stores.push_back(text);
+        }
+    return stores;
+}
+
 constexpr FuzzTarget targets[] = {
     {"data-file", playWithEditedDataFile, DataFileEdit::harmlessEdits},
     {"song-sheet", playSongSheet, songOpenings},
@@ -416,6 +659,7 @@ constexpr FuzzTarget targets[] = {
     {"theme-list", useThemeList, themeLists},
     {"json-table", readJsonTables, jsonTables},
     {"level-table", playLevelTable, levelTableFiles},
+    {"stored-values", playOnStoredValues, keptStores},
 };
 
 } // namespace

@@ -57,7 +57,8 @@ void ModeBase::init(int game, int subMode) {
     modeID = std::max(subMode, 1);
     bestKey = bestScoreKey(game, subMode);
     modeDataId = Date::GetInstance().dataID(game, subMode);
-    adDelay = static_cast<int>(settings().getFloat("adsPopUpTime", 0.5f));
+    // Whole seconds, as the number kept there truncates to; read as an int, one beyond any int cannot overflow.
+    adDelay = settings().getInt("adsPopUpTime", 0);
 
     armatureCache().add("action/fuhuoguang/fuhuoguang.ExportJson");
     startSong();

@@ -24,11 +24,13 @@ constexpr TileState finish{102, TileRole::spent};
 /// The most that a board starts with; a longer level gets the rest as it scrolls.
 constexpr int fullBoardRows = 6;
 constexpr float slideSeconds = 0.3f;
+/// Of tiles in a level, far beyond any player's: a damaged store's level is read as the nearest of 1 and this.
+constexpr int mostTiles = 999'999;
 
 } // namespace
 
 int Mode76::getLevel() {
-    return std::max(settings().getInt(levelKey, 1), 1);
+    return settings().getIntWithin(levelKey, 1, mostTiles, 1);
 }
 
 void Mode76::setLevel(int level) {

@@ -25,7 +25,7 @@ std::string levelText(int level) {
 } // namespace
 
 int LevelLadder::storedLevel() const {
-    return settings().getInt(key, 1);
+    return settings().getIntWithin(key, 1, highestLevel, 1);
 }
 
 void LevelLadder::storeLevel(int level) const {

@@ -28,9 +28,12 @@ struct BoardSlide {
 ///                  [this] { ladder.announce(level); });
 class LevelLadder {
 public:
+    /// The most that a ladder shows and keeps.
+    static constexpr int highestLevel = 999'999;
+
     explicit LevelLadder(const char* key) : key(key) {}
 
-    /// 1 for a new player.
+    /// 1 for a new player; a damaged store's level below 1 or above the highest reads as the nearest of the two.
     int storedLevel() const;
     void storeLevel(int level) const;
 

@@ -119,7 +119,8 @@ HopBall::Outcome HopBall::advanceAmong(std::span<const Piece> pieces, std::uint6
 
 void Mode39::initBaseModeStruct() {
     scoreBoardId = "com.quillmere.NV4_ground_2";
-    olderBestKey = fmt::format("bestNumMode39_{}", modeID);
+    // The earlier version kept one best for all its sub-modes, under the second's number.
+    olderBestKey = "bestNumMode39_2";
     gap = forSubMode(gaps);
     hop.flight = hopFlight;
     whileUnderWay(&Mode39::frame);

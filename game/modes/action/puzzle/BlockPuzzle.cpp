@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/io/Settings.h"
+#include "game/data/KeptScore.h"
 
 #include <algorithm>
 #include <map>
@@ -237,7 +238,7 @@ BlockPuzzle BlockPuzzle::restore(const BlockRules& rules, const Settings& settin
     if (rules.savedScoreKey.empty())
         return puzzle;
     BlockPuzzle kept = puzzle;
-    kept.score_ = settings.getInt(rules.savedScoreKey);
+    kept.score_ = std::min(settings.getInt(rules.savedScoreKey), highestKeptScore);
     bool isSound = kept.score_ >= 0;
     for (int x = 0; x < rules.columns && isSound; ++x)
         for (int y = 0; y < rules.rows && isSound; ++y) {

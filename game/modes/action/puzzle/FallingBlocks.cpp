@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/io/Settings.h"
+#include "game/data/KeptScore.h"
 
 #include <fmt/format.h>
 
@@ -563,8 +564,9 @@ void FallingBlocks::forget(Settings& store) const {
 
 void FallingBlocks::restore(const Settings& store) {
     clearBoard();
-    goal = store.getInt(goalKey, startGoal);
-    level = store.getInt(levelKey, 1);
+    // A damaged store's level or goal is read as the nearest that the game can show and count down.
+    goal = store.getIntWithin(goalKey, 0, topLevelGoal, startGoal);
+    level = store.getIntWithin(levelKey, 1, topLevel, 1);
     for (int x = 0; x < columns; ++x)
         for (int y = 0; y < rowCount; ++y)
             if (store.getBool(cellKey({x, y}) + "mode88_Isfull"))
@@ -585,7 +587,7 @@ void FallingBlocks::restore(const Settings& store) {
             anchor = {randomInt(firstStartColumn, lastStartColumn), rowCount - 1};
         place(type, anchor);
     }
-    const int storedScore = store.getInt(scoreKey, 0);
+    const int storedScore = keptScore(store, scoreKey);
     score = 0;
     rushScore(storedScore);
     fallThreshold = getLevelData(level).threshold;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/io/Settings.h"
+#include "game/data/KeptScore.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -296,7 +297,7 @@ HexBlockPuzzle HexBlockPuzzle::restore(const Settings& settings) {
     if (!settings.getBool(recordKey))
         return fresh;
     HexBlockPuzzle kept = fresh;
-    kept.score_ = settings.getInt(scoreKey);
+    kept.score_ = std::min(settings.getInt(scoreKey), highestKeptScore);
     bool isSound = kept.score_ >= 0;
     for (int cell = 0; cell < cellCount; ++cell) {
         const int block = settings.getInt(key("Block_", cell));

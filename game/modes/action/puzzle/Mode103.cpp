@@ -8,6 +8,7 @@
 #include "engine/io/Settings.h"
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
+#include "game/data/KeptScore.h"
 #include "game/data/Mode103Json.h"
 #include "game/modes/action/boards/BackButton.h"
 #include "game/modes/action/boards/CountdownBoard.h"
@@ -82,7 +83,7 @@ void Mode103::addBackdrop() {
 }
 
 void Mode103::buildBoard() {
-    score = settings().getInt(scoreKey, 0);
+    score = keptScore(settings(), scoreKey);
     levelNumber = ladder.storedLevel();
     boardBottom = winSize.height == 1024 ? 110 : 250;
     addClock();

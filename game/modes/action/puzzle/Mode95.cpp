@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "game/audio/MusicManager.h"
+#include "game/data/KeptScore.h"
 #include "game/data/ModeBaseData.h"
 #include "game/modes/action/boards/BackButton.h"
 #include "game/modes/action/boards/FingerHint.h"
@@ -123,7 +124,7 @@ void Mode95::Wbody() {
 
     scoreBg->setVisible(false);
     scoreLabel->setPosition({winSize.width / 2, h - (h == 1386 ? 90.0f : 50.0f)});
-    score = std::max(0, settings().getInt(scoreKey));
+    score = keptScore(settings(), scoreKey);
     scoreLabel->setNumber(score);
     addButtons();
 

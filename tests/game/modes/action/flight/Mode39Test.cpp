@@ -126,6 +126,17 @@ TEST_F(Hopper, TheCloserSpacingsGiveNoBlockNarrowerThanTwoBalls) {
     EXPECT_GE(narrowest, 2 * game.ball().size);
 }
 
+TEST_F(Hopper, EverySubModeTakesTheOlderBestKeptUnderTheSecondNumber) {
+    bootOnce();
+    settings().setInt("bestNumMode39_2", 17);
+    for (const int subMode : {1, 2, 3, 4}) {
+        SCOPED_TRACE(subMode);
+        const auto& game = openBoard<Mode39>(10045, subMode);
+        EXPECT_EQ(game.best, 17);
+        EXPECT_EQ(settings().getInt(game.bestKey), 17);
+    }
+}
+
 TEST_F(Hopper, TheStartingGroundNeverScoresAndAContinueStandsTheBallOnTheNextGroundAtOnce) {
     const auto& game = openBoard<Mode39>(10045);
     tap({320, 300});

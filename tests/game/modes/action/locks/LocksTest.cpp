@@ -121,6 +121,19 @@ TEST_F(Locks, ALevelNeedsAsManyHitsAsItsNumberAndTheNextLockSlidesIn) {
     EXPECT_EQ(game.score, 2) << "the score carries over";
 }
 
+TEST_F(Locks, AKeptLevelOutOfRangeOpensAtTheNearestThatTheLockCounts) {
+    constexpr int top = LevelLadder::highestLevel;
+    const std::pair<int, int> levels[] = {{INT_MIN, 1}, {-5, 1}, {0, 1}, {top + 1, top}, {INT_MAX, top}};
+    for (const auto& [subMode, key] : {std::pair{1, "mode75_max_number"}, std::pair{2, "Mode75b_max_number"}})
+        for (const auto& [stored, level] : levels) {
+            SCOPED_TRACE(testing::Message() << key << " " << stored);
+            settings().setInt(key, stored);
+            auto& game = openBoard<LockMode>(10069, subMode);
+            EXPECT_EQ(game.hitsLeft(), level);
+            EXPECT_TRUE(findText("LEVEL:" + std::to_string(level)));
+        }
+}
+
 TEST_F(Locks, ASwingPastLosesAndTheContinueTurnsTheWayToTheMovedBall) {
     settings().setInt("mode75_max_number", 9);
     auto& game = openBoard<Mode75>(10069);

@@ -3,6 +3,7 @@
 #include "engine/draw/Progress.h"
 #include "engine/io/Settings.h"
 #include "game/data/GameIds.h"
+#include "game/data/KeptScore.h"
 #include "game/data/ModeBaseData.h"
 #include "game/data/ModeConfig.h"
 #include "tests/support/MixTest.h"
@@ -158,6 +159,41 @@ TEST_F(Pipes, ASolvedBoardTakesNoTouchWhileItSlidesAway) {
     stepUntil([&] { return !game.isChanging(); });
     EXPECT_EQ(game.score, 10);
     EXPECT_EQ(game.level(), 2);
+}
+
+TEST_F(Pipes, AKeptLevelOutOfRangeOpensAtTheNearestAndAHighOnePlaysTheLastBoards) {
+    constexpr int top = LevelLadder::highestLevel;
+    struct Case {
+        int stored;
+        int level;
+    };
+    const Case cases[] = {{-430'000'000, 1},  {-5, 1},        {0, 1},      {1, 1}, {top, top}, {top + 1, top},
+                          {430'000'000, top}, {INT_MAX, top}, {INT_MIN, 1}};
+    for (const int game : {pipes, pipesUnlisted})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << game << " " << c.stored);
+            settings().setInt(Mode103::levelKey, c.stored);
+            auto& mode = open(game);
+            EXPECT_EQ(mode.level(), c.level);
+            EXPECT_TRUE(findText("LEVEL:" + std::to_string(c.level)));
+            const auto [first, last] = FlowLevels::window(c.level);
+            EXPECT_GE(mode.levelId(), c.level > 1 ? 160 : 1);
+            EXPECT_GE(mode.levelId(), first);
+            EXPECT_LE(mode.levelId(), last);
+        }
+}
+
+TEST_F(Pipes, AKeptScoreOutOfRangeGoesOnFromTheNearestThatTheGameCounts) {
+    for (const int stored : {INT_MIN, -5}) {
+        settings().setInt(Mode103::scoreKey, stored);
+        EXPECT_EQ(open().score, 0) << stored;
+    }
+    settings().setInt(Mode103::scoreKey, INT_MAX);
+    auto& game = open();
+    EXPECT_EQ(game.score, highestKeptScore);
+    drawPath(game, solveAllButOne(game));
+    stepUntil([&] { return !game.isChanging(); });
+    EXPECT_EQ(game.score, highestKeptScore + 10);
 }
 
 TEST_F(Pipes, LeavingAsksFirstHoldsTheClockAndForgetsTheLevel) {

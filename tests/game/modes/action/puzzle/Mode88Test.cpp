@@ -1,6 +1,7 @@
 #include "game/modes/action/puzzle/Mode88.h"
 
 #include "engine/io/Settings.h"
+#include "game/data/KeptScore.h"
 #include "game/data/ModeBaseData.h"
 #include "game/modes/action/boards/BackButton.h"
 #include "game/modes/framework/Relive.h"
@@ -81,6 +82,61 @@ TEST_F(Mode88Test, AGameLeftWhileItsRowsWaitIsKeptWithThemRemovedAndScoredAndRes
     EXPECT_FALSE(resumed.rules().at({5, 0}).filled);
     EXPECT_TRUE(resumed.rules().takesMoves()) << "a new piece from the queue";
     EXPECT_EQ(resumed.rules().piece().anchor.y, 19);
+}
+
+TEST_F(Mode88Test, AKeptLevelOrGoalOutOfRangeOpensAtTheNearestThatTheGameShows) {
+    bootOnce();
+    struct Case {
+        int level;
+        int goal;
+        /// As the label shows them.
+        const char* shownLevel;
+        const char* shownGoal;
+    };
+    const Case cases[] = {
+        {-430'000'000, 5, "1", "5"},
+        {-5, 5, "1", "5"},
+        {0, 5, "1", "5"},
+        {10, 5, "10", "5"},
+        {FallingBlocks::topLevel, 5, "MAX", "MAX"},
+        {12, 5, "MAX", "MAX"},
+        {INT_MAX, 5, "MAX", "MAX"},
+        {INT_MIN, 5, "1", "5"},
+        {3, INT_MAX, "3", "55"},
+        // A goal at or below nothing is one met: the next level begins with its own.
+        {3, INT_MIN, "4", "20"},
+        {3, -5, "4", "20"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.level << " " << c.goal);
+        keep({}, 300);
+        settings().setInt("mode_88_cur_Level", c.level);
+        settings().setInt("mode_88_cur_goal", c.goal);
+        auto& game = openAndStart();
+        EXPECT_GE(game.rules().level, 1);
+        EXPECT_LE(game.rules().level, FallingBlocks::topLevel);
+        EXPECT_THAT(texts(), testing::AllOf(testing::Contains(c.shownLevel), testing::Contains(c.shownGoal)));
+        EXPECT_THAT(texts(), testing::Each(testing::Not(testing::StartsWith("-"))));
+        if (game.rules().isTopLevel()) {
+            EXPECT_EQ(game.rules().fallThreshold, 0) << "the top level's speed";
+        }
+    }
+}
+
+TEST_F(Mode88Test, AKeptScoreOutOfRangeGoesOnFromTheNearestThatTheGameCounts) {
+    bootOnce();
+    keep(bottomRowBut0(), INT_MAX);
+    auto& game = openAndStart();
+    EXPECT_EQ(game.rules().score, highestKeptScore);
+    flickDown();
+    stepUntil([&] { return !game.rules().isRemoving(); });
+    EXPECT_EQ(game.rules().score, highestKeptScore + 45);
+
+    keep(bottomRowBut0(), -5);
+    settings().setInt("mode_88_cur_Level", 4);
+    auto& fresh = openAndStart();
+    EXPECT_EQ(fresh.rules().score, 0);
+    EXPECT_EQ(fresh.rules().level, 1) << "a game begun afresh";
 }
 
 TEST_F(Mode88Test, AResetWhileRowsWaitStartsAfreshAndNoGoesOn) {

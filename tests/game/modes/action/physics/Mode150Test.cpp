@@ -1,4 +1,5 @@
 #include "game/modes/action/physics/Mode150.h"
+#include "engine/core/Random.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/Sprite.h"
@@ -9,6 +10,7 @@
 #include "tests/support/Canvas.h"
 #include "tests/support/MixTest.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -146,6 +148,43 @@ protected:
         return ride;
     }
 };
+
+/// The ride as the bot plays it from the first frame in which it takes touches: each frame's score, ball and contacts.
+struct RideFrame {
+    int score;
+    Vec2 ball, velocity;
+    int touching;
+    bool operator==(const RideFrame&) const = default;
+};
+
+/// The same seed and the same touches give the same ride wherever the heap puts its bodies: contacts of the ball that
+/// end in one step, as it leaves two columns at once, are not told in the order of their shapes' addresses.
+TEST_F(DuneRide, PlaysTheSameWhereverTheHeapPutsItsBodies) {
+    const auto ride = [&] {
+        restart();
+        seedRandom(3);
+        const Mode150& mode = open();
+        std::vector<RideFrame> frames;
+        for (int frame = 0; frame < 20 * framesPerSecond && !mode.isOverNow(); ++frame) {
+            play(mode, 1);
+            frames.push_back({mode.score, mode.ballSprite().position(), mode.ballVelocity(), mode.touchingCount()});
+        }
+        return frames;
+    };
+    const std::vector<RideFrame> first = ride();
+    ASSERT_FALSE(first.empty());
+    ASSERT_GE(first.back().score, 5) << "the bot rode well";
+    std::vector<std::vector<char>> held;
+    for (int trial = 1; trial <= 3; ++trial) {
+        // Blocks of odd sizes held through the next ride move where its bodies and contacts are made.
+        for (int block = 0; block < 4 * trial; ++block)
+            held.emplace_back(static_cast<std::size_t>(24 + 56 * block + 8 * trial));
+        const std::vector<RideFrame> again = ride();
+        const auto parted = std::ranges::mismatch(first, again).in1 - first.begin();
+        EXPECT_EQ(parted, std::ssize(first)) << "trial " << trial << ": the rides part at frame " << parted;
+        EXPECT_EQ(again.size(), first.size()) << "trial " << trial;
+    }
+}
 
 TEST_F(DuneRide, EachStretchIsItsPictureWithAColumnUnderEachPieceOfItsTopEdge) {
     open();

@@ -14,7 +14,9 @@ namespace {
 
 constexpr const char* usage = R"(usage: nivaro-bench-long [--minutes N] [ID[:SUB-MODE]...]
 Plays each endless game, or each one given, for ten minutes (or N) with its bot, and fails unless its logic, nodes,
-bodies, draw calls and actions stay within a small factor of the first minute's. docs/performance.md explains it.
+bodies, draw calls and actions stay within a small factor of the first minute's. Without ids it then plays a few runs
+of games in a row from a fresh start, for the games that play otherwise late in a long run. docs/performance.md
+explains it.
 )";
 
 EndlessGame parse(const std::string& text) {
@@ -44,16 +46,11 @@ void print(const LongRun& run, const std::string& growth) {
     std::fflush(stdout);
 }
 
-/// None: every endless game.
-int run(std::vector<EndlessGame> games, const LongPlayOptions& options) {
+/// Plays the games one after the other from a fresh start, and answers how many grew.
+int playInARow(const std::vector<EndlessGame>& games, const LongPlayOptions& options) {
     Harness game;
     ModeBaseData::GetInstance().setGetFirstDayMoney(true);
     game.boot();
-    if (games.empty())
-        games = endlessGames();
-    fmt::print("{:>9} | {:^33} | {:^33} | {:^9} |\n{:>9} | {:>33} | {:>33} | {:>9} |\n", "", "first minute",
-               "the most of a later one", "", "game", "nodes bodies calls actions  logic",
-               "nodes bodies calls actions  logic", "cont rest");
     int grown = 0;
     for (const EndlessGame which : games) {
         const LongRun played = playLong(game, which, options);
@@ -61,8 +58,29 @@ int run(std::vector<EndlessGame> games, const LongPlayOptions& options) {
         print(played, growth);
         grown += !growth.empty();
     }
+    return grown;
+}
+
+/// None: every endless game, and then each run of games in a row.
+int run(const std::vector<EndlessGame>& games, const LongPlayOptions& options) {
+    std::vector<std::vector<EndlessGame>> runs{games};
+    if (games.empty()) {
+        runs = gamesInARow();
+        runs.insert(runs.begin(), endlessGames());
+    }
+    fmt::print("{:>9} | {:^33} | {:^33} | {:^9} |\n{:>9} | {:>33} | {:>33} | {:>9} |\n", "", "first minute",
+               "the most of a later one", "", "game", "nodes bodies calls actions  logic",
+               "nodes bodies calls actions  logic", "cont rest");
+    int grown = 0;
+    std::size_t played = 0;
+    for (std::size_t index = 0; index < runs.size(); ++index) {
+        if (index > 0)
+            fmt::print("{:>9} |\n", "in a row");
+        grown += playInARow(runs[index], options);
+        played += runs[index].size();
+    }
     if (grown)
-        fmt::print("{} of {} games grew\n", grown, games.size());
+        fmt::print("{} of {} games grew\n", grown, played);
     return grown ? 1 : 0;
 }
 

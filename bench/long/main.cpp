@@ -4,7 +4,13 @@
 
 #include <fmt/core.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <stdexcept>
 #include <string_view>
@@ -47,12 +53,12 @@ void print(const LongRun& run, const std::string& growth) {
 }
 
 /// Plays the games one after the other from a fresh start, and answers how many grew.
-int playInARow(const std::vector<EndlessGame>& games, const LongPlayOptions& options) {
+int playInARow(const std::function<std::vector<EndlessGame>()>& games, const LongPlayOptions& options) {
     Harness game;
     ModeBaseData::GetInstance().setGetFirstDayMoney(true);
     game.boot();
     int grown = 0;
-    for (const EndlessGame which : games) {
+    for (const EndlessGame which : games()) {
         const LongRun played = playLong(game, which, options);
         const std::string growth = describeGrowth(played);
         print(played, growth);
@@ -61,26 +67,52 @@ int playInARow(const std::vector<EndlessGame>& games, const LongPlayOptions& opt
     return grown;
 }
 
+/// The same in a process of its own, started as the bench was: a second harness in one process plays otherwise than
+/// the first, for some state outlives the harness, and a run must play as it does from the command line.
+int playApart(const std::function<std::vector<EndlessGame>()>& games, const LongPlayOptions& options) {
+    constexpr int failed = 255;
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("no process could be started for a run");
+    if (child == 0) {
+        int grown = failed;
+        try {
+            grown = std::min(playInARow(games, options), failed - 1);
+        } catch (const std::exception& error) {
+            std::cerr << "nivaro-bench-long: " << error.what() << '\n';
+        }
+        std::fflush(stdout);
+        std::_Exit(grown);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == failed)
+        throw std::runtime_error("a run of the long stop failed");
+    return WEXITSTATUS(status);
+}
+
 /// None: every endless game, and then each run of games in a row.
 int run(const std::vector<EndlessGame>& games, const LongPlayOptions& options) {
-    std::vector<std::vector<EndlessGame>> runs{games};
+    std::vector<std::function<std::vector<EndlessGame>()>> runs;
     if (games.empty()) {
-        runs = gamesInARow();
-        runs.insert(runs.begin(), endlessGames());
+        // The game list needs a running game, and so is made in the run.
+        runs.emplace_back(endlessGames);
+        for (const std::vector<EndlessGame>& inARow : gamesInARow())
+            runs.emplace_back([inARow] { return inARow; });
+    } else {
+        runs.emplace_back([games] { return games; });
     }
     fmt::print("{:>9} | {:^33} | {:^33} | {:^9} |\n{:>9} | {:>33} | {:>33} | {:>9} |\n", "", "first minute",
                "the most of a later one", "", "game", "nodes bodies calls actions  logic",
                "nodes bodies calls actions  logic", "cont rest");
     int grown = 0;
-    std::size_t played = 0;
     for (std::size_t index = 0; index < runs.size(); ++index) {
         if (index > 0)
             fmt::print("{:>9} |\n", "in a row");
-        grown += playInARow(runs[index], options);
-        played += runs[index].size();
+        grown += playApart(runs[index], options);
     }
     if (grown)
-        fmt::print("{} of {} games grew\n", grown, played);
+        fmt::print("{} {} grew\n", grown, grown == 1 ? "game" : "games");
     return grown ? 1 : 0;
 }
 

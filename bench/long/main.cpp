@@ -4,7 +4,13 @@
 
 #include <fmt/core.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <stdexcept>
 #include <string_view>
@@ -14,7 +20,9 @@ namespace {
 
 constexpr const char* usage = R"(usage: nivaro-bench-long [--minutes N] [ID[:SUB-MODE]...]
 Plays each endless game, or each one given, for ten minutes (or N) with its bot, and fails unless its logic, nodes,
-bodies, draw calls and actions stay within a small factor of the first minute's. docs/performance.md explains it.
+bodies, draw calls and actions stay within a small factor of the first minute's. Without ids it then plays a few runs
+of games in a row from a fresh start, for the games that play otherwise late in a long run. docs/performance.md
+explains it.
 )";
 
 EndlessGame parse(const std::string& text) {
@@ -44,25 +52,67 @@ void print(const LongRun& run, const std::string& growth) {
     std::fflush(stdout);
 }
 
-/// None: every endless game.
-int run(std::vector<EndlessGame> games, const LongPlayOptions& options) {
+/// Plays the games one after the other from a fresh start, and answers how many grew.
+int playInARow(const std::function<std::vector<EndlessGame>()>& games, const LongPlayOptions& options) {
     Harness game;
     ModeBaseData::GetInstance().setGetFirstDayMoney(true);
     game.boot();
-    if (games.empty())
-        games = endlessGames();
-    fmt::print("{:>9} | {:^33} | {:^33} | {:^9} |\n{:>9} | {:>33} | {:>33} | {:>9} |\n", "", "first minute",
-               "the most of a later one", "", "game", "nodes bodies calls actions  logic",
-               "nodes bodies calls actions  logic", "cont rest");
     int grown = 0;
-    for (const EndlessGame which : games) {
+    for (const EndlessGame which : games()) {
         const LongRun played = playLong(game, which, options);
         const std::string growth = describeGrowth(played);
         print(played, growth);
         grown += !growth.empty();
     }
+    return grown;
+}
+
+/// The same in a process of its own, started as the bench was: a second harness in one process plays otherwise than
+/// the first, for some state outlives the harness, and a run must play as it does from the command line.
+int playApart(const std::function<std::vector<EndlessGame>()>& games, const LongPlayOptions& options) {
+    constexpr int failed = 255;
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("no process could be started for a run");
+    if (child == 0) {
+        int grown = failed;
+        try {
+            grown = std::min(playInARow(games, options), failed - 1);
+        } catch (const std::exception& error) {
+            std::cerr << "nivaro-bench-long: " << error.what() << '\n';
+        }
+        std::fflush(stdout);
+        std::_Exit(grown);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) == failed)
+        throw std::runtime_error("a run of the long stop failed");
+    return WEXITSTATUS(status);
+}
+
+/// None: every endless game, and then each run of games in a row.
+int run(const std::vector<EndlessGame>& games, const LongPlayOptions& options) {
+    std::vector<std::function<std::vector<EndlessGame>()>> runs;
+    if (games.empty()) {
+        // The game list needs a running game, and so is made in the run.
+        runs.emplace_back(endlessGames);
+        for (const std::vector<EndlessGame>& inARow : gamesInARow())
+            runs.emplace_back([inARow] { return inARow; });
+    } else {
+        runs.emplace_back([games] { return games; });
+    }
+    fmt::print("{:>9} | {:^33} | {:^33} | {:^9} |\n{:>9} | {:>33} | {:>33} | {:>9} |\n", "", "first minute",
+               "the most of a later one", "", "game", "nodes bodies calls actions  logic",
+               "nodes bodies calls actions  logic", "cont rest");
+    int grown = 0;
+    for (std::size_t index = 0; index < runs.size(); ++index) {
+        if (index > 0)
+            fmt::print("{:>9} |\n", "in a row");
+        grown += playApart(runs[index], options);
+    }
     if (grown)
-        fmt::print("{} of {} games grew\n", grown, games.size());
+        fmt::print("{} {} grew\n", grown, grown == 1 ? "game" : "games");
     return grown ? 1 : 0;
 }
 

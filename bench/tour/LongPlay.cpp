@@ -222,6 +222,10 @@ std::vector<EndlessGame> endlessGames() {
     return games;
 }
 
+std::vector<std::vector<EndlessGame>> gamesInARow() {
+    return {{{10106}, {10083}, {300013}, {10108}, {10109}, {300001}}};
+}
+
 LongRun playLong(Harness& game, EndlessGame which, const LongPlayOptions& options) {
     LongRun run{.game = which, .minutes = std::vector<Minute>(static_cast<std::size_t>(options.minutes))};
     std::vector<Tally> tallies(run.minutes.size());

@@ -39,6 +39,11 @@ struct LongRun {
     int restarts = 0;
 };
 
+/// Games played in a row from a fresh start, each judged on its own. The wall clock runs on through a long run, and a
+/// game that seeds itself from it plays otherwise late in one: after these the ring arena comes into a kill streak
+/// that never breaks.
+std::vector<std::vector<EndlessGame>> gamesInARow();
+
 struct LongPlayOptions {
     int minutes = 10;
     /// One frame of play in so many is drawn, off screen, for its draw calls.

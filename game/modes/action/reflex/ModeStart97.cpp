@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace nivaro {
@@ -189,7 +190,7 @@ int ModeStart97::enemyCap(int progress) {
         return 3;
     if (progress <= 500)
         return 4;
-    return (progress - 500) / 300 + 5;
+    return std::min((progress - 500) / 300 + 5, mostEnemies);
 }
 
 Vec2 ModeStart97::knockOffPoint(Vec2 centre, Vec2 at) {
@@ -461,9 +462,15 @@ void ModeStart97::eat(MotionBall& piece) {
                                 std::erase(flyingFood, &piece);
                                 piece.remove();
                             }));
-    progress += rate;
+    addProgress(rate);
     if (progress > 200 && static_cast<int>(enemies.size()) < enemyCap(progress))
         addEnemyLater();
+}
+
+void ModeStart97::addProgress(int points) {
+    // An unbroken streak is worth more with every kill, so a long one would run past what an int holds.
+    progress =
+        points > std::numeric_limits<int>::max() - progress ? std::numeric_limits<int>::max() : progress + points;
 }
 
 void ModeStart97::changeColors() {
@@ -511,7 +518,7 @@ void ModeStart97::kill(Sprite& enemy) {
     const KillStreak::Kill worth = streak.kill();
     if (worth.banner != 0)
         addKillEffect(worth.banner);
-    progress += worth.points;
+    addProgress(worth.points);
     if (progress > 200 && static_cast<int>(enemies.size()) < enemyCap(progress))
         addEnemyLater();
     ball->run(act::sequence(act::tintTo(0.4f, enemy.color()), act::tintTo(0.4f, colors::white)));

@@ -100,6 +100,10 @@ public:
     static constexpr std::array<std::string_view, 6> armatures{"loop_beizhuang", "loop_zhuangji", "loop_dh_bg",
                                                                "loop_quanpin",   "loop_dh_bo",    "loop_liuxing"};
 
+    /// As many full-size enemies as stand side by side on the ring. A player who keeps dashing is never caught and
+    /// kills on and on, and the progress that its streak brings would let ever more in.
+    static constexpr int mostEnemies = 16;
+
     /// How many enemies may be on screen at that progress.
     static int enemyCap(int progress);
     /// Where a killed enemy at `at` is knocked to: 25 further from the upright through the centre, along the line
@@ -160,6 +164,7 @@ private:
     void catchEnemiesAtTheRing();
     void checkFoodCollision();
     void eat(MotionBall& ball);
+    void addProgress(int points);
     void changeColors();
     void kill(Sprite& enemy);
     void addKillEffect(int type);

@@ -7,11 +7,13 @@
 #include "game/data/ModeConfig.h"
 #include "game/modes/action/boards/Aiming.h"
 #include "game/modes/action/reflex/ModeStart97.h"
+#include "game/result/GameOverSence.h"
 #include "tests/support/MixTest.h"
 #include "tests/support/Stage.h"
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace nivaro {
@@ -20,8 +22,18 @@ namespace {
 constexpr int arenaGame = 300001;
 constexpr Vec2 centre{320, 568};
 
-TEST(Mode97Test, TheEnemyCapGrowsWithProgress) {
-    for (const auto& [progress, cap] : {std::pair{0, 3}, {200, 3}, {201, 4}, {500, 4}, {501, 5}, {799, 5}, {800, 6}})
+TEST(Mode97Test, TheEnemyCapGrowsWithProgressUntilTheRingIsFull) {
+    for (const auto& [progress, cap] : {std::pair{0, 3},
+                                        {200, 3},
+                                        {201, 4},
+                                        {500, 4},
+                                        {501, 5},
+                                        {799, 5},
+                                        {800, 6},
+                                        {4099, 16},
+                                        {4100, 16},
+                                        {80000, 16},
+                                        {std::numeric_limits<int>::max(), 16}})
         EXPECT_EQ(ModeStart97::enemyCap(progress), cap) << progress;
 }
 
@@ -182,6 +194,14 @@ TEST_F(RingArena, TheDashingBallKillsEveryEnemyItTouchesInOneFrame) {
     EXPECT_EQ(arena.enemyList().size(), before) << "each enemy in turn takes the place of the one killed";
     EXPECT_EQ(arena.progressMade(), 4 + 6 + 8);
     EXPECT_NE(findText("OCCUR KILL"), nullptr);
+
+    // Each kill of a streak is worth more than the last, so a long enough one would run the progress past its top.
+    constexpr int top = std::numeric_limits<int>::max();
+    arena.setProgress(top - 10);
+    arena.addEnemyAt(at, 1);
+    arena.addEnemyAt(at, 1);
+    arena.checkEnemyCollision(0);
+    EXPECT_EQ(arena.progressMade(), top);
 }
 
 TEST_F(RingArena, AnEnemyThatMeetsTheCirclingBallEndsTheRunAndTheContinueBringsItBack) {
@@ -229,6 +249,29 @@ TEST_F(RingArena, SevenFoodInARowRaiseTheMultiplierAndADashResetsIt) {
     tap(centre);
     step(2);
     EXPECT_EQ(arena.multiplier(), 1);
+}
+
+// Far into a run the bot may keep dashing, and is then never caught while each landing kills the enemies there: the
+// streak goes on and on, and the progress that it brings would let ever more enemies in. Three minutes of its play from
+// such a progress keep the enemies to what fits on the ring, and the nodes below what a game's first minute holds.
+TEST_F(RingArena, FarIntoARunTheBotsPlayKeepsTheEnemiesToWhatFitsOnTheRing) {
+    constexpr int ringFull = 16;
+    ModeStart97& arena = open();
+    const auto& game = get<Mode97>();
+    tap(centre);
+    arena.setProgress(80000);
+    std::size_t enemies = 0;
+    int nodes = 0;
+    for (int frame = 0; frame < 3 * 60 * 60 && !find<GameOverSence>(); frame += 30) {
+        if (arena.ballState() == 2 && continueIsOffered(5))
+            takeContinue();
+        play(game, 30);
+        enemies = std::max(enemies, arena.enemyList().size());
+        nodes = std::max(nodes, Node::liveCount());
+    }
+    EXPECT_LE(enemies, ringFull);
+    EXPECT_LT(nodes, 600);
+    EXPECT_GE(arena.progressMade(), 80000);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/ModeBricks118.h"
+#include "game/modes/action/brickstack/ModeBricks118.h"
 
 #include "engine/action/Actions.h"
 #include "engine/animation/ParticleSystem.h"

@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode97.h"
+#include "game/modes/action/circling/Mode97.h"
 
 #include "engine/animation/Armature.h"
 #include "engine/draw/ColorLayer.h"
@@ -6,7 +6,7 @@
 #include "game/audio/MusicManager.h"
 #include "game/modes/action/boards/Aiming.h"
 #include "game/modes/action/boards/FingerHint.h"
-#include "game/modes/action/reflex/ModeStart97.h"
+#include "game/modes/action/circling/ModeStart97.h"
 #include "game/modes/framework/DiamondCreate.h"
 #include "game/shell/Fonts.h"
 

@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/ModeStart97.h"
+#include "game/modes/action/circling/ModeStart97.h"
 
 #include "engine/action/Actions.h"
 #include "engine/animation/Armature.h"

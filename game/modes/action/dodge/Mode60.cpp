@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode60.h"
+#include "game/modes/action/dodge/Mode60.h"
 
 #include "engine/action/Actions.h"
 #include "engine/animation/ParticleSystem.h"

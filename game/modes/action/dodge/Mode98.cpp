@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode98.h"
+#include "game/modes/action/dodge/Mode98.h"
 
 #include "engine/action/Actions.h"
 #include "engine/core/Random.h"

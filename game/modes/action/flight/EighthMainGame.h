@@ -3,7 +3,7 @@
 #include "engine/draw/Sprite.h"
 #include "game/bridge/QMEventHelper.h"
 #include "game/modes/action/boards/ActionMode.h"
-#include "game/modes/action/reflex/VoiceSteering.h"
+#include "game/modes/action/flight/VoiceSteering.h"
 
 #include <deque>
 

@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode43.h"
+#include "game/modes/action/flight/Mode43.h"
 
 #include "engine/action/Actions.h"
 #include "engine/text/Label.h"

@@ -1,8 +1,8 @@
-#include "game/modes/action/reflex/Mode93.h"
+#include "game/modes/action/flight/Mode93.h"
 
 #include "game/audio/MusicManager.h"
 #include "game/modes/action/boards/FingerHint.h"
-#include "game/modes/action/reflex/RovudUduderLayer.h"
+#include "game/modes/action/flight/RovudUduderLayer.h"
 #include "game/shell/Fonts.h"
 
 namespace nivaro {

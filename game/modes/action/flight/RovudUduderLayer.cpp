@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/RovudUduderLayer.h"
+#include "game/modes/action/flight/RovudUduderLayer.h"
 
 #include "engine/action/Actions.h"
 #include "engine/animation/ParticleSystem.h"
@@ -8,7 +8,7 @@
 #include "engine/io/Language.h"
 #include "engine/io/Settings.h"
 #include "engine/text/Label.h"
-#include "game/modes/action/reflex/Mode93.h"
+#include "game/modes/action/flight/Mode93.h"
 #include "game/shell/Fonts.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
-#include "game/modes/action/reflex/RovudUduderShape.h"
+#include "game/modes/action/flight/RovudUduderShape.h"
 
 namespace nivaro {
 

@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/RovudUduderShape.h"
+#include "game/modes/action/flight/RovudUduderShape.h"
 
 #include "engine/action/Actions.h"
 #include "engine/core/Random.h"

@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/VoiceSteering.h"
+#include "game/modes/action/flight/VoiceSteering.h"
 
 namespace nivaro {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode108.h"
+#include "game/modes/action/jumpers/Mode108.h"
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/draw/Sprite.h"

@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode36.h"
+#include "game/modes/action/jumpers/Mode36.h"
 
 #include "engine/io/Settings.h"
 

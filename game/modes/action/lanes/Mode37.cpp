@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode37.h"
+#include "game/modes/action/lanes/Mode37.h"
 
 #include "engine/action/Actions.h"
 #include "engine/draw/TextureCache.h"

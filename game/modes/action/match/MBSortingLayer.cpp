@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/MBSortingLayer.h"
+#include "game/modes/action/match/MBSortingLayer.h"
 
 #include "engine/action/Actions.h"
 #include "engine/draw/Sprite.h"

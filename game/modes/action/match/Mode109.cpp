@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode109.h"
+#include "game/modes/action/match/Mode109.h"
 
 #include "engine/action/Actions.h"
 #include "engine/draw/Sprite.h"

@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode82.h"
+#include "game/modes/action/match/Mode82.h"
 
 #include "engine/action/Actions.h"
 #include "engine/core/Random.h"

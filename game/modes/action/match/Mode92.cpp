@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode92.h"
+#include "game/modes/action/match/Mode92.h"
 
 #include "engine/action/Actions.h"
 #include "engine/animation/Armature.h"

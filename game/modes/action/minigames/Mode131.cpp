@@ -1,4 +1,4 @@
-#include "game/modes/action/puzzle/Mode131.h"
+#include "game/modes/action/minigames/Mode131.h"
 
 #include "engine/action/Actions.h"
 #include "engine/draw/ColorLayer.h"

@@ -1,4 +1,4 @@
-#include "game/modes/action/puzzle/Mode132.h"
+#include "game/modes/action/minigames/Mode132.h"
 
 #include "engine/action/Actions.h"
 #include "engine/core/Log.h"

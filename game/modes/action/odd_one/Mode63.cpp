@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode63.h"
+#include "game/modes/action/odd_one/Mode63.h"
 
 #include "engine/action/Actions.h"
 #include "engine/core/Clock.h"

@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode70.h"
+#include "game/modes/action/odd_one/Mode70.h"
 
 #include "engine/action/Actions.h"
 #include "engine/draw/ColorLayer.h"

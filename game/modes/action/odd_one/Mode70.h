@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/modes/action/boards/ActionMode.h"
-#include "game/modes/action/reflex/OddTile.h"
+#include "game/modes/action/odd_one/OddTile.h"
 
 namespace nivaro {
 

@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/OddTile.h"
+#include "game/modes/action/odd_one/OddTile.h"
 
 #include <algorithm>
 #include <array>

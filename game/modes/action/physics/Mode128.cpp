@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode128.h"
+#include "game/modes/action/physics/Mode128.h"
 
 #include "engine/action/Actions.h"
 #include "engine/animation/ParticleSystem.h"

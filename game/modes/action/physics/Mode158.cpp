@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode158.h"
+#include "game/modes/action/physics/Mode158.h"
 
 #include "engine/action/Actions.h"
 #include "engine/animation/ParticleSystem.h"

@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode100.h"
+#include "game/modes/action/rows/Mode100.h"
 
 #include "engine/action/Actions.h"
 #include "engine/animation/AnimatedLayout.h"

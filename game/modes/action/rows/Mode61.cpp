@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode61.h"
+#include "game/modes/action/rows/Mode61.h"
 
 #include "engine/action/Actions.h"
 #include "engine/core/Clock.h"

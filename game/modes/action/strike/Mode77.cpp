@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode77.h"
+#include "game/modes/action/strike/Mode77.h"
 
 #include "engine/action/Actions.h"
 #include "engine/animation/ParticleSystem.h"

@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode46.h"
+#include "game/modes/action/tiles/Mode46.h"
 
 #include "engine/action/Actions.h"
 #include "engine/animation/ParticleSystem.h"

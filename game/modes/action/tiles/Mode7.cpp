@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode7.h"
+#include "game/modes/action/tiles/Mode7.h"
 
 #include "engine/action/Actions.h"
 #include "engine/text/Label.h"

@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode115.h"
+#include "game/modes/action/timing/Mode115.h"
 
 #include "engine/action/Actions.h"
 #include "engine/core/Random.h"

@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode41.h"
+#include "game/modes/action/timing/Mode41.h"
 
 #include "engine/action/Actions.h"
 #include "engine/core/Clock.h"

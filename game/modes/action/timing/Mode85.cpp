@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode85.h"
+#include "game/modes/action/timing/Mode85.h"
 
 #include "engine/action/Actions.h"
 #include "engine/core/Random.h"

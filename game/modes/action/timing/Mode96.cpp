@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode96.h"
+#include "game/modes/action/timing/Mode96.h"
 
 #include "engine/action/Actions.h"
 #include "engine/core/Random.h"

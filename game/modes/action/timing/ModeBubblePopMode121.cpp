@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/ModeBubblePopMode121.h"
+#include "game/modes/action/timing/ModeBubblePopMode121.h"
 
 #include "engine/action/Actions.h"
 #include "engine/animation/Armature.h"

@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/ModeFidgetSpinner136.h"
+#include "game/modes/action/timing/ModeFidgetSpinner136.h"
 
 #include "engine/action/Actions.h"
 #include "engine/animation/ParticleSystem.h"

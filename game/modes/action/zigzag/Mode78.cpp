@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode78.h"
+#include "game/modes/action/zigzag/Mode78.h"
 
 #include "engine/action/Actions.h"
 #include "engine/audio/Audio.h"

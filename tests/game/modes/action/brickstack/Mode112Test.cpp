@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode112.h"
+#include "game/modes/action/brickstack/Mode112.h"
 
 #include "tests/support/MixTest.h"
 

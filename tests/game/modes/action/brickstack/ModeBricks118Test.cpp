@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/ModeBricks118.h"
+#include "game/modes/action/brickstack/ModeBricks118.h"
 
 #include "tests/support/MixTest.h"
 

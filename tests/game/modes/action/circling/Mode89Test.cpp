@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode89.h"
+#include "game/modes/action/circling/Mode89.h"
 
 #include "game/modes/framework/changeColorLayer.h"
 #include "tests/support/MixTest.h"

@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode97.h"
+#include "game/modes/action/circling/Mode97.h"
 
 #include "engine/action/Actions.h"
 #include "engine/draw/Sprite.h"
@@ -6,7 +6,7 @@
 #include "game/data/ModeBaseData.h"
 #include "game/data/ModeConfig.h"
 #include "game/modes/action/boards/Aiming.h"
-#include "game/modes/action/reflex/ModeStart97.h"
+#include "game/modes/action/circling/ModeStart97.h"
 #include "tests/support/MixTest.h"
 #include "tests/support/Stage.h"
 

@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode50.h"
+#include "game/modes/action/crossing/Mode50.h"
 
 #include "tests/support/MixTest.h"
 

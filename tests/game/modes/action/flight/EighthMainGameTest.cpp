@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/EighthMainGame.h"
+#include "game/modes/action/flight/EighthMainGame.h"
 
 #include "engine/io/Settings.h"
 #include "game/data/BestScoreKey.h"

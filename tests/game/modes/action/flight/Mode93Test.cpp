@@ -1,8 +1,8 @@
-#include "game/modes/action/reflex/Mode93.h"
+#include "game/modes/action/flight/Mode93.h"
 
 #include "apps/drive/Inspection.h"
 #include "engine/draw/Sprite.h"
-#include "game/modes/action/reflex/RovudUduderLayer.h"
+#include "game/modes/action/flight/RovudUduderLayer.h"
 #include "tests/support/MixTest.h"
 
 #include <map>

@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode37.h"
+#include "game/modes/action/lanes/Mode37.h"
 
 #include "game/modes/framework/GestureHint.h"
 #include "game/modes/framework/ThanksPanel.h"

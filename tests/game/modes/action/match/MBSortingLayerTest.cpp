@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/MBSortingLayer.h"
+#include "game/modes/action/match/MBSortingLayer.h"
 
 #include "engine/ui/ImageView.h"
 #include "game/result/GameOverSence.h"

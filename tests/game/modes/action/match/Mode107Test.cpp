@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode107.h"
+#include "game/modes/action/match/Mode107.h"
 
 #include "engine/core/Random.h"
 #include "engine/draw/ColorLayer.h"

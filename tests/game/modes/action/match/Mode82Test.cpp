@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode82.h"
+#include "game/modes/action/match/Mode82.h"
 
 #include "game/result/GameOverSence.h"
 #include "tests/support/MixTest.h"

@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode92.h"
+#include "game/modes/action/match/Mode92.h"
 
 #include "engine/draw/Progress.h"
 #include "game/modes/action/boards/TintedBurst.h"

@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode129.h"
+#include "game/modes/action/minigames/Mode129.h"
 
 #include "engine/core/Random.h"
 

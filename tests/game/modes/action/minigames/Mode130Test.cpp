@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode130.h"
+#include "game/modes/action/minigames/Mode130.h"
 
 #include "engine/draw/Sprite.h"
 #include "tests/support/MixTest.h"

@@ -1,4 +1,4 @@
-#include "game/modes/action/puzzle/Mode131.h"
+#include "game/modes/action/minigames/Mode131.h"
 
 #include "engine/core/Random.h"
 #include "engine/text/Label.h"

@@ -1,4 +1,4 @@
-#include "game/modes/action/puzzle/Mode132.h"
+#include "game/modes/action/minigames/Mode132.h"
 
 #include "engine/draw/ColorLayer.h"
 #include "engine/physics/PhysicsBody.h"

@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode135.h"
+#include "game/modes/action/minigames/Mode135.h"
 
 #include <gtest/gtest.h>
 

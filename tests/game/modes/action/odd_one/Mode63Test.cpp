@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode63.h"
+#include "game/modes/action/odd_one/Mode63.h"
 
 #include "game/result/GameOverSence.h"
 #include "tests/support/TileBot.h"

@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode70.h"
+#include "game/modes/action/odd_one/Mode70.h"
 
 #include "game/data/ModeBaseData.h"
 #include "game/result/GameOverSence.h"

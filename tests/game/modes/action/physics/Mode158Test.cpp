@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode158.h"
+#include "game/modes/action/physics/Mode158.h"
 
 #include "game/modes/framework/Relive.h"
 #include "tests/support/MixTest.h"

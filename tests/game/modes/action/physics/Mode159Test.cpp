@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode159.h"
+#include "game/modes/action/physics/Mode159.h"
 
 #include "engine/draw/Sprite.h"
 #include "tests/support/MixTest.h"

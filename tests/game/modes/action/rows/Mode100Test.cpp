@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode100.h"
+#include "game/modes/action/rows/Mode100.h"
 
 #include "tests/fuzz/ScratchPackage.h"
 #include "tests/support/MixTest.h"

@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/StrikeMouseGame.h"
+#include "game/modes/action/strike/StrikeMouseGame.h"
 
 #include "engine/scene/Scene.h"
 #include "tests/support/MixTest.h"

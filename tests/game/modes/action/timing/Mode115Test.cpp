@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode115.h"
+#include "game/modes/action/timing/Mode115.h"
 
 #include "tests/support/MixTest.h"
 

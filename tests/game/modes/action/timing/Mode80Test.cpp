@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode80.h"
+#include "game/modes/action/timing/Mode80.h"
 
 #include "engine/io/Settings.h"
 #include "game/modes/framework/DiamondCreate.h"

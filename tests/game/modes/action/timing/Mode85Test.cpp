@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode85.h"
+#include "game/modes/action/timing/Mode85.h"
 #include "tests/support/MixTest.h"
 
 namespace nivaro {

@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode94.h"
+#include "game/modes/action/timing/Mode94.h"
 
 #include "tests/support/MixTest.h"
 

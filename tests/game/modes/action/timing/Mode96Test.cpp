@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode96.h"
+#include "game/modes/action/timing/Mode96.h"
 
 #include "engine/draw/Sprite.h"
 #include "tests/support/MixTest.h"

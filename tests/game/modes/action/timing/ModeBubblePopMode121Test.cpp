@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/ModeBubblePopMode121.h"
+#include "game/modes/action/timing/ModeBubblePopMode121.h"
 
 #include "engine/core/Random.h"
 #include "engine/draw/Sprite.h"

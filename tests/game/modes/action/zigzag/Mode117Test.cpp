@@ -1,4 +1,4 @@
-#include "game/modes/action/reflex/Mode117.h"
+#include "game/modes/action/zigzag/Mode117.h"
 #include "engine/core/Random.h"
 #include "tests/support/MixTest.h"
 

@@ -1,6 +1,6 @@
 #include "game/festivals/halloween/HallowMode3.h"
 
-#include "game/modes/action/reflex/Mode108.h"
+#include "game/modes/action/jumpers/Mode108.h"
 #include "game/shell/ChangeSceneLoad.h"
 #include "tests/support/MixTest.h"
 

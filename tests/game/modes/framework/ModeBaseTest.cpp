@@ -13,6 +13,8 @@
 #include "game/shell/DialogueTipForAndroid.h"
 #include "tests/support/TileBot.h"
 
+#include <algorithm>
+
 namespace nivaro {
 namespace {
 
@@ -55,6 +57,17 @@ TEST_F(ModeFrame, TheFactoryPicksTheClassBySubModeAndKnowsNoOtherGames) {
     for (const int unknown : {0, 1, 300011, 400002023})
         EXPECT_EQ(ModeBase::create(unknown, 1), nullptr);
     EXPECT_EQ((GameEntry{1, {makeMode<BareMode>, nullptr}}.classFor(3)), nullptr);
+}
+
+// The factory takes the first row of an id, so a second one in another folder's table would never be played.
+TEST_F(ModeFrame, EveryIdHasOneRowInAllTheTables) {
+    bootOnce();
+    std::vector<int> ids;
+    for (const GameListing& game : listGames())
+        ids.push_back(game.gameID);
+    std::ranges::sort(ids);
+    const auto twice = std::ranges::adjacent_find(ids);
+    EXPECT_TRUE(twice == ids.end()) << "id " << *twice << " has two rows";
 }
 
 TEST_F(ModeFrame, AnOlderBestIsTakenOverOnlyWhereThereIsNoNewerOne) {

@@ -1,6 +1,7 @@
 #include "game/modes/action/minigames/Mode132.h"
 
 #include "engine/action/Actions.h"
+#include "engine/core/FrameTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/draw/ColorLayer.h"
@@ -8,6 +9,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Button.h"
 #include "game/modes/action/boards/BodyParts.h"
+#include "game/modes/framework/Move.h"
 
 #include <algorithm>
 #include <cmath>
@@ -118,6 +120,8 @@ void Mode132::update(float seconds) {
     if (!isOver)
         logDebug("update : {:f}", seconds);
     settleSunkenPieces();
+    if (currentBox)
+        sweptFor += seconds;
 }
 
 void Mode132::settleSunkenPieces() {
@@ -192,15 +196,24 @@ void Mode132::sweep(ColorLayer& box, float y) {
     standAt(box, stack->toLocal({fromLeft ? -w / 2 : winSize.width + w / 2, y}));
     const Vec2 across{(fromLeft ? 1 : -1) * (winSize.width + w), 0};
     const float seconds = static_cast<float>(randomInt(quickestSweep, slowestSweep)) / 10;
+    sweepSeconds = seconds;
+    sweptFor = 0;
     box.run(act::forever(act::sequence(act::moveBy(seconds, across), act::moveBy(seconds, -across))));
 }
 
 Move Mode132::moveOnBoard() const {
     if (!currentBox || isOver)
         return {};
-    // The first box hangs still; each later one is dropped as it passes over the box below it.
+    // The first box hangs still; each later one is dropped as it passes over the box below it. The bot looks only
+    // every few frames, and a sweep there and back lasts a whole number of looks, so a box shows it the same points on
+    // every sweep: when none of them came near enough, it takes the nearest, at most half a look's way off.
+    float aim = botAim;
+    if (sweepSeconds > 0 && sweptFor > 2 * sweepSeconds) {
+        const float lookWay = (winSize.width + currentBox->width()) / sweepSeconds * framesPerMove * frameTime;
+        aim = std::max(aim, lookWay / 2 + 1);
+    }
     const ColorLayer* below = boxes.size() >= 2 ? boxes[boxes.size() - 2] : nullptr;
-    if (below && std::abs(currentBox->toWorld({}).x - below->toWorld({}).x) > botAim)
+    if (below && std::abs(currentBox->toWorld({}).x - below->toWorld({}).x) > aim)
         return {};
     return {{winSize.centre()}};
 }

@@ -20,6 +20,9 @@ public:
     std::vector<ColorLayer*> boxes;
     /// Every box dropped so far.
     int dropped = 0;
+    /// How long the box now sweeping takes to cross once, and how long it has swept.
+    float sweepSeconds = 0;
+    float sweptFor = 0;
     Node* restartButton = nullptr;
 
 private:

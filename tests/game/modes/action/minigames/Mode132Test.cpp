@@ -1,10 +1,14 @@
 #include "game/modes/action/minigames/Mode132.h"
 
+#include "engine/core/Random.h"
 #include "engine/draw/ColorLayer.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "game/modes/framework/Move.h"
 #include "tests/support/MixTest.h"
+
+#include <fmt/format.h>
 
 namespace nivaro {
 namespace {
@@ -72,6 +76,34 @@ TEST_F(Mode132Test, BoxesThatTheStackTakesBelowTheWindowStandStillAndAWindowLowe
     EXPECT_GE(lowest(), -window);
     EXPECT_LT(game.stack->children().size(), before);
     EXPECT_TRUE(std::ranges::all_of(game.boxes, [&](const ColorLayer* box) { return box->parent() == game.stack; }));
+}
+
+// A sweep there and back lasts a whole number of the bot's looks, so a box shows it the same few points on every sweep;
+// whatever the phase of the looks and the run of sweeps, the bot drops it by the end of its second sweep.
+TEST_F(Mode132Test, TheBotDropsEachBoxWithinTwoSweepsThereAndBack) {
+    constexpr double longestSweep = 2 * 1.5;
+    for (const std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+        for (int phase = 0; phase < framesPerMove; ++phase) {
+            SCOPED_TRACE(fmt::format("seed {}, looks {} frames late", seed, phase));
+            seedRandom(seed);
+            const auto& game = openGame<Mode132>(300023);
+            step(phase);
+            const auto within = [&](double seconds, const std::function<bool()>& condition) {
+                try {
+                    playTill(game, condition, seconds);
+                    return true;
+                } catch (const std::runtime_error&) {
+                    return false;
+                }
+            };
+            while (game.dropped < 12) {
+                ASSERT_TRUE(within(10, [&] { return game.currentBox != nullptr; }))
+                    << "box " << game.dropped << " never came to rest";
+                ASSERT_TRUE(within(2 * longestSweep + 0.1, [&] { return game.currentBox == nullptr; }))
+                    << "box " << game.dropped + 1 << " swept there and back twice without being dropped";
+            }
+        }
+    }
 }
 
 } // namespace

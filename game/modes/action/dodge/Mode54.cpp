@@ -8,6 +8,7 @@
 #include "engine/draw/FrameCache.h"
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
+#include "game/modes/action/boards/TapCourses.h"
 #include "game/modes/framework/ColorManage.h"
 #include "game/modes/framework/DiamondCreate.h"
 #include "game/modes/framework/ScorePop.h"
@@ -367,31 +368,15 @@ Move Mode54::moveOnBoard() const {
     };
     std::vector<Course> courses{{ball->position(), ball->velocity.y}};
     for (int frame = 0; frame < toWall && !courses.empty(); frame += framesPerMove) {
-        std::vector<Course> next;
-        for (const Course& from : courses)
-            for (const bool taps : {false, true}) {
-                Course course = from;
-                if (taps)
-                    course.rise = kickSpeed;
-                if (frame == 0)
-                    course.tapsFirst = taps;
-                bool alive = true;
-                for (int step = 0; step < framesPerMove && alive; ++step)
-                    alive = fly(course);
-                if (alive)
-                    next.push_back(course);
-            }
         // Courses alike in height and speed share their future; the widest of them stays.
         const auto alike = [](const Course& course) {
             return std::pair{static_cast<int>(course.at.y / 3), static_cast<int>(course.rise / 40)};
         };
-        std::ranges::sort(next, [&](const Course& one, const Course& other) {
-            return std::tuple{alike(one), -one.widest} < std::tuple{alike(other), -other.widest};
-        });
-        next.erase(std::unique(next.begin(), next.end(),
-                               [&](const Course& one, const Course& other) { return alike(one) == alike(other); }),
-                   next.end());
-        courses = std::move(next);
+        courses = nextTapCourses(
+            courses, frame == 0, kickSpeed, framesPerMove, [&](Course& course, int) { return fly(course); }, alike,
+            [&](const Course& one, const Course& other) {
+                return std::tuple{alike(one), -one.widest} < std::tuple{alike(other), -other.widest};
+            });
     }
     if (courses.empty())
         return ball->velocity.y < 0 ? Move{{winSize.centre()}} : Move{};

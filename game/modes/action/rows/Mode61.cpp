@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
 #include "game/audio/MusicManager.h"
+#include "game/modes/action/boards/TapCourses.h"
 #include "game/modes/framework/ColorManage.h"
 #include "game/modes/framework/DiamondCreate.h"
 #include "game/modes/framework/ScorePop.h"
@@ -528,24 +529,9 @@ Mode61::Plan Mode61::bestCourse(const Dangers& ahead) const {
     std::vector<Course> lastAlive;
     for (int frame = 0, steps = framesPerMove; frame < lookAhead && !courses.empty();
          frame += steps, steps = 2 * framesPerMove) {
-        std::vector<Course> next;
-        for (const Course& from : courses)
-            for (const bool taps : {false, true}) {
-                Course course = from;
-                if (taps)
-                    course.rise = kickSpeed;
-                if (frame == 0)
-                    course.tapsFirst = taps;
-                bool alive = true;
-                for (int step = 1; step <= steps && alive; ++step)
-                    alive = flies(course, frame + step);
-                if (alive)
-                    next.push_back(course);
-            }
-        std::ranges::sort(next, first);
-        next.erase(std::unique(next.begin(), next.end(),
-                               [&](const Course& one, const Course& other) { return alike(one) == alike(other); }),
-                   next.end());
+        std::vector<Course> next = nextTapCourses(
+            courses, frame == 0, kickSpeed, steps,
+            [&](Course& course, int step) { return flies(course, frame + step); }, alike, first);
         lastAlive = std::exchange(courses, std::move(next));
     }
     const bool reachesTheEnd = !courses.empty();

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace nivaro {
 namespace {
@@ -200,10 +201,34 @@ private:
     Color shade = colors::white;
 };
 
+/// Where corners before the eye show in the view, in clip coordinates; the whole plane when one is not before it.
+struct ScreenBox {
+    float left = -INFINITY, bottom = -INFINITY, right = INFINITY, top = INFINITY;
+
+    static ScreenBox of(const Matrix& toClip, std::span<const Vec3> corners) {
+        ScreenBox box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+        const float* m = toClip.m;
+        for (const Vec3 at : corners) {
+            const float w = m[3] * at.x + m[7] * at.y + m[11] * at.z + m[15];
+            if (w < 1e-3f)
+                return {};
+            const float x = (m[0] * at.x + m[4] * at.y + m[8] * at.z + m[12]) / w,
+                        y = (m[1] * at.x + m[5] * at.y + m[9] * at.z + m[13]) / w;
+            box = {std::min(box.left, x), std::min(box.bottom, y), std::max(box.right, x), std::max(box.top, y)};
+        }
+        return box;
+    }
+    bool meets(const ScreenBox& other) const {
+        return left <= other.right && other.left <= right && bottom <= other.top && other.bottom <= top;
+    }
+};
+
 /// A house beside the course. The house before it, nearer the eye on the same side, hides much of what this one turns
 /// towards the eye: its front, its side along the course and its roof. What each face of the house before it hides of
-/// a face, seen from the eye, is where that face falls on this face's plane, a polygon with as many sides; those parts
-/// are left out of what is drawn, since software GL pays for every pixel that it rasterises, hidden or not.
+/// a face, seen from the eye, is where the part of that face between the eye and this face's plane falls on the plane,
+/// a convex polygon; those parts are left out of what is drawn, since software GL pays for every pixel that it
+/// rasterises, hidden or not. A face that reaches behind the plane, as the front of a house wider or lower than this
+/// one does for its side and its roof, hides with the rest of it.
 ///
 /// The house program fades a face into the fog by height from its corners, so a corner cut into a face must give what
 /// the face's own corners give there: each corner carries its share of the way up its face and the face's height (as
@@ -336,35 +361,40 @@ private:
         return {face.high > face.low ? (y - face.low) / (face.high - face.low) : 0, face.height};
     }
 
-    /// The part of a convex polygon on the left of the line through `from` along `way` by at least `margin`, or on its
-    /// right when `left` is false. `overflow` is set when it would take too many corners.
-    static Polygon clipped(const Polygon& polygon, Vec2 from, Vec2 way, float margin, bool left, bool& overflow) {
+    /// A convex polygon parted by the line through `from` along `way`, moved `margin` to its left: what lies on the
+    /// left of it goes to `left`, the rest to `right`, either empty when it has fewer than three corners. `overflow` is
+    /// set when a part would take too many corners.
+    static void split(const Polygon& polygon, Vec2 from, Vec2 way, float margin, Polygon& left, Polygon& right,
+                      bool& overflow) {
         const float length = std::sqrt(way.dot(way));
         std::array<float, Polygon::most> side;
+        for (std::size_t i = 0; i < polygon.size; ++i)
+            side[i] = way.cross(polygon.on(i) - from) / length - margin;
+        left.size = right.size = 0;
         for (std::size_t i = 0; i < polygon.size; ++i) {
-            const float beyond = way.cross(polygon.on(i) - from) / length - margin;
-            side[i] = left ? beyond : -beyond;
-        }
-        Polygon kept;
-        for (std::size_t i = 0; i < polygon.size; ++i) {
+            if (left.size + 2 > Polygon::most || right.size + 2 > Polygon::most) {
+                overflow = true;
+                left.size = right.size = 0;
+                return;
+            }
             const std::size_t next = (i + 1) % polygon.size;
             const float a = side[i], b = side[next];
-            if (kept.size + 2 > Polygon::most) {
-                overflow = true;
-                kept.size = 0;
-                return kept;
-            }
             if (a >= 0)
-                kept.add(polygon.at(i), polygon.on(i));
-            if ((a >= 0) != (b >= 0)) {
+                left.add(polygon.at(i), polygon.on(i));
+            if (a <= 0)
+                right.add(polygon.at(i), polygon.on(i));
+            if ((a > 0 && b < 0) || (a < 0 && b > 0)) {
+                // The same corner for both parts, so that they meet without a gap.
                 const float t = a / (a - b);
-                kept.add(polygon.at(i) + (polygon.at(next) - polygon.at(i)) * t,
-                         polygon.on(i) + (polygon.on(next) - polygon.on(i)) * t);
+                const Vec3 at = polygon.at(i) + (polygon.at(next) - polygon.at(i)) * t;
+                const Vec2 on = polygon.on(i) + (polygon.on(next) - polygon.on(i)) * t;
+                left.add(at, on);
+                right.add(at, on);
             }
         }
-        if (kept.size < 3)
-            kept.size = 0;
-        return kept;
+        for (Polygon* part : {&left, &right})
+            if (part->size < 3)
+                part->size = 0;
     }
 
     /// The model without what the house before it hides of the faces turned to the eye, or none when it hides nothing.
@@ -382,20 +412,28 @@ private:
         const Camera& camera = lens.camera();
         const Matrix fromWorld = toWorld.inverse();
         const Vec3 eye = fromWorld.apply(camera.eye);
-        const Matrix toMine = fromWorld * before->worldTransform();
         const Matrix toEye = camera.view * toWorld;
-        // The faces of the house before it that are turned to the eye, in this one's model.
-        std::vector<std::vector<Vec3>> hiders;
+        // The faces of the house before it that are turned to the eye, in this one's model, and where they show.
+        struct Hider {
+            std::array<Vec3, Polygon::most> corners;
+            std::size_t size = 0;
+            ScreenBox seen;
+        };
+        std::vector<Hider> hiders;
+        const Matrix itsWorld = before->worldTransform();
+        const Matrix toMine = fromWorld * itsWorld;
+        const Matrix itsClip = camera.worldToClip() * itsWorld;
+        const Vec3 itsEye = itsWorld.inverse().apply(camera.eye);
         for (const Face& other : before->faces) {
-            if (other.area < least)
+            if (other.area < least || other.corners.size() > Polygon::most ||
+                other.normal.dot(itsEye) - other.plane <= 0)
                 continue;
-            std::vector<Vec3> corners;
+            Hider& hider = hiders.emplace_back();
             for (const Vec3 corner : other.corners)
-                corners.push_back(toMine.apply(corner));
-            const Vec3 normal = (corners[1] - corners[0]).cross(corners[2] - corners[0]);
-            if (normal.dot(eye - corners[0]) > 0)
-                hiders.push_back(std::move(corners));
+                hider.corners[hider.size++] = toMine.apply(corner);
+            hider.seen = ScreenBox::of(itsClip, other.corners);
         }
+        const Matrix toClip = camera.worldToClip() * toWorld;
         std::vector<std::pair<const Face*, std::vector<Polygon>>> cut;
         std::vector<Polygon> pieces, left, outside;
         std::array<Vec2, Polygon::most> shadow;
@@ -414,20 +452,39 @@ private:
                 whole.add(corner, face.onPlane(corner));
             pieces.assign(1, whole);
             bool changed = false;
-            for (const std::vector<Vec3>& hider : hiders) {
-                // Where it falls on the face's plane from the eye, when it lies wholly between the two.
+            const ScreenBox seen = ScreenBox::of(toClip, face.corners);
+            for (const Hider& hider : hiders) {
+                if (!seen.meets(hider.seen))
+                    continue;
+                // Where its part between the two falls on the face's plane from the eye: only that part can hide any
+                // of the face. Short of the eye's own height, so that the shadow stays near the face.
+                constexpr float lowest = 1e-3f;
+                const float highest = 0.95f * eyeHeight;
                 std::size_t corners = 0;
                 Vec2 low{INFINITY, INFINITY}, high = -low;
-                for (const Vec3 corner : hider) {
-                    const float height = face.normal.dot(corner) - face.plane;
-                    if (height <= 1e-3f || height >= eyeHeight || corners == Polygon::most)
-                        break;
+                const auto cast = [&](Vec3 corner, float height) {
                     const Vec2 at = face.onPlane(eye + (corner - eye) * (eyeHeight / (eyeHeight - height)));
                     shadow[corners++] = at;
                     low = {std::min(low.x, at.x), std::min(low.y, at.y)};
                     high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+                };
+                for (std::size_t i = 0; i < hider.size && corners + 2 <= Polygon::most; ++i) {
+                    const Vec3 from = hider.corners[i], to = hider.corners[(i + 1) % hider.size];
+                    const float a = face.normal.dot(from) - face.plane, b = face.normal.dot(to) - face.plane;
+                    if (a >= lowest && a <= highest)
+                        cast(from, a);
+                    // Where the edge crosses either bound, in the order that it crosses them.
+                    std::array<float, 2> crossings{};
+                    std::size_t crossed = 0;
+                    for (const float bound : {lowest, highest})
+                        if ((a - bound) * (b - bound) < 0)
+                            crossings[crossed++] = (bound - a) / (b - a);
+                    if (crossed == 2 && crossings[0] > crossings[1])
+                        std::swap(crossings[0], crossings[1]);
+                    for (std::size_t k = 0; k < crossed; ++k)
+                        cast(from + (to - from) * crossings[k], a + (b - a) * crossings[k]);
                 }
-                if (corners != hider.size())
+                if (corners < 3)
                     continue;
                 float area = 0;
                 for (std::size_t i = 0; i < corners; ++i)
@@ -446,25 +503,18 @@ private:
                         left.push_back(piece);
                         continue;
                     }
-                    // What it hides first, which is seldom enough to be worth the cut; then what lies outside each
-                    // side of the shadow in turn.
-                    Polygon rest = piece;
+                    // What lies outside each side of the shadow in turn, and what it hides, which is seldom enough to
+                    // be worth the cut.
+                    Polygon rest = piece, inside, part;
                     bool overflow = false;
-                    for (std::size_t i = 0; i < corners && rest.size > 0; ++i)
-                        rest = clipped(rest, shadow[i], shadow[(i + 1) % corners] - shadow[i], spare, true, overflow);
-                    if (overflow || rest.size == 0 || rest.area() < smallest) {
-                        left.push_back(piece);
-                        continue;
-                    }
-                    rest = piece;
                     outside.clear();
                     for (std::size_t i = 0; i < corners && rest.size > 0; ++i) {
-                        const Vec2 from = shadow[i], way = shadow[(i + 1) % corners] - from;
-                        if (const Polygon part = clipped(rest, from, way, spare, false, overflow); part.size > 0)
+                        split(rest, shadow[i], shadow[(i + 1) % corners] - shadow[i], spare, inside, part, overflow);
+                        if (part.size > 0)
                             outside.push_back(part);
-                        rest = clipped(rest, from, way, spare, true, overflow);
+                        rest = inside;
                     }
-                    if (overflow) {
+                    if (overflow || rest.size == 0 || rest.area() < smallest) {
                         left.push_back(piece);
                         continue;
                     }

@@ -376,7 +376,7 @@ TEST_F(LaneRunner, AHouseLeavesOutOnlyWhatTheHousesBeforeItHide) {
     }
     EXPECT_EQ(showing, 0) << "of " << left[0] + left[1] << " points left out";
     EXPECT_GT(left[0], shown[0] / 2) << "much of the fronts is hidden, and left out";
-    EXPECT_GT(left[1], shown[1] / 40) << "and some of the sides and roofs";
+    EXPECT_GT(left[1], shown[1] / 5) << "and much of the sides and roofs, hidden by fronts that reach behind them";
 }
 
 // The world is drawn without the depth buffer, so whatever a ray from the eye meets last in the drawing must be what it
